@@ -6,6 +6,7 @@ namespace win {
 namespace {
 
 constexpr std::string_view kSans = "DejaVu Sans";
+constexpr std::string_view kMono = "DejaVu Sans Mono";
 
 struct Substitute {
   std::string_view asked;
@@ -20,6 +21,8 @@ constexpr std::array kTable{
     Substitute{"MS Shell Dlg", kSans, FaceKind::Outline},
     Substitute{"MS Shell Dlg 2", kSans, FaceKind::Outline},
     Substitute{"System", kSans, FaceKind::Outline},
+    Substitute{"Courier New", kMono, FaceKind::Outline},
+    Substitute{"Fixedsys", kMono, FaceKind::Outline},
     Substitute{"Webdings", kSans, FaceKind::MenuSymbols},
 };
 

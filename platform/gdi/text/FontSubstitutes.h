@@ -5,6 +5,7 @@
 //   "Tahoma", "MS Sans Serif",        "DejaVu Sans"
 //   "MS Shell Dlg", "MS Shell Dlg 2",
 //   "System", "" (no name)
+//   "Courier New", "Fixedsys"         "DejaVu Sans Mono"
 //   "Webdings"                        the menu symbols of MenuSymbolFace ("0" minimise, "1" maximise,
 //                                     "2" restore, "r" close); every other character in "DejaVu Sans"
 //   any other name                    whatever fontconfig picks for that name

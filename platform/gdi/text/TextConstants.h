@@ -1,6 +1,6 @@
 #pragma once
-// Flags and modes of the text functions.
-#include "platform/Types.h"
+// Flags of the text functions (background modes and colours are in GdiTypes.h).
+#include "platform/gdi/GdiTypes.h"
 
 namespace win {
 
@@ -45,11 +45,5 @@ inline constexpr UINT TA_BOTTOM = 8;
 inline constexpr UINT TA_BASELINE = 24;
 inline constexpr UINT TA_RTLREADING = 256;
 inline constexpr UINT GDI_ERROR = 0xFFFFFFFF;
-
-// Background modes.
-inline constexpr int TRANSPARENT = 1;
-inline constexpr int OPAQUE = 2;
-
-inline constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
 
 }  // namespace win

@@ -1,5 +1,6 @@
 #include "platform/gdi/text/TextPainter.h"
 
+#include "platform/gdi/Raster.h"
 #include "platform/gdi/text/RealizedFont.h"
 #include "platform/gdi/text/TextConstants.h"
 #include "platform/gdi/text/Utf16.h"
@@ -36,6 +37,8 @@ struct Colour {
   explicit Colour(COLORREF c) : b(GetBValue(c)), g(GetGValue(c)), r(GetRValue(c)) {}
 };
 
+std::uint8_t Channel(gdi::Bgra p, int shift) { return static_cast<std::uint8_t>((p >> shift) & 0xFF); }
+
 bool Overlaps(const RECT& a, const RECT& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
@@ -43,6 +46,7 @@ bool Overlaps(const RECT& a, const RECT& b) {
 bool Inside(const RECT& r, const POINT& p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
 
 std::uint8_t Mix(std::uint8_t under, std::uint8_t over, unsigned alpha) {
+  if (alpha == 255) return over;
   return static_cast<std::uint8_t>((under * (255u - alpha) + over * alpha + 127u) / 255u);
 }
 
@@ -50,7 +54,7 @@ class Painter {
  public:
   Painter(TextTarget& target, const Frame& frame) : m_target(target), m_frame(frame) {
     // Never trust the clip to stay inside the pixels.
-    const RECT all{0, 0, target.width, target.height};
+    const RECT all = target.view.Bounds();
     for (const RECT& r : target.clip) {
       const RECT both{std::max(r.left, all.left), std::max(r.top, all.top), std::min(r.right, all.right),
                       std::min(r.bottom, all.bottom)};
@@ -92,18 +96,23 @@ class Painter {
   }
 
  private:
+  // Like every fill of the drawing layer, a changed 32-bit pixel gets 0 in its fourth byte.
+  // Palette pixels take the nearest entry of the mixed colour.
   void Put(int x, int y, unsigned alpha, const Colour& c) {
-    std::uint8_t* p = m_target.bits + static_cast<std::ptrdiff_t>(y) * m_target.stride +
-                      static_cast<std::ptrdiff_t>(x) * m_target.bytesPerPixel;
-    if (alpha == 255) {
-      p[0] = c.b;
-      p[1] = c.g;
-      p[2] = c.r;
-    } else {
+    const gdi::PixelView& view = m_target.view;
+    if (view.bitsPerPixel == 24 || view.bitsPerPixel == 32) {
+      std::uint8_t* p = view.Row(y) + static_cast<std::ptrdiff_t>(x) * (view.bitsPerPixel / 8);
       p[0] = Mix(p[0], c.b, alpha);
       p[1] = Mix(p[1], c.g, alpha);
       p[2] = Mix(p[2], c.r, alpha);
+      if (view.bitsPerPixel == 32) p[3] = 0;
+      return;
     }
+    const gdi::Bgra under = gdi::ReadPixel(view, x, y);
+    const gdi::Bgra mixed = (static_cast<gdi::Bgra>(Mix(Channel(under, 16), c.r, alpha)) << 16) |
+                            (static_cast<gdi::Bgra>(Mix(Channel(under, 8), c.g, alpha)) << 8) |
+                            Mix(Channel(under, 0), c.b, alpha);
+    gdi::WritePixel(view, x, y, mixed);
   }
 
   TextTarget& m_target;
@@ -171,8 +180,8 @@ int PaintText(TextTarget& target, RealizedFont& font, int x, int y, std::u16stri
   return width;
 }
 
-void FillTextBackground(TextTarget& target, const RECT& rect, COLORREF color) {
-  if (rect.left >= rect.right || rect.top >= rect.bottom) return;
+void FillTextRect(TextTarget& target, const RECT& rect, COLORREF color) {
+  if (rect.left >= rect.right || rect.top >= rect.bottom || target.view.Empty()) return;
   Painter painter(target, Frame{});
   painter.Fill(rect, color);
 }

@@ -24,6 +24,6 @@ int PaintText(TextTarget& target, RealizedFont& font, int x, int y, std::u16stri
               const int* advances = nullptr);
 
 // Fills a device rectangle (clipped) with one colour.
-void FillTextBackground(TextTarget& target, const RECT& rect, COLORREF color);
+void FillTextRect(TextTarget& target, const RECT& rect, COLORREF color);
 
 }  // namespace win

@@ -39,7 +39,16 @@ class PixelBuffer {
       : m_width(width), m_height(height), m_bpp(bytesPerPixel),
         m_stride((width * bytesPerPixel + 3) / 4 * 4), m_bytes(static_cast<std::size_t>(m_stride) * height, fill) {}
 
-  TextTarget Target() { return TextTarget{m_bytes.data(), m_width, m_height, m_stride, m_bpp, {RECT{0, 0, m_width, m_height}}}; }
+  TextTarget Target() {
+    TextTarget target;
+    target.view.row0 = m_bytes.data();
+    target.view.stride = m_stride;
+    target.view.width = m_width;
+    target.view.height = m_height;
+    target.view.bitsPerPixel = m_bpp * 8;
+    target.clip = {RECT{0, 0, m_width, m_height}};
+    return target;
+  }
 
   int Width() const { return m_width; }
   int Height() const { return m_height; }

@@ -177,7 +177,7 @@ TEST(TextPainterTest, CoverageBlendsTheColourChannelByChannel) {
   const GlyphBitmap& glyph = run.glyphs[0].source->Glyph(run.glyphs[0].id);
   PixelBuffer buffer(60, 60, 4, 0);
   TextTarget target = buffer.Target();
-  FillTextBackground(target, RECT{0, 0, 60, 60}, RGB(30, 20, 10));
+  FillTextRect(target, RECT{0, 0, 60, 60}, RGB(30, 20, 10));
   TextPaint paint;
   paint.color = RGB(200, 100, 50);
   PaintText(target, *symbols, 5, 5, u"r", paint);
