@@ -1,13 +1,9 @@
 #pragma once
-#include <stdexcept>
-#include <string>
+#include "classlib/Exceptions.h"
 
 namespace cl {
 
 // Raised when a document cannot be fetched or parsed; the message says why.
-class EXMLDocError : public std::runtime_error {
- public:
-  explicit EXMLDocError(const std::string& message) : std::runtime_error(message) {}
-};
+CL_EXCEPTION(EXMLDocError, Exception);
 
 }  // namespace cl
