@@ -63,6 +63,11 @@ inline constexpr int HORZRES = 8, VERTRES = 10, BITSPIXEL = 12, PLANES = 14, NUM
 int IntersectClipRect(HDC dc, int left, int top, int right, int bottom);
 int ExcludeClipRect(HDC dc, int left, int top, int right, int bottom);
 int GetClipBox(HDC dc, RECT* box);
+// Clip regions are in device coordinates and copied; the caller keeps (and deletes) its handle.
+int SelectClipRgn(HDC dc, HRGN rgn);
+int ExtSelectClipRgn(HDC dc, HRGN rgn, int mode);
+int GetClipRgn(HDC dc, HRGN rgn);  // 1: copied; 0: the DC has no clip region; -1: error
+int OffsetClipRgn(HDC dc, int dx, int dy);
 BOOL RectVisible(HDC dc, const RECT* r);
 BOOL PtVisible(HDC dc, int x, int y);
 
@@ -70,6 +75,8 @@ BOOL PtVisible(HDC dc, int x, int y);
 int FillRect(HDC dc, const RECT* r, HBRUSH brush);
 int FrameRect(HDC dc, const RECT* r, HBRUSH brush);
 BOOL InvertRect(HDC dc, const RECT* r);
+BOOL FillRgn(HDC dc, HRGN rgn, HBRUSH brush);  // region in logical coordinates
+BOOL PaintRgn(HDC dc, HRGN rgn);
 BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop);
 COLORREF SetPixel(HDC dc, int x, int y, COLORREF colour);
 BOOL SetPixelV(HDC dc, int x, int y, COLORREF colour);
