@@ -82,6 +82,20 @@ COLORREF SetPixel(HDC dc, int x, int y, COLORREF colour);
 BOOL SetPixelV(HDC dc, int x, int y, COLORREF colour);
 COLORREF GetPixel(HDC dc, int x, int y);
 
+// Lines and shapes. Lines leave out their end point; shapes take half-open boxes and are drawn with
+// the pen's outline inside the box; without a pen a shape is one pixel narrower and shorter.
+BOOL MoveToEx(HDC dc, int x, int y, POINT* old);
+BOOL GetCurrentPositionEx(HDC dc, POINT* position);
+BOOL LineTo(HDC dc, int x, int y);
+BOOL Polyline(HDC dc, const POINT* points, int count);
+BOOL PolylineTo(HDC dc, const POINT* points, DWORD count);
+BOOL Rectangle(HDC dc, int left, int top, int right, int bottom);
+BOOL RoundRect(HDC dc, int left, int top, int right, int bottom, int width, int height);
+BOOL Ellipse(HDC dc, int left, int top, int right, int bottom);
+// An inverted dotted frame: drawing it twice restores the pixels.
+BOOL DrawFocusRect(HDC dc, const RECT* r);
+BOOL DrawEdge(HDC dc, RECT* r, UINT edge, UINT flags);
+
 // Blits.
 BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int sx, int sy, DWORD rop);
 
