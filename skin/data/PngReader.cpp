@@ -419,6 +419,8 @@ void PngReader::DecodeInterlaced() {
 }
 
 void PngReader::InflateRowBytes(std::uint8_t* buffer, std::size_t count) {
+  // A stream that has ended cannot give more rows: it was complete but too short.
+  if (count > 0 && m_streamEnded) throw EInvalidGraphic(graphic_text::kExtraData);
   while (count > 0) {
     while (m_inputLeft == 0) {
       // The image data ended before the rows did.
@@ -434,6 +436,7 @@ void PngReader::InflateRowBytes(std::uint8_t* buffer, std::size_t count) {
     const std::size_t produced = std::size_t(out - buffer);
     const int status = m_decoder->Status();
     if (status == Z_STREAM_END) {
+      m_streamEnded = true;
       if (m_decoder->AvailableOutput() != 0 || m_decoder->AvailableInput() != 0)
         throw EInvalidGraphic(graphic_text::kExtraData);
       return;

@@ -90,6 +90,7 @@ class PngReader {
   std::vector<std::uint8_t> m_rawBuffer;
   const std::uint8_t* m_inputPointer = nullptr;  // inflater's read position in m_rawBuffer
   std::size_t m_inputLeft = 0;
+  bool m_streamEnded = false;
   std::uint32_t m_chunkLength = 0;
   std::uint32_t m_chunkType = 0;
   std::uint32_t m_runningCrc = 0;

@@ -39,6 +39,17 @@ struct EncodeOptions {
   std::vector<std::uint8_t> PaletteRgb;  // PLTE data for colour type 3 (generated when empty)
 };
 
+inline EncodeOptions InterlacedOptions() {
+  EncodeOptions options;
+  options.Interlace = true;
+  return options;
+}
+inline EncodeOptions SplitOptions(std::size_t idatChunkSize) {
+  EncodeOptions options;
+  options.IdatChunkSize = idatChunkSize;
+  return options;
+}
+
 // The chunks of a complete file: IHDR, PLTE (colour type 3), IDAT..., IEND. Tests insert, alter
 // or drop chunks before assembling.
 std::vector<RawChunk> EncodeChunks(const TestImage& image, const EncodeOptions& options = {});
