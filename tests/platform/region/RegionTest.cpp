@@ -1,0 +1,107 @@
+#include "platform/region/Region.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <random>
+
+namespace win {
+namespace {
+
+constexpr int kGrid = 24;
+using Pixels = std::array<std::array<bool, kGrid>, kGrid>;
+
+Pixels Paint(const Region& region) {
+  Pixels p{};
+  for (const RECT& r : region.Rects())
+    for (int y = r.top; y < r.bottom; ++y)
+      for (int x = r.left; x < r.right; ++x) {
+        EXPECT_FALSE(p[y][x]) << "rectangles overlap at " << x << "," << y;
+        p[y][x] = true;
+      }
+  return p;
+}
+
+Region RandomRegion(std::mt19937& rng) {
+  std::uniform_int_distribution<int> coord(0, kGrid - 1), count(0, 4);
+  Region region;
+  for (int n = count(rng); n > 0; --n) {
+    int x0 = coord(rng), x1 = coord(rng), y0 = coord(rng), y1 = coord(rng);
+    region = region.United(Region(RECT{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1) + 1, std::max(y0, y1) + 1}));
+  }
+  return region;
+}
+
+// Bands share top and bottom, are sorted, never touch within a band, and adjacent equal bands merge.
+void ExpectCanonical(const Region& region) {
+  const auto& rects = region.Rects();
+  for (std::size_t i = 0; i < rects.size(); ++i) {
+    ASSERT_LT(rects[i].left, rects[i].right);
+    ASSERT_LT(rects[i].top, rects[i].bottom);
+    if (i == 0) continue;
+    const RECT& a = rects[i - 1];
+    const RECT& b = rects[i];
+    if (a.top == b.top) {
+      EXPECT_EQ(a.bottom, b.bottom);
+      EXPECT_LT(a.right, b.left) << "spans in a band must be sorted and not touch";
+    } else {
+      EXPECT_GE(b.top, a.bottom);
+    }
+  }
+}
+
+TEST(Region, SetOperationsMatchAPixelModel) {
+  struct Case { Region::Op op; bool (*keep)(bool, bool); };
+  const Case cases[] = {
+      {Region::Op::And, [](bool a, bool b) { return a && b; }},
+      {Region::Op::Or, [](bool a, bool b) { return a || b; }},
+      {Region::Op::Diff, [](bool a, bool b) { return a && !b; }},
+      {Region::Op::Xor, [](bool a, bool b) { return a != b; }},
+  };
+  std::mt19937 rng(1234);
+  for (int round = 0; round < 200; ++round) {
+    const Region a = RandomRegion(rng), b = RandomRegion(rng);
+    const Pixels pa = Paint(a), pb = Paint(b);
+    for (const Case& c : cases) {
+      const Region result = Region::Combine(a, b, c.op);
+      ExpectCanonical(result);
+      const Pixels pr = Paint(result);
+      for (int y = 0; y < kGrid; ++y)
+        for (int x = 0; x < kGrid; ++x) {
+          ASSERT_EQ(pr[y][x], c.keep(pa[y][x], pb[y][x])) << "op " << int(c.op) << " at " << x << "," << y;
+          ASSERT_EQ(result.Contains(x, y), pr[y][x]);
+        }
+    }
+  }
+}
+
+TEST(Region, EqualSetsHaveEqualListsWhateverTheirHistory) {
+  // An L shape built two ways.
+  const Region byUnion = Region(RECT{0, 0, 10, 5}).United(Region(RECT{0, 5, 4, 10}));
+  const Region byDiff = Region(RECT{0, 0, 10, 10}).Subtracted(Region(RECT{4, 5, 10, 10}));
+  EXPECT_EQ(byUnion, byDiff);
+  EXPECT_EQ(byUnion.GetKind(), Region::Kind::Complex);
+  // Two halves that join make one rectangle again.
+  const Region joined = Region(RECT{0, 0, 5, 8}).United(Region(RECT{5, 0, 9, 8}));
+  EXPECT_EQ(joined.GetKind(), Region::Kind::Simple);
+  EXPECT_EQ(joined.Rects().front(), (RECT{0, 0, 9, 8}));
+  const Region stacked = Region(RECT{2, 0, 6, 3}).United(Region(RECT{2, 3, 6, 7}));
+  EXPECT_EQ(stacked.GetKind(), Region::Kind::Simple);
+}
+
+TEST(Region, BoundsKindOffsetAndRectTest) {
+  Region r = Region(RECT{2, 3, 6, 5}).United(Region(RECT{10, 8, 12, 20}));
+  EXPECT_EQ(r.Bounds(), (RECT{2, 3, 12, 20}));
+  r.Offset(-2, 7);
+  EXPECT_EQ(r.Bounds(), (RECT{0, 10, 10, 27}));
+  EXPECT_TRUE(r.Contains(0, 10));
+  EXPECT_FALSE(r.Contains(4, 10)) << "right and bottom edges are outside";
+  EXPECT_TRUE(r.Intersects(RECT{3, 11, 9, 16}));
+  EXPECT_FALSE(r.Intersects(RECT{4, 10, 8, 15})) << "touching is not intersecting";
+  EXPECT_FALSE(r.Intersects(RECT{5, 5, 5, 30})) << "an empty rectangle meets nothing";
+  EXPECT_EQ(Region(RECT{5, 5, 5, 9}).GetKind(), Region::Kind::Null);
+  EXPECT_EQ(Region().Bounds(), (RECT{}));
+}
+
+}  // namespace
+}  // namespace win
