@@ -1,0 +1,19 @@
+#pragma once
+// Fetches the bytes behind a document address: http:// and https:// over the network, file:// and
+// plain paths from disk. Every failure is raised with a reason a user can act on.
+#include <cstddef>
+#include <string>
+
+namespace cl {
+
+struct AddressLimits {
+  long connectTimeoutMs = 10000;
+  long totalTimeoutMs = 30000;
+  long maxRedirects = 5;
+  std::size_t maxBytes = 16u * 1024 * 1024;
+};
+
+// Throws EXMLDocError; `address` is UTF-8.
+std::string LoadAddress(const std::string& address, const AddressLimits& limits = {});
+
+}  // namespace cl

@@ -1,0 +1,117 @@
+#include "classlib/xml/XMLDocument.h"
+
+#include "classlib/xml/XMLDocError.h"
+
+#include <libxml/parser.h>
+#include <libxml/parserInternals.h>
+#include <libxml/tree.h>
+
+#include <mutex>
+
+namespace cl {
+namespace {
+
+// Text pulled out of internal entities may grow to this many bytes per document, whatever the nesting.
+constexpr std::size_t kEntityExpansionBudget = 1u << 20;
+
+xmlParserInputPtr RefuseExternalEntity(const char*, const char*, xmlParserCtxtPtr) { return nullptr; }
+
+void PrepareLibxml() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    xmlInitParser();
+    xmlSetExternalEntityLoader(RefuseExternalEntity);
+  });
+}
+
+std::string Utf8Of(const std::u16string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char32_t c = text[i];
+    if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000)
+      c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (c >> 18));
+      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+std::string Trimmed(const char* message) {
+  std::string text = message ? message : "";
+  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+  return text;
+}
+
+}  // namespace
+
+TXMLDocument::TXMLDocument() = default;
+
+TXMLDocument::~TXMLDocument() { Release(); }
+
+void TXMLDocument::SetActive(bool active) {
+  if (active == Active()) return;
+  if (!active) {
+    Release();
+    return;
+  }
+  LoadFromXML(LoadAddress(Utf8Of(m_fileName), m_limits));
+}
+
+void TXMLDocument::LoadFromXML(const std::string& bytes) {
+  PrepareLibxml();
+  Release();
+  std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> context(xmlNewParserCtxt(), xmlFreeParserCtxt);
+  if (!context) throw EXMLDocError("The XML parser could not start");
+  const int options = XML_PARSE_NONET | XML_PARSE_NOCDATA | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+  xmlDoc* doc = xmlCtxtReadMemory(context.get(), bytes.data(), static_cast<int>(bytes.size()), nullptr,
+                                  nullptr, options);
+  if (!doc || !context->wellFormed) {
+    if (doc) xmlFreeDoc(doc);
+    const xmlError* error = xmlCtxtGetLastError(context.get());
+    if (!error || !error->message)
+      throw EXMLDocError("The document is not an XML document");
+    throw EXMLDocError("The document is not well-formed XML (line " + std::to_string(error->line) +
+                       ", column " + std::to_string(error->int2) + "): " + Trimmed(error->message));
+  }
+  if (!xmlDocGetRootElement(doc)) {
+    xmlFreeDoc(doc);
+    throw EXMLDocError("The document has no root element");
+  }
+  m_doc = doc;
+  m_expansionBudget = kEntityExpansionBudget;
+}
+
+IXMLNode* TXMLDocument::DocumentElement() {
+  if (!m_doc) throw EXMLDocError("The document is not active");
+  if (!m_root) m_root = WrapNode(xmlDocGetRootElement(m_doc));
+  return m_root;
+}
+
+IXMLNode* TXMLDocument::WrapNode(_xmlNode* node) {
+  auto [slot, added] = m_wrappers.try_emplace(node, nullptr);
+  if (added) slot->second = &m_nodes.emplace_back(*this, node);
+  return slot->second;
+}
+
+void TXMLDocument::Release() {
+  m_root = nullptr;
+  m_wrappers.clear();
+  m_nodes.clear();
+  if (m_doc) xmlFreeDoc(m_doc);
+  m_doc = nullptr;
+}
+
+}  // namespace cl

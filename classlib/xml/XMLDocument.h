@@ -1,0 +1,53 @@
+#pragma once
+// The XML document object: set FileName to an address, then Active := true fetches and parses it
+// (the caller waits); Active := false releases it. Parsing never touches the network or the disk
+// beyond the address itself: no DTD is loaded and no external entity is read.
+#include "classlib/xml/AddressLoader.h"
+#include "classlib/xml/XMLNode.h"
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+struct _xmlDoc;
+struct _xmlNode;
+
+namespace cl {
+
+class TXMLDocument {
+ public:
+  TXMLDocument();
+  ~TXMLDocument();
+  TXMLDocument(const TXMLDocument&) = delete;
+  TXMLDocument& operator=(const TXMLDocument&) = delete;
+
+  const std::u16string& FileName() const { return m_fileName; }
+  void SetFileName(const std::u16string& address) { m_fileName = address; }
+  bool Active() const { return m_doc != nullptr; }
+  void SetActive(bool active);
+  // Parses bytes already in memory (the same rules as a fetched document).
+  void LoadFromXML(const std::string& bytes);
+
+  IXMLNode* DocumentElement();
+
+  AddressLimits& Limits() { return m_limits; }
+
+  // Node wrappers are made on demand, one per node, and owned here.
+  IXMLNode* WrapNode(_xmlNode* node);
+  // Bytes of entity expansion left for Text(); keeps hostile documents from exploding.
+  std::size_t& ExpansionBudget() { return m_expansionBudget; }
+
+ private:
+  void Release();
+
+  std::u16string m_fileName;
+  AddressLimits m_limits;
+  _xmlDoc* m_doc = nullptr;
+  std::deque<IXMLNode> m_nodes;
+  std::unordered_map<_xmlNode*, IXMLNode*> m_wrappers;  // one wrapper per node
+  IXMLNode* m_root = nullptr;
+  std::size_t m_expansionBudget = 0;
+};
+
+}  // namespace cl

@@ -1,0 +1,23 @@
+#pragma once
+// Number and rectangle helpers shared by the skin painters and adapters.
+#include "platform/Types.h"
+
+constexpr int ClampByte(int V) { return V < 0 ? 0 : (V > 255 ? 255 : V); }
+constexpr int IntMax(int A, int B) { return A > B ? A : B; }
+constexpr int IntMin(int A, int B) { return A < B ? A : B; }
+constexpr bool IsBetween(int Value, int Min, int Max) { return Min <= Value && Value <= Max; }
+
+constexpr int RectWidth(const win::RECT& R, bool NoNegative = false) {
+  const int w = R.right - R.left;
+  return NoNegative && w < 0 ? 0 : w;
+}
+constexpr int RectHeight(const win::RECT& R, bool NoNegative = false) {
+  const int h = R.bottom - R.top;
+  return NoNegative && h < 0 ? 0 : h;
+}
+
+// Touching edges do not overlap; an empty R2 overlaps nothing.
+constexpr bool RectsOverlap(const win::RECT& R1, const win::RECT& R2) {
+  if (R2.bottom <= R1.top || R2.right <= R1.left || R2.left >= R1.right || R2.top >= R1.bottom) return false;
+  return R2.right > R2.left && R2.bottom > R2.top;
+}

@@ -1,0 +1,3 @@
+#include "skin/data/SkinCommands.h"
+
+win::UINT SM_ALPHACMD = SkinCommandMessageNumber;

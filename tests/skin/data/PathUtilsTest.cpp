@@ -1,0 +1,15 @@
+#include "skin/data/PathUtils.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PathUtils, NormalDir) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"", ""}, {"c:\\skins\\", "c:\\skins\\"}, {"c:/skins/", "c:/skins\\"}, {"d", "d:\\"},
+      {"skins", "skins\\"}, {"/", "\\"},
+  };
+  for (const auto& [in, out] : cases) EXPECT_EQ(NormalDir(in), out) << in;
+}
+
+}  // namespace
