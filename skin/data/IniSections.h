@@ -14,7 +14,3 @@ void ParseIniSections(const std::vector<std::string>& Lines, TIniSections& Secti
 std::string ReadIniValue(const TIniSections& Sections, const std::string& Section, const std::string& Key,
                          const std::string& Default);
 int ReadIniNumber(const TIniSections& Sections, const std::string& Section, const std::string& Key, int Default);
-
-// Letter case ignored in the ANSI code page (1252), as the string lists of the library compare names.
-bool SameTextAnsi(const std::string& A, const std::string& B);
-std::string UpperCaseAnsi(std::string S);

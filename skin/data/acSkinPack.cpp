@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "skin/data/IniSections.h"
+#include "classlib/SysUtils.h"
 
 namespace {
 
@@ -80,21 +80,21 @@ std::int32_t ReadLength(PackedReader& reader, std::int32_t limit, const char* wh
 
 bool HasBitmapExtension(const std::string& name) {
   const auto dot = name.find_last_of(".\\/:");
-  return dot != std::string::npos && name[dot] == '.' && UpperCaseAnsi(name.substr(dot)) == ".BMP";
+  return dot != std::string::npos && name[dot] == '.' && cl::AnsiUpperCase(name.substr(dot)) == ".BMP";
 }
 
 void ReadEntries(TacSkinConvertor& c, PackedReader& reader) {
   const std::int32_t count = reader.ReadInt32();
   if (count < 1) return;
   if (count > MaxPackedEntries) throw EPackedSkinError("Packed skin has too many entries");
-  const std::string optionsName = UpperCaseAnsi(PackedSkinOptionsName);
+  const std::string optionsName = cl::AnsiUpperCase(PackedSkinOptionsName);
   for (std::int32_t i = 0; i < count; ++i) {
     const auto nameLength = ReadLength(reader, MaxPackedNameLength, "name length");
     const auto nameBytes = reader.Take(static_cast<std::size_t>(nameLength), "entry name");
     std::string name(nameBytes.begin(), nameBytes.end());
     const auto size = ReadLength(reader, MaxPackedEntrySize, "entry size");
     auto data = reader.Inflate(static_cast<std::size_t>(size));
-    if (UpperCaseAnsi(name) == optionsName) {
+    if (cl::AnsiUpperCase(name) == optionsName) {
       // A second options entry is dropped: the first one describes the skin.
       if (!c.Options) c.Options = std::move(data);
       continue;
@@ -107,9 +107,9 @@ void ReadEntries(TacSkinConvertor& c, PackedReader& reader) {
 }  // namespace
 
 const TacImageItem* TacSkinConvertor::FindImage(const std::string& Name) const {
-  const std::string wanted = UpperCaseAnsi(Name);
+  const std::string wanted = cl::AnsiUpperCase(Name);
   for (const auto& item : ImageList)
-    if (UpperCaseAnsi(item.Name) == wanted) return &item;
+    if (cl::AnsiUpperCase(item.Name) == wanted) return &item;
   return nullptr;
 }
 

@@ -6,9 +6,10 @@
 #include <memory>
 #include <optional>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "classlib/Exceptions.h"
 
 inline constexpr char PackedSkinMagic[4] = {'A', 'S', 'z', 'f'};
 inline constexpr const char* PackedSkinOptionsName = "Options.dat";
@@ -20,9 +21,10 @@ inline constexpr std::int32_t MaxPackedNameLength = 1024;
 inline constexpr std::int32_t MaxPackedEntrySize = 64 * 1024 * 1024;
 
 // A damaged or truncated container, or one beyond the reader's limits.
-class EPackedSkinError : public std::runtime_error {
+class EPackedSkinError : public cl::Exception {
+  CL_CLASS(EPackedSkinError, cl::Exception)
  public:
-  using std::runtime_error::runtime_error;
+  using cl::Exception::Exception;
 };
 
 struct TacImageItem {

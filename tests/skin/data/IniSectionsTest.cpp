@@ -67,10 +67,4 @@ TEST(IniSections, ReparsingStartsFromEmpty) {
   EXPECT_EQ(s[0].Name, "B");
 }
 
-TEST(IniSections, AnsiCaseFolding) {
-  EXPECT_TRUE(SameTextAnsi("\xC9t\xE9", "\xE9T\xC9"));  // É/é in code page 1252
-  EXPECT_FALSE(SameTextAnsi("\xD7", "\xF7"));          // multiplication vs division sign
-  EXPECT_EQ(UpperCaseAnsi("options.dat"), "OPTIONS.DAT");
-}
-
 }  // namespace

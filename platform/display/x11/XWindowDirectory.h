@@ -1,0 +1,21 @@
+#pragma once
+// Top-level windows are visible to every process on the display. Each of ours carries its window
+// class in the _VESP_WINDOW_CLASS property and its title in _NET_WM_NAME, so another process can
+// find it the way FindWindow finds a window: class compared without regard to case, title exactly.
+#include <X11/Xlib.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace win::x11 {
+
+class XConnection;
+
+void SetWindowClassProperty(XConnection& connection, Window window, const std::string& className);
+// In stacking order from the top. A null class or title matches any.
+std::vector<Window> FindTopLevelWindows(XConnection& connection, const std::string* className,
+                                        const std::u16string* title);
+std::optional<std::string> WindowClassOf(XConnection& connection, Window window);
+
+}  // namespace win::x11

@@ -1,0 +1,34 @@
+#pragma once
+// What a top-level X window tells the desktop's window manager: that we draw our own frame, the
+// taskbar title and icon, the program's class, its stacking and the kind of window it is.
+#include <X11/Xlib.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace win::x11 {
+
+class XConnection;
+
+// Motif hints with no decorations: the platform paints caption and borders itself.
+void SetNoDecorations(XConnection& connection, Window window);
+// _NET_WM_NAME in UTF-8 and WM_NAME in Latin-1 for older window managers.
+void SetWindowTitle(XConnection& connection, Window window, const std::u16string& title);
+// _NET_WM_ICON: width, height, then one 0xAARRGGBB value per pixel, rows top-down.
+void SetWindowIcon(XConnection& connection, Window window, int width, int height,
+                   const std::vector<std::uint32_t>& argb);
+void SetWindowClass(XConnection& connection, Window window, const std::string& name, const std::string& className);
+void SetWindowPid(XConnection& connection, Window window);
+// Tool windows stay off the taskbar and the pager.
+void SetToolWindow(XConnection& connection, Window window);
+// Stays above normal windows; before mapping through _NET_WM_STATE, afterwards by asking the
+// window manager (the root window gets the request).
+void SetKeepAbove(XConnection& connection, Window window, bool above, bool mapped);
+// The window manager's iconify, restore and focus.
+void IconifyWindow(XConnection& connection, Window window);
+void ActivateWindow(XConnection& connection, Window window);
+
+std::string Utf16ToUtf8(const std::u16string& text);
+
+}  // namespace win::x11

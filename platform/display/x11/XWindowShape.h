@@ -1,0 +1,17 @@
+#pragma once
+// A window region becomes the X window's shape: the bounding shape (what is drawn) and the input
+// shape (what takes clicks) are both the union of the rectangles, in window coordinates.
+#include <X11/Xlib.h>
+
+#include <span>
+
+#include "platform/Types.h"
+
+namespace win::x11 {
+
+class XConnection;
+
+void SetWindowShape(XConnection& connection, Window window, std::span<const RECT> rects);
+void ClearWindowShape(XConnection& connection, Window window);
+
+}  // namespace win::x11

@@ -1,0 +1,81 @@
+#pragma once
+// The drawing interface: objects, bitmaps, device contexts, fills, lines and blits.
+#include "platform/gdi/GdiTypes.h"
+
+namespace win {
+
+// Objects.
+HGDIOBJ GetStockObject(int index);
+HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
+BOOL DeleteObject(HGDIOBJ object);
+int GetObjectA(HGDIOBJ object, int size, LPVOID out);
+inline int GetObject(HGDIOBJ object, int size, LPVOID out) { return GetObjectA(object, size, out); }
+DWORD GetObjectType(HGDIOBJ object);
+HGDIOBJ GetCurrentObject(HDC dc, UINT kind);
+HBRUSH CreateSolidBrush(COLORREF colour);
+HBRUSH CreateBrushIndirect(const LOGBRUSH* brush);
+HBRUSH CreatePatternBrush(HBITMAP bitmap);
+HPEN CreatePen(int style, int width, COLORREF colour);
+HPEN CreatePenIndirect(const LOGPEN* pen);
+
+// Bitmaps.
+HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
+HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits);
+HBITMAP CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section, DWORD offset);
+BOOL GetBitmapDimensionEx(HBITMAP bitmap, SIZE* size);
+BOOL SetBitmapDimensionEx(HBITMAP bitmap, int width, int height, SIZE* old);
+UINT GetDIBColorTable(HDC dc, UINT first, UINT count, RGBQUAD* colours);
+UINT SetDIBColorTable(HDC dc, UINT first, UINT count, const RGBQUAD* colours);
+
+// Device contexts.
+HDC CreateCompatibleDC(HDC dc);
+BOOL DeleteDC(HDC dc);
+int SaveDC(HDC dc);
+BOOL RestoreDC(HDC dc, int saved);
+BOOL SetViewportOrgEx(HDC dc, int x, int y, POINT* old);
+BOOL GetViewportOrgEx(HDC dc, POINT* origin);
+BOOL OffsetViewportOrgEx(HDC dc, int dx, int dy, POINT* old);
+BOOL SetWindowOrgEx(HDC dc, int x, int y, POINT* old);
+BOOL GetWindowOrgEx(HDC dc, POINT* origin);
+BOOL OffsetWindowOrgEx(HDC dc, int dx, int dy, POINT* old);
+BOOL SetBrushOrgEx(HDC dc, int x, int y, POINT* old);
+BOOL LPtoDP(HDC dc, POINT* points, int count);
+BOOL DPtoLP(HDC dc, POINT* points, int count);
+COLORREF SetTextColor(HDC dc, COLORREF colour);
+COLORREF GetTextColor(HDC dc);
+COLORREF SetBkColor(HDC dc, COLORREF colour);
+COLORREF GetBkColor(HDC dc);
+int SetBkMode(HDC dc, int mode);
+int GetBkMode(HDC dc);
+UINT SetTextAlign(HDC dc, UINT align);
+UINT GetTextAlign(HDC dc);
+int SetROP2(HDC dc, int rop2);
+int GetROP2(HDC dc);
+int SetStretchBltMode(HDC dc, int mode);
+int GetStretchBltMode(HDC dc);
+COLORREF SetDCBrushColor(HDC dc, COLORREF colour);
+COLORREF SetDCPenColor(HDC dc, COLORREF colour);
+int GetDeviceCaps(HDC dc, int index);
+inline constexpr int HORZRES = 8, VERTRES = 10, BITSPIXEL = 12, PLANES = 14, NUMCOLORS = 24, LOGPIXELSX = 88,
+                     LOGPIXELSY = 90;
+
+// Clipping; rectangles in logical coordinates.
+int IntersectClipRect(HDC dc, int left, int top, int right, int bottom);
+int ExcludeClipRect(HDC dc, int left, int top, int right, int bottom);
+int GetClipBox(HDC dc, RECT* box);
+BOOL RectVisible(HDC dc, const RECT* r);
+BOOL PtVisible(HDC dc, int x, int y);
+
+// Fills and frames.
+int FillRect(HDC dc, const RECT* r, HBRUSH brush);
+int FrameRect(HDC dc, const RECT* r, HBRUSH brush);
+BOOL InvertRect(HDC dc, const RECT* r);
+BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop);
+COLORREF SetPixel(HDC dc, int x, int y, COLORREF colour);
+BOOL SetPixelV(HDC dc, int x, int y, COLORREF colour);
+COLORREF GetPixel(HDC dc, int x, int y);
+
+// Blits.
+BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int sx, int sy, DWORD rop);
+
+}  // namespace win

@@ -1,0 +1,152 @@
+#include "skin/data/SkinEntries.h"
+
+#include "classlib/SysUtils.h"
+#include "skin/data/RectUtils.h"
+#include "skin/data/WordUtils.h"
+
+namespace {
+
+struct Malformed {};
+
+int Number(const std::string& text) {
+  const auto v = cl::TryStrToInt(text);
+  if (!v) throw Malformed{};
+  return *v;
+}
+
+std::uint16_t Word16(int v) {
+  if (v < 0 || v > 0xFFFF) throw Malformed{};
+  return static_cast<std::uint16_t>(v);
+}
+
+std::uint16_t Field16(const std::string& value, int pos, int len) { return Word16(Number(Copy(value, pos, len))); }
+
+void FixedRect(const std::string& v, TsMaskData& m) {
+  m.R = {Number(Copy(v, 2, 4)), Number(Copy(v, 7, 4)), Number(Copy(v, 12, 4)), Number(Copy(v, 17, 4))};
+}
+
+int Third(int size, int parts) { return size / ((parts == 0 ? 1 : parts) * 3); }
+
+TsSkinEntry ParseFixed(const std::string& v) {
+  TsSkinEntry e;
+  auto& m = e.Mask;
+  FixedRect(v, m);
+  switch (v[0]) {
+    case '~':
+      e.Kind = TsEntryKind::Texture;
+      m.ImgType = itisaTexture;
+      m.ImageCount = 1;
+      m.DrawMode = Field16(v, 22, 2);
+      m.MaskType = v.size() > 24 ? Field16(v, 25, 1) : 0;
+      break;
+    case '@':
+      e.Kind = TsEntryKind::Glyph;
+      m.ImgType = itisaGlyph;
+      m.ImageCount = Field16(v, 22, 1);
+      m.MaskType = Field16(v, 24, 1);
+      break;
+    default:
+      e.Kind = TsEntryKind::Border;
+      m.ImgType = itisaBorder;
+      m.WL = Field16(v, 22, 4);
+      m.WT = Field16(v, 27, 4);
+      m.WR = Field16(v, 32, 4);
+      m.WB = Field16(v, 37, 4);
+      m.ImageCount = Field16(v, 42, 1);
+      m.MaskType = Field16(v, 44, 1);
+      m.DrawMode = Field16(v, 46, 1);
+      m.BorderWidth = Field16(v, 48, 1);
+      if (!ApplyDefaultMargins(m)) throw Malformed{};
+      break;
+  }
+  return e;
+}
+
+TsSkinEntry ParsePictureFile(const std::string& v) {
+  const auto bang = CharSet("!");
+  TsSkinEntry e;
+  e.Kind = TsEntryKind::PictureFile;
+  e.FileName = ExtractWordAt(1, v, bang);
+  // The extension test is case-sensitive: other names are no pictures.
+  if (e.FileName.find(".BMP") != std::string::npos) e.IsPng = false;
+  else if (e.FileName.find(".PNG") != std::string::npos) e.IsPng = true;
+  else throw Malformed{};
+  auto& m = e.Mask;
+  m.ImageCount = Word16(Number(ExtractWordAt(2, v, bang)));
+  m.MaskType = Word16(Number(ExtractWordAt(3, v, bang)));
+  m.ImgType = static_cast<TacImgType>(IntMin(Word16(Number(ExtractWordAt(4, v, bang))), itisaGlow));
+  m.DrawMode = 4;
+  e.MarginsGiven = CountWords(v, bang) > 4;
+  if (e.MarginsGiven) {
+    m.WL = Word16(Number(ExtractWordAt(5, v, bang)));
+    m.WT = Word16(Number(ExtractWordAt(6, v, bang)));
+    m.WR = Word16(Number(ExtractWordAt(7, v, bang)));
+    m.WB = Word16(Number(ExtractWordAt(8, v, bang)));
+  }
+  return e;
+}
+
+TsSkinEntry ParseRectangle(const std::string& v) {
+  const auto outer = CharSet(" ()");
+  const auto inner = CharSet(" ,");
+  TsSkinEntry e;
+  e.Kind = TsEntryKind::Rectangle;
+  e.UpperCaseNames = true;
+  auto& m = e.Mask;
+  const std::string rect = ExtractWordAt(2, v, outer);
+  m.R = {Number(ExtractWordAt(1, rect, inner)), Number(ExtractWordAt(2, rect, inner)),
+         Number(ExtractWordAt(3, rect, inner)), Number(ExtractWordAt(4, rect, inner))};
+  const std::string settings = ExtractWordAt(3, v, outer);
+  const int words = CountWords(settings, inner);
+  m.ImageCount = Word16(IntMax(Number(ExtractWordAt(1, settings, inner)), 1));
+  m.MaskType = Word16(IntMax(Number(ExtractWordAt(2, settings, inner)), 0));
+  m.BorderWidth = words >= 3 ? Word16(IntMax(Number(ExtractWordAt(3, settings, inner)), 0)) : 0;
+  m.DrawMode = words >= 4 ? Word16(Number(ExtractWordAt(4, settings, inner))) : 1;
+  if (!ApplyDefaultMargins(m)) throw Malformed{};
+  return e;
+}
+
+}  // namespace
+
+bool ApplyDefaultMargins(TsMaskData& m) {
+  if (m.WL + m.WT + m.WR + m.WB != 0) return true;
+  if (m.BorderWidth != 0) {
+    m.WL = m.WT = m.WR = m.WB = m.BorderWidth;
+    return true;
+  }
+  const int horizontal = Third(RectWidth(m.R), m.ImageCount);
+  const int vertical = Third(RectHeight(m.R), m.MaskType + 1);
+  if (horizontal < 0 || horizontal > 0xFFFF || vertical < 0 || vertical > 0xFFFF) return false;
+  m.WL = m.WR = static_cast<std::uint16_t>(horizontal);
+  m.WT = m.WB = static_cast<std::uint16_t>(vertical);
+  return true;
+}
+
+std::optional<TsSkinEntry> ParseSkinEntry(const std::string& Value) {
+  if (Value.empty()) return std::nullopt;
+  try {
+    switch (Value[0]) {
+      case '~':
+      case '@':
+      case '^':
+        return ParseFixed(Value);
+      case '!':
+        return ParsePictureFile(Value);
+      default:
+        break;
+    }
+    if (Value != "#" && Value.find('#') != std::string::npos) return ParseRectangle(Value);
+    const std::string upper = cl::AnsiUpperCase(Value);
+    if (upper.find(".BMP") == std::string::npos) return std::nullopt;
+    TsSkinEntry e;
+    e.Kind = TsEntryKind::OwnBitmap;
+    e.UpperCaseNames = true;
+    e.FileName = upper;
+    e.Mask.ImgType = itisaBorder;
+    e.Mask.ImageCount = 3;
+    e.Mask.MaskType = 1;
+    return e;
+  } catch (const Malformed&) {
+    return std::nullopt;
+  }
+}

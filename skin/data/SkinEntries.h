@@ -1,0 +1,34 @@
+#pragma once
+// Picture entries of the options text. A value names a rectangle of the master bitmap (fixed-position
+// "~" texture, "@" glyph, "^" border, or the free "#" form) or a picture file of its own ("!" entries
+// and plain bitmap names). Parsing is separate from loading so that it can be checked on its own.
+#include <optional>
+#include <string>
+
+#include "skin/data/sMaskData.h"
+
+enum class TsEntryKind {
+  Texture,      // "~"
+  Glyph,        // "@"
+  Border,       // "^"
+  PictureFile,  // "!name!count!type!imgtype[!wl!wt!wr!wb]"
+  Rectangle,    // "...#(l,t,r,b)(count,type[,border[,mode]])"
+  OwnBitmap,    // any other value naming a .BMP file
+};
+
+struct TsSkinEntry {
+  TsEntryKind Kind = TsEntryKind::Texture;
+  TsMaskData Mask;            // every field the value gives; names, Bmp and Manager are the caller's
+  std::string FileName;       // PictureFile and OwnBitmap
+  bool IsPng = false;         // PictureFile: a PNG picture rather than a bitmap
+  bool MarginsGiven = false;  // PictureFile: the value carries its four margins
+  bool UpperCaseNames = false;
+};
+
+// nullopt for a value that is no picture entry, and for a malformed one (a number that is not a
+// number, a count or width beyond 16 bits): such an entry is skipped like a missing picture.
+std::optional<TsSkinEntry> ParseSkinEntry(const std::string& Value);
+
+// Margins of a mask whose four widths are all 0: the common border width when it has one, else a
+// third of one image each way. An image count of 0 counts as 1. False when they do not fit 16 bits.
+bool ApplyDefaultMargins(TsMaskData& Mask);

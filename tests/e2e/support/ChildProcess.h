@@ -1,0 +1,45 @@
+#pragma once
+// A program started by a test. It runs in a process group of its own and dies with the test
+// process (even one that crashes); the destructor ends the whole group.
+#include <sys/types.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+class ChildProcess {
+ public:
+  struct Options {
+    bool captureOutput = false;  // standard output into a pipe the test reads
+    bool quiet = false;          // standard output and error to /dev/null
+    int keepFd = -1;             // a descriptor the child inherits (Xvfb's -displayfd)
+  };
+
+  ChildProcess(const std::vector<std::string>& argv, const Options& options);
+  ChildProcess(const std::vector<std::string>& argv) : ChildProcess(argv, Options{}) {}
+  ~ChildProcess();
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+
+  bool Started() const { return m_pid > 0; }
+  pid_t Pid() const { return m_pid; }
+  bool Running();
+  // SIGTERM to the group, SIGKILL after a grace period; returns the exit status (or -signal).
+  int Stop();
+  // Waits for the exit; -1000 when it did not end within the limit.
+  int Wait(std::chrono::milliseconds limit);
+  // Reads captured output until `text` shows up or the limit passes; returns everything read so far.
+  std::string ReadUntil(const std::string& text, std::chrono::milliseconds limit);
+  const std::string& Output() const { return m_output; }
+
+ private:
+  pid_t m_pid = -1;
+  int m_outFd = -1;
+  int m_status = 0;
+  bool m_reaped = false;
+  std::string m_output;
+};
+
+}  // namespace e2e
