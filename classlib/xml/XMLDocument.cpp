@@ -1,6 +1,7 @@
 #include "classlib/xml/XMLDocument.h"
 
 #include "classlib/xml/XMLDocError.h"
+#include "platform/system/CodePage.h"
 
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
@@ -24,31 +25,6 @@ void PrepareLibxml() {
   });
 }
 
-std::string Utf8Of(const std::u16string& text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char32_t c = text[i];
-    if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000)
-      c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
-
 std::string Trimmed(const char* message) {
   std::string text = message ? message : "";
   while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
@@ -67,7 +43,7 @@ void TXMLDocument::SetActive(bool active) {
     Release();
     return;
   }
-  LoadFromXML(LoadAddress(Utf8Of(m_fileName), m_limits));
+  LoadFromXML(LoadAddress(win::WideToUtf8(m_fileName), m_limits));
 }
 
 void TXMLDocument::LoadFromXML(const std::string& bytes) {

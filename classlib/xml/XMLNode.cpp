@@ -1,6 +1,7 @@
 #include "classlib/xml/XMLNode.h"
 
 #include "classlib/xml/XMLDocument.h"
+#include "platform/system/CodePage.h"
 
 #include <libxml/entities.h>
 #include <libxml/tree.h>
@@ -10,26 +11,8 @@
 namespace cl {
 namespace {
 
-// libxml2 keeps every text in UTF-8; ill-formed bytes cannot occur after a successful parse.
 std::u16string Utf16Of(const xmlChar* text) {
-  std::u16string out;
-  if (!text) return out;
-  const auto* p = reinterpret_cast<const unsigned char*>(text);
-  while (*p) {
-    char32_t c = *p;
-    int extra = c < 0x80 ? 0 : c < 0xE0 ? 1 : c < 0xF0 ? 2 : 3;
-    c &= extra == 0 ? 0x7F : extra == 1 ? 0x1F : extra == 2 ? 0x0F : 0x07;
-    ++p;
-    for (; extra > 0 && (*p & 0xC0) == 0x80; --extra, ++p) c = (c << 6) | (*p & 0x3F);
-    if (c >= 0x10000) {
-      c -= 0x10000;
-      out += static_cast<char16_t>(0xD800 + (c >> 10));
-      out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
-    } else {
-      out += static_cast<char16_t>(c);
-    }
-  }
-  return out;
+  return text ? win::Utf8ToWide(reinterpret_cast<const char*>(text)) : std::u16string();
 }
 
 bool IsBlank(const xmlChar* text) {
@@ -112,7 +95,7 @@ std::u16string IXMLNode::NodeName() const {
 std::u16string IXMLNode::Text() const {
   std::string text;
   AppendNodeText(m_node, text, m_document.ExpansionBudget(), 0);
-  return Utf16Of(reinterpret_cast<const xmlChar*>(text.c_str()));
+  return win::Utf8ToWide(text);
 }
 
 IXMLNodeList& IXMLNode::ChildNodes() {

@@ -1,9 +1,6 @@
 #pragma once
-// Small operations on lists of disjoint rectangles, the form in which drawing code walks a clip.
-// Regions proper (HRGN and their combinations) are the region engine's; this only narrows lists.
+// Rectangle helpers of the drawing code (clips themselves are regions of the region engine).
 #include "platform/Types.h"
-
-#include <vector>
 
 namespace win::gdi {
 
@@ -20,11 +17,5 @@ inline RECT Normalized(const RECT& r) {
   return RECT{r.left < r.right ? r.left : r.right, r.top < r.bottom ? r.top : r.bottom,
               r.left < r.right ? r.right : r.left, r.top < r.bottom ? r.bottom : r.top};
 }
-
-void IntersectWith(std::vector<RECT>& list, const RECT& r);
-void Subtract(std::vector<RECT>& list, const RECT& r);
-std::vector<RECT> IntersectLists(const std::vector<RECT>& a, const std::vector<RECT>& b);
-void OffsetAll(std::vector<RECT>& list, int dx, int dy);
-RECT BoundsOf(const std::vector<RECT>& list);
 
 }  // namespace win::gdi

@@ -4,6 +4,7 @@
 // clip rectangles are kept in device coordinates, as the platform does.
 #include "platform/gdi/GdiTypes.h"
 #include "platform/gdi/PixelView.h"
+#include "platform/region/Region.h"
 
 #include <memory>
 #include <vector>
@@ -30,8 +31,8 @@ struct DcState {
   POINT viewportOrg;
   POINT windowOrg;
   POINT brushOrg;
-  bool hasClip = false;       // false: no clip region of the application's own
-  std::vector<RECT> clip;     // device coordinates, disjoint
+  bool hasClip = false;  // false: no clip region of the application's own
+  Region clip;           // device coordinates
 };
 
 // Where drawing lands: a pixel view, the offset that turns a logical point into a pixel position,

@@ -16,24 +16,20 @@ HandleTable<HDC, DeviceContext>& Contexts() {
   return table;
 }
 
-int RegionKind(const std::vector<RECT>& rects) {
-  if (rects.empty()) return NULLREGION;
-  return rects.size() == 1 ? SIMPLEREGION : COMPLEXREGION;
-}
-
 // The clip in device coordinates before the view's own bounds: the application's region, if any,
 // within what the DC can reach.
-std::vector<RECT> DeviceClip(const DeviceContext& dc, bool withClipRegion = true) {
-  std::vector<RECT> clip;
-  const RECT bounds = dc.DeviceBounds();
-  if (IsEmptyRect(bounds)) return clip;
-  if (withClipRegion && dc.state.hasClip) {
-    clip = dc.state.clip;
-    IntersectWith(clip, bounds);
-  } else {
-    clip.push_back(bounds);
+Region DeviceClip(const DeviceContext& dc, bool withClipRegion = true) {
+  const Region bounds(dc.DeviceBounds());
+  return withClipRegion && dc.state.hasClip ? dc.state.clip.Intersected(bounds) : bounds;
+}
+
+// Clip operations on a DC without a clip region start from everything the DC can reach.
+Region& ClipToChange(DeviceContext& dc) {
+  if (!dc.state.hasClip) {
+    dc.state.clip = Region(dc.DeviceBounds());
+    dc.state.hasClip = true;
   }
-  return clip;
+  return dc.state.clip;
 }
 
 void Rebind(HDC handle, DeviceContext& dc, HGDIOBJ from, HGDIOBJ to) {
@@ -94,7 +90,7 @@ RECT DeviceContext::DeviceBounds() const {
 DrawTarget DeviceContext::Target(bool withClipRegion) const {
   DrawTarget target;
   POINT deviceOrigin{};
-  std::vector<RECT> clip = DeviceClip(*this, withClipRegion);
+  Region clip = DeviceClip(*this, withClipRegion);
   switch (m_kind) {
     case DcKind::Memory:
       if (BitmapObject* bitmap = SelectedBitmap()) {
@@ -116,13 +112,12 @@ DrawTarget DeviceContext::Target(bool withClipRegion) const {
       if (!QueryWindowDc(*this, placement)) return target;
       target.view = placement.view;
       deviceOrigin = placement.origin;
-      OffsetAll(clip, deviceOrigin.x, deviceOrigin.y);
-      clip = IntersectLists(clip, placement.visible);
+      clip.Offset(deviceOrigin.x, deviceOrigin.y);
+      clip = clip.Intersected(placement.visible);
       break;
     }
   }
-  IntersectWith(clip, target.view.Bounds());
-  target.clip = std::move(clip);
+  target.clip = clip.Intersected(Region(target.view.Bounds())).Rects();
   target.offset = POINT{deviceOrigin.x + state.viewportOrg.x - state.windowOrg.x,
                         deviceOrigin.y + state.viewportOrg.y - state.windowOrg.y};
   return target;
@@ -324,30 +319,67 @@ int IntersectClipRect(HDC handle, int left, int top, int right, int bottom) {
   gdi::DeviceContext* dc = gdi::FindDC(handle);
   if (!dc) return ERROR;
   const RECT r = gdi::Normalized(dc->LogicalToDevice(RECT{left, top, right, bottom}));
-  gdi::DcState& s = dc->state;
-  if (!s.hasClip) {
-    s.clip.assign(1, r);
-    gdi::IntersectWith(s.clip, r);  // drops an empty rectangle
-    s.hasClip = true;
-  } else {
-    gdi::IntersectWith(s.clip, r);
-  }
-  return gdi::RegionKind(gdi::DeviceClip(*dc));
+  // Without a clip region the new one is the rectangle itself.
+  dc->state.clip = dc->state.hasClip ? dc->state.clip.Intersected(Region(r)) : Region(r);
+  dc->state.hasClip = true;
+  return RegionKindCode(gdi::DeviceClip(*dc));
 }
 
 int ExcludeClipRect(HDC handle, int left, int top, int right, int bottom) {
   gdi::DeviceContext* dc = gdi::FindDC(handle);
   if (!dc) return ERROR;
   const RECT r = gdi::Normalized(dc->LogicalToDevice(RECT{left, top, right, bottom}));
-  gdi::DcState& s = dc->state;
-  if (!s.hasClip) {
-    s.clip.clear();
-    const RECT bounds = dc->DeviceBounds();
-    if (!gdi::IsEmptyRect(bounds)) s.clip.push_back(bounds);
-    s.hasClip = true;
+  Region& clip = gdi::ClipToChange(*dc);
+  clip = clip.Subtracted(Region(r));
+  return RegionKindCode(gdi::DeviceClip(*dc));
+}
+
+int ExtSelectClipRgn(HDC handle, HRGN rgn, int mode) {
+  gdi::DeviceContext* dc = gdi::FindDC(handle);
+  if (!dc) return ERROR;
+  const Region* region = FindRegion(rgn);
+  if (!region) {
+    // Only RGN_COPY takes no region: it removes the clip region.
+    if (rgn || mode != RGN_COPY) return ERROR;
+    dc->state.hasClip = false;
+    dc->state.clip.SetEmpty();
+    return RegionKindCode(gdi::DeviceClip(*dc));
   }
-  gdi::Subtract(s.clip, r);
-  return gdi::RegionKind(gdi::DeviceClip(*dc));
+  // The region's coordinates are device coordinates; it is copied, so the caller keeps its handle.
+  if (mode == RGN_COPY) {
+    dc->state.clip = *region;
+    dc->state.hasClip = true;
+    return RegionKindCode(gdi::DeviceClip(*dc));
+  }
+  Region::Op op;
+  switch (mode) {
+    case RGN_AND: op = Region::Op::And; break;
+    case RGN_OR: op = Region::Op::Or; break;
+    case RGN_XOR: op = Region::Op::Xor; break;
+    case RGN_DIFF: op = Region::Op::Diff; break;
+    default: return ERROR;
+  }
+  Region& clip = gdi::ClipToChange(*dc);
+  clip = Region::Combine(clip, *region, op);
+  return RegionKindCode(gdi::DeviceClip(*dc));
+}
+
+int SelectClipRgn(HDC dc, HRGN rgn) { return ExtSelectClipRgn(dc, rgn, RGN_COPY); }
+
+int GetClipRgn(HDC handle, HRGN rgn) {
+  const gdi::DeviceContext* dc = gdi::FindDC(handle);
+  Region* out = FindMutableRegion(rgn);
+  if (!dc || !out) return -1;
+  if (!dc->state.hasClip) return 0;
+  *out = dc->state.clip;
+  return 1;
+}
+
+int OffsetClipRgn(HDC handle, int dx, int dy) {
+  gdi::DeviceContext* dc = gdi::FindDC(handle);
+  if (!dc) return ERROR;
+  if (dc->state.hasClip) dc->state.clip.Offset(dx, dy);
+  return RegionKindCode(gdi::DeviceClip(*dc));
 }
 
 int GetClipBox(HDC handle, RECT* box) {
@@ -358,9 +390,11 @@ int GetClipBox(HDC handle, RECT* box) {
     *box = RECT{};
     return NULLREGION;
   }
-  const RECT b = gdi::BoundsOf(target.clip);
+  Region visible;
+  for (const RECT& r : target.clip) visible = visible.United(Region(r));
+  const RECT b = visible.Bounds();
   *box = RECT{b.left - target.offset.x, b.top - target.offset.y, b.right - target.offset.x, b.bottom - target.offset.y};
-  return gdi::RegionKind(target.clip);
+  return RegionKindCode(visible);
 }
 
 BOOL RectVisible(HDC handle, const RECT* r) {

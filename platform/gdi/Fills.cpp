@@ -2,6 +2,7 @@
 #include "platform/gdi/ClipRects.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Paint.h"
+#include "platform/region/Region.h"
 
 namespace win {
 namespace {
@@ -47,6 +48,21 @@ BOOL InvertRect(HDC handle, const RECT* r) {
   const RECT pixel = target.ToPixel(*r);
   if (!gdi::IsEmptyRect(pixel)) gdi::PaintRect(target, pixel, gdi::BrushPaint{}, kDstInvert);
   return TRUE;
+}
+
+BOOL FillRgn(HDC handle, HRGN rgn, HBRUSH brush) {
+  const gdi::DeviceContext* dc = gdi::FindDC(handle);
+  const Region* region = FindRegion(rgn);
+  if (!dc || !region) return FALSE;
+  const gdi::DrawTarget target = dc->Target();
+  const gdi::BrushPaint paint = gdi::ResolveBrush(*dc, target, brush);
+  for (const RECT& r : region->Rects()) gdi::PaintRect(target, target.ToPixel(r), paint, kPatCopy);
+  return TRUE;
+}
+
+BOOL PaintRgn(HDC handle, HRGN rgn) {
+  const gdi::DeviceContext* dc = gdi::FindDC(handle);
+  return dc ? FillRgn(handle, rgn, static_cast<HBRUSH>(dc->state.brush)) : FALSE;
 }
 
 BOOL PatBlt(HDC handle, int x, int y, int width, int height, DWORD rop) {

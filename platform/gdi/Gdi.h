@@ -63,6 +63,11 @@ inline constexpr int HORZRES = 8, VERTRES = 10, BITSPIXEL = 12, PLANES = 14, NUM
 int IntersectClipRect(HDC dc, int left, int top, int right, int bottom);
 int ExcludeClipRect(HDC dc, int left, int top, int right, int bottom);
 int GetClipBox(HDC dc, RECT* box);
+// Clip regions are in device coordinates and copied; the caller keeps (and deletes) its handle.
+int SelectClipRgn(HDC dc, HRGN rgn);
+int ExtSelectClipRgn(HDC dc, HRGN rgn, int mode);
+int GetClipRgn(HDC dc, HRGN rgn);  // 1: copied; 0: the DC has no clip region; -1: error
+int OffsetClipRgn(HDC dc, int dx, int dy);
 BOOL RectVisible(HDC dc, const RECT* r);
 BOOL PtVisible(HDC dc, int x, int y);
 
@@ -70,10 +75,26 @@ BOOL PtVisible(HDC dc, int x, int y);
 int FillRect(HDC dc, const RECT* r, HBRUSH brush);
 int FrameRect(HDC dc, const RECT* r, HBRUSH brush);
 BOOL InvertRect(HDC dc, const RECT* r);
+BOOL FillRgn(HDC dc, HRGN rgn, HBRUSH brush);  // region in logical coordinates
+BOOL PaintRgn(HDC dc, HRGN rgn);
 BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop);
 COLORREF SetPixel(HDC dc, int x, int y, COLORREF colour);
 BOOL SetPixelV(HDC dc, int x, int y, COLORREF colour);
 COLORREF GetPixel(HDC dc, int x, int y);
+
+// Lines and shapes. Lines leave out their end point; shapes take half-open boxes and are drawn with
+// the pen's outline inside the box; without a pen a shape is one pixel narrower and shorter.
+BOOL MoveToEx(HDC dc, int x, int y, POINT* old);
+BOOL GetCurrentPositionEx(HDC dc, POINT* position);
+BOOL LineTo(HDC dc, int x, int y);
+BOOL Polyline(HDC dc, const POINT* points, int count);
+BOOL PolylineTo(HDC dc, const POINT* points, DWORD count);
+BOOL Rectangle(HDC dc, int left, int top, int right, int bottom);
+BOOL RoundRect(HDC dc, int left, int top, int right, int bottom, int width, int height);
+BOOL Ellipse(HDC dc, int left, int top, int right, int bottom);
+// An inverted dotted frame: drawing it twice restores the pixels.
+BOOL DrawFocusRect(HDC dc, const RECT* r);
+BOOL DrawEdge(HDC dc, RECT* r, UINT edge, UINT flags);
 
 // Blits.
 BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int sx, int sy, DWORD rop);

@@ -2,6 +2,7 @@
 // Records and constants of the drawing interface. Values are the platform's well-known ones; the
 // layouts are those that callers fill in and read back (GetObject sizes depend on them).
 #include "platform/Types.h"
+#include "platform/region/RegionApi.h"
 
 namespace win {
 
@@ -121,10 +122,6 @@ inline constexpr int BLACKONWHITE = 1, WHITEONBLACK = 2, COLORONCOLOR = 3, HALFT
 
 // Background modes.
 inline constexpr int TRANSPARENT = 1, OPAQUE = 2;
-
-// Region answers and combine modes.
-inline constexpr int ERROR = 0, NULLREGION = 1, SIMPLEREGION = 2, COMPLEXREGION = 3, RGN_ERROR = ERROR;
-inline constexpr int RGN_AND = 1, RGN_OR = 2, RGN_XOR = 3, RGN_DIFF = 4, RGN_COPY = 5;
 
 // Bitmap compression and colour-table use.
 inline constexpr DWORD BI_RGB = 0, BI_RLE8 = 1, BI_RLE4 = 2, BI_BITFIELDS = 3;

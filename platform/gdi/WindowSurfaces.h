@@ -2,8 +2,7 @@
 // Where a window or client DC draws: the top-level window's surface, the DC's origin in it, the
 // DC's own extent and the part of the surface that the window may paint (surface coordinates).
 #include "platform/gdi/PixelView.h"
-
-#include <vector>
+#include "platform/region/Region.h"
 
 namespace win::gdi {
 
@@ -13,7 +12,7 @@ struct WindowDcPlacement {
   PixelView view;
   POINT origin;
   RECT bounds;                // device coordinates: (0, 0, width, height) of the window or client area
-  std::vector<RECT> visible;  // surface coordinates
+  Region visible;             // surface coordinates
 };
 
 // False when the window is gone or has no surface: the DC then draws nothing.

@@ -46,7 +46,6 @@ WCHAR CharacterOf(XKeyEvent& event) {
   char buffer[8] = {};
   KeySym keysym = NoSymbol;
   const int count = XLookupString(&event, buffer, sizeof buffer, &keysym, nullptr);
-  if (keysym == XK_KP_Enter) return u'\r';
   // Unicode keysyms carry the code point; Latin-1 keysyms are the code point.
   if ((keysym & 0xFF000000) == 0x01000000 && (keysym & 0xFFFFFF) < 0x10000) return static_cast<WCHAR>(keysym & 0xFFFF);
   if ((keysym >= 0x20 && keysym <= 0x7E) || (keysym >= 0xA0 && keysym <= 0xFF)) {
@@ -54,7 +53,15 @@ WCHAR CharacterOf(XKeyEvent& event) {
     if (count == 1 && static_cast<unsigned char>(buffer[0]) < 0x20) return static_cast<WCHAR>(buffer[0]);
     return static_cast<WCHAR>(keysym);
   }
-  if (count == 1) return static_cast<WCHAR>(static_cast<unsigned char>(buffer[0]));  // Return, Tab, BackSpace, Escape
+  switch (keysym) {
+    case XK_BackSpace: return 0x08;
+    case XK_Tab: case XK_ISO_Left_Tab: return 0x09;
+    case XK_Return: case XK_KP_Enter: return 0x0D;
+    case XK_Escape: return 0x1B;
+    default: break;
+  }
+  // The keypad types its digits and operators; Delete and the other editing keys type nothing.
+  if (keysym >= XK_KP_Multiply && keysym <= XK_KP_9 && count == 1) return static_cast<WCHAR>(buffer[0]);
   return 0;
 }
 

@@ -49,6 +49,12 @@ XTrayIcon::XTrayIcon(XConnection& connection, unsigned doubleClickMs, MouseCallb
   const Atom xembedInfo = connection.Intern("_XEMBED_INFO");
   XChangeProperty(display, m_window, xembedInfo, xembedInfo, 32, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(info), 2);
+  // Trays size their slot from these hints; without them the slot may be a pixel wide.
+  XSizeHints hints{};
+  hints.flags = PMinSize | PBaseSize;
+  hints.min_width = hints.base_width = m_width;
+  hints.min_height = hints.base_height = m_height;
+  XSetWMNormalHints(display, m_window, &hints);
   SetWindowClass(connection, m_window, "tray", "Vesperine");
   SetWindowPid(connection, m_window);
 }

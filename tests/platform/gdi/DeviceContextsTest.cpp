@@ -144,6 +144,39 @@ TEST(DeviceContexts, ExcludingFromAnUnclippedDcStartsFromTheWholeBitmap) {
   EXPECT_EQ(IntersectClipRect(dc, 6, 6, 0, 0), COMPLEXREGION);
 }
 
+TEST(DeviceContexts, ClipRegionsAreCopiedCombinedAndReadBack) {
+  TestCanvas canvas(10, 10, 24, true, RGB(0, 0, 0));
+  HDC dc = canvas.Dc();
+  HRGN a = CreateRectRgn(0, 0, 4, 4);
+  HRGN b = CreateRectRgn(2, 2, 8, 8);
+  EXPECT_EQ(SelectClipRgn(dc, a), SIMPLEREGION);
+  EXPECT_TRUE(DeleteObject(a)) << "the DC holds a copy";
+  EXPECT_EQ(GetObjectType(b), OBJ_REGION);
+  EXPECT_EQ(ExtSelectClipRgn(dc, b, RGN_OR), COMPLEXREGION);
+  HRGN out = CreateRectRgn(0, 0, 0, 0);
+  EXPECT_EQ(GetClipRgn(dc, out), 1);
+  EXPECT_TRUE(PtInRegion(out, 7, 7));
+  EXPECT_FALSE(PtInRegion(out, 7, 1));
+  // Selecting a region through SelectObject answers its kind.
+  EXPECT_EQ(reinterpret_cast<std::intptr_t>(SelectObject(dc, b)), SIMPLEREGION);
+  HBRUSH green = CreateSolidBrush(RGB(0, 255, 0));
+  HRGN fill = CreateRectRgn(0, 0, 10, 3);
+  SetViewportOrgEx(dc, 0, 1, nullptr);
+  EXPECT_TRUE(FillRgn(dc, fill, green)) << "logical (0, 0)-(10, 3) is device (0, 1)-(10, 4)";
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 10; ++x) {
+      const bool painted = x >= 2 && x < 8 && y >= 2 && y < 4;
+      ASSERT_EQ(canvas.At(x, y), painted ? RGB(0, 255, 0) : RGB(0, 0, 0)) << x << "," << y;
+    }
+  EXPECT_EQ(SelectClipRgn(dc, nullptr), SIMPLEREGION);
+  EXPECT_EQ(GetClipRgn(dc, out), 0) << "no clip region any more";
+  EXPECT_EQ(ExtSelectClipRgn(dc, nullptr, RGN_AND), ERROR);
+  for (HGDIOBJ o : {static_cast<HGDIOBJ>(b), static_cast<HGDIOBJ>(out), static_cast<HGDIOBJ>(fill),
+                    static_cast<HGDIOBJ>(green)})
+    EXPECT_TRUE(DeleteObject(o));
+  EXPECT_FALSE(DeleteObject(b)) << "already gone";
+}
+
 TEST(DeviceContexts, DeadDcHandlesFailHarmlessly) {
   HDC dc = CreateCompatibleDC(nullptr);
   ASSERT_TRUE(DeleteDC(dc));

@@ -1,0 +1,26 @@
+// One picture entry value from arbitrary bytes: parsed or skipped, never more.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "skin/data/LoadedSkin.h"
+#include "skin/data/SkinEntries.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string value(reinterpret_cast<const char*>(data), size);
+  const auto entry = ParseSkinEntry(value);
+  if (!entry) return 0;
+  if (entry->Mask.ImgType > itisaGlow) std::abort();
+  if ((entry->Kind == TsEntryKind::PictureFile || entry->Kind == TsEntryKind::OwnBitmap) && entry->FileName.empty())
+    std::abort();
+  TsLoadedSkin skin;
+  skin.ma.push_back(entry->Mask);
+  skin.GetMaskMarginLeft(0);
+  skin.GetMaskMarginTop(0);
+  skin.GetMaskMarginRight(0);
+  skin.GetMaskMarginBottom(0);
+  MaskImageWidth(entry->Mask);
+  MaskImageHeight(entry->Mask);
+  return 0;
+}

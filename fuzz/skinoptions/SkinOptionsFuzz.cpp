@@ -1,0 +1,57 @@
+// Options text from arbitrary bytes: sections with parent chains, global values, extra sections, the
+// picture entries of every value and the lookups over the result. Only conversion errors may escape.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "classlib/Exceptions.h"
+#include "classlib/MemIniFile.h"
+#include "classlib/StringList.h"
+#include "skin/data/LoadedSkin.h"
+#include "skin/data/SkinEntries.h"
+#include "skin/data/SkinOptions.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  cl::TStringList lines;
+  lines.SetText(std::string(reinterpret_cast<const char*>(data), size));
+  cl::TMemIniFile ini;
+  ini.SetStrings(lines);
+
+  TsLoadedSkin skin;
+  try {
+    ReadGlobalInfo(ini, skin.SkinData);
+  } catch (const cl::EConvertError&) {
+  }
+  skin.gd = ReadSectionRecords(ini);
+
+  std::vector<std::string> raw;
+  for (int i = 0; i < lines.Count(); ++i) raw.push_back(lines.Strings(i));
+  TIniSections extra;
+  ParseIniSections(NormaliseCommonSections(raw), extra);
+  MergeCommonSections(extra, skin.gd);
+
+  cl::TStringList keys;
+  for (const auto& g : skin.gd) {
+    ini.ReadSection(g.ClassName, keys);
+    for (int k = 0; k < keys.Count(); ++k) {
+      auto entry = ParseSkinEntry(ini.ReadString(g.ClassName, keys.Strings(k), ""));
+      if (!entry) continue;
+      entry->Mask.ClassName = g.ClassName;
+      entry->Mask.PropertyName = keys.Strings(k);
+      skin.ma.push_back(entry->Mask);
+    }
+  }
+  skin.FillConstantIndexes();
+  skin.FillSectionBorderIndexes();
+  for (std::size_t i = 0; i < skin.ma.size(); ++i) {
+    const int m = static_cast<int>(i);
+    if (skin.GetMaskMarginLeft(m) < -0x10000 || skin.GetMaskMarginTop(m) < -0x10000) std::abort();
+    MaskImageWidth(skin.ma[i]);
+    MaskImageHeight(skin.ma[i]);
+  }
+  for (std::size_t i = 0; i < skin.gd.size(); ++i) {
+    const int b = skin.gd[i].BorderIndex;
+    if (b != -1 && !skin.IsValidImgIndex(b)) std::abort();
+  }
+  return 0;
+}

@@ -1,0 +1,81 @@
+#include "platform/gdi/text/FontLibrary.h"
+
+#include "platform/gdi/text/OutlineFace.h"
+#include "platform/gdi/text/RealizedFont.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_TRUETYPE_TABLES_H
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace win {
+
+FontLibrary& FontLibrary::Instance() {
+  static FontLibrary library;
+  return library;
+}
+
+FontLibrary::FontLibrary() = default;
+FontLibrary::~FontLibrary() = default;
+
+std::shared_ptr<RealizedFont> FontLibrary::Realize(const LOGFONTW& logFont) {
+  // Bytes after the face name's terminator are not part of the font.
+  LOGFONTW normal = logFont;
+  bool ended = false;
+  for (auto& ch : normal.lfFaceName) {
+    if (ended) ch = 0;
+    if (ch == 0) ended = true;
+  }
+  normal.lfFaceName[LF_FACESIZE - 1] = 0;
+  LogFontKey key;
+  std::memcpy(key.data(), &normal, sizeof normal);
+  auto& font = m_fonts[key];
+  if (!font) font = std::make_shared<RealizedFont>(*this, normal);
+  return font;
+}
+
+OutlineFace* FontLibrary::Face(const FontFile& file, int emPixels, bool monochrome) {
+  const FaceKey key{file, emPixels, monochrome};
+  if (const auto found = m_faces.find(key); found != m_faces.end()) return found->second.get();
+  auto face = OutlineFace::Open(m_freetype.Get(), file, emPixels, monochrome);
+  OutlineFace* result = face.get();
+  m_faces.emplace(key, std::move(face));
+  return result;
+}
+
+const FontLibrary::CellUnits& FontLibrary::Cell(const FontFile& file) {
+  if (const auto found = m_cells.find(file); found != m_cells.end()) return found->second;
+  CellUnits units;
+  FT_Face face = nullptr;
+  if (m_freetype.Get() != nullptr && FT_New_Face(m_freetype.Get(), file.path.c_str(), file.index, &face) == 0) {
+    units.unitsPerEm = face->units_per_EM;
+    units.ascent = face->ascender;
+    units.descent = -face->descender;
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    if (os2 != nullptr && os2->version != 0xFFFF && os2->usWinAscent + os2->usWinDescent > 0) {
+      units.ascent = os2->usWinAscent;
+      units.descent = os2->usWinDescent;
+    }
+    FT_Done_Face(face);
+  }
+  return m_cells.emplace(file, units).first->second;
+}
+
+int FontLibrary::EmForCellHeight(const FontFile& file, int cellHeight) {
+  const CellUnits& units = Cell(file);
+  if (units.unitsPerEm <= 0 || units.ascent + units.descent <= 0) return 0;
+  auto cell = [&](int em) {
+    const double scale = static_cast<double>(em) / units.unitsPerEm;
+    return std::lround(units.ascent * scale) + std::lround(units.descent * scale);
+  };
+  int em = std::max(1, static_cast<int>(std::lround(static_cast<double>(cellHeight) * units.unitsPerEm /
+                                                    (units.ascent + units.descent))));
+  while (em > 1 && cell(em) > cellHeight) --em;
+  while (cell(em + 1) <= cellHeight) ++em;
+  return em;
+}
+
+}  // namespace win

@@ -1,0 +1,43 @@
+#pragma once
+// Finds font files through fontconfig: by family, weight and slant, or as a fallback for one
+// character the chosen face lacks. Answers are cached; a missing font is an empty answer.
+#include <map>
+#include <optional>
+#include <string>
+#include <tuple>
+
+struct _FcConfig;
+
+namespace win {
+
+struct FontFile {
+  std::string path;
+  int index = 0;          // face index inside a collection
+  bool embolden = false;  // bold asked for, the file is not bold: thicken the outlines
+  bool oblique = false;   // italic asked for, the file is upright: slant the outlines
+
+  bool operator<(const FontFile& other) const {
+    return std::tie(path, index, embolden, oblique) <
+           std::tie(other.path, other.index, other.embolden, other.oblique);
+  }
+};
+
+class FontLocator {
+ public:
+  FontLocator();
+  ~FontLocator();
+  FontLocator(const FontLocator&) = delete;
+  FontLocator& operator=(const FontLocator&) = delete;
+
+  // weight: 100..900 as in a logical font (0 counts as 400).
+  std::optional<FontFile> Find(const std::string& family, int weight, bool italic);
+  // The best installed face that has the character, or nothing.
+  std::optional<FontFile> FindCovering(char32_t ch, int weight, bool italic);
+
+ private:
+  _FcConfig* m_config = nullptr;
+  std::map<std::tuple<std::string, int, bool>, std::optional<FontFile>> m_byFamily;
+  std::map<std::tuple<char32_t, int, bool>, std::optional<FontFile>> m_byCharacter;
+};
+
+}  // namespace win

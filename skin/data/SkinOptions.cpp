@@ -1,0 +1,194 @@
+#include "skin/data/SkinOptions.h"
+
+#include <set>
+
+#include "classlib/MemIniFile.h"
+#include "classlib/StringList.h"
+#include "classlib/SysUtils.h"
+#include "skin/data/SkinColors.h"
+
+namespace {
+
+const std::string Absent = "?";
+const std::string ParentKey = "PARENTCLASS";
+
+// Walks Section and its ancestors until read() gives something other than absent.
+template <typename T, typename Read>
+T ReadInherited(const cl::TMemIniFile& ini, const std::string& section, const T& absent, Read read) {
+  std::set<std::string> visited{cl::AnsiUpperCase(section)};
+  std::string current = section;
+  T v = read(current);
+  while (v == absent) {
+    const std::string parent = ini.ReadString(current, ParentKey, Absent);
+    if (parent.empty() || parent == Absent || parent == current) break;
+    if (!visited.insert(cl::AnsiUpperCase(parent)).second) break;
+    current = parent;
+    v = read(current);
+  }
+  return v;
+}
+
+bool IsTrue(const std::string& s) { return cl::AnsiUpperCase(s) == "TRUE"; }
+
+}  // namespace
+
+std::string ReadInheritedString(const cl::TMemIniFile& Ini, const std::string& Section, const std::string& Key,
+                                const std::string& Default) {
+  const auto v = ReadInherited<std::string>(Ini, Section, Absent,
+                                            [&](const std::string& s) { return Ini.ReadString(s, Key, Absent); });
+  return v == Absent ? Default : v;
+}
+
+int ReadInheritedInteger(const cl::TMemIniFile& Ini, const std::string& Section, const std::string& Key, int Default) {
+  const int v = ReadInherited<int>(Ini, Section, -1, [&](const std::string& s) { return Ini.ReadInteger(s, Key, -1); });
+  return v == -1 ? Default : v;
+}
+
+void ReadGlobalInfo(const cl::TMemIniFile& Ini, TsSkinData& d) {
+  const std::string g = "GLOBALINFO";
+  const char separator = cl::DecimalSeparator;
+  cl::DecimalSeparator = '.';
+  try {
+    d.Version = Ini.ReadFloat(g, "VERSION", 0);
+  } catch (...) {
+    cl::DecimalSeparator = separator;
+    throw;
+  }
+  cl::DecimalSeparator = separator;
+  d.Author = Ini.ReadString(g, "AUTHOR", "");
+  d.Description = Ini.ReadString(g, "DESCRIPTION", "");
+  d.Shadow1Color = Ini.ReadInteger(g, "SHADOW1COLOR", 0);
+  d.Shadow1Offset = cl::StrToInt(Ini.ReadString(g, "SHADOW1OFFSET", "0"));
+  d.Shadow1Blur = cl::StrToInt(Ini.ReadString(g, "SHADOW1BLUR", "-1"));
+  d.Shadow1Transparency = cl::StrToInt(Ini.ReadString(g, "SHADOW1TRANSPARENCY", "0"));
+  d.BISpacing = Ini.ReadInteger(g, "BISPACE", 0);
+  d.BIVAlign = Ini.ReadInteger(g, "BIVALIGN", 0);
+  d.BIRightMargin = Ini.ReadInteger(g, "BIRIGHT", 0);
+  d.BILeftMargin = Ini.ReadInteger(g, "BILEFT", 0);
+  d.BorderColor = Ini.ReadInteger(g, "BORDERCOLOR", 0);
+  d.BICloseGlow = cl::StrToInt(Ini.ReadString(g, "BICONCLOSEGLOW", "0"));
+  d.BICloseGlowMargin = cl::StrToInt(Ini.ReadString(g, "BICONCLOSEGLOWMARGIN", "0"));
+  d.BIMaxGlow = cl::StrToInt(Ini.ReadString(g, "BICONMAXGLOW", "0"));
+  d.BIMaxGlowMargin = cl::StrToInt(Ini.ReadString(g, "BICONMAXGLOWMARGIN", "0"));
+  d.BIMinGlow = cl::StrToInt(Ini.ReadString(g, "BICONMINGLOW", "0"));
+  d.BIMinGlowMargin = cl::StrToInt(Ini.ReadString(g, "BICONMINGLOWMARGIN", "0"));
+}
+
+TsGeneralDataArray ReadSectionRecords(const cl::TMemIniFile& Ini) {
+  cl::TStringList names;
+  Ini.ReadSections(names);
+  TsGeneralDataArray result;
+  result.reserve(static_cast<std::size_t>(names.Count()));
+  for (int i = 0; i < names.Count(); ++i) {
+    const std::string s = names.Strings(i);
+    auto integer = [&](const char* key, int dflt) { return ReadInheritedInteger(Ini, s, key, dflt); };
+    auto boolean = [&](const char* key) { return IsTrue(ReadInheritedString(Ini, s, key, "FALSE")); };
+    TsGeneralData g;
+    g.ClassName = s;
+    g.ParentClass = Ini.ReadString(s, ParentKey, "");
+    g.Color = SkinColorToRGB(integer("COLOR", 0xFFFFFF));
+    const char* fontKeys[5] = {"FONTCOLOR", "TCLEFT", "TCTOP", "TCRIGHT", "TCBOTTOM"};
+    const char* hotFontKeys[5] = {"HOTFONTCOLOR", "HOTTCLEFT", "HOTTCTOP", "HOTTCRIGHT", "HOTTCBOTTOM"};
+    for (int k = 0; k < 5; ++k) {
+      g.FontColor[k] = integer(fontKeys[k], k == 0 ? 0 : -1);
+      g.HotFontColor[k] = integer(hotFontKeys[k], k == 0 ? 0 : -1);
+    }
+    g.GiveOwnFont = boolean("GIVEOWNFONT");
+    g.GlowCount = integer("GLOW", 0);
+    g.GlowMargin = integer("GLOWMARGIN", 0);
+    g.ReservedBoolean = boolean("RESERVEDBOOLEAN");
+    g.Transparency = integer("TRANSPARENCY", 0);
+    g.GradientPercent = integer("GRADIENTPERCENT", 0);
+    g.GradientData = ReadInheritedString(Ini, s, "GRADIENTDATA", " ");
+    g.ImagePercent = integer("IMAGEPERCENT", 0);
+    g.ShowFocus = boolean("SHOWFOCUS");
+    g.FadingEnabled = boolean("FADINGENABLED");
+    g.FadingIterations = integer("FADINGITERATIONS", 5);
+    g.HotColor = integer("HOTCOLOR", 0xFFFFFF);
+    g.HotTransparency = integer("HOTTRANSPARENCY", 0);
+    g.HotGradientPercent = integer("HOTGRADIENTPERCENT", 0);
+    g.HotGradientData = ReadInheritedString(Ini, s, "HOTGRADIENTDATA", "");
+    g.HotImagePercent = integer("HOTIMAGEPERCENT", 0);
+    result.push_back(std::move(g));
+  }
+  return result;
+}
+
+std::vector<std::string> NormaliseCommonSections(const std::vector<std::string>& Lines) {
+  std::vector<std::string> result;
+  result.reserve(Lines.size());
+  for (auto line : Lines) {
+    if (!line.starts_with(";")) std::erase(line, ' ');
+    result.push_back(std::move(line));
+  }
+  return result;
+}
+
+void MergeCommonSections(const TIniSections& Extra, TsGeneralDataArray& Sections) {
+  for (const auto& extra : Extra) {
+    const std::string& s = extra.Name;
+    TsGeneralData* target = nullptr;
+    for (auto& g : Sections)
+      if (g.ClassName == s) {
+        target = &g;
+        break;
+      }
+    const bool isNew = target == nullptr;
+    TsGeneralData record;
+    if (isNew) {
+      record.ClassName = s;
+      record.ParentClass = cl::AnsiUpperCase(ReadIniValue(Extra, s, ParentKey, "-1"));
+      for (const auto& g : Sections)
+        if (cl::AnsiUpperCase(g.ClassName) == record.ParentClass) {
+          record = g;
+          record.ClassName = s;
+          record.ParentClass = cl::AnsiUpperCase(ReadIniValue(Extra, s, ParentKey, "-1"));
+          break;
+        }
+      target = &record;
+    }
+    auto& g = *target;
+    auto number = [&](const char* key, auto& field) {
+      const int v = ReadIniNumber(Extra, s, key, -1);
+      if (v != -1) field = v;
+    };
+    auto text = [&](const char* key, std::string& field) {
+      const std::string v = ReadIniValue(Extra, s, key, Absent);
+      if (v != Absent) field = v;
+    };
+    auto flag = [&](const char* key, bool& field) {
+      const std::string v = ReadIniValue(Extra, s, key, Absent);
+      if (v != Absent) field = v == "TRUE";
+    };
+    number("COLOR", g.Color);
+    flag("RESERVEDBOOLEAN", g.ReservedBoolean);
+    flag("GIVEOWNFONT", g.GiveOwnFont);
+    if (isNew) {
+      // Glow is never inherited from the base section.
+      g.GlowCount = ReadIniNumber(Extra, s, "GLOW", 0);
+      g.GlowMargin = ReadIniNumber(Extra, s, "GLOWMARGIN", 0);
+    } else {
+      number("GLOW", g.GlowCount);
+      number("GLOWMARGIN", g.GlowMargin);
+    }
+    const char* fontKeys[5] = {"FONTCOLOR", "TCLEFT", "TCTOP", "TCRIGHT", "TCBOTTOM"};
+    const char* hotFontKeys[5] = {"HOTFONTCOLOR", "HOTTCLEFT", "HOTTCTOP", "HOTTCRIGHT", "HOTTCBOTTOM"};
+    for (int k = 0; k < 5; ++k) {
+      number(fontKeys[k], g.FontColor[k]);
+      number(hotFontKeys[k], g.HotFontColor[k]);
+    }
+    number("TRANSPARENCY", g.Transparency);
+    number("GRADIENTPERCENT", g.GradientPercent);
+    number("IMAGEPERCENT", g.ImagePercent);
+    text("GRADIENTDATA", g.GradientData);
+    flag("SHOWFOCUS", g.ShowFocus);
+    flag("FADINGENABLED", g.FadingEnabled);
+    number("FADINGITERATIONS", g.FadingIterations);
+    number("HOTCOLOR", g.HotColor);
+    number("HOTTRANSPARENCY", g.HotTransparency);
+    number("HOTGRADIENTPERCENT", g.HotGradientPercent);
+    text("HOTGRADIENTDATA", g.HotGradientData);
+    number("HOTIMAGEPERCENT", g.HotImagePercent);
+    if (isNew) Sections.push_back(std::move(record));
+  }
+}

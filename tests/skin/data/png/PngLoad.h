@@ -1,0 +1,17 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "skin/data/PNGGraphic.h"
+
+namespace pngtest {
+
+inline std::unique_ptr<TPNGGraphic> LoadPng(const std::vector<std::uint8_t>& bytes) {
+  auto graphic = std::make_unique<TPNGGraphic>();
+  PngMemoryInput input(bytes.data(), bytes.size());
+  graphic->LoadFromStream(input);
+  return graphic;
+}
+
+}  // namespace pngtest
