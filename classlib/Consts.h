@@ -22,10 +22,11 @@ inline constexpr const char* SFOpenError = "Cannot open file \"%s\". %s";
 inline constexpr const char* SReadError = "Stream read error";
 inline constexpr const char* SWriteError = "Stream write error";
 inline constexpr const char* SMemoryStreamError = "Out of memory while expanding memory stream";
+inline constexpr const char* SCantWriteResourceStream = "Can't write to a read-only resource stream";
 inline constexpr const char* SResNotFound = "Resource %s not found";
 
 inline constexpr const char* SDuplicateName = "A component named %s already exists";
-inline constexpr const char* SInvalidName = "''%s'' is not a valid component name";
+inline constexpr const char* SInvalidName = "'%s' is not a valid component name";
 inline constexpr const char* SAssignError = "Cannot assign a %s to a %s";
 
 inline constexpr const char* SRegSetDataFailed = "Failed to set data for '%s'";

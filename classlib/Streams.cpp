@@ -1,6 +1,7 @@
 #include "classlib/Streams.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "classlib/Exceptions.h"
 #include "classlib/FileUtils.h"
 #include "classlib/Format.h"
+#include "classlib/Resources.h"
 
 namespace cl {
 
@@ -132,12 +134,12 @@ TFileStream::TFileStream(const String& fileName, Word mode) : m_fileName(fileNam
   const int access = (mode & 3) == fmOpenWrite ? O_WRONLY : (mode & 3) == fmOpenReadWrite ? O_RDWR : O_RDONLY;
   m_fd = ::open(path.c_str(), access | O_CLOEXEC);
   // A directory opens read-only here but is no file to the library.
-  if (m_fd >= 0 && ::lseek(m_fd, 0, SEEK_END) < 0) {
+  struct stat info {};
+  if (m_fd >= 0 && ::fstat(m_fd, &info) == 0 && S_ISDIR(info.st_mode)) {
     ::close(m_fd);
     m_fd = -1;
     errno = EISDIR;
   }
-  if (m_fd >= 0) ::lseek(m_fd, 0, SEEK_SET);
   if (m_fd < 0) throw EFOpenError(Format(SFOpenError, {fileName, SystemErrorText(errno)}));
 }
 
@@ -177,5 +179,13 @@ void TFileStream::SetSize(Int64 size) {
   if (::ftruncate(m_fd, size) != 0) throw EStreamError(SWriteError);
   if (Position() > size) SetPosition(size);
 }
+
+TResourceStream::TResourceStream(win::HINSTANCE, const String& name, const char* type) {
+  const TResourceBlock* block = FindResourceBlock(type, name);
+  if (!block) throw EResNotFound(Format(SResNotFound, {name}));
+  SetPointer(block->data, static_cast<Int64>(block->size));
+}
+
+Int64 TResourceStream::Write(const void*, Int64) { throw EStreamError(SCantWriteResourceStream); }
 
 }  // namespace cl

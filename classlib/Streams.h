@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "classlib/Object.h"
+#include "classlib/Resources.h"
 
 namespace cl {
 
@@ -94,6 +95,17 @@ class TFileStream : public TStream {
  private:
   String m_fileName;
   int m_fd = -1;
+};
+
+// A read-only stream over one of the program's RCDATA resources.
+class TResourceStream : public TCustomMemoryStream {
+  CL_CLASS(TResourceStream, TCustomMemoryStream)
+ public:
+  // EResNotFound "Resource %s not found" when the program has no such resource.
+  TResourceStream(win::HINSTANCE instance, const String& name, const char* type);
+
+  // EStreamError: a resource cannot be written.
+  Int64 Write(const void* buffer, Int64 count) override;
 };
 
 }  // namespace cl

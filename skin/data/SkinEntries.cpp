@@ -1,6 +1,9 @@
 #include "skin/data/SkinEntries.h"
 
+#include "classlib/MemIniFile.h"
+#include "classlib/StringList.h"
 #include "classlib/SysUtils.h"
+#include "skin/data/LoadedSkin.h"
 #include "skin/data/RectUtils.h"
 #include "skin/data/WordUtils.h"
 
@@ -148,5 +151,26 @@ std::optional<TsSkinEntry> ParseSkinEntry(const std::string& Value) {
     return e;
   } catch (const Malformed&) {
     return std::nullopt;
+  }
+}
+
+void LoadSkinEntries(const cl::TMemIniFile& Ini, TsSkinManager* Manager, TsLoadedSkin& Skin) {
+  cl::TStringList sections, keys;
+  Ini.ReadSections(sections);
+  for (int s = 0; s < sections.Count(); ++s) {
+    const std::string section = sections.Strings(s);
+    const bool isGlobal = cl::AnsiUpperCase(section) == "GLOBALINFO";
+    Ini.ReadSection(section, keys);
+    for (int k = 0; k < keys.Count(); ++k) {
+      const std::string key = keys.Strings(k);
+      if (isGlobal && cl::AnsiUpperCase(key) == "MASTERBITMAP") continue;
+      auto entry = ParseSkinEntry(Ini.ReadString(section, key, ""));
+      if (!entry || entry->Kind == TsEntryKind::PictureFile || entry->Kind == TsEntryKind::OwnBitmap) continue;
+      TsMaskData m = entry->Mask;
+      m.ClassName = entry->UpperCaseNames ? cl::AnsiUpperCase(section) : section;
+      m.PropertyName = entry->UpperCaseNames ? cl::AnsiUpperCase(key) : key;
+      m.Manager = Manager;
+      Skin.ma.push_back(std::move(m));
+    }
   }
 }

@@ -32,3 +32,12 @@ std::optional<TsSkinEntry> ParseSkinEntry(const std::string& Value);
 // Margins of a mask whose four widths are all 0: the common border width when it has one, else a
 // third of one image each way. An image count of 0 counts as 1. False when they do not fit 16 bits.
 bool ApplyDefaultMargins(TsMaskData& Mask);
+
+namespace cl {
+class TMemIniFile;
+}
+struct TsLoadedSkin;
+
+// Appends one mask per rectangle entry of the options text ("~", "@", "^" and "#"), sections and keys
+// in text order. Malformed entries are skipped.
+void LoadSkinEntries(const cl::TMemIniFile& Ini, TsSkinManager* Manager, TsLoadedSkin& Skin);

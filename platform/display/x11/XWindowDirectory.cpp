@@ -7,7 +7,7 @@
 #include <cctype>
 
 #include "platform/display/x11/XConnection.h"
-#include "platform/display/x11/XWindowHints.h"
+#include "platform/system/CodePage.h"
 
 namespace win::x11 {
 namespace {
@@ -39,7 +39,7 @@ bool Matches(XConnection& connection, Window window, const std::string* classNam
   if (className && !SameIgnoringCase(*className, *windowClass)) return false;
   if (title) {
     const auto name = ReadString(connection, window, connection.Intern("_NET_WM_NAME"));
-    if (name.value_or("") != Utf16ToUtf8(*title)) return false;
+    if (name.value_or("") != WideToUtf8(*title)) return false;
   }
   return true;
 }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "platform/display/x11/XConnection.h"
+#include "platform/system/CodePage.h"
 
 namespace win::x11 {
 namespace {
@@ -25,34 +26,6 @@ void SendToRoot(XConnection& connection, Window window, Atom type, const long (&
 
 }  // namespace
 
-std::string Utf16ToUtf8(const std::u16string& text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char32_t c = text[i];
-    if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-    } else if (c >= 0xD800 && c < 0xE000) {
-      c = 0xFFFD;  // a lone surrogate
-    }
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
-
 void SetNoDecorations(XConnection& connection, Window window) {
   // flags, functions, decorations, input mode, status; flag 2 says "decorations are given".
   const long hints[5] = {2, 0, 0, 0, 0};
@@ -62,7 +35,7 @@ void SetNoDecorations(XConnection& connection, Window window) {
 }
 
 void SetWindowTitle(XConnection& connection, Window window, const std::u16string& title) {
-  const std::string utf8 = Utf16ToUtf8(title);
+  const std::string utf8 = WideToUtf8(title);
   XChangeProperty(connection.Get(), window, connection.Intern("_NET_WM_NAME"), connection.Intern("UTF8_STRING"), 8,
                   PropModeReplace, reinterpret_cast<const unsigned char*>(utf8.data()), static_cast<int>(utf8.size()));
   std::string latin1;

@@ -29,6 +29,4 @@ void SetKeepAbove(XConnection& connection, Window window, bool above, bool mappe
 void IconifyWindow(XConnection& connection, Window window);
 void ActivateWindow(XConnection& connection, Window window);
 
-std::string Utf16ToUtf8(const std::u16string& text);
-
 }  // namespace win::x11

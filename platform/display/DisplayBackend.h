@@ -1,0 +1,49 @@
+#pragma once
+// What the window manager needs of a screen. The window manager owns the window tree and decides
+// everything; a back end only keeps one pixel surface per top-level window, shows it where it is
+// told, and reports input. Calls come from the GUI thread only.
+//
+// Contract:
+//  - CreateSurface is called once per top-level window (hidden at first), DestroySurface when it
+//    dies; GetSurface returns the surface until then. A surface always has the window's size:
+//    PlaceSurface may resize it (contents are then undefined and the window manager repaints).
+//  - ShowSurface maps or unmaps; Restack gives all top-level windows top first after any z change.
+//  - SetShape gives the visible part of the window (window coordinates) or nullptr for all of it.
+//  - Present says that the given window-relative rectangle of a surface changed.
+//  - PollInput hands out pending input one event at a time; WaitForInput blocks until input may be
+//    pending or `timeoutMs` passed (-1: no limit) and never busy-waits.
+#include "platform/Types.h"
+#include "platform/display/InputEvent.h"
+
+#include <memory>
+#include <vector>
+
+namespace win {
+
+struct Surface;
+class Region;
+
+class DisplayBackend {
+ public:
+  virtual ~DisplayBackend() = default;
+
+  virtual SIZE ScreenSize() const = 0;
+
+  virtual void CreateSurface(HWND hwnd, const RECT& screenRect, DWORD style, DWORD exStyle) = 0;
+  virtual void DestroySurface(HWND hwnd) = 0;
+  virtual Surface* GetSurface(HWND hwnd) = 0;
+  virtual void PlaceSurface(HWND hwnd, const RECT& screenRect) = 0;
+  virtual void ShowSurface(HWND hwnd, bool visible) = 0;
+  virtual void Restack(const std::vector<HWND>& topToBottom) = 0;
+  virtual void SetShape(HWND hwnd, const Region* shape) = 0;
+  virtual void Present(HWND hwnd, const RECT& damage) = 0;
+
+  virtual bool PollInput(InputEvent& event) = 0;
+  virtual bool WaitForInput(int timeoutMs) = 0;
+};
+
+// The back end in force. Without one installed, a headless back end is made on first use.
+DisplayBackend& CurrentDisplay();
+void SetDisplayBackend(std::unique_ptr<DisplayBackend> backend);
+
+}  // namespace win

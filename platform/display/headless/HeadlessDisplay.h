@@ -1,0 +1,63 @@
+#pragma once
+// A display kept in memory: surfaces are plain pixel stores and input comes from a script that tests
+// fill (mouse moves, presses, releases and wheel turns at screen points, keys and characters). The
+// script goes through the same loop and pipeline as real input.
+#include "platform/display/DisplayBackend.h"
+#include "platform/display/Surface.h"
+
+#include <deque>
+#include <map>
+#include <memory>
+
+namespace win {
+
+class HeadlessDisplay final : public DisplayBackend {
+ public:
+  explicit HeadlessDisplay(SIZE screen = {1024, 768}) : m_screen(screen) {}
+
+  SIZE ScreenSize() const override { return m_screen; }
+  void CreateSurface(HWND hwnd, const RECT& screenRect, DWORD style, DWORD exStyle) override;
+  void DestroySurface(HWND hwnd) override;
+  Surface* GetSurface(HWND hwnd) override;
+  void PlaceSurface(HWND hwnd, const RECT& screenRect) override;
+  void ShowSurface(HWND hwnd, bool visible) override;
+  void Restack(const std::vector<HWND>& topToBottom) override { m_stack = topToBottom; }
+  void SetShape(HWND hwnd, const Region* shape) override;
+  void Present(HWND hwnd, const RECT& damage) override;
+  bool PollInput(InputEvent& event) override;
+  bool WaitForInput(int timeoutMs) override;
+
+  // The script.
+  void MoveMouse(int x, int y);
+  void Press(InputEvent::Button button, int x, int y);
+  void Release(InputEvent::Button button, int x, int y);
+  void Click(InputEvent::Button button, int x, int y);
+  void Wheel(int x, int y, int delta);
+  void KeyDown(UINT virtualKey, char16_t character = 0);
+  void KeyUp(UINT virtualKey);
+  void TypeChar(char16_t character);
+  void Push(const InputEvent& event) { m_input.push_back(event); }
+
+  // What the screen shows, for tests.
+  bool IsShown(HWND hwnd) const;
+  RECT PlacedAt(HWND hwnd) const;
+  const std::vector<HWND>& Stack() const { return m_stack; }
+  int PresentCount(HWND hwnd) const;
+
+ private:
+  struct Entry {
+    Surface surface;
+    RECT rect;
+    bool shown = false;
+    bool shaped = false;
+    int presents = 0;
+  };
+  const Entry* FindEntry(HWND hwnd) const;
+
+  SIZE m_screen;
+  std::map<HWND, std::unique_ptr<Entry>> m_entries;
+  std::vector<HWND> m_stack;
+  std::deque<InputEvent> m_input;
+};
+
+}  // namespace win

@@ -1,0 +1,231 @@
+#include "platform/window/DefWindowProc.h"
+
+#include "platform/window/Activation.h"
+#include "platform/window/Hooks.h"
+#include "platform/window/Messages.h"
+#include "platform/window/MoveSize.h"
+#include "platform/window/NonClient.h"
+#include "platform/window/Painting.h"
+#include "platform/window/ProcCall.h"
+#include "platform/window/Styles.h"
+#include "platform/window/Window.h"
+#include "platform/window/WindowPos.h"
+#include "platform/window/WindowState.h"
+
+#include <algorithm>
+#include <map>
+
+namespace win {
+namespace wm {
+namespace {
+
+POINT PointOf(LPARAM lp) { return {GET_X_LPARAM(lp), GET_Y_LPARAM(lp)}; }
+
+// The caption button pressed with WM_NCLBUTTONDOWN, per window, until its release.
+std::map<HWND, LRESULT>& PressedButtons() {
+  static std::map<HWND, LRESULT> pressed;
+  return pressed;
+}
+
+LRESULT OnNcCreate(Window& w, LPARAM lp) {
+  const auto* cs = reinterpret_cast<const CREATESTRUCTW*>(lp);
+  if (cs && cs->lpszName) w.text = cs->lpszName;
+  return TRUE;
+}
+
+LRESULT OnNcCalcSize(Window& w, WPARAM wp, LPARAM lp) {
+  if (!lp) return 0;
+  RECT& rect = wp ? reinterpret_cast<NCCALCSIZE_PARAMS*>(lp)->rgrc[0] : *reinterpret_cast<RECT*>(lp);
+  rect = DefaultClientRect(w, rect);
+  return 0;
+}
+
+LRESULT OnWindowPosChanged(HWND hwnd, LPARAM lp) {
+  const auto* pos = reinterpret_cast<const WINDOWPOS*>(lp);
+  Window* w = Find(hwnd);
+  if (!pos || !w) return 0;
+  w->sizeSent = true;
+  if (!(pos->flags & SWP_NOCLIENTMOVE))
+    Send(hwnd, WM_MOVE, 0, MAKELPARAM(static_cast<WORD>(w->client.left), static_cast<WORD>(w->client.top)));
+  if (!(w = Find(hwnd))) return 0;
+  if (!(pos->flags & SWP_NOCLIENTSIZE) || (pos->flags & SWP_STATECHANGED)) {
+    const WPARAM kind = (w->style & WS_MINIMIZE) ? SIZE_MINIMIZED : (w->style & WS_MAXIMIZE) ? SIZE_MAXIMIZED : SIZE_RESTORED;
+    Send(hwnd, WM_SIZE, kind, MAKELPARAM(static_cast<WORD>(w->client.right - w->client.left),
+                                         static_cast<WORD>(w->client.bottom - w->client.top)));
+  }
+  return 0;
+}
+
+LRESULT OnSetText(Window& w, LPARAM lp) {
+  w.text = lp ? std::u16string(reinterpret_cast<const char16_t*>(lp)) : std::u16string();
+  return TRUE;
+}
+
+LRESULT OnGetText(const Window& w, WPARAM wp, LPARAM lp) {
+  if (!lp || wp == 0) return 0;
+  const std::size_t n = std::min<std::size_t>(w.text.size(), wp - 1);
+  auto* out = reinterpret_cast<char16_t*>(lp);
+  std::copy_n(w.text.data(), n, out);
+  out[n] = 0;
+  return static_cast<LRESULT>(n);
+}
+
+LRESULT OnSysCommand(HWND hwnd, WPARAM wp, LPARAM lp) {
+  if (HasHooks(WH_CBT) && CallHooks(WH_CBT, HCBT_SYSCOMMAND, wp, lp) != 0) return 0;
+  switch (wp & 0xFFF0) {
+    case SC_MINIMIZE: ShowWindow(hwnd, SW_MINIMIZE); break;
+    case SC_MAXIMIZE: ShowWindow(hwnd, SW_MAXIMIZE); break;
+    case SC_RESTORE: ShowWindow(hwnd, SW_RESTORE); break;
+    case SC_CLOSE:
+      if (const Window* w = Find(hwnd); w && !(w->cls->style & CS_NOCLOSE)) Send(hwnd, WM_CLOSE, 0, 0);
+      break;
+    case SC_MOVE:
+    case SC_SIZE: RunMoveSizeLoop(hwnd, wp); break;
+  }
+  return 0;
+}
+
+WPARAM SizeCommand(LRESULT hit) { return SC_SIZE + static_cast<WPARAM>(hit - HTLEFT + 1); }
+
+LRESULT OnNcLButtonDown(HWND hwnd, WPARAM hit, LPARAM lp) {
+  const auto code = static_cast<LRESULT>(hit);
+  if (code == HTCAPTION) return Send(hwnd, WM_SYSCOMMAND, SC_MOVE + HTCAPTION, lp);
+  if (code >= HTLEFT && code <= HTBOTTOMRIGHT) return Send(hwnd, WM_SYSCOMMAND, SizeCommand(code), lp);
+  if (code == HTCLOSE || code == HTMINBUTTON || code == HTMAXBUTTON) PressedButtons()[hwnd] = code;
+  return 0;
+}
+
+LRESULT OnNcLButtonUp(HWND hwnd, WPARAM hit, LPARAM lp) {
+  auto& pressed = PressedButtons();
+  const auto found = pressed.find(hwnd);
+  if (found == pressed.end()) return 0;
+  const LRESULT code = found->second;
+  pressed.erase(found);
+  if (static_cast<LRESULT>(hit) != code) return 0;
+  if (code == HTCLOSE) return Send(hwnd, WM_SYSCOMMAND, SC_CLOSE, lp);
+  if (code == HTMINBUTTON) return Send(hwnd, WM_SYSCOMMAND, SC_MINIMIZE, lp);
+  return Send(hwnd, WM_SYSCOMMAND, IsZoomed(hwnd) ? SC_RESTORE : SC_MAXIMIZE, lp);
+}
+
+LRESULT OnNcLButtonDblClk(HWND hwnd, WPARAM hit, LPARAM lp) {
+  const Window* w = Find(hwnd);
+  if (!w) return 0;
+  if (static_cast<LRESULT>(hit) == HTCAPTION && (w->style & WS_MAXIMIZEBOX))
+    return Send(hwnd, WM_SYSCOMMAND, (w->style & (WS_MAXIMIZE | WS_MINIMIZE)) ? SC_RESTORE : SC_MAXIMIZE, lp);
+  if (static_cast<LRESULT>(hit) == HTSYSMENU) return Send(hwnd, WM_SYSCOMMAND, SC_CLOSE, lp);
+  return 0;
+}
+
+LRESULT AskParent(const Window& w, UINT msg, WPARAM wp, LPARAM lp) {
+  return (w.style & WS_CHILD) ? Send(w.parent, msg, wp, lp) : 0;
+}
+
+LRESULT OnPaint(HWND hwnd) {
+  PAINTSTRUCT ps;
+  BeginPaint(hwnd, &ps);
+  EndPaint(hwnd, &ps);
+  return 0;
+}
+
+LRESULT OnEraseBackground(const Window& w, WPARAM wp) {
+  const auto& provider = GetPaintDcProvider();
+  if (!wp || !w.cls->background || !provider.eraseBackground) return 0;
+  return provider.eraseBackground(w.handle, reinterpret_cast<HDC>(wp), w.cls->background) ? 1 : 0;
+}
+
+LRESULT OnSetRedraw(Window& w, WPARAM wp) {
+  if (wp) w.style |= WS_VISIBLE;
+  else w.style &= ~WS_VISIBLE;
+  return 0;
+}
+
+void Shift(HDC dc, int dx, int dy) {
+  const auto& provider = GetPaintDcProvider();
+  if (provider.shiftOrigin && (dx || dy)) provider.shiftOrigin(dc, dx, dy);
+}
+
+LRESULT OnPrint(HWND hwnd, WPARAM wp, LPARAM flags) {
+  const Window* w = Find(hwnd);
+  if (!w || ((flags & PRF_CHECKVISIBLE) && !IsWindowVisible(hwnd))) return 0;
+  HDC dc = reinterpret_cast<HDC>(wp);
+  const int cx = w->client.left - w->window.left, cy = w->client.top - w->window.top;
+  Shift(dc, cx, cy);
+  if (flags & PRF_ERASEBKGND) Send(hwnd, WM_ERASEBKGND, wp, 0);
+  if (flags & PRF_CLIENT) Send(hwnd, WM_PRINTCLIENT, wp, flags);
+  if ((flags & PRF_CHILDREN) && (w = Find(hwnd))) {
+    const auto kids = w->children;
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+      const Window* c = Find(*it);
+      if (!c || !(c->style & WS_VISIBLE)) continue;
+      const int dx = c->window.left, dy = c->window.top;
+      Shift(dc, dx, dy);
+      Send(*it, WM_PRINT, wp, flags);
+      Shift(dc, -dx, -dy);
+    }
+  }
+  Shift(dc, -cx, -cy);
+  return 0;
+}
+
+LRESULT Default(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  Window* w = Find(hwnd);
+  if (!w) return 0;
+  switch (msg) {
+    case WM_NCCREATE: return OnNcCreate(*w, lp);
+    case WM_NCCALCSIZE: return OnNcCalcSize(*w, wp, lp);
+    case WM_NCHITTEST: return DefaultHitTest(*w, PointOf(lp));
+    case WM_NCACTIVATE: return TRUE;
+    case WM_ACTIVATE:
+      if (LOWORD(wp) != WA_INACTIVE && !HIWORD(wp)) SetFocus(hwnd);
+      return 0;
+    case WM_MOUSEACTIVATE: {
+      const LRESULT parent = AskParent(*w, msg, wp, lp);
+      return parent ? parent : MA_ACTIVATE;
+    }
+    case WM_SETCURSOR: return AskParent(*w, msg, wp, lp) ? TRUE : FALSE;
+    case WM_WINDOWPOSCHANGED: return OnWindowPosChanged(hwnd, lp);
+    case WM_SETTEXT: return OnSetText(*w, lp);
+    case WM_GETTEXT: return OnGetText(*w, wp, lp);
+    case WM_GETTEXTLENGTH: return static_cast<LRESULT>(w->text.size());
+    case WM_CLOSE: DestroyWindow(hwnd); return 0;
+    case WM_SYSCOMMAND: return OnSysCommand(hwnd, wp, lp);
+    case WM_SYSKEYDOWN:
+      if (wp == VK_F4 && (lp & 0x20000000)) Send(GetAncestor(hwnd, GA_ROOT), WM_SYSCOMMAND, SC_CLOSE, 0);
+      return 0;
+    case WM_NCLBUTTONDOWN: return OnNcLButtonDown(hwnd, wp, lp);
+    case WM_NCLBUTTONUP: return OnNcLButtonUp(hwnd, wp, lp);
+    case WM_NCLBUTTONDBLCLK: return OnNcLButtonDblClk(hwnd, wp, lp);
+    case WM_RBUTTONUP: {
+      POINT p = PointOf(lp);
+      ClientToScreen(hwnd, &p);
+      Send(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), MAKELPARAM(static_cast<WORD>(p.x), static_cast<WORD>(p.y)));
+      return 0;
+    }
+    case WM_CONTEXTMENU: return AskParent(*w, msg, wp, lp);
+    case WM_PAINT: return OnPaint(hwnd);
+    case WM_ERASEBKGND: return OnEraseBackground(*w, wp);
+    case WM_SETREDRAW: return OnSetRedraw(*w, wp);
+    case WM_PRINT: return OnPrint(hwnd, wp, lp);
+    case WM_CANCELMODE:
+      if (GetCapture() == hwnd) ReleaseCapture();
+      return 0;
+    case WM_QUERYOPEN:
+    case WM_QUERYENDSESSION: return TRUE;
+    case WM_NOTIFYFORMAT: return w->unicode ? NFR_UNICODE : NFR_ANSI;
+    case WM_NCDESTROY: PressedButtons().erase(hwnd); return 0;
+  }
+  return 0;
+}
+
+LRESULT DefaultW(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) { return Default(hwnd, msg, wp, lp); }
+
+}  // namespace
+}  // namespace wm
+
+LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) { return wm::Default(hwnd, msg, wp, lp); }
+
+LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  return wm::CallProc(wm::DefaultW, true, hwnd, msg, wp, lp, false);
+}
+
+}  // namespace win

@@ -1,0 +1,27 @@
+#pragma once
+// The default non-client layout: frames, caption, menu bar, edges and scroll bars, all from the
+// metrics table and the styles as they are when asked.
+#include "platform/Types.h"
+
+namespace win::wm {
+
+struct Window;
+
+// How far the client area lies inside the window rectangle on each side, without scroll bars.
+RECT NonClientInsets(DWORD style, DWORD exStyle, bool menu);
+// The client rectangle for a window rectangle (same coordinates), scroll bars included.
+RECT DefaultClientRect(const Window& w, const RECT& windowRect);
+// The hit-test code of a screen point.
+LRESULT DefaultHitTest(const Window& w, POINT screen);
+
+// Caption parts in window coordinates (empty when the window has no such part).
+struct CaptionLayout {
+  RECT caption;
+  RECT sysMenu;
+  RECT minButton;
+  RECT maxButton;
+  RECT closeButton;
+};
+CaptionLayout LayoutCaption(const Window& w);
+
+}  // namespace win::wm

@@ -1,0 +1,93 @@
+#pragma once
+// The window manager's own records (not part of the API). A Window is found again by handle after
+// every call into a window procedure: any procedure may destroy any window.
+#include "platform/HandleTable.h"
+#include "platform/Types.h"
+#include "platform/region/Region.h"
+#include "platform/window/WindowTypes.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace win::wm {
+
+struct WindowClass {
+  std::u16string name;
+  ATOM atom = 0;
+  UINT style = 0;
+  WNDPROC proc = nullptr;
+  bool unicode = false;
+  int clsExtra = 0;
+  int wndExtra = 0;
+  HINSTANCE instance = nullptr;
+  HICON icon = nullptr;
+  HICON iconSmall = nullptr;
+  HCURSOR cursor = nullptr;
+  HBRUSH background = nullptr;
+  std::u16string menuName;
+  std::vector<std::uint8_t> extra;
+};
+
+struct Property {
+  std::u16string name;  // compared without regard to case
+  HANDLE value;
+};
+
+struct Window {
+  HWND handle = nullptr;
+  std::shared_ptr<WindowClass> cls;
+  HWND parent = nullptr;  // the desktop for top-level windows
+  HWND owner = nullptr;
+  std::vector<HWND> children;  // z-order, top first
+  DWORD style = 0;
+  DWORD exStyle = 0;
+  RECT window;  // relative to the parent's client area (the screen for top-level windows)
+  RECT client;  // same coordinates
+  WNDPROC proc = nullptr;
+  bool unicode = false;
+  LONG_PTR userData = 0;
+  UINT_PTR id = 0;  // child id, or the menu of a top-level window
+  HINSTANCE instance = nullptr;
+  std::vector<std::uint8_t> extra;
+  std::u16string text;
+  std::vector<Property> props;
+  RECT restoreRect;  // where a minimized or maximized window returns to
+  bool wasMaximized = false;  // a minimized window that restores to maximized
+
+  // Painting: the update region in window coordinates and what the next paint must do.
+  Region update;
+  bool eraseNeeded = false;
+  bool frameNeeded = false;
+  bool internalPaint = false;
+  std::optional<Region> shape;  // the window region, window coordinates
+
+  bool sizeSent = false;  // WM_SIZE/WM_MOVE already reached the window during its creation
+  bool messageOnly = false;
+  bool hiddenByOwner = false;  // hidden because its owner was minimized; shown again on restore
+  bool destroying = false;
+  bool hasSurface = false;
+  bool isDesktop = false;
+};
+
+
+Window* Find(HWND hwnd);
+Window& Desktop();
+HWND DesktopHandle();
+bool IsTopLevel(const Window& w);
+// Screen position of a window's top-left corner and of its client area's top-left corner.
+POINT WindowOrigin(const Window& w);
+POINT ClientOrigin(const Window& w);
+RECT ScreenWindowRect(const Window& w);
+RECT ScreenClientRect(const Window& w);
+HWND TopLevelOf(HWND hwnd);
+bool IsVisibleChain(const Window& w);  // the window and all its ancestors have WS_VISIBLE
+
+// Calls a window procedure, converting text between the caller's and the procedure's character set.
+LRESULT CallProc(WNDPROC proc, bool procUnicode, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, bool callerUnicode);
+void ForEachWindow(const std::function<void(Window&)>& fn);
+LRESULT Send(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, bool unicode = true);
+
+}  // namespace win::wm

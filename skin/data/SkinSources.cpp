@@ -1,0 +1,130 @@
+#include "skin/data/SkinSources.h"
+
+#include "classlib/FileUtils.h"
+#include "classlib/MemIniFile.h"
+#include "classlib/StringList.h"
+#include "classlib/Streams.h"
+#include "skin/data/SkinEntries.h"
+#include "skin/data/SkinOptions.h"
+#include "skin/data/acSkinPack.h"
+
+namespace {
+
+bool IsDelimiter(char c) { return c == '\\' || c == '/'; }
+
+const char* const OptionsFileName = "Options.dat";
+
+// The options text of a packed skin, or an empty one when the data was rejected.
+void ReadPacked(std::span<const std::uint8_t> data, std::unique_ptr<TacSkinConvertor>& reader, cl::TMemIniFile& ini,
+                TsSkinNotices& notices) {
+  if (UnpackSkinData(reader, data) == TacUnpackResult::NotPacked) {
+    notices.Warning(NotPackedSkinMessage);
+    return;
+  }
+  if (!reader->Options) return;
+  cl::TStringList lines;
+  lines.SetText(std::string(reader->Options->begin(), reader->Options->end()));
+  ini.SetStrings(lines);
+}
+
+void ReadRecords(const cl::TMemIniFile& ini, const TsSkinRequest& request, TsLoadedSkin& skin, TsSkinNotices& notices) {
+  ReadGlobalInfo(ini, skin.SkinData);
+  if (skin.SkinData.Version > NewestSupportedSkinVersion) notices.Message(UnsupportedSkinVersionMessage);
+  skin.gd = ReadSectionRecords(ini);
+  TIniSections extra;
+  ParseIniSections(request.CommonSections, extra);
+  MergeCommonSections(extra, skin.gd);
+  skin.FillConstantIndexes();
+  skin.FillSectionBorderIndexes();
+}
+
+}  // namespace
+
+std::string ResolveSkinDirectory(const std::string& SkinDirectory, const std::string& ApplicationPath) {
+  const std::string& s = SkinDirectory;
+  std::string result;
+  if (s.starts_with("..")) {
+    std::string parent = ApplicationPath;
+    if (!parent.empty()) parent.pop_back();
+    while (!parent.empty() && !IsDelimiter(parent.back())) parent.pop_back();
+    // A root folder has no parent: ".." stays in it instead of losing the drive.
+    if (parent.empty()) parent = ApplicationPath;
+    result = parent + (s.size() > 3 ? s.substr(3) : std::string());
+  } else if (s.starts_with(".\\") || s.starts_with("./")) {
+    result = ApplicationPath + s.substr(2);
+  } else if (s.find(':') != std::string::npos || s.find("\\\\") != std::string::npos) {
+    result = s;
+  } else {
+    result = ApplicationPath + s;
+  }
+  while (result.size() > 1 && IsDelimiter(result.back())) result.pop_back();
+  return result;
+}
+
+TsSkinSource FindSkinSource(const TsSkinRequest& Request) {
+  TsSkinSource source;
+  source.SkinName = Request.SkinName;
+  const std::string dir = ResolveSkinDirectory(Request.SkinDirectory, Request.ApplicationPath);
+  if (!Request.SkinName.empty()) {
+    if (const std::string packed = dir + "\\" + Request.SkinName + ".asz"; cl::FileExists(packed)) {
+      source.Kind = TsSkinSourceKind::PackedFile;
+      source.Path = packed;
+      return source;
+    }
+    if (const std::string folder = dir + "\\" + Request.SkinName + "\\"; cl::FileExists(folder + OptionsFileName)) {
+      source.Kind = TsSkinSourceKind::Folder;
+      source.Path = folder;
+      return source;
+    }
+  }
+  if (Request.StoredSkins.empty()) return source;
+  source.Kind = TsSkinSourceKind::Stored;
+  source.StoredIndex = 0;
+  for (std::size_t i = 0; i < Request.StoredSkins.size(); ++i)
+    if (Request.StoredSkins[i].Name == Request.SkinName) {
+      source.StoredIndex = static_cast<int>(i);
+      break;
+    }
+  source.SkinName = Request.StoredSkins[static_cast<std::size_t>(source.StoredIndex)].Name;
+  return source;
+}
+
+TsSkinLoadResult LoadSkin(const TsSkinRequest& Request, TsSkinNotices& Notices) {
+  const TsSkinSource source = FindSkinSource(Request);
+  TsSkinLoadResult result;
+  result.SkinName = source.SkinName;
+  if (source.Kind == TsSkinSourceKind::None) return result;
+
+  auto skin = std::make_unique<TsLoadedSkin>();
+  cl::TMemIniFile ini;
+  std::unique_ptr<TacSkinConvertor> reader;
+  switch (source.Kind) {
+    case TsSkinSourceKind::PackedFile: {
+      cl::TMemoryStream file;
+      file.LoadFromFile(source.Path);
+      const auto* bytes = static_cast<const std::uint8_t*>(file.Memory());
+      ReadPacked(std::span<const std::uint8_t>(bytes, static_cast<std::size_t>(file.Size())), reader, ini, Notices);
+      skin->SkinData.SkinPath = ResolveSkinDirectory(Request.SkinDirectory, Request.ApplicationPath) + "\\";
+      result.Packed = true;
+      break;
+    }
+    case TsSkinSourceKind::Folder:
+      ini.Rename(source.Path + OptionsFileName, true);
+      skin->SkinData.SkinPath = source.Path;
+      break;
+    case TsSkinSourceKind::Stored: {
+      const auto& stored = Request.StoredSkins[static_cast<std::size_t>(source.StoredIndex)];
+      if (!stored.Data.empty()) {
+        ReadPacked(stored.Data, reader, ini, Notices);
+        result.Packed = true;
+      }
+      break;
+    }
+    case TsSkinSourceKind::None:
+      break;
+  }
+  LoadSkinEntries(ini, Request.Manager, *skin);
+  ReadRecords(ini, Request, *skin, Notices);
+  result.Skin = std::move(skin);
+  return result;
+}

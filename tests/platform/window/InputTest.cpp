@@ -1,0 +1,207 @@
+#include "tests/platform/window/MessageLog.h"
+
+namespace win::test {
+namespace {
+
+using Seq = std::vector<std::pair<HWND, UINT>>;
+using Button = InputEvent::Button;
+
+class Input : public WindowTest {};
+
+TEST_F(Input, ActivationSendsNcActivateActivateThenFocus) {
+  const HWND a = MakeTop(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+  const HWND b = MakeTop(WS_OVERLAPPEDWINDOW | WS_VISIBLE, {500, 100, 700, 300});
+  ASSERT_EQ(GetActiveWindow(), b);
+  ASSERT_EQ(GetFocus(), b);
+  log.Clear();
+  EXPECT_EQ(SetActiveWindow(a), b);
+  const Seq expected = {{a, WM_WINDOWPOSCHANGING}, {a, WM_WINDOWPOSCHANGED}, {b, WM_NCACTIVATE}, {b, WM_ACTIVATE},
+                        {a, WM_NCACTIVATE}, {a, WM_ACTIVATE}, {b, WM_KILLFOCUS}, {a, WM_SETFOCUS}};
+  EXPECT_EQ(log.Sequence(), expected) << Describe(log.Sequence());
+  EXPECT_EQ(log.Last(b, WM_NCACTIVATE)->wp, static_cast<WPARAM>(FALSE));
+  EXPECT_EQ(LOWORD(log.Last(b, WM_ACTIVATE)->wp), WA_INACTIVE);
+  EXPECT_EQ(reinterpret_cast<HWND>(log.Last(a, WM_ACTIVATE)->lp), b);
+  EXPECT_EQ(GetTopWindow(nullptr), a);
+  EXPECT_EQ(GetFocus(), a);
+  log.Clear();
+  ShowWindow(a, SW_HIDE);
+  EXPECT_EQ(GetActiveWindow(), b) << "hiding the active window activates the next one";
+  EXPECT_EQ(GetFocus(), b);
+}
+
+TEST_F(Input, FocusAndCapture) {
+  const HWND top = MakeTop(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+  const HWND c1 = MakeChild(top, {0, 0, 50, 50});
+  const HWND c2 = MakeChild(top, {60, 0, 110, 50});
+  log.Clear();
+  EXPECT_EQ(SetFocus(c1), top);
+  EXPECT_EQ(SetFocus(c2), c1);
+  EXPECT_EQ(log.Sequence(), (Seq{{top, WM_KILLFOCUS}, {c1, WM_SETFOCUS}, {c1, WM_KILLFOCUS}, {c2, WM_SETFOCUS}}));
+  EXPECT_EQ(reinterpret_cast<HWND>(log.Last(c1, WM_KILLFOCUS)->wp), c2);
+  EnableWindow(c2, FALSE);
+  EXPECT_EQ(GetFocus(), nullptr) << "a disabled window loses the focus";
+  EXPECT_FALSE(IsWindowEnabled(c2));
+  log.Clear();
+  EXPECT_EQ(SetCapture(c1), nullptr);
+  EXPECT_EQ(SetCapture(c2), c1);
+  EXPECT_TRUE(ReleaseCapture());
+  EXPECT_EQ(GetCapture(), nullptr);
+  EXPECT_EQ(log.Sequence(), (Seq{{c1, WM_CAPTURECHANGED}, {c2, WM_CAPTURECHANGED}}));
+  EXPECT_EQ(reinterpret_cast<HWND>(log.Last(c1, WM_CAPTURECHANGED)->lp), c2);
+  EXPECT_EQ(log.Last(c2, WM_CAPTURECHANGED)->lp, 0);
+  SetFocus(c1);
+  DestroyWindow(c1);
+  EXPECT_EQ(GetFocus(), top) << "focus goes back to the parent of a destroyed child";
+}
+
+TEST_F(Input, MousePipelineHitTestsFirstThenClientOrNonClientMessages) {
+  const HWND hwnd = MakeTop(WS_OVERLAPPEDWINDOW | WS_VISIBLE, {100, 100, 400, 300});
+  Pump();
+  log.Reset();
+  const int frame = GetSystemMetrics(SM_CXFRAME), cap = GetSystemMetrics(SM_CYCAPTION);
+  screen->MoveMouse(200, 200);
+  screen->MoveMouse(200, 100 + frame + 4);
+  Pump();
+  const Seq expected = {{hwnd, WM_NCHITTEST}, {hwnd, WM_SETCURSOR}, {hwnd, WM_MOUSEMOVE},
+                        {hwnd, WM_NCHITTEST}, {hwnd, WM_SETCURSOR}, {hwnd, WM_NCMOUSEMOVE}};
+  EXPECT_EQ(log.Sequence(), expected) << Describe(log.Sequence());
+  const auto move = log.Last(hwnd, WM_MOUSEMOVE);
+  EXPECT_EQ(GET_X_LPARAM(move->lp), 200 - 100 - frame);
+  EXPECT_EQ(GET_Y_LPARAM(move->lp), 200 - 100 - frame - cap);
+  const auto nc = log.Last(hwnd, WM_NCMOUSEMOVE);
+  EXPECT_EQ(static_cast<LRESULT>(nc->wp), HTCAPTION);
+  EXPECT_EQ(GET_X_LPARAM(nc->lp), 200) << "non-client messages carry screen points";
+  log.Clear();
+  screen->Press(Button::Left, 200, 200);
+  Pump();
+  EXPECT_EQ(log.Last(hwnd, WM_LBUTTONDOWN)->wp, MK_LBUTTON);
+  screen->Release(Button::Left, 200, 200);
+  screen->Press(Button::Left, 200, 200);
+  Pump();
+  EXPECT_FALSE(log.Last(hwnd, WM_LBUTTONDBLCLK).has_value()) << "no CS_DBLCLKS, no double click";
+}
+
+TEST_F(Input, DoubleClicksNeedTheClassStyleTimeAndPlace) {
+  const HWND hwnd = MakeTop(WS_POPUP | WS_VISIBLE, {0, 0, 200, 200}, 0, u"RecorderDbl");
+  struct Case { std::uint64_t gap; int dx; bool dbl; };
+  const Case cases[] = {{100, 0, true}, {100, 1, true}, {600, 0, false}, {100, 5, false}};
+  for (const Case& c : cases) {
+    clock.Advance(2000);
+    screen->Click(Button::Left, 50, 50);
+    Pump();
+    clock.Advance(c.gap);
+    log.Clear();
+    screen->Click(Button::Left, 50 + c.dx, 50);
+    Pump();
+    EXPECT_EQ(log.Last(hwnd, WM_LBUTTONDBLCLK).has_value(), c.dbl) << c.gap << " " << c.dx;
+  }
+}
+
+TEST_F(Input, TransparentHitsPassTheMouseToTheWindowBelowAndCaptureTakesEverything) {
+  const HWND below = MakeTop(WS_POPUP | WS_VISIBLE, {0, 0, 300, 300});
+  const HWND glass = MakeTop(WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
+  log.handler = [glass](HWND hwnd, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (hwnd == glass && msg == WM_NCHITTEST) return HTTRANSPARENT;
+    return std::nullopt;
+  };
+  log.Clear();
+  screen->MoveMouse(50, 50);
+  Pump();
+  EXPECT_TRUE(log.Last(below, WM_MOUSEMOVE).has_value());
+  EXPECT_FALSE(log.Last(glass, WM_MOUSEMOVE).has_value());
+  SetCapture(glass);
+  log.Clear();
+  screen->MoveMouse(250, 250);
+  Pump();
+  const auto captured = log.Last(glass, WM_MOUSEMOVE);
+  ASSERT_TRUE(captured.has_value());
+  EXPECT_EQ(GET_X_LPARAM(captured->lp), 250) << "client coordinates even outside the window";
+  EXPECT_FALSE(log.Last(glass, WM_NCHITTEST).has_value()) << "the capture window is not asked";
+}
+
+TEST_F(Input, TrackMouseEventPostsOneLeave) {
+  const HWND a = MakeTop(WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
+  const HWND b = MakeTop(WS_POPUP | WS_VISIBLE, {200, 0, 300, 100});
+  screen->MoveMouse(50, 50);
+  Pump();
+  TRACKMOUSEEVENT tme;
+  tme.dwFlags = TME_LEAVE;
+  tme.hwndTrack = a;
+  ASSERT_TRUE(TrackMouseEvent(&tme));
+  log.Clear();
+  screen->MoveMouse(60, 50);
+  screen->MoveMouse(250, 50);
+  screen->MoveMouse(50, 50);
+  Pump();
+  EXPECT_EQ(log.MessagesOf(a), (std::vector<UINT>{WM_MOUSEMOVE, WM_MOUSELEAVE, WM_MOUSEMOVE}));
+  EXPECT_EQ(log.MessagesOf(b), (std::vector<UINT>{WM_MOUSEMOVE}));
+  tme.hwndTrack = b;
+  log.Clear();
+  TrackMouseEvent(&tme);
+  Pump();
+  EXPECT_EQ(log.MessagesOf(b), (std::vector<UINT>{WM_MOUSELEAVE})) << "tracking a window the mouse is not over";
+}
+
+TEST_F(Input, AClickActivatesAnInactiveWindow) {
+  const HWND a = MakeTop(WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
+  const HWND b = MakeTop(WS_POPUP | WS_VISIBLE, {200, 0, 300, 100});
+  ASSERT_EQ(GetActiveWindow(), b);
+  log.Clear();
+  screen->Click(Button::Left, 50, 50);
+  Pump();
+  EXPECT_EQ(GetActiveWindow(), a);
+  const auto seq = log.MessagesOf(a);
+  auto at = [&](UINT m) { return std::find(seq.begin(), seq.end(), m) - seq.begin(); };
+  EXPECT_LT(at(WM_MOUSEACTIVATE), at(WM_ACTIVATE));
+  EXPECT_LT(at(WM_ACTIVATE), at(WM_LBUTTONDOWN));
+  EXPECT_EQ(LOWORD(log.Last(a, WM_ACTIVATE)->wp), WA_CLICKACTIVE);
+}
+
+TEST_F(Input, KeysGoToTheFocusAndTranslateMakesCharacters) {
+  const HWND top = MakeTop(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+  const HWND edit = MakeChild(top, {0, 0, 50, 20});
+  SetFocus(edit);
+  Pump();
+  log.Clear();
+  screen->KeyDown('A', u'a');
+  screen->KeyUp('A');
+  screen->TypeChar(u'\u00e9');
+  Pump();
+  EXPECT_EQ(log.MessagesOf(edit), (std::vector<UINT>{WM_KEYDOWN, WM_CHAR, WM_KEYUP, WM_CHAR}));
+  EXPECT_EQ(log.Entries()[1].wp, static_cast<WPARAM>(u'a'));
+  log.Clear();
+  screen->KeyDown(VK_MENU);
+  screen->KeyDown(VK_F4);
+  Pump();
+  EXPECT_FALSE(IsWindow(top)) << "Alt+F4 closes the window";
+}
+
+TEST_F(Input, CaptionDragRunsTheMoveLoopFromScriptedInput) {
+  const HWND hwnd = MakeTop(WS_OVERLAPPEDWINDOW | WS_VISIBLE, {100, 100, 300, 250});
+  Pump();
+  const int frame = GetSystemMetrics(SM_CXFRAME);
+  screen->Press(Button::Left, 150, 100 + frame + 5);
+  screen->MoveMouse(170, 100 + frame + 25);
+  screen->MoveMouse(180, 100 + frame + 35);
+  screen->Release(Button::Left, 180, 100 + frame + 35);
+  log.Clear();
+  Pump();
+  RECT r;
+  GetWindowRect(hwnd, &r);
+  EXPECT_EQ(r, (RECT{130, 130, 330, 280}));
+  const auto seq = log.MessagesOf(hwnd);
+  EXPECT_EQ(seq.front(), WM_NCLBUTTONDOWN);
+  EXPECT_EQ(std::count(seq.begin(), seq.end(), WM_MOVING), 2);
+  EXPECT_EQ(seq.back(), WM_EXITSIZEMOVE);
+  EXPECT_EQ(GetCapture(), nullptr);
+  // Sizing from the bottom-right corner, kept at the minimum track size.
+  screen->Press(Button::Left, 329, 279);
+  screen->MoveMouse(100, 100);
+  screen->Release(Button::Left, 100, 100);
+  Pump();
+  GetWindowRect(hwnd, &r);
+  EXPECT_EQ(r, (RECT{130, 130, 130 + GetSystemMetrics(SM_CXMINTRACK), 130 + GetSystemMetrics(SM_CYMINTRACK)}));
+}
+
+}  // namespace
+}  // namespace win::test

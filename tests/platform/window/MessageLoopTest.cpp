@@ -1,0 +1,240 @@
+#include "tests/platform/window/MessageLog.h"
+
+namespace win::test {
+namespace {
+
+using Seq = std::vector<std::pair<HWND, UINT>>;
+
+class Loop : public WindowTest {};
+
+TEST_F(Loop, SendIsSynchronousAndReentrant) {
+  const HWND a = MakeTop();
+  const HWND b = MakeTop();
+  log.handler = [b](HWND hwnd, UINT msg, WPARAM wp, LPARAM) -> std::optional<LRESULT> {
+    if (msg != WM_USER) return std::nullopt;
+    if (wp < 3) return SendMessageW(hwnd == b ? hwnd : b, WM_USER, wp + 1, 0) + 10;
+    return 1;
+  };
+  log.Clear();
+  EXPECT_EQ(SendMessageW(a, WM_USER, 0, 0), 31);
+  const Seq expected = {{a, WM_USER}, {b, WM_USER}, {b, WM_USER}, {b, WM_USER}};
+  EXPECT_EQ(log.Sequence(), expected);
+}
+
+TEST_F(Loop, PostedMessagesWaitForTheLoopInOrderAndQuitEndsIt) {
+  const HWND hwnd = MakeTop();
+  log.Clear();
+  PostMessageW(hwnd, WM_USER + 1, 0, 0);
+  PostMessageA(hwnd, WM_USER + 2, 0, 0);
+  EXPECT_TRUE(log.Sequence().empty());
+  MSG msg;
+  ASSERT_TRUE(PeekMessageW(&msg, nullptr, WM_USER + 2, WM_USER + 2, PM_NOREMOVE)) << "a filter skips earlier messages";
+  EXPECT_EQ(msg.message, WM_USER + 2u);
+  PostQuitMessage(3);
+  std::vector<UINT> got;
+  while (GetMessageW(&msg, nullptr, 0, 0)) {
+    got.push_back(msg.message);
+    DispatchMessageW(&msg);
+  }
+  EXPECT_EQ(msg.message, WM_QUIT);
+  EXPECT_EQ(msg.wParam, 3u);
+  EXPECT_EQ(got, (std::vector<UINT>{WM_USER + 1, WM_USER + 2}));
+  EXPECT_EQ(log.Sequence(), (Seq{{hwnd, WM_USER + 1}, {hwnd, WM_USER + 2}}));
+  EXPECT_FALSE(PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) << "the quit is taken once";
+}
+
+TEST_F(Loop, ADestroyedWindowLosesItsPostedMessages) {
+  const HWND hwnd = MakeTop();
+  PostMessageW(hwnd, WM_USER, 0, 0);
+  DestroyWindow(hwnd);
+  MSG msg;
+  EXPECT_FALSE(PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE));
+}
+
+TEST_F(Loop, RegisteredMessagesAreStableAndCaseBlind) {
+  const UINT a = RegisterWindowMessageA("TaskbarCreated");
+  EXPECT_GE(a, 0xC000u);
+  EXPECT_LE(a, 0xFFFFu);
+  EXPECT_EQ(RegisterWindowMessageW(u"TaskbarCreated"), a);
+  EXPECT_EQ(RegisterWindowMessageA("TASKBARCREATED"), a);
+  EXPECT_NE(RegisterWindowMessageA("SM_ALPHACMD"), a);
+  EXPECT_EQ(RegisterWindowMessageA(""), 0u);
+}
+
+std::vector<std::pair<UINT_PTR, std::uint64_t>> g_ticks;
+void TimerCallback(HWND, UINT, UINT_PTR id, DWORD) { g_ticks.emplace_back(id, GetTickCount()); }
+
+TEST_F(Loop, TimersTickInOrderOnTheVirtualClock) {
+  const HWND hwnd = MakeTop();
+  const std::uint64_t start = clock.NowMs();
+  SetTimer(hwnd, 1, 30, nullptr);
+  SetTimer(hwnd, 2, 50, nullptr);
+  log.Clear();
+  RunFor(100);
+  std::vector<std::pair<WPARAM, std::uint64_t>> ticks;
+  for (const Entry& e : log.Entries())
+    if (e.msg == WM_TIMER) ticks.emplace_back(e.wp, 0);
+  const std::vector<WPARAM> order = [&] { std::vector<WPARAM> o; for (auto& t : ticks) o.push_back(t.first); return o; }();
+  EXPECT_EQ(order, (std::vector<WPARAM>{1, 2, 1, 1, 2}));  // at 30, 50, 60, 90, 100
+  EXPECT_EQ(clock.NowMs(), start + 100);
+  EXPECT_TRUE(KillTimer(hwnd, 1));
+  EXPECT_FALSE(KillTimer(hwnd, 1));
+  log.Clear();
+  RunFor(50);
+  EXPECT_EQ(log.MessagesOf(hwnd), (std::vector<UINT>{WM_TIMER}));
+}
+
+TEST_F(Loop, ALateLoopGetsOneTickNotABurst) {
+  const HWND hwnd = MakeTop();
+  SetTimer(hwnd, 9, 10, nullptr);
+  log.Clear();
+  clock.Advance(95);
+  Pump();
+  EXPECT_EQ(log.MessagesOf(hwnd), (std::vector<UINT>{WM_TIMER}));
+}
+
+TEST_F(Loop, CallbacksRunOnlyFromTheLoopAndAKilledTimersQueuedTickIsDropped) {
+  g_ticks.clear();
+  const UINT_PTR id = SetTimer(nullptr, 0, 20, TimerCallback);
+  ASSERT_NE(id, 0u);
+  clock.Advance(25);
+  EXPECT_TRUE(g_ticks.empty()) << "time passing alone calls nothing";
+  MSG msg;
+  ASSERT_TRUE(PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE));
+  EXPECT_EQ(msg.message, WM_TIMER);
+  EXPECT_TRUE(KillTimer(nullptr, id));
+  Pump();
+  EXPECT_TRUE(g_ticks.empty()) << "the tick queued before KillTimer is gone";
+  const UINT_PTR second = SetTimer(nullptr, 0, 20, TimerCallback);
+  EXPECT_NE(second, id);
+  RunFor(45);
+  EXPECT_EQ(g_ticks.size(), 2u);
+  KillTimer(nullptr, second);
+  // A tick already taken from the queue but dispatched after KillTimer does not run either.
+  const UINT_PTR third = SetTimer(nullptr, 0, 20, TimerCallback);
+  clock.Advance(20);
+  ASSERT_TRUE(PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE));
+  KillTimer(nullptr, third);
+  DispatchMessageW(&msg);
+  EXPECT_EQ(g_ticks.size(), 2u);
+}
+
+TEST_F(Loop, TimersOfADestroyedWindowStop) {
+  const HWND hwnd = MakeTop();
+  SetTimer(hwnd, 1, 10, nullptr);
+  DestroyWindow(hwnd);
+  EXPECT_FALSE(wm::NextTimerDue().has_value());
+}
+
+TEST_F(Loop, GetMessageWaitsForTheNextTimerWithoutSpinning) {
+  const HWND hwnd = MakeTop();
+  const std::uint64_t start = clock.NowMs();
+  SetTimer(hwnd, 4, 250, nullptr);
+  MSG msg;
+  ASSERT_TRUE(GetMessageW(&msg, nullptr, 0, 0));
+  EXPECT_EQ(msg.message, WM_TIMER);
+  EXPECT_EQ(clock.NowMs(), start + 250) << "the virtual clock jumped straight to the deadline";
+  KillTimer(hwnd, 4);
+  EXPECT_THROW(GetMessageW(&msg, nullptr, 0, 0), std::logic_error) << "nothing can ever come";
+}
+
+HHOOK g_getMessage = nullptr;
+LRESULT GetMessageHook(int code, WPARAM wp, LPARAM lp) {
+  auto* msg = reinterpret_cast<MSG*>(lp);
+  if (wp == PM_REMOVE && msg->message == WM_USER) msg->message = WM_USER + 5;  // hooks may rewrite
+  return CallNextHookEx(g_getMessage, code, wp, lp);
+}
+
+TEST_F(Loop, GetMessageHookSeesAndMayChangeEveryRetrievedMessage) {
+  const HWND hwnd = MakeTop();
+  g_getMessage = SetWindowsHookExW(WH_GETMESSAGE, GetMessageHook, nullptr, 0);
+  PostMessageW(hwnd, WM_USER, 0, 0);
+  log.Clear();
+  Pump();
+  UnhookWindowsHookEx(g_getMessage);
+  EXPECT_EQ(log.MessagesOf(hwnd), (std::vector<UINT>{WM_USER + 5}));
+}
+
+// Two CBT hooks; the newer one unhooks itself inside its call and still passes on.
+std::vector<std::string> g_hookCalls;
+HHOOK g_older = nullptr, g_newer = nullptr;
+LRESULT OlderHook(int code, WPARAM wp, LPARAM lp) {
+  g_hookCalls.push_back("older");
+  return CallNextHookEx(g_older, code, wp, lp);
+}
+LRESULT NewerHook(int code, WPARAM wp, LPARAM lp) {
+  g_hookCalls.push_back("newer");
+  UnhookWindowsHookEx(g_newer);
+  return CallNextHookEx(g_newer, code, wp, lp);
+}
+
+TEST_F(Loop, HooksChainNewestFirstAndMayUnhookInsideTheirCall) {
+  g_hookCalls.clear();
+  g_older = SetWindowsHookExA(WH_CBT, OlderHook, nullptr, 0);
+  g_newer = SetWindowsHookExA(WH_CBT, NewerHook, nullptr, 0);
+  const HWND first = MakeTop(WS_POPUP);
+  EXPECT_EQ(g_hookCalls, (std::vector<std::string>{"newer", "older"}));
+  g_hookCalls.clear();
+  MakeTop(WS_POPUP);
+  EXPECT_EQ(g_hookCalls, (std::vector<std::string>{"older"}));
+  EXPECT_FALSE(UnhookWindowsHookEx(g_newer));
+  EXPECT_TRUE(UnhookWindowsHookEx(g_older));
+  g_hookCalls.clear();
+  DestroyWindow(first);
+  EXPECT_TRUE(g_hookCalls.empty());
+}
+
+// The CBT hook sees a window that already takes messages and can be subclassed.
+WNDPROC g_beforeHook = nullptr;
+HHOOK g_cbt = nullptr;
+LRESULT HookSubclass(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_NCCREATE) MessageLog::Instance().Add({hwnd, WM_USER + 100, 0, 0});
+  return CallWindowProcW(g_beforeHook, hwnd, msg, wp, lp);
+}
+LRESULT SubclassingCbt(int code, WPARAM wp, LPARAM lp) {
+  const auto hwnd = reinterpret_cast<HWND>(wp);
+  MessageLog::Instance().Add({hwnd, kCbtBase + static_cast<UINT>(code), wp, lp});
+  if (code == HCBT_CREATEWND) {
+    SendMessageW(hwnd, WM_USER + 7, 0, 0);
+    g_beforeHook = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(hwnd, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(HookSubclass)));
+  }
+  return CallNextHookEx(g_cbt, code, wp, lp);
+}
+
+TEST_F(Loop, CbtHookComesBeforeCreationDestructionAndActivation) {
+  g_cbt = SetWindowsHookExW(WH_CBT, SubclassingCbt, nullptr, 0);
+  log.Clear();
+  const HWND hwnd = MakeTop(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+  EXPECT_EQ(GetActiveWindow(), hwnd);
+  DestroyWindow(hwnd);
+  UnhookWindowsHookEx(g_cbt);
+  const auto seq = log.Sequence();
+  const Seq head = {{hwnd, kCbtBase + HCBT_CREATEWND}, {hwnd, WM_USER + 7}, {hwnd, WM_USER + 100}, {hwnd, WM_NCCREATE}};
+  ASSERT_GE(seq.size(), head.size());
+  EXPECT_EQ(Seq(seq.begin(), seq.begin() + 4), head) << Describe(seq);
+  auto index = [&](UINT m) { return std::find_if(seq.begin(), seq.end(), [m](auto& e) { return e.second == m; }) - seq.begin(); };
+  EXPECT_LT(index(kCbtBase + HCBT_ACTIVATE), index(WM_NCACTIVATE));
+  EXPECT_LT(index(kCbtBase + HCBT_ACTIVATE), index(WM_ACTIVATE));
+  EXPECT_LT(index(kCbtBase + HCBT_DESTROYWND), index(WM_DESTROY));
+  EXPECT_EQ(seq.back(), (std::pair<HWND, UINT>{hwnd, WM_NCDESTROY}));
+}
+
+LRESULT VetoActivation(int code, WPARAM wp, LPARAM lp) {
+  if (code == HCBT_ACTIVATE) return 1;
+  return CallNextHookEx(g_cbt, code, wp, lp);
+}
+
+TEST_F(Loop, ACbtHookCanVetoActivation) {
+  const HWND a = MakeTop(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+  const HWND b = MakeTop(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+  ASSERT_EQ(GetActiveWindow(), b);
+  g_cbt = SetWindowsHookExW(WH_CBT, VetoActivation, nullptr, 0);
+  log.Clear();
+  EXPECT_EQ(SetActiveWindow(a), nullptr);
+  UnhookWindowsHookEx(g_cbt);
+  EXPECT_EQ(GetActiveWindow(), b);
+  EXPECT_TRUE(log.Sequence().empty()) << Describe(log.Sequence());
+}
+
+}  // namespace
+}  // namespace win::test

@@ -1,0 +1,141 @@
+#include "skin/data/SkinSources.h"
+
+#include <gtest/gtest.h>
+
+#include "classlib/Exceptions.h"
+#include "skin/data/acSkinPack.h"
+#include "tools/skinpack/SkinPackWriter.h"
+
+namespace {
+
+std::vector<std::uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
+
+struct RecordedNotices : TsSkinNotices {
+  std::vector<std::string> warnings, messages;
+  void Warning(const std::string& text) override { warnings.push_back(text); }
+  void Message(const std::string& text) override { messages.push_back(text); }
+};
+
+TEST(SkinDirectory, Resolving) {
+  struct Case {
+    const char *dir, *app, *expected;
+  };
+  const Case cases[] = {
+      {"..\\Skins", "C:\\App\\Bin\\", "C:\\App\\Skins"},
+      {"../Skins", "C:/App/Bin/", "C:/App/Skins"},
+      {"..", "C:\\App\\Bin\\", "C:\\App"},
+      {"..\\Skins", "C:\\", "C:\\Skins"},  // a root has no parent: the drive stays
+      {".\\Skins", "C:\\App\\Bin\\", "C:\\App\\Bin\\Skins"},
+      {"./Skins/", "C:\\App\\Bin\\", "C:\\App\\Bin\\Skins"},
+      {"Skins", "C:\\App\\Bin\\", "C:\\App\\Bin\\Skins"},
+      {"\\\\server\\skins\\", "C:\\App\\", "\\\\server\\skins"},
+      {"D:\\Skins", "C:\\App\\", "D:\\Skins"},
+      {"c:\\Skins\\", "C:\\App\\", "c:\\Skins"},
+      {"", "C:\\App\\", "C:\\App"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ResolveSkinDirectory(c.dir, c.app), c.expected) << c.dir << " in " << c.app;
+}
+
+class StoredSkins : public ::testing::Test {
+ protected:
+  TsSkinRequest Request(const std::string& name) {
+    TsSkinRequest r;
+    r.SkinDirectory = "Z:\\no\\such\\folder";
+    r.ApplicationPath = "Z:\\no\\";
+    r.SkinName = name;
+    for (const auto& [n, data] : stored) r.StoredSkins.push_back({n, data});
+    return r;
+  }
+  void Add(const std::string& name, const std::string& options) {
+    stored.emplace_back(name, WritePackedSkin({{"Options.dat", Bytes(options)}}));
+  }
+  std::vector<std::pair<std::string, std::vector<std::uint8_t>>> stored;
+  RecordedNotices notices;
+};
+
+TEST_F(StoredSkins, ChosenByExactNameElseTheFirstStandsIn) {
+  Add("Alpha", "[FORM]\r\nCOLOR=1");
+  Add("Beta", "[FORM]\r\nCOLOR=2");
+  struct Case {
+    const char* asked;
+    const char* loaded;
+    int color;
+  };
+  const Case cases[] = {{"Beta", "Beta", 2}, {"Alpha", "Alpha", 1}, {"beta", "Alpha", 1}, {"", "Alpha", 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.asked);
+    const auto result = LoadSkin(Request(c.asked), notices);
+    ASSERT_TRUE(result.Skin);
+    EXPECT_EQ(result.SkinName, c.loaded);
+    EXPECT_TRUE(result.Packed);
+    ASSERT_EQ(result.Skin->gd.size(), 1u);
+    EXPECT_EQ(result.Skin->gd[0].Color, c.color);
+    EXPECT_EQ(result.Skin->SkinData.SkinPath, "");
+  }
+  EXPECT_TRUE(notices.warnings.empty());
+}
+
+TEST_F(StoredSkins, NoSourceAtAllLoadsNothing) {
+  const auto result = LoadSkin(Request("Gone"), notices);
+  EXPECT_FALSE(result.Skin);
+  EXPECT_EQ(result.SkinName, "Gone");
+  EXPECT_EQ(FindSkinSource(Request("Gone")).Kind, TsSkinSourceKind::None);
+}
+
+TEST_F(StoredSkins, WrongMagicWarnsAndLeavesAnEmptySkin) {
+  stored.emplace_back("Bad", Bytes("PK\x03\x04 not a skin"));
+  const auto result = LoadSkin(Request("Bad"), notices);
+  ASSERT_TRUE(result.Skin);
+  EXPECT_TRUE(result.Skin->gd.empty());
+  EXPECT_TRUE(result.Skin->ma.empty());
+  EXPECT_EQ(result.Skin->ConstData.IndexGLOBALINFO, -1);
+  EXPECT_EQ(notices.warnings, std::vector<std::string>{"Loaded data is not packed skin file"});
+}
+
+TEST_F(StoredSkins, DamagedDataAndBadNumbersEndTheLoadWithAnException) {
+  auto damaged = WritePackedSkin({{"Options.dat", Bytes("[FORM]\r\nCOLOR=1\r\n")}});
+  damaged.resize(damaged.size() - 5);
+  stored.emplace_back("Damaged", damaged);
+  Add("BadNumber", "[GLOBALINFO]\r\nSHADOW1OFFSET=abc\r\n");
+  EXPECT_THROW(LoadSkin(Request("Damaged"), notices), EPackedSkinError);
+  EXPECT_THROW(LoadSkin(Request("BadNumber"), notices), cl::EConvertError);
+}
+
+TEST_F(StoredSkins, NewerVersionIsAnnouncedOncePerLoad) {
+  Add("New", "[GLOBALINFO]\r\nVERSION=6.30");
+  Add("Old", "[GLOBALINFO]\r\nVERSION=6.29");
+  LoadSkin(Request("Old"), notices);
+  EXPECT_TRUE(notices.messages.empty());
+  LoadSkin(Request("New"), notices);
+  ASSERT_EQ(notices.messages.size(), 1u);
+  EXPECT_EQ(notices.messages[0],
+            "This version of skin have not complete supported by the skin engine package.\r\n"
+            "Components must be updated to latest version for using this skin.");
+}
+
+TEST_F(StoredSkins, MalformedEntriesAreSkippedAndTheRestLoads) {
+  Add("S",
+      "[GLOBALINFO]\r\nDESCRIPTION=Skin #1 by me\r\nMASTERBITMAP=#(0,0,9,9)(1,0)\r\nBOXCHECKED=@0001@0002@0003@0004@3@1\r\n"
+      "[PANEL]\r\nBORDERSMASK=^0000^0000^0060^0040^0000^0000^0000^0000^2^1^0^0\r\nPATTERN=~12\r\n"
+      "[BUTTON]\r\nPARENTCLASS=PANEL\r\nGLYPHMASK=@0257@0137@0299@0171@x@1\r\nx=#(0,0,30,20)(3,1)\r\n");
+  TsSkinRequest request = Request("S");
+  request.CommonSections = {"[EDIT]", "COLOR=0"};
+  const auto result = LoadSkin(request, notices);
+  ASSERT_TRUE(result.Skin);
+  const auto& skin = *result.Skin;
+  ASSERT_EQ(skin.ma.size(), 3u);
+  EXPECT_EQ(skin.ma[0].ClassName, "GLOBALINFO");
+  EXPECT_EQ(skin.ma[0].PropertyName, "BOXCHECKED");
+  EXPECT_EQ(skin.ma[1].PropertyName, "BORDERSMASK");
+  EXPECT_EQ(skin.ma[2].ClassName, "BUTTON");
+  EXPECT_EQ(skin.ma[2].PropertyName, "X");  // the "#" form upper-cases its names
+  EXPECT_EQ(skin.ConstData.CheckBoxChecked, 0);
+  const int button = skin.FindSectionIndex("BUTTON");
+  ASSERT_GE(button, 0);
+  EXPECT_EQ(skin.gd[static_cast<std::size_t>(button)].BorderIndex, 1);
+  EXPECT_EQ(skin.gd.size(), 4u);  // GLOBALINFO, PANEL, BUTTON and the extra EDIT
+  EXPECT_EQ(skin.gd.back().ClassName, "EDIT");
+  EXPECT_EQ(skin.gd.back().Color, 0);
+}
+
+}  // namespace
