@@ -8,6 +8,7 @@
 #include "platform/controls/Static.h"
 #include "tests/platform/window/MessageLog.h"
 
+#include <ostream>
 #include <vector>
 
 namespace win::test {
@@ -24,6 +25,11 @@ struct ScrollRequest {
   int pos;
   bool operator==(const ScrollRequest&) const = default;
 };
+
+inline void PrintTo(const Notification& n, std::ostream* out) { *out << "{id " << n.id << ", code " << n.code << "}"; }
+inline void PrintTo(const ScrollRequest& r, std::ostream* out) {
+  *out << "{" << (r.msg == WM_VSCROLL ? "WM_VSCROLL" : "WM_HSCROLL") << ", code " << r.code << ", pos " << r.pos << "}";
+}
 
 class ControlTest : public WindowTest {
  protected:
