@@ -3,6 +3,7 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/SysColors.h"
 #include "tests/platform/controls/ControlTest.h"
+#include "tests/platform/gdi/GdiTestCanvas.h"
 
 #include <string>
 
@@ -222,9 +223,8 @@ class ColourQuestions : public ButtonTest, public ::testing::WithParamInterface<
 
 TEST_P(ColourQuestions, ParentIsAskedBeforePainting) {
   const HWND b = MakeButton(GetParam().style);
-  const HDC dc = CreateCompatibleDC(nullptr);
-  const HBITMAP bitmap = CreateCompatibleBitmap(dc, 100, 30);
-  const HGDIOBJ old = SelectObject(dc, bitmap);
+  TestCanvas canvas(100, 30);
+  const HDC dc = canvas.Dc();
   const HBRUSH brush = CreateSolidBrush(RGB(10, 200, 30));
   log.handler = [&](HWND h, UINT msg, WPARAM wp, LPARAM lp) -> std::optional<LRESULT> {
     if (h == parent && msg == GetParam().message && reinterpret_cast<HDC>(wp) == dc && reinterpret_cast<HWND>(lp) == b)
@@ -235,11 +235,8 @@ TEST_P(ColourQuestions, ParentIsAskedBeforePainting) {
   SendMessageW(b, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
   const std::vector<UINT> asked = log.MessagesOf(parent);
   EXPECT_EQ(asked, std::vector<UINT>{GetParam().message});
-  if (GetParam().style != BS_PUSHBUTTON) EXPECT_EQ(GetPixel(dc, 99, 0), RGB(10, 200, 30)) << "the answer paints the background";
-  SelectObject(dc, old);
-  DeleteObject(bitmap);
+  if (GetParam().style != BS_PUSHBUTTON) EXPECT_EQ(canvas.At(99, 0), RGB(10, 200, 30)) << "the answer paints the background";
   DeleteObject(brush);
-  DeleteDC(dc);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ColourQuestions,
