@@ -217,6 +217,7 @@ struct ColourCase {
   const char* name;
   DWORD style;
   UINT message;
+  POINT background;  // a pixel the answered brush paints; x < 0: the face covers it all
 };
 
 class ColourQuestions : public ButtonTest, public ::testing::WithParamInterface<ColourCase> {};
@@ -235,15 +236,16 @@ TEST_P(ColourQuestions, ParentIsAskedBeforePainting) {
   SendMessageW(b, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
   const std::vector<UINT> asked = log.MessagesOf(parent);
   EXPECT_EQ(asked, std::vector<UINT>{GetParam().message});
-  if (GetParam().style != BS_PUSHBUTTON) EXPECT_EQ(canvas.At(99, 0), RGB(10, 200, 30)) << "the answer paints the background";
+  const POINT p = GetParam().background;
+  if (p.x >= 0) EXPECT_EQ(canvas.At(p.x, p.y), RGB(10, 200, 30)) << "the answer paints the background";
   DeleteObject(brush);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ColourQuestions,
-                         ::testing::Values(ColourCase{"PushButton", BS_PUSHBUTTON, WM_CTLCOLORBTN},
-                                           ColourCase{"CheckBox", BS_CHECKBOX, WM_CTLCOLORSTATIC},
-                                           ColourCase{"Radio", BS_AUTORADIOBUTTON, WM_CTLCOLORSTATIC},
-                                           ColourCase{"GroupBox", BS_GROUPBOX, WM_CTLCOLORSTATIC}),
+                         ::testing::Values(ColourCase{"PushButton", BS_PUSHBUTTON, WM_CTLCOLORBTN, {-1, -1}},
+                                           ColourCase{"CheckBox", BS_CHECKBOX, WM_CTLCOLORSTATIC, {99, 0}},
+                                           ColourCase{"Radio", BS_AUTORADIOBUTTON, WM_CTLCOLORSTATIC, {99, 0}},
+                                           ColourCase{"GroupBox", BS_GROUPBOX, WM_CTLCOLORSTATIC, {6, 1}}),
                          [](const ::testing::TestParamInfo<ColourCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ButtonTest, OwnerDrawButtonAsksItsParentToDrawEveryState) {
