@@ -493,6 +493,33 @@ TEST_F(Painting, WindowShownWithoutRedrawStillPaintsItself) {
   EXPECT_EQ(PumpPaints(), Seq{});
 }
 
+TEST_F(Painting, WindowMadeVisibleByItsOwnShowHandlerReachesTheScreen) {
+  const HWND hwnd = MakeTop(WS_OVERLAPPEDWINDOW, {100, 100, 400, 300});
+  log.handler = [](HWND h, UINT msg, WPARAM wp, LPARAM) -> std::optional<LRESULT> {
+    if (msg == WM_SHOWWINDOW && wp) {
+      SetWindowLongPtrW(h, GWL_STYLE, GetWindowLongPtrW(h, GWL_STYLE) | WS_VISIBLE);
+      RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
+    }
+    return std::nullopt;
+  };
+  ShowWindow(hwnd, SW_SHOW);
+  EXPECT_TRUE(screen->IsShown(hwnd));
+  EXPECT_EQ(PumpPaints(), (Seq{{hwnd, WM_PAINT}, {hwnd, WM_NCPAINT}}));
+}
+
+TEST_F(Painting, RegionAppliedWhileTheFrameIsPaintedBringsAnotherFramePaint) {
+  const HWND hwnd = MakeTop(WS_OVERLAPPEDWINDOW | WS_VISIBLE, {100, 100, 400, 300});
+  Pump();
+  int framePaints = 0;
+  log.handler = [&](HWND h, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (msg == WM_NCPAINT && ++framePaints == 1) SetWindowRgn(h, CreateRectRgn(0, 0, 290, 190), TRUE);
+    return std::nullopt;
+  };
+  RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
+  EXPECT_EQ(PumpPaints(), (Seq{{hwnd, WM_PAINT}, {hwnd, WM_NCPAINT}, {hwnd, WM_ERASEBKGND}, {hwnd, WM_NCPAINT}}))
+      << Describe(Paints());
+}
+
 TEST_F(Painting, ChildMovedWithinItsParentUncoversTheParent) {
   const HWND parent = MakeTop(WS_POPUP | WS_VISIBLE, {100, 100, 400, 300});
   const HWND child = MakeChild(parent, {10, 10, 60, 60});
