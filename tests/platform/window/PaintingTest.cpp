@@ -574,6 +574,7 @@ TEST_F(Painting, PrintSendsWhatItsFlagsAskFor) {
     std::vector<std::tuple<Who, UINT, POINT>> expected;
   };
   const Case cases[] = {
+      {"NoFlagsNothing", true, 0, {{Top, WM_PRINT, {0, 0}}}},
       {"Client", true, PRF_CLIENT, {{Top, WM_PRINT, {0, 0}}, {Top, WM_PRINTCLIENT, c}}},
       {"EraseThenClient", true, PRF_ERASEBKGND | PRF_CLIENT,
        {{Top, WM_PRINT, {0, 0}}, {Top, WM_ERASEBKGND, c}, {Top, WM_PRINTCLIENT, c}}},
