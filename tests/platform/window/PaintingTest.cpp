@@ -150,8 +150,8 @@ TEST_F(Painting, UpdateRegionCollectsInvalidationsAndLosesValidatedParts) {
        [](HWND h) {
          ShowWindow(h, SW_HIDE);
          InvalidateRect(h, nullptr, TRUE);
-         ShowWindow(h, SW_SHOWNA);
-         ValidateRect(h, nullptr);
+         // Back by the style alone, which repaints nothing: only what was kept while hidden would show.
+         SetWindowLongPtrW(h, GWL_STYLE, GetWindowLongPtrW(h, GWL_STYLE) | WS_VISIBLE);
        },
        Region()},
   };
@@ -562,7 +562,6 @@ TEST_F(Painting, PrintSendsWhatItsFlagsAskFor) {
     HWND hwnd;
     UINT msg;
     POINT origin;
-    bool operator==(const Seen&) const = default;
   };
   const int frame = GetSystemMetrics(SM_CXFRAME), caption = GetSystemMetrics(SM_CYCAPTION);
   const POINT c{frame, frame + caption};  // the client area within the window
