@@ -5,6 +5,7 @@
 #include "platform/gdi/SysColors.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace win::controls {
 namespace {
@@ -48,8 +49,25 @@ void DrawArrow(HDC dc, const RECT& r, Direction dir, bool pressed, bool disabled
   }
 }
 
+// The track's dither of highlight and face pixels, made once like the system colour brushes.
+HBRUSH TrackBrush() {
+  static const HBRUSH brush = [] {
+    auto word = [](int index) {
+      const COLORREF c = GetSysColor(index);
+      return static_cast<std::uint32_t>(GetRValue(c)) << 16 | static_cast<std::uint32_t>(GetGValue(c)) << 8 | GetBValue(c);
+    };
+    const std::uint32_t light = word(COLOR_3DHILIGHT), face = word(COLOR_SCROLLBAR);
+    const std::uint32_t pixels[4] = {light, face, face, light};
+    const HBITMAP pattern = CreateBitmap(2, 2, 1, 32, pixels);
+    const HBRUSH made = CreatePatternBrush(pattern);
+    DeleteObject(pattern);
+    return made;
+  }();
+  return brush;
+}
+
 void DrawTrack(HDC dc, const RECT& r, bool held) {
-  if (!IsEmpty(r)) FillRect(dc, &r, GetSysColorBrush(held ? COLOR_3DDKSHADOW : COLOR_SCROLLBAR));
+  if (!IsEmpty(r)) FillRect(dc, &r, held ? GetSysColorBrush(COLOR_3DDKSHADOW) : TrackBrush());
 }
 
 }  // namespace

@@ -156,6 +156,8 @@ LRESULT OnPrint(HWND hwnd, WPARAM wp, LPARAM flags) {
   const Window* w = Find(hwnd);
   if (!w || ((flags & PRF_CHECKVISIBLE) && !IsWindowVisible(hwnd))) return 0;
   HDC dc = reinterpret_cast<HDC>(wp);
+  if (flags & PRF_NONCLIENT) controls::PaintWindowScrollBars(hwnd, dc);
+  if (!(w = Find(hwnd))) return 0;
   const int cx = w->client.left - w->window.left, cy = w->client.top - w->window.top;
   Shift(dc, cx, cy);
   if (flags & PRF_ERASEBKGND) Send(hwnd, WM_ERASEBKGND, wp, 0);
