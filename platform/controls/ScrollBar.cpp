@@ -62,7 +62,7 @@ LRESULT OnKeyDown(HWND hwnd, WPARAM key) {
 }
 
 LRESULT OnNcDestroy(HWND hwnd) {
-  CancelScrollTracking(hwnd);
+  CancelScrollTracking(hwnd, false);
   ForgetScrollBars(hwnd);
   return 0;
 }

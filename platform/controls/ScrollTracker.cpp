@@ -62,7 +62,9 @@ Track Finish(HWND hwnd) {
 LRESULT FilterMouse(int code, WPARAM wp, LPARAM lp) {
   auto* msg = reinterpret_cast<MSG*>(lp);
   const Track& t = Current();
-  if (code == HC_ACTION && wp == PM_REMOVE && msg && t.hwnd && msg->hwnd == t.hwnd) {
+  if (code == HC_ACTION && wp == PM_REMOVE && msg && t.hwnd && GetCapture() != t.hwnd) {
+    CancelScrollTracking(t.hwnd);
+  } else if (code == HC_ACTION && wp == PM_REMOVE && msg && t.hwnd && msg->hwnd == t.hwnd) {
     switch (msg->message) {
       case WM_MOUSEMOVE:
       case WM_NCMOUSEMOVE:
@@ -94,6 +96,7 @@ void OnRepeat(HWND hwnd, UINT, UINT_PTR, DWORD) {
     KillTimer(hwnd, kRepeatTimer);
     return;
   }
+  if (GetCapture() != hwnd) return CancelScrollTracking(hwnd);
   if (!t.repeating) {
     t.repeating = true;
     SetTimer(hwnd, kRepeatTimer, kScrollRepeatDelay, OnRepeat);
@@ -168,9 +171,10 @@ void EndScrollTracking(HWND hwnd, POINT) {
   RepaintScrollBar(hwnd, done.bar);
 }
 
-void CancelScrollTracking(HWND hwnd) {
+void CancelScrollTracking(HWND hwnd, bool notify) {
   if (!hwnd || Current().hwnd != hwnd) return;
   const Track done = Finish(hwnd);
+  if (!notify) return;
   SendScroll(hwnd, done.bar, done.vertical, SB_ENDSCROLL, 0);
   RepaintScrollBar(hwnd, done.bar);
 }

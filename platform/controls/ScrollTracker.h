@@ -19,8 +19,9 @@ bool BeginScrollTracking(HWND hwnd, int bar, POINT screen);
 bool IsScrollTracking(HWND hwnd);
 void TrackScrollMouse(HWND hwnd, POINT screen);
 void EndScrollTracking(HWND hwnd, POINT screen);
-// The press ends without a release (capture taken away, window going).
-void CancelScrollTracking(HWND hwnd);
+// The press ends without a release: with SB_ENDSCROLL when the capture was taken away, silently
+// when the window is going.
+void CancelScrollTracking(HWND hwnd, bool notify = true);
 
 // One scroll request to whoever listens to the bar (the window itself, or a control's parent).
 void SendScrollRequest(HWND hwnd, int bar, WORD code, int pos);

@@ -32,7 +32,7 @@ void StartWindowScrollBarPress(HWND hwnd, WPARAM command, LPARAM lp) {
 }
 
 void ForgetWindowScrollBars(HWND hwnd) {
-  CancelScrollTracking(hwnd);
+  CancelScrollTracking(hwnd, false);
   ForgetScrollBars(hwnd);
 }
 

@@ -140,6 +140,16 @@ TEST_F(ScrollTracking, DisabledArrowAndDisabledBarIgnorePresses) {
   EXPECT_EQ(GetCapture(), nullptr);
 }
 
+TEST_F(ScrollTracking, DestroyingThePressedBarEndsThePress) {
+  Press(kDownArrow);
+  DestroyWindow(bar);
+  EXPECT_EQ(GetCapture(), nullptr);
+  RunFor(1000);
+  Release(kDownArrow);
+  EXPECT_EQ(Sent(), (Requests{{WM_VSCROLL, SB_LINEDOWN, 0}, {WM_VSCROLL, SB_ENDSCROLL, 0}}))
+      << "the bar's capture goes first, which ends the press; nothing repeats afterwards";
+}
+
 TEST_F(ScrollTracking, KeysSendTheirRequestAndEnd) {
   SetFocus(bar);
   screen->KeyDown(VK_NEXT);
@@ -183,6 +193,19 @@ TEST_F(WindowScrollTracking, ArrowPressGoesThroughTheDefaultProcedureAndOwnsTheM
   log.Clear();
   MoveTo({200, 160});
   EXPECT_TRUE(log.Last(parent, WM_MOUSEMOVE)) << "after the release the window has its mouse back";
+}
+
+TEST_F(WindowScrollTracking, TakingTheCaptureAwayEndsThePress) {
+  Press({kBarX, 296});
+  SetCapture(nullptr);
+  ReleaseCapture();
+  RunFor(1000);
+  EXPECT_EQ(ScrollRequests(parent), (Requests{{WM_VSCROLL, SB_LINEDOWN, 0}, {WM_VSCROLL, SB_ENDSCROLL, 0}}));
+  log.Clear();
+  MoveTo({200, 150});
+  Release({200, 150});
+  EXPECT_TRUE(log.Last(parent, WM_MOUSEMOVE)) << "the window gets its mouse back";
+  EXPECT_TRUE(log.Last(parent, WM_LBUTTONUP));
 }
 
 TEST_F(WindowScrollTracking, ThumbDragOnTheWindowBar) {
