@@ -26,6 +26,7 @@ struct ButtonData {
   UINT state = 0;  // BST_* bits
   HFONT font = nullptr;
   HANDLE image = nullptr;
+  WPARAM imageType = IMAGE_BITMAP;
   bool mousePress = false;  // the left button went down here and the capture is ours
   bool spacePress = false;
 };
@@ -297,18 +298,19 @@ LRESULT OnClick(HWND hwnd) {
   return 0;
 }
 
-LRESULT OnSetImage(HWND hwnd, LPARAM lp) {
+LRESULT OnSetImage(HWND hwnd, WPARAM type, LPARAM lp) {
   ButtonData* data = States().Find(hwnd);
-  if (!data) return 0;
-  const HANDLE old = data->image;
+  if (!data || (type != IMAGE_BITMAP && type != IMAGE_ICON)) return 0;
+  const HANDLE old = data->imageType == type ? data->image : nullptr;
   data->image = reinterpret_cast<HANDLE>(lp);
+  data->imageType = type;
   Repaint(hwnd);
   return reinterpret_cast<LRESULT>(old);
 }
 
-LRESULT OnGetImage(HWND hwnd) {
+LRESULT OnGetImage(HWND hwnd, WPARAM type) {
   const ButtonData* data = States().Find(hwnd);
-  return data ? reinterpret_cast<LRESULT>(data->image) : 0;
+  return data && data->imageType == type ? reinterpret_cast<LRESULT>(data->image) : 0;
 }
 
 }  // namespace
@@ -343,8 +345,8 @@ LRESULT ButtonProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case BM_SETSTATE: return OnSetState(hwnd, wp);
     case BM_SETSTYLE: return OnSetStyle(hwnd, wp, lp);
     case BM_CLICK: return OnClick(hwnd);
-    case BM_SETIMAGE: return OnSetImage(hwnd, lp);
-    case BM_GETIMAGE: return OnGetImage(hwnd);
+    case BM_SETIMAGE: return OnSetImage(hwnd, wp, lp);
+    case BM_GETIMAGE: return OnGetImage(hwnd, wp);
   }
   return DefWindowProcW(hwnd, msg, wp, lp);
 }

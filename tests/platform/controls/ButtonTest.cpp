@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CheckCase{"RadioUnchecked", BS_RADIOBUTTON, BST_UNCHECKED, BST_UNCHECKED}),
     [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
 
-TEST_F(ButtonTest, SetStateAndSetStyle) {
+TEST_F(ButtonTest, StateStyleAndImageMessages) {
   const HWND b = MakeButton(BS_PUSHBUTTON);
   SendMessageW(b, BM_SETSTATE, TRUE, 0);
   EXPECT_EQ(State(b), BST_PUSHED);
@@ -203,6 +203,11 @@ TEST_F(ButtonTest, SetStateAndSetStyle) {
   EXPECT_EQ(GetWindowLongW(b, GWL_STYLE) & BS_TYPEMASK, static_cast<LONG>(BS_DEFPUSHBUTTON));
   EXPECT_TRUE(GetWindowLongW(b, GWL_STYLE) & WS_VISIBLE) << "only the type bits change";
   EXPECT_EQ(SendMessageW(b, WM_GETDLGCODE, 0, 0), DLGC_BUTTON | DLGC_DEFPUSHBUTTON);
+
+  const auto glyph = reinterpret_cast<LPARAM>(0x10);
+  EXPECT_EQ(SendMessageW(b, BM_SETIMAGE, IMAGE_BITMAP, glyph), 0);
+  EXPECT_EQ(SendMessageW(b, BM_GETIMAGE, IMAGE_BITMAP, 0), glyph);
+  EXPECT_EQ(SendMessageW(b, BM_GETIMAGE, IMAGE_ICON, 0), 0) << "an image of the other kind is not there";
 }
 
 TEST_F(ButtonTest, GroupBoxLetsTheMouseThroughAndIsNeverPressed) {

@@ -208,6 +208,21 @@ TEST_F(WindowScrollTracking, TakingTheCaptureAwayEndsThePress) {
   EXPECT_TRUE(log.Last(parent, WM_LBUTTONUP));
 }
 
+TEST_F(WindowScrollTracking, DestroyingTheWindowEndsThePress) {
+  const HWND other = MakeTop(WS_POPUP | WS_VISIBLE | WS_VSCROLL, {600, 100, 700, 300});
+  SetScrollRange(other, SB_VERT, 0, 99, TRUE);
+  screen->Press(InputEvent::Button::Left, 700 - 8, 300 - 4);
+  Pump();
+  ASSERT_EQ(GetCapture(), other);
+  DestroyWindow(other);
+  RunFor(1000);
+  log.Clear();
+  MoveTo({200, 150});
+  Release({200, 150});
+  EXPECT_TRUE(log.Last(parent, WM_MOUSEMOVE)) << "nothing keeps taking the mouse";
+  EXPECT_TRUE(log.Last(parent, WM_LBUTTONUP));
+}
+
 TEST_F(WindowScrollTracking, ThumbDragOnTheWindowBar) {
   // Track 268 long, thumb 16: one pixel of thumb travel is 99 / 252 of a position.
   Press({kBarX, 24});
