@@ -204,7 +204,7 @@ TEST_F(ButtonTest, StateStyleAndImageMessages) {
   EXPECT_TRUE(GetWindowLongW(b, GWL_STYLE) & WS_VISIBLE) << "only the type bits change";
   EXPECT_EQ(SendMessageW(b, WM_GETDLGCODE, 0, 0), DLGC_BUTTON | DLGC_DEFPUSHBUTTON);
 
-  const auto glyph = reinterpret_cast<LPARAM>(0x10);
+  const LPARAM glyph = 0x10;
   EXPECT_EQ(SendMessageW(b, BM_SETIMAGE, IMAGE_BITMAP, glyph), 0);
   EXPECT_EQ(SendMessageW(b, BM_GETIMAGE, IMAGE_BITMAP, 0), glyph);
   EXPECT_EQ(SendMessageW(b, BM_GETIMAGE, IMAGE_ICON, 0), 0) << "an image of the other kind is not there";
