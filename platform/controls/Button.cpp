@@ -3,6 +3,7 @@
 #include "platform/controls/ButtonPainter.h"
 #include "platform/controls/ControlPaint.h"
 #include "platform/controls/ControlStates.h"
+#include "platform/controls/ControlWindow.h"
 #include "platform/controls/DialogCodes.h"
 #include "platform/controls/OwnerDraw.h"
 #include "platform/gdi/Gdi.h"

@@ -13,8 +13,5 @@ HBRUSH AskControlColors(HWND hwnd, HDC dc, UINT msg);
 HGDIOBJ SelectControlFont(HDC dc, HFONT font);
 // Text as the control shows it; grey and embossed when the control is disabled.
 void DrawControlText(HDC dc, const std::u16string& text, RECT r, UINT format, bool enabled);
-std::u16string WindowText(HWND hwnd);
-bool PointInClient(HWND hwnd, LPARAM lp);
-void NotifyParent(HWND hwnd, WORD code);
 
 }  // namespace win::controls

@@ -20,7 +20,7 @@ std::optional<ScrollBarPlace> PlaceWindowBar(const wm::Window& w, int bar) {
   const bool vertical = bar == SB_VERT;
   if (!(w.style & (vertical ? WS_VSCROLL : WS_HSCROLL))) return std::nullopt;
   const RECT& c = w.client;
-  const RECT inner = wm::NonClientInsets(w.style, w.exStyle, !(w.style & WS_CHILD) && w.id != 0);
+  const RECT inner = wm::NonClientInsets(w.style, w.exStyle, wm::HasMenuBar(w));
   ScrollBarPlace place;
   place.vertical = vertical;
   place.enabled = !(w.style & WS_DISABLED);

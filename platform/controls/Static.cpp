@@ -2,6 +2,7 @@
 
 #include "platform/controls/ControlPaint.h"
 #include "platform/controls/ControlStates.h"
+#include "platform/controls/ControlWindow.h"
 #include "platform/controls/DialogCodes.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/text/Text.h"
