@@ -76,6 +76,10 @@ struct SCROLLBARINFO {
   DWORD rgstate[6] = {};
 };
 
+// Callers fill cbSize with these sizes; the calls refuse any other.
+static_assert(sizeof(SCROLLINFO) == 28);
+static_assert(sizeof(SCROLLBARINFO) == 60);
+
 BOOL GetScrollInfo(HWND hwnd, int bar, LPSCROLLINFO info);
 int SetScrollInfo(HWND hwnd, int bar, LPCSCROLLINFO info, BOOL redraw);
 int GetScrollPos(HWND hwnd, int bar);

@@ -62,6 +62,7 @@ Track Finish(HWND hwnd) {
 LRESULT FilterMouse(int code, WPARAM wp, LPARAM lp) {
   auto* msg = reinterpret_cast<MSG*>(lp);
   const Track& t = Current();
+  const HHOOK self = t.filter;  // the press may end below; the chain goes on from our place
   if (code == HC_ACTION && wp == PM_REMOVE && msg && t.hwnd && GetCapture() != t.hwnd) {
     CancelScrollTracking(t.hwnd);
   } else if (code == HC_ACTION && wp == PM_REMOVE && msg && t.hwnd && msg->hwnd == t.hwnd) {
@@ -78,7 +79,7 @@ LRESULT FilterMouse(int code, WPARAM wp, LPARAM lp) {
         break;
     }
   }
-  return CallNextHookEx(nullptr, code, wp, lp);
+  return CallNextHookEx(self, code, wp, lp);
 }
 
 void UpdateShownPart(Track& t, POINT screen) {

@@ -195,6 +195,20 @@ TEST_F(WindowScrollTracking, ArrowPressGoesThroughTheDefaultProcedureAndOwnsTheM
   EXPECT_TRUE(log.Last(parent, WM_MOUSEMOVE)) << "after the release the window has its mouse back";
 }
 
+int g_hookCalls = 0;
+
+TEST_F(WindowScrollTracking, TheProgramsOwnMessageHooksStillRun) {
+  const HHOOK hook = SetWindowsHookExW(
+      WH_GETMESSAGE, [](int code, WPARAM wp, LPARAM lp) { ++g_hookCalls; return CallNextHookEx(nullptr, code, wp, lp); },
+      nullptr, 0);
+  Press({kBarX, 296});
+  g_hookCalls = 0;
+  MoveTo({kBarX, 290});
+  Release({kBarX, 290});
+  EXPECT_GE(g_hookCalls, 2) << "the press's own filter passes the messages down the chain";
+  UnhookWindowsHookEx(hook);
+}
+
 TEST_F(WindowScrollTracking, TakingTheCaptureAwayEndsThePress) {
   Press({kBarX, 296});
   SetCapture(nullptr);
