@@ -5,6 +5,7 @@
 #include "tests/platform/controls/ControlTest.h"
 #include "tests/platform/gdi/GdiTestCanvas.h"
 
+#include <algorithm>
 #include <string>
 
 namespace win::test {
@@ -14,8 +15,29 @@ constexpr RECT kButtonRect{10, 10, 110, 40};
 constexpr POINT kInside{50, 25};
 constexpr POINT kOutside{200, 200};
 
+// Subclassed buttons record what reaches them (as an adapter in front of them would see it).
+WNDPROC g_buttonProc = nullptr;
+
+LRESULT RecordingButton(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  MessageLog::Instance().Add({hwnd, msg, wp, lp});
+  return CallWindowProcW(g_buttonProc, hwnd, msg, wp, lp);
+}
+
 class ButtonTest : public ControlTest {
  protected:
+  void Record(HWND b) {
+    g_buttonProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(b, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(RecordingButton)));
+  }
+  // Only the messages that tell the story of a click.
+  std::vector<std::pair<HWND, UINT>> Story() const {
+    static const UINT kTold[] = {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_SETFOCUS, WM_KILLFOCUS, WM_CAPTURECHANGED,
+                                 BM_SETSTATE, BM_SETCHECK, WM_COMMAND};
+    std::vector<std::pair<HWND, UINT>> out;
+    for (const auto& e : log.Sequence())
+      if (std::find(std::begin(kTold), std::end(kTold), e.second) != std::end(kTold)) out.push_back(e);
+    return out;
+  }
+
   HWND MakeButton(DWORD style, int id = 7) { return Make(u"Button", u"OK", style, kButtonRect, id); }
   UINT State(HWND b) { return static_cast<UINT>(SendMessageW(b, BM_GETSTATE, 0, 0)); }
 };
@@ -44,6 +66,35 @@ TEST_F(ButtonTest, PressCapturesAndClicksOnlyOnReleaseInside) {
   Release(kOutside);
   EXPECT_TRUE(Notifications().empty()) << "a release outside clicks nothing";
   EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST_F(ButtonTest, ClickMessageSequence) {
+  const HWND b = MakeButton(BS_AUTOCHECKBOX);
+  Record(b);
+  Press(kInside);
+  Release(kInside);
+  const std::vector<std::pair<HWND, UINT>> expected = {
+      {b, WM_LBUTTONDOWN}, {parent, WM_KILLFOCUS}, {b, WM_SETFOCUS},    {b, BM_SETSTATE}, {b, WM_LBUTTONUP},
+      {b, WM_CAPTURECHANGED}, {b, BM_SETSTATE},  {b, BM_SETCHECK}, {parent, WM_COMMAND}};
+  EXPECT_EQ(Story(), expected) << Describe(Story());
+  EXPECT_EQ(log.Last(b, BM_SETCHECK)->wp, BST_CHECKED);
+}
+
+TEST_F(ButtonTest, AutoRadioChecksItselfThenClearsTheOthersThenNotifies) {
+  const HWND first = Make(u"Button", u"a", BS_AUTORADIOBUTTON | WS_GROUP, {10, 10, 110, 30}, 1);
+  const HWND second = Make(u"Button", u"b", BS_AUTORADIOBUTTON, {10, 40, 110, 60}, 2);
+  for (HWND h : {first, second}) SetWindowPos(h, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  SendMessageW(first, BM_SETCHECK, BST_CHECKED, 0);
+  Record(first);
+  Record(second);
+  log.Clear();
+  SendMessageW(second, BM_CLICK, 0, 0);
+  const std::vector<std::pair<HWND, UINT>> expected = {
+      {second, WM_LBUTTONDOWN}, {parent, WM_KILLFOCUS}, {second, WM_SETFOCUS}, {second, BM_SETSTATE},
+      {second, WM_LBUTTONUP},   {second, WM_CAPTURECHANGED}, {second, BM_SETSTATE}, {second, BM_SETCHECK},
+      {first, BM_SETCHECK},     {parent, WM_COMMAND}};
+  EXPECT_EQ(Story(), expected) << Describe(Story());
+  EXPECT_EQ(SendMessageW(first, BM_GETCHECK, 0, 0), BST_UNCHECKED);
 }
 
 TEST_F(ButtonTest, LosingTheCaptureEndsThePressWithoutAClick) {
