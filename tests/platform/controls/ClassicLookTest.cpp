@@ -7,7 +7,8 @@ namespace win::test {
 namespace {
 
 // One picture of every unskinned look: buttons in their states, check boxes and radio buttons, a
-// group box, static texts, scroll bar controls and a window's own scroll bars with their corner.
+// group box, static texts, scroll bar controls (one with an arrow held down, one disabled) and a
+// window's own scroll bars with their corner.
 class ClassicLook : public ControlTest {
  protected:
   HWND Add(const char16_t* cls, const char16_t* text, DWORD style, RECT r) {
@@ -74,6 +75,11 @@ TEST_F(ClassicLook, GoldenPicture) {
   SetScrollInfo(vbar, SB_CTL, &info, TRUE);
   SetScrollInfo(view, SB_VERT, &info, TRUE);
   EnableScrollBar(off, SB_CTL, ESB_DISABLE_BOTH);
+
+  // The horizontal control's right arrow held down, to show the pressed look.
+  screen->Press(InputEvent::Button::Left, kOrigin.x + 385, kOrigin.y + 93);
+  Pump();
+  ASSERT_EQ(GetCapture(), hbar);
 
   TestCanvas canvas(400, 300);
   PrintAll(canvas);

@@ -163,6 +163,22 @@ TEST_F(ScrollInfoTest, ScrollBarInfoReportsRectsThumbAndStates) {
   EXPECT_FALSE(GetScrollBarInfo(parent, OBJID_VSCROLL, &sbi));
 }
 
+TEST_F(ScrollInfoTest, AWindowTooLowForItsBarHasNone) {
+  const HWND low = CreateWindowExW(0, u"Recorder", u"", WS_CHILD | WS_VISIBLE | WS_HSCROLL, 0, 0, 100, 12, parent,
+                                   nullptr, nullptr, nullptr);
+  SetScrollRange(low, SB_HORZ, 0, 99, TRUE);
+  SCROLLBARINFO sbi;
+  ASSERT_TRUE(GetScrollBarInfo(low, OBJID_HSCROLL, &sbi));
+  EXPECT_EQ(sbi.rgstate[0], STATE_SYSTEM_OFFSCREEN) << "the style is there, the room is not";
+  RECT client;
+  GetClientRect(low, &client);
+  EXPECT_EQ(client.bottom, 12);
+  log.Clear();
+  Click({50, 6});
+  EXPECT_TRUE(ScrollRequests(low).empty());
+  EXPECT_TRUE(log.Last(low, WM_LBUTTONDOWN)) << "the click lands in the client area";
+}
+
 TEST_F(ScrollInfoTest, PageZeroGivesAStandardThumbAndADisabledBarNone) {
   const HWND bar = MakeBar(SBS_HORZ);
   SCROLLBARINFO sbi;
