@@ -1,9 +1,9 @@
 #include "platform/controls/Button.h"
 
 #include "platform/controls/ButtonPainter.h"
-#include "platform/controls/ControlPaint.h"
-#include "platform/controls/ControlStates.h"
-#include "platform/controls/ControlWindow.h"
+#include "platform/controls/ControlCaption.h"
+#include "platform/controls/ControlStore.h"
+#include "platform/controls/ControlSupport.h"
 #include "platform/controls/DialogCodes.h"
 #include "platform/controls/OwnerDraw.h"
 #include "platform/gdi/Gdi.h"
@@ -32,8 +32,8 @@ struct ButtonData {
   bool spacePress = false;
 };
 
-ControlStates<ButtonData>& States() {
-  static ControlStates<ButtonData> states;
+ControlStore<ButtonData>& States() {
+  static ControlStore<ButtonData> states;
   return states;
 }
 
@@ -47,6 +47,12 @@ bool IsCheckable(DWORD type) {
 bool IsThreeState(DWORD type) { return type == BS_3STATE || type == BS_AUTO3STATE; }
 
 void Repaint(HWND hwnd) { InvalidateRect(hwnd, nullptr, FALSE); }
+
+bool InClient(HWND hwnd, LPARAM lp) {
+  RECT client;
+  GetClientRect(hwnd, &client);
+  return PointIn(client, PointFromLParam(lp));
+}
 
 // The radio buttons that share a group with `hwnd`: from the nearest sibling at or before it that
 // starts a group (WS_GROUP) up to the next one that does.
@@ -63,7 +69,7 @@ std::vector<HWND> GroupOf(HWND hwnd) {
 }
 
 void Click(HWND hwnd) {
-  const ButtonData* data = States().Find(hwnd);
+  const auto data = States().Find(hwnd);
   if (!data) return;
   const UINT check = data->state & (BST_CHECKED | BST_INDETERMINATE);
   switch (Type(hwnd)) {
@@ -82,7 +88,7 @@ void Click(HWND hwnd) {
 }
 
 void OwnerDraw(HWND hwnd, HDC dc, const ButtonData& data) {
-  AskControlColors(hwnd, dc, WM_CTLCOLORBTN);
+  AskColours(hwnd, dc, WM_CTLCOLORBTN, COLOR_3DFACE);
   DRAWITEMSTRUCT item;
   item.CtlType = ODT_BUTTON;
   item.CtlID = static_cast<UINT>(GetDlgCtrlID(hwnd));
@@ -97,15 +103,15 @@ void OwnerDraw(HWND hwnd, HDC dc, const ButtonData& data) {
 }
 
 void Paint(HWND hwnd, HDC dc) {
-  const ButtonData* data = States().Find(hwnd);
+  const auto data = States().Find(hwnd);
   if (!dc || !data) return;
   const DWORD style = Style(hwnd), type = style & BS_TYPEMASK;
   if (type == BS_OWNERDRAW) return OwnerDraw(hwnd, dc, *data);
-  ButtonLook look{style, data->state, IsWindowEnabled(hwnd) != FALSE, WindowText(hwnd), {}};
+  ButtonLook look{style, data->state, IsWindowEnabled(hwnd) != FALSE, CaptionOf(hwnd), {}};
   GetClientRect(hwnd, &look.client);
   const bool pushLike = !IsCheckable(type) && type != BS_GROUPBOX;
-  const HBRUSH background = AskControlColors(hwnd, dc, pushLike ? WM_CTLCOLORBTN : WM_CTLCOLORSTATIC);
-  const HGDIOBJ oldFont = SelectControlFont(dc, data->font);
+  const HBRUSH background = AskColours(hwnd, dc, pushLike ? WM_CTLCOLORBTN : WM_CTLCOLORSTATIC, COLOR_3DFACE);
+  const HGDIOBJ oldFont = SelectObject(dc, ControlFont(data->font));
   if (pushLike) PaintPushButton(dc, look, background);
   else if (type == BS_GROUPBOX) PaintGroupBox(dc, look, background);
   else PaintCheckButton(dc, look, background);
@@ -113,12 +119,12 @@ void Paint(HWND hwnd, HDC dc) {
 }
 
 LRESULT OnNcCreate(HWND hwnd, WPARAM wp, LPARAM lp) {
-  States().Make(hwnd);
+  States().Create(hwnd);
   return DefWindowProcW(hwnd, WM_NCCREATE, wp, lp);
 }
 
 LRESULT OnNcDestroy(HWND hwnd, WPARAM wp, LPARAM lp) {
-  States().Drop(hwnd);
+  States().Erase(hwnd);
   return DefWindowProcW(hwnd, WM_NCDESTROY, wp, lp);
 }
 
@@ -137,25 +143,25 @@ LRESULT OnSetText(HWND hwnd, WPARAM wp, LPARAM lp) {
 }
 
 LRESULT OnSetFont(HWND hwnd, WPARAM wp, LPARAM lp) {
-  if (ButtonData* data = States().Find(hwnd)) data->font = reinterpret_cast<HFONT>(wp);
+  if (const auto data = States().Find(hwnd)) data->font = reinterpret_cast<HFONT>(wp);
   if (lp) Repaint(hwnd);
   return 0;
 }
 
 LRESULT OnGetFont(HWND hwnd) {
-  const ButtonData* data = States().Find(hwnd);
+  const auto data = States().Find(hwnd);
   return data ? reinterpret_cast<LRESULT>(data->font) : 0;
 }
 
 LRESULT OnSetFocus(HWND hwnd) {
-  if (ButtonData* data = States().Find(hwnd)) data->state |= BST_FOCUS;
+  if (const auto data = States().Find(hwnd)) data->state |= BST_FOCUS;
   Repaint(hwnd);
   if (Style(hwnd) & BS_NOTIFY) NotifyParent(hwnd, BN_SETFOCUS);
   return 0;
 }
 
 LRESULT OnKillFocus(HWND hwnd) {
-  ButtonData* data = States().Find(hwnd);
+  const auto data = States().Find(hwnd);
   if (!data) return 0;
   data->state &= ~BST_FOCUS;
   // A press held by the keyboard does not survive the focus.
@@ -169,10 +175,10 @@ LRESULT OnKillFocus(HWND hwnd) {
 }
 
 LRESULT OnLButtonDown(HWND hwnd) {
-  ButtonData* data = States().Find(hwnd);
+  const auto data = States().Find(hwnd);
   if (!data || Type(hwnd) == BS_GROUPBOX) return 0;
   if (GetFocus() != hwnd) SetFocus(hwnd);
-  if (!(data = States().Find(hwnd))) return 0;
+  if (!IsWindow(hwnd)) return 0;  // the focus change may have destroyed it
   data->mousePress = true;
   SetCapture(hwnd);
   SendMessageW(hwnd, BM_SETSTATE, TRUE, 0);
@@ -189,26 +195,26 @@ LRESULT OnLButtonDblClk(HWND hwnd) {
 }
 
 LRESULT OnMouseMove(HWND hwnd, LPARAM lp) {
-  const ButtonData* data = States().Find(hwnd);
+  const auto data = States().Find(hwnd);
   if (!data || !data->mousePress) return 0;
-  const bool inside = PointInClient(hwnd, lp);
+  const bool inside = InClient(hwnd, lp);
   if (inside != ((data->state & BST_PUSHED) != 0)) SendMessageW(hwnd, BM_SETSTATE, inside, 0);
   return 0;
 }
 
 LRESULT OnLButtonUp(HWND hwnd, LPARAM lp) {
-  ButtonData* data = States().Find(hwnd);
+  const auto data = States().Find(hwnd);
   if (!data || !data->mousePress) return 0;
   data->mousePress = false;
   const bool pushed = (data->state & BST_PUSHED) != 0;
   ReleaseCapture();
   SendMessageW(hwnd, BM_SETSTATE, FALSE, 0);
-  if (pushed && PointInClient(hwnd, lp)) Click(hwnd);
+  if (pushed && InClient(hwnd, lp)) Click(hwnd);
   return 0;
 }
 
 LRESULT OnCaptureChanged(HWND hwnd, LPARAM lp) {
-  ButtonData* data = States().Find(hwnd);
+  const auto data = States().Find(hwnd);
   if (!data || !data->mousePress || reinterpret_cast<HWND>(lp) == hwnd) return 0;
   data->mousePress = false;
   SendMessageW(hwnd, BM_SETSTATE, FALSE, 0);
@@ -216,7 +222,7 @@ LRESULT OnCaptureChanged(HWND hwnd, LPARAM lp) {
 }
 
 LRESULT OnKeyDown(HWND hwnd, WPARAM key, LPARAM lp) {
-  ButtonData* data = States().Find(hwnd);
+  const auto data = States().Find(hwnd);
   const bool repeat = (lp & 0x40000000) != 0;
   if (!data || key != VK_SPACE || repeat || Type(hwnd) == BS_GROUPBOX) return 0;
   data->spacePress = true;
@@ -225,7 +231,7 @@ LRESULT OnKeyDown(HWND hwnd, WPARAM key, LPARAM lp) {
 }
 
 LRESULT OnKeyUp(HWND hwnd, WPARAM key) {
-  ButtonData* data = States().Find(hwnd);
+  const auto data = States().Find(hwnd);
   if (!data || key != VK_SPACE || !data->spacePress) return 0;
   data->spacePress = false;
   const bool pushed = (data->state & BST_PUSHED) != 0;
@@ -246,12 +252,12 @@ LRESULT OnGetDlgCode(HWND hwnd) {
 }
 
 LRESULT OnGetCheck(HWND hwnd) {
-  const ButtonData* data = States().Find(hwnd);
+  const auto data = States().Find(hwnd);
   return data && IsCheckable(Type(hwnd)) ? data->state & (BST_CHECKED | BST_INDETERMINATE) : BST_UNCHECKED;
 }
 
 LRESULT OnSetCheck(HWND hwnd, WPARAM wp) {
-  ButtonData* data = States().Find(hwnd);
+  const auto data = States().Find(hwnd);
   const DWORD type = Type(hwnd);
   if (!data || !IsCheckable(type)) return 0;
   UINT check = static_cast<UINT>(wp) & (BST_CHECKED | BST_INDETERMINATE);
@@ -262,7 +268,7 @@ LRESULT OnSetCheck(HWND hwnd, WPARAM wp) {
     const LONG style = GetWindowLongW(hwnd, GWL_STYLE);
     const LONG wanted = check ? (style | static_cast<LONG>(WS_TABSTOP)) : (style & ~static_cast<LONG>(WS_TABSTOP));
     if (wanted != style) SetWindowLongW(hwnd, GWL_STYLE, wanted);
-    if (!(data = States().Find(hwnd))) return 0;
+    if (!IsWindow(hwnd)) return 0;
   }
   if ((data->state & (BST_CHECKED | BST_INDETERMINATE)) == check) return 0;
   data->state = (data->state & ~(BST_CHECKED | BST_INDETERMINATE)) | check;
@@ -271,12 +277,12 @@ LRESULT OnSetCheck(HWND hwnd, WPARAM wp) {
 }
 
 LRESULT OnGetState(HWND hwnd) {
-  const ButtonData* data = States().Find(hwnd);
+  const auto data = States().Find(hwnd);
   return data ? data->state : 0;
 }
 
 LRESULT OnSetState(HWND hwnd, WPARAM wp) {
-  ButtonData* data = States().Find(hwnd);
+  const auto data = States().Find(hwnd);
   if (!data) return 0;
   const UINT state = wp ? (data->state | BST_PUSHED) : (data->state & ~BST_PUSHED);
   if (state == data->state) return 0;
@@ -300,7 +306,7 @@ LRESULT OnClick(HWND hwnd) {
 }
 
 LRESULT OnSetImage(HWND hwnd, WPARAM type, LPARAM lp) {
-  ButtonData* data = States().Find(hwnd);
+  const auto data = States().Find(hwnd);
   if (!data || (type != IMAGE_BITMAP && type != IMAGE_ICON)) return 0;
   const HANDLE old = data->imageType == type ? data->image : nullptr;
   data->image = reinterpret_cast<HANDLE>(lp);
@@ -310,7 +316,7 @@ LRESULT OnSetImage(HWND hwnd, WPARAM type, LPARAM lp) {
 }
 
 LRESULT OnGetImage(HWND hwnd, WPARAM type) {
-  const ButtonData* data = States().Find(hwnd);
+  const auto data = States().Find(hwnd);
   return data && data->imageType == type ? reinterpret_cast<LRESULT>(data->image) : 0;
 }
 

@@ -61,7 +61,6 @@ inline constexpr WORD BN_SETFOCUS = 6;
 inline constexpr WORD BN_KILLFOCUS = 7;
 
 namespace controls {
-inline constexpr char16_t kButtonClass[] = u"Button";
 LRESULT ButtonProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
 }  // namespace controls
 

@@ -1,7 +1,7 @@
 #include "platform/controls/ButtonPainter.h"
 
 #include "platform/controls/Button.h"
-#include "platform/controls/ControlPaint.h"
+#include "platform/controls/ControlCaption.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/text/Text.h"
 
@@ -98,7 +98,7 @@ void PaintPushButton(HDC dc, const ButtonLook& look, HBRUSH background) {
   const UINT format = TextFormat(look.style, DT_CENTER);
   RECT text = Inset(face, 2);
   if (pushed) text = RECT{text.left + 1, text.top + 1, text.right + 1, text.bottom + 1};
-  DrawControlText(dc, look.text, PlaceText(dc, look.text, text, format), format, look.enabled);
+  DrawCaption(dc, look.text, PlaceText(dc, look.text, text, format), format, look.enabled);
   if (look.state & BST_FOCUS) {
     const RECT focus = Inset(face, 3);
     DrawFocusRect(dc, &focus);
@@ -123,7 +123,7 @@ void PaintCheckButton(HDC dc, const ButtonLook& look, HBRUSH background) {
   const RECT area = leftText ? RECT{c.left, c.top, box.left - 4, c.bottom} : RECT{box.right + 4, c.top, c.right, c.bottom};
   const UINT format = TextFormat(look.style, DT_LEFT);
   const RECT text = PlaceText(dc, look.text, area, format);
-  DrawControlText(dc, look.text, text, format, look.enabled);
+  DrawCaption(dc, look.text, text, format, look.enabled);
   if (!(look.state & BST_FOCUS)) return;
   RECT extent = text;
   DrawTextW(dc, look.text.c_str(), static_cast<int>(look.text.size()), &extent, format | DT_CALCRECT);
@@ -146,7 +146,7 @@ void PaintGroupBox(HDC dc, const ButtonLook& look, HBRUSH background) {
   text.right = std::min<LONG>(text.right, c.right - 8);
   const RECT gap{text.left - 2, text.top, text.right + 2, text.bottom};
   FillRect(dc, &gap, background);
-  DrawControlText(dc, look.text, text, DT_SINGLELINE | DT_LEFT, look.enabled);
+  DrawCaption(dc, look.text, text, DT_SINGLELINE | DT_LEFT, look.enabled);
 }
 
 }  // namespace win::controls

@@ -1,5 +1,5 @@
 #pragma once
-// WM_GETDLGCODE answers: what a control wants from the dialog keyboard handling.
+// Answers to WM_GETDLGCODE: which keys a control wants for itself.
 #include "platform/Types.h"
 
 namespace win {

@@ -1,5 +1,5 @@
 #pragma once
-// WM_DRAWITEM: what an owner-drawn control asks its parent to paint.
+// Owner-drawn items: the records of WM_MEASUREITEM and WM_DRAWITEM and their codes.
 #include "platform/Types.h"
 
 namespace win {
@@ -26,6 +26,15 @@ inline constexpr UINT ODS_NOACCEL = 0x0100;
 inline constexpr UINT ODS_NOFOCUSRECT = 0x0200;
 inline constexpr UINT ODS_COMBOBOXEDIT = 0x1000;
 
+struct MEASUREITEMSTRUCT {
+  UINT CtlType = 0;
+  UINT CtlID = 0;
+  UINT itemID = 0;
+  UINT itemWidth = 0;
+  UINT itemHeight = 0;
+  ULONG_PTR itemData = 0;
+};
+
 struct DRAWITEMSTRUCT {
   UINT CtlType = 0;
   UINT CtlID = 0;
@@ -37,6 +46,5 @@ struct DRAWITEMSTRUCT {
   RECT rcItem;
   ULONG_PTR itemData = 0;
 };
-using LPDRAWITEMSTRUCT = DRAWITEMSTRUCT*;
 
 }  // namespace win

@@ -2,6 +2,7 @@
 // Scroll bar state of windows (SB_HORZ, SB_VERT) and of scroll bar controls (SB_CTL). The position
 // always lies within min .. max - max(page - 1, 0); the page within 0 .. max - min + 1.
 #include "platform/Types.h"
+#include "platform/controls/ScrollCodes.h"
 
 namespace win {
 
@@ -9,23 +10,6 @@ inline constexpr int SB_HORZ = 0;
 inline constexpr int SB_VERT = 1;
 inline constexpr int SB_CTL = 2;
 inline constexpr int SB_BOTH = 3;
-
-// Scroll request codes (low word of WM_HSCROLL / WM_VSCROLL).
-inline constexpr WORD SB_LINEUP = 0;
-inline constexpr WORD SB_LINELEFT = 0;
-inline constexpr WORD SB_LINEDOWN = 1;
-inline constexpr WORD SB_LINERIGHT = 1;
-inline constexpr WORD SB_PAGEUP = 2;
-inline constexpr WORD SB_PAGELEFT = 2;
-inline constexpr WORD SB_PAGEDOWN = 3;
-inline constexpr WORD SB_PAGERIGHT = 3;
-inline constexpr WORD SB_THUMBPOSITION = 4;
-inline constexpr WORD SB_THUMBTRACK = 5;
-inline constexpr WORD SB_TOP = 6;
-inline constexpr WORD SB_LEFT = 6;
-inline constexpr WORD SB_BOTTOM = 7;
-inline constexpr WORD SB_RIGHT = 7;
-inline constexpr WORD SB_ENDSCROLL = 8;
 
 inline constexpr UINT SIF_RANGE = 0x0001;
 inline constexpr UINT SIF_PAGE = 0x0002;

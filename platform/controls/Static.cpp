@@ -1,8 +1,8 @@
 #include "platform/controls/Static.h"
 
-#include "platform/controls/ControlPaint.h"
-#include "platform/controls/ControlStates.h"
-#include "platform/controls/ControlWindow.h"
+#include "platform/controls/ControlCaption.h"
+#include "platform/controls/ControlStore.h"
+#include "platform/controls/ControlSupport.h"
 #include "platform/controls/DialogCodes.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/text/Text.h"
@@ -22,8 +22,8 @@ struct StaticData {
   HICON icon = nullptr;
 };
 
-ControlStates<StaticData>& States() {
-  static ControlStates<StaticData> states;
+ControlStore<StaticData>& States() {
+  static ControlStore<StaticData> states;
   return states;
 }
 
@@ -45,29 +45,29 @@ UINT TextFormat(DWORD style) {
 }
 
 void Paint(HWND hwnd, HDC dc) {
-  const StaticData* data = States().Find(hwnd);
+  const auto data = States().Find(hwnd);
   if (!dc || !data) return;
   const DWORD style = Style(hwnd);
   RECT client;
   GetClientRect(hwnd, &client);
-  const HBRUSH background = AskControlColors(hwnd, dc, WM_CTLCOLORSTATIC);
+  const HBRUSH background = AskColours(hwnd, dc, WM_CTLCOLORSTATIC, COLOR_3DFACE);
   FillRect(dc, &client, background);
   // An icon is kept and reported; it shows once icons can be drawn.
   if ((style & SS_TYPEMASK) == SS_ICON) return;
-  const HGDIOBJ oldFont = SelectControlFont(dc, data->font);
-  DrawControlText(dc, WindowText(hwnd), client, TextFormat(style), IsWindowEnabled(hwnd) != FALSE);
+  const HGDIOBJ oldFont = SelectObject(dc, ControlFont(data->font));
+  DrawCaption(dc, CaptionOf(hwnd), client, TextFormat(style), IsWindowEnabled(hwnd) != FALSE);
   SelectObject(dc, oldFont);
 }
 
 void Repaint(HWND hwnd) { InvalidateRect(hwnd, nullptr, FALSE); }
 
 LRESULT OnNcCreate(HWND hwnd, WPARAM wp, LPARAM lp) {
-  States().Make(hwnd);
+  States().Create(hwnd);
   return DefWindowProcW(hwnd, WM_NCCREATE, wp, lp);
 }
 
 LRESULT OnNcDestroy(HWND hwnd, WPARAM wp, LPARAM lp) {
-  States().Drop(hwnd);
+  States().Erase(hwnd);
   return DefWindowProcW(hwnd, WM_NCDESTROY, wp, lp);
 }
 
@@ -96,18 +96,18 @@ LRESULT OnSetText(HWND hwnd, WPARAM wp, LPARAM lp) {
 }
 
 LRESULT OnSetFont(HWND hwnd, WPARAM wp, LPARAM lp) {
-  if (StaticData* data = States().Find(hwnd)) data->font = reinterpret_cast<HFONT>(wp);
+  if (const auto data = States().Find(hwnd)) data->font = reinterpret_cast<HFONT>(wp);
   if (lp) Repaint(hwnd);
   return 0;
 }
 
 LRESULT OnGetFont(HWND hwnd) {
-  const StaticData* data = States().Find(hwnd);
+  const auto data = States().Find(hwnd);
   return data ? reinterpret_cast<LRESULT>(data->font) : 0;
 }
 
 LRESULT OnSetIcon(HWND hwnd, HICON icon) {
-  StaticData* data = States().Find(hwnd);
+  const auto data = States().Find(hwnd);
   if (!data || (Style(hwnd) & SS_TYPEMASK) != SS_ICON) return 0;
   const HICON old = data->icon;
   data->icon = icon;
@@ -116,7 +116,7 @@ LRESULT OnSetIcon(HWND hwnd, HICON icon) {
 }
 
 LRESULT OnGetIcon(HWND hwnd) {
-  const StaticData* data = States().Find(hwnd);
+  const auto data = States().Find(hwnd);
   return data ? reinterpret_cast<LRESULT>(data->icon) : 0;
 }
 

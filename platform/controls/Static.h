@@ -30,7 +30,6 @@ inline constexpr WORD STN_CLICKED = 0;
 inline constexpr WORD STN_DBLCLK = 1;
 
 namespace controls {
-inline constexpr char16_t kStaticClass[] = u"Static";
 LRESULT StaticProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
 }  // namespace controls
 

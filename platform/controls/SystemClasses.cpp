@@ -6,7 +6,7 @@
 #include "platform/window/Styles.h"
 #include "platform/window/WindowClass.h"
 
-namespace win::controls {
+namespace win {
 namespace {
 
 struct SystemClass {
@@ -15,26 +15,25 @@ struct SystemClass {
   UINT style;
 };
 
-// One line per class.
-constexpr SystemClass kSystemClasses[] = {
-    {kButtonClass, ButtonProc, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW},
-    {kStaticClass, StaticProc, CS_DBLCLKS | CS_PARENTDC},
-    {kScrollBarClass, ScrollBarProc, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW},
+constexpr SystemClass kClasses[] = {
+    {u"Button", controls::ButtonProc, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW},
+    {u"Static", controls::StaticProc, CS_DBLCLKS | CS_PARENTDC},
+    {u"ScrollBar", controls::ScrollBarProc, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW},
 };
 
 }  // namespace
 
-void EnsureSystemClasses() {
+void RegisterSystemClasses() {
   static bool registered = false;
   if (registered) return;
-  registered = true;  // before registering: registration looks classes up itself
-  for (const SystemClass& c : kSystemClasses) {
-    WNDCLASSEXW wc;
+  registered = true;  // first: registering looks classes up itself
+  for (const SystemClass& c : kClasses) {
+    WNDCLASSW wc;
     wc.style = c.style | CS_GLOBALCLASS;
     wc.lpfnWndProc = c.proc;
     wc.lpszClassName = c.name;
-    RegisterClassExW(&wc);
+    RegisterClassW(&wc);  // fails harmlessly when the class is already there
   }
 }
 
-}  // namespace win::controls
+}  // namespace win

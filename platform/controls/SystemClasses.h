@@ -1,9 +1,8 @@
 #pragma once
-// The standard window classes every program finds without registering them. They are registered
-// as global classes the first time any class is looked up, so a program's own class of the same
-// name can never shadow them.
-namespace win::controls {
+// The standard window classes, registered once per process: the first time any class is looked
+// up, so that a program's own class of the same name can never shadow them.
+namespace win {
 
-void EnsureSystemClasses();
+void RegisterSystemClasses();
 
-}  // namespace win::controls
+}  // namespace win

@@ -147,7 +147,7 @@ bool SameName(const std::u16string& a, const std::u16string& b) {
 }
 
 std::shared_ptr<WindowClass> FindClass(const char16_t* nameOrAtom) {
-  controls::EnsureSystemClasses();
+  RegisterSystemClasses();
   if (!nameOrAtom) return nullptr;
   for (const auto& cls : Classes()) {
     if (IS_INTRESOURCE(nameOrAtom) ? cls->atom == static_cast<ATOM>(reinterpret_cast<ULONG_PTR>(nameOrAtom))

@@ -293,7 +293,9 @@ TEST_P(ColourQuestions, ParentIsAskedBeforePainting) {
   const std::vector<UINT> asked = log.MessagesOf(parent);
   EXPECT_EQ(asked, std::vector<UINT>{GetParam().message});
   const POINT p = GetParam().background;
-  if (p.x >= 0) EXPECT_EQ(canvas.At(p.x, p.y), RGB(10, 200, 30)) << "the answer paints the background";
+  if (p.x >= 0) {
+    EXPECT_EQ(canvas.At(p.x, p.y), RGB(10, 200, 30)) << "the answer paints the background";
+  }
   DeleteObject(brush);
 }
 
