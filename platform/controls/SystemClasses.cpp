@@ -3,6 +3,7 @@
 #include "platform/controls/Button.h"
 #include "platform/controls/ScrollBar.h"
 #include "platform/controls/Static.h"
+#include "platform/gdi/GdiTypes.h"
 #include "platform/window/Styles.h"
 #include "platform/window/WindowClass.h"
 
@@ -13,26 +14,30 @@ struct SystemClass {
   const char16_t* name;
   WNDPROC proc;
   UINT style;
+  int backgroundColour;  // a system colour index; the class brush is that index + 1 (-1: none)
 };
 
-constexpr SystemClass kClasses[] = {
-    {u"Button", controls::ButtonProc, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW},
-    {u"Static", controls::StaticProc, CS_DBLCLKS | CS_PARENTDC},
-    {u"ScrollBar", controls::ScrollBarProc, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW},
+// One row per class.
+constexpr SystemClass kSystemClasses[] = {
+    {u"Button", controls::ButtonProc, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, -1},
+    {u"Static", controls::StaticProc, CS_DBLCLKS | CS_PARENTDC, -1},
+    {u"ScrollBar", controls::ScrollBarProc, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, -1},
 };
 
 }  // namespace
 
 void RegisterSystemClasses() {
+  // A flag, not a static initialiser: registering looks classes up, which comes back here.
   static bool registered = false;
   if (registered) return;
-  registered = true;  // first: registering looks classes up itself
-  for (const SystemClass& c : kClasses) {
+  registered = true;
+  for (const SystemClass& c : kSystemClasses) {
     WNDCLASSW wc;
     wc.style = c.style | CS_GLOBALCLASS;
     wc.lpfnWndProc = c.proc;
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(c.backgroundColour + 1));
     wc.lpszClassName = c.name;
-    RegisterClassW(&wc);  // fails harmlessly when the class is already there
+    RegisterClassW(&wc);
   }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// The standard window classes, registered once per process: the first time any class is looked
-// up, so that a program's own class of the same name can never shadow them.
+// The standard window classes of the platform, registered together once: at the first class lookup,
+// so that a program's own class of the same name can never shadow them.
 namespace win {
 
+// Registers every standard class that is not registered yet; later calls do nothing.
 void RegisterSystemClasses();
 
 }  // namespace win
