@@ -1,6 +1,8 @@
 #include "platform/window/Metrics.h"
 #include "tests/platform/controls/ControlTest.h"
 
+#include <climits>
+#include <ostream>
 #include <string>
 
 namespace win::test {
@@ -29,6 +31,7 @@ struct ClampCase {
   UINT wantPage;
   int wantPos;
 };
+void PrintTo(const ClampCase& c, std::ostream* out) { *out << c.name; }
 
 class ScrollClamping : public ScrollInfoTest, public ::testing::WithParamInterface<ClampCase> {};
 
@@ -59,7 +62,9 @@ INSTANTIATE_TEST_SUITE_P(
         ClampCase{"NoPageReachesMax", SIF_RANGE | SIF_POS, 0, 99, 0, 99, 0, 99, 0, 99},
         ClampCase{"NegativeRange", SIF_ALL, -50, 50, 20, 100, -50, 50, 20, 31},
         ClampCase{"InvertedRangeRefused", SIF_RANGE | SIF_POS, 60, 10, 0, 70, 0, 100, 0, 70},
-        ClampCase{"PageOnlyClampsOldPos", SIF_PAGE, 0, 0, 40, 0, 0, 100, 40, 0}),
+        ClampCase{"PageOnlyClampsOldPos", SIF_PAGE, 0, 0, 40, 0, 0, 100, 40, 0},
+        ClampCase{"EveryInt", SIF_ALL, INT_MIN, INT_MAX, 100, INT_MAX, INT_MIN, INT_MAX, 100, INT_MAX - 99},
+        ClampCase{"EveryIntWithHugePage", SIF_ALL, INT_MIN, INT_MAX, UINT_MAX, 7, INT_MIN, INT_MAX, UINT_MAX, INT_MIN + 1}),
     [](const ::testing::TestParamInfo<ClampCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ScrollInfoTest, PosAndRangeCalls) {

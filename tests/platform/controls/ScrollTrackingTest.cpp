@@ -1,4 +1,6 @@
 #include "platform/window/Metrics.h"
+
+#include <climits>
 #include "tests/platform/controls/ControlTest.h"
 
 namespace win::test {
@@ -123,6 +125,31 @@ TEST_F(ScrollTracking, ThumbDragSendsChangesOnlyThenPositionAndEnd) {
   ASSERT_GE(sent.size(), 2u);
   EXPECT_EQ(sent[sent.size() - 2], (ScrollRequest{WM_VSCROLL, SB_THUMBPOSITION, 90}));
   EXPECT_EQ(sent.back(), (ScrollRequest{WM_VSCROLL, SB_ENDSCROLL, 0}));
+}
+
+TEST_F(ScrollTracking, ThumbCoversRangesOfEveryInt) {
+  SCROLLINFO info;
+  info.fMask = SIF_ALL;
+  info.nMin = INT_MIN;
+  info.nMax = INT_MAX;
+  info.nPage = 1u << 31;
+  info.nPos = 0;
+  SetScrollInfo(bar, SB_CTL, &info, TRUE);
+  auto trackPos = [&] {
+    SCROLLINFO now;
+    now.fMask = SIF_TRACKPOS;
+    GetScrollInfo(bar, SB_CTL, &now);
+    return now.nTrackPos;
+  };
+  SCROLLBARINFO sbi;
+  GetScrollBarInfo(bar, OBJID_CLIENT, &sbi);
+  const int grab = 10 + (sbi.xyThumbTop + sbi.xyThumbBottom) / 2;
+  Press({18, grab});
+  MoveTo({18, 400});
+  EXPECT_EQ(trackPos(), INT_MAX - static_cast<int>((1u << 31) - 1)) << "the end of the track is the last page";
+  MoveTo({18, -200});
+  EXPECT_EQ(trackPos(), INT_MIN);
+  Release({18, -200});
 }
 
 TEST_F(ScrollTracking, DisabledArrowAndDisabledBarIgnorePresses) {

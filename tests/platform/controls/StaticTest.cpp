@@ -1,6 +1,7 @@
 #include "tests/platform/controls/ControlTest.h"
 #include "tests/platform/gdi/GdiTestCanvas.h"
 
+#include <ostream>
 #include <string>
 
 namespace win::test {
@@ -96,6 +97,7 @@ struct AlignCase {
   int wantRightAbove;   // ink ends right of this x
   bool wantSeveralLines;
 };
+void PrintTo(const AlignCase& c, std::ostream* out) { *out << c.name; }
 
 class StaticLayout : public StaticTest, public ::testing::WithParamInterface<AlignCase> {};
 
