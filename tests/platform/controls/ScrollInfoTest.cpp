@@ -168,6 +168,18 @@ TEST_F(ScrollInfoTest, ScrollBarInfoReportsRectsThumbAndStates) {
   EXPECT_FALSE(GetScrollBarInfo(parent, OBJID_VSCROLL, &sbi));
 }
 
+TEST_F(ScrollInfoTest, ABarShorterThanTwoArrowsHalvesThemAndShowsNoThumb) {
+  const HWND bar = Make(u"ScrollBar", u"", SBS_HORZ, {10, 10, 30, 26});
+  SetScrollRange(bar, SB_CTL, 0, 99, TRUE);
+  SCROLLBARINFO sbi;
+  ASSERT_TRUE(GetScrollBarInfo(bar, OBJID_CLIENT, &sbi));
+  EXPECT_EQ(sbi.dxyLineButton, 10);
+  EXPECT_EQ(sbi.rgstate[3], STATE_SYSTEM_INVISIBLE);
+  Press({25, 18});
+  Release({25, 18});
+  EXPECT_EQ(ScrollRequests(parent).front(), (ScrollRequest{WM_HSCROLL, SB_LINEDOWN, 0})) << "the right half is the right arrow";
+}
+
 TEST_F(ScrollInfoTest, AWindowTooLowForItsBarHasNone) {
   const HWND low = CreateWindowExW(0, u"Recorder", u"", WS_CHILD | WS_VISIBLE | WS_HSCROLL, 0, 0, 100, 12, parent,
                                    nullptr, nullptr, nullptr);
