@@ -1,0 +1,28 @@
+#pragma once
+// Nearest-pixel resampling, as icons and copied images are resized: masks stay exact (every target
+// pixel takes one source pixel) and a size that divides evenly picks a regular grid of pixels.
+#include <cstddef>
+#include <vector>
+
+namespace win::gdi {
+
+// The source pixel (along one axis) whose cell holds the centre of target pixel i.
+inline int NearestSource(long long i, int size, int toSize) {
+  return static_cast<int>((2 * i + 1) * size / (2LL * toSize));
+}
+
+// `from` holds width x height pixels, top row first; all sizes are positive.
+template <typename Pixel>
+std::vector<Pixel> ResampleNearest(const std::vector<Pixel>& from, int width, int height, int toWidth, int toHeight) {
+  std::vector<Pixel> to(static_cast<std::size_t>(toWidth) * static_cast<std::size_t>(toHeight));
+  for (int y = 0; y < toHeight; ++y) {
+    const auto sy = static_cast<std::size_t>(NearestSource(y, height, toHeight));
+    for (int x = 0; x < toWidth; ++x) {
+      const auto sx = static_cast<std::size_t>(NearestSource(x, width, toWidth));
+      to[static_cast<std::size_t>(y) * toWidth + x] = from[sy * width + sx];
+    }
+  }
+  return to;
+}
+
+}  // namespace win::gdi
