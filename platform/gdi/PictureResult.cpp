@@ -1,44 +1,62 @@
 #include "platform/gdi/PictureResult.h"
 
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/Icons.h"
 
 #include <utility>
 
 namespace win::gdi {
+namespace {
 
-PictureResult PictureResult::Failure(std::string reason) {
-  PictureResult result;
+void Dispose(HBITMAP bitmap) { DeleteObject(bitmap); }
+void Dispose(HICON icon) { DestroyIcon(icon); }
+
+}  // namespace
+
+template <typename Handle>
+ReadResult<Handle> ReadResult<Handle>::Failure(std::string reason) {
+  ReadResult result;
   result.m_error = std::move(reason);
   return result;
 }
 
-PictureResult PictureResult::Success(HBITMAP bitmap, std::size_t bytesRead) {
-  PictureResult result;
-  result.m_bitmap = bitmap;
+template <typename Handle>
+ReadResult<Handle> ReadResult<Handle>::Success(Handle handle, std::size_t bytesRead) {
+  ReadResult result;
+  result.m_handle = handle;
   result.m_bytesRead = bytesRead;
-  if (!bitmap) result.m_error = "out of memory for the picture";
+  if (!handle) result.m_error = "out of memory for the picture";
   return result;
 }
 
-PictureResult::PictureResult(PictureResult&& other) noexcept
-    : m_bitmap(std::exchange(other.m_bitmap, nullptr)),
+template <typename Handle>
+ReadResult<Handle>::ReadResult(ReadResult&& other) noexcept
+    : m_handle(std::exchange(other.m_handle, nullptr)),
       m_error(std::move(other.m_error)),
       m_bytesRead(other.m_bytesRead) {}
 
-PictureResult& PictureResult::operator=(PictureResult&& other) noexcept {
+template <typename Handle>
+ReadResult<Handle>& ReadResult<Handle>::operator=(ReadResult&& other) noexcept {
   if (this != &other) {
-    if (m_bitmap) DeleteObject(m_bitmap);
-    m_bitmap = std::exchange(other.m_bitmap, nullptr);
+    if (m_handle) Dispose(m_handle);
+    m_handle = std::exchange(other.m_handle, nullptr);
     m_error = std::move(other.m_error);
     m_bytesRead = other.m_bytesRead;
   }
   return *this;
 }
 
-PictureResult::~PictureResult() {
-  if (m_bitmap) DeleteObject(m_bitmap);
+template <typename Handle>
+ReadResult<Handle>::~ReadResult() {
+  if (m_handle) Dispose(m_handle);
 }
 
-HBITMAP PictureResult::Release() { return std::exchange(m_bitmap, nullptr); }
+template <typename Handle>
+Handle ReadResult<Handle>::Release() {
+  return std::exchange(m_handle, nullptr);
+}
+
+template class ReadResult<HBITMAP>;
+template class ReadResult<HICON>;
 
 }  // namespace win::gdi

@@ -1,6 +1,6 @@
 #pragma once
-// The outcome of reading a picture: a bitmap, or the reason there is none. The platform reports and
-// never throws; the class library turns a failure into its own exception.
+// The outcome of reading a picture: a bitmap (or an icon), or the reason there is none. The platform
+// reports and never throws; the class library turns a failure into its own exception.
 #include "platform/Types.h"
 
 #include <cstddef>
@@ -8,30 +8,34 @@
 
 namespace win::gdi {
 
-class PictureResult {
+template <typename Handle>
+class ReadResult {
  public:
-  static PictureResult Failure(std::string reason);
-  // Takes `bitmap`; `bytesRead` is how much of the input the picture took.
-  static PictureResult Success(HBITMAP bitmap, std::size_t bytesRead);
+  static ReadResult Failure(std::string reason);
+  // Takes `handle`; `bytesRead` is how much of the input the picture took.
+  static ReadResult Success(Handle handle, std::size_t bytesRead);
 
-  PictureResult(PictureResult&& other) noexcept;
-  PictureResult& operator=(PictureResult&& other) noexcept;
-  ~PictureResult();  // deletes a bitmap nobody took
+  ReadResult(ReadResult&& other) noexcept;
+  ReadResult& operator=(ReadResult&& other) noexcept;
+  ~ReadResult();  // deletes what nobody took
 
-  bool Ok() const { return m_bitmap != nullptr; }
-  HBITMAP Bitmap() const { return m_bitmap; }
-  // The caller owns the bitmap from now on (DeleteObject).
-  HBITMAP Release();
+  bool Ok() const { return m_handle != nullptr; }
+  Handle Get() const { return m_handle; }
+  // The caller owns the handle from now on (DeleteObject for bitmaps, DestroyIcon for icons).
+  Handle Release();
   const std::string& Error() const { return m_error; }
   // A stream goes on after the picture: this many bytes of it were the picture's.
   std::size_t BytesRead() const { return m_bytesRead; }
 
  private:
-  PictureResult() = default;
+  ReadResult() = default;
 
-  HBITMAP m_bitmap = nullptr;
+  Handle m_handle = nullptr;
   std::string m_error;
   std::size_t m_bytesRead = 0;
 };
+
+using PictureResult = ReadResult<HBITMAP>;
+using IconResult = ReadResult<HICON>;
 
 }  // namespace win::gdi

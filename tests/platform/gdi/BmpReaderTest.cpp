@@ -2,6 +2,7 @@
 #include "platform/gdi/BmpReader.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Raster.h"
+#include "tests/platform/gdi/BmpWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -13,82 +14,11 @@
 namespace win::gdi {
 namespace {
 
-// A small BMP writer: every field the reader looks at can be set, so that both sound and damaged
-// files come out of it.
-struct BmpSpec {
-  std::string name;
-  int width = 3;
-  int height = 2;
-  bool topDown = false;
-  int bits = 24;
-  DWORD compression = BI_RGB;
-  std::uint32_t headerSize = 40;  // 12, 40, 56 or 124
-  std::vector<RGBQUAD> palette;
-  DWORD coloursUsed = 0;
-  DWORD masks[4] = {0, 0, 0, 0};
-  // The stored value of pixel (x, y): a palette index, a 16-bit or 24-bit or 32-bit word.
-  std::function<std::uint32_t(int x, int y)> pixel = [](int x, int y) { return 0x102030u * (x + 1) + 0x050505u * y; };
-};
+using test::BmpSpec;
+using test::Put;
+using test::WriteBmp;
 
-void Put(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
-
-std::vector<std::uint8_t> WriteBmp(const BmpSpec& spec) {
-  std::vector<std::uint8_t> info;
-  const bool core = spec.headerSize == 12;
-  Put(info, spec.headerSize, 4);
-  if (core) {
-    Put(info, static_cast<std::uint32_t>(spec.width), 2);
-    Put(info, static_cast<std::uint32_t>(spec.height), 2);
-    Put(info, 1, 2);
-    Put(info, static_cast<std::uint32_t>(spec.bits), 2);
-  } else {
-    Put(info, static_cast<std::uint32_t>(spec.width), 4);
-    Put(info, static_cast<std::uint32_t>(spec.topDown ? -spec.height : spec.height), 4);
-    Put(info, 1, 2);
-    Put(info, static_cast<std::uint32_t>(spec.bits), 2);
-    Put(info, spec.compression, 4);
-    Put(info, 0, 4 * 3);  // image size, resolution
-    Put(info, spec.coloursUsed, 4);
-    Put(info, 0, 4);
-    if (spec.headerSize >= 56)
-      for (const DWORD mask : spec.masks) Put(info, mask, 4);
-    info.resize(spec.headerSize, 0);
-    if (spec.headerSize == 40 && spec.compression == BI_BITFIELDS)
-      for (int i = 0; i < 3; ++i) Put(info, spec.masks[i], 4);
-  }
-  for (const RGBQUAD& q : spec.palette) {
-    info.insert(info.end(), {q.rgbBlue, q.rgbGreen, q.rgbRed});
-    if (!core) info.push_back(0);
-  }
-  std::vector<std::uint8_t> rows;
-  const std::size_t stride = ((spec.width * spec.bits + 31) / 32) * 4;
-  for (int stored = 0; stored < spec.height; ++stored) {
-    const int y = spec.topDown ? stored : spec.height - 1 - stored;
-    std::vector<std::uint8_t> row(stride, 0);
-    for (int x = 0; x < spec.width; ++x) {
-      const std::uint32_t v = spec.pixel(x, y);
-      if (spec.bits >= 8) {
-        for (int b = 0; b < spec.bits / 8; ++b) row[x * spec.bits / 8 + b] = static_cast<std::uint8_t>(v >> (8 * b));
-      } else {
-        const int bit = x * spec.bits;
-        row[bit / 8] |= static_cast<std::uint8_t>(v << (8 - spec.bits - bit % 8));
-      }
-    }
-    rows.insert(rows.end(), row.begin(), row.end());
-  }
-  std::vector<std::uint8_t> file{'B', 'M'};
-  const std::uint32_t offset = 14 + static_cast<std::uint32_t>(info.size());
-  Put(file, offset + static_cast<std::uint32_t>(rows.size()), 4);
-  Put(file, 0, 4);
-  Put(file, offset, 4);
-  file.insert(file.end(), info.begin(), info.end());
-  file.insert(file.end(), rows.begin(), rows.end());
-  return file;
-}
-
-const BitmapObject& Object(const PictureResult& result) { return *FindObjectAs<BitmapObject>(result.Bitmap()); }
+const BitmapObject& Object(const PictureResult& result) { return *FindObjectAs<BitmapObject>(result.Get()); }
 
 std::vector<RGBQUAD> Palette(int count) {
   std::vector<RGBQUAD> colours;
@@ -224,9 +154,9 @@ TEST(BmpReader, TheResultOwnsItsBitmapUntilReleased) {
   {
     PictureResult first = ReadBmp(file);
     PictureResult second = ReadBmp(file);
-    dropped = first.Bitmap();
+    dropped = first.Get();
     kept = second.Release();
-    EXPECT_EQ(second.Bitmap(), nullptr);
+    EXPECT_EQ(second.Get(), nullptr);
   }
   EXPECT_EQ(GetObjectType(dropped), 0u) << "a result nobody took deletes its bitmap";
   EXPECT_EQ(GetObjectType(kept), OBJ_BITMAP);
@@ -300,7 +230,7 @@ TEST_P(DamagedBmp, FailsWithAReason) {
   const std::vector<std::uint8_t> file = GetParam().make();
   PictureResult result = ReadBmp(file);
   EXPECT_FALSE(result.Ok());
-  EXPECT_EQ(result.Bitmap(), nullptr);
+  EXPECT_EQ(result.Get(), nullptr);
   EXPECT_NE(result.Error().find(GetParam().reason), std::string::npos) << result.Error();
 }
 

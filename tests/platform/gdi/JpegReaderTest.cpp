@@ -63,7 +63,7 @@ std::vector<std::uint8_t> Encode(const JpegSpec& spec) {
   return file;
 }
 
-const PixelView& ViewOf(const PictureResult& result) { return FindObjectAs<BitmapObject>(result.Bitmap())->View(); }
+const PixelView& ViewOf(const PictureResult& result) { return FindObjectAs<BitmapObject>(result.Get())->View(); }
 
 // Flat pictures lose nothing: every pixel must come back exactly.
 struct FlatCase {
@@ -95,7 +95,7 @@ TEST_P(FlatJpeg, DecodesExactly) {
   const FlatCase& c = GetParam();
   PictureResult result = ReadJpeg(Encode(c.spec));
   ASSERT_TRUE(result.Ok()) << result.Error();
-  const BitmapObject& bitmap = *FindObjectAs<BitmapObject>(result.Bitmap());
+  const BitmapObject& bitmap = *FindObjectAs<BitmapObject>(result.Get());
   EXPECT_EQ(bitmap.GetFormat().bitsPerPixel, 24);
   EXPECT_TRUE(bitmap.GetFormat().topDown);
   EXPECT_TRUE(bitmap.GetFormat().dibSection);
@@ -163,7 +163,7 @@ TEST_P(DamagedJpeg, FailsWithAReason) {
     spec.progressive = progressive;
     PictureResult result = ReadJpeg(GetParam().damage(Encode(spec)));
     EXPECT_FALSE(result.Ok());
-    EXPECT_EQ(result.Bitmap(), nullptr);
+    EXPECT_EQ(result.Get(), nullptr);
     EXPECT_NE(result.Error().find(GetParam().reason), std::string::npos) << result.Error();
   }
 }
