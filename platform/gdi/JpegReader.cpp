@@ -30,10 +30,11 @@ struct ErrorManager {
   std::longjmp(errors->exit, 1);
 }
 
-// Warnings about damaged data are borne, except running out of data: that picture is not all there.
+// Warnings about damaged data are borne, except running out of data (in the file or in a segment):
+// that picture is not all there.
 void OnMessage(j_common_ptr info, int level) {
   if (level >= 0) return;
-  if (info->err->msg_code == JWRN_JPEG_EOF) LeaveWithError(info);
+  if (info->err->msg_code == JWRN_JPEG_EOF || info->err->msg_code == JWRN_HIT_MARKER) LeaveWithError(info);
   ++info->err->num_warnings;
 }
 

@@ -19,12 +19,18 @@ gdi::BitmapObject& Object(HBITMAP bitmap) { return *gdi::FindObjectAs<gdi::Bitma
 
 // A DIB section of the given depth holding `pixels` (width x height, top row first).
 HBITMAP MakeBitmap(int width, int height, int bits, const std::vector<Bgra>& pixels) {
-  BITMAPINFO info{};
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biBitCount = static_cast<WORD>(bits);
+  struct {
+    BITMAPINFOHEADER header;
+    RGBQUAD colours[2];
+  } info{};
+  info.header.biWidth = width;
+  info.header.biHeight = -height;
+  info.header.biBitCount = static_cast<WORD>(bits);
+  info.header.biClrUsed = bits == 1 ? 2 : 0;
+  info.colours[1] = RGBQUAD{255, 255, 255, 0};
   void* ignored = nullptr;
-  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &ignored, nullptr, 0);
+  HBITMAP bitmap =
+      CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &ignored, nullptr, 0);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) gdi::WritePixel(Object(bitmap).View(), x, y, pixels[y * width + x]);
   return bitmap;

@@ -175,6 +175,13 @@ std::vector<DamageCase> DamageCases() {
        "Not a JPEG file"},
       {"CutInTheHeaders", [](std::vector<std::uint8_t> f) { f.resize(40); return f; }, "Premature end"},
       {"CutInThePixels", [](std::vector<std::uint8_t> f) { f.resize(f.size() * 2 / 3); return f; }, "Premature end"},
+      {"CutAndClosed",
+       [](std::vector<std::uint8_t> f) {
+         f.resize(f.size() * 2 / 3);
+         f.insert(f.end(), {0xFF, 0xD9});  // an end marker where the pixels stop
+         return f;
+       },
+       "premature end of data segment"},
       {"AbsurdSize",
        [](std::vector<std::uint8_t> f) {
          // The frame header's height and width: 0xFFxx x 0xFFxx pixels, far beyond what is read.
