@@ -72,8 +72,4 @@ HICON LoadIconA(HINSTANCE instance, LPCSTR name) {
   return application;
 }
 
-HICON LoadIconW(HINSTANCE instance, LPCWSTR name) {
-  return LoadIconA(instance, reinterpret_cast<LPCSTR>(name));
-}
-
 }  // namespace win

@@ -19,14 +19,13 @@ BOOL DestroyIcon(HICON icon);
 // size with DI_DEFAULTSIZE), scaled to the nearest pixel. A flicker-free brush fills the rectangle
 // first. DI_IMAGE with DI_MASK: alpha icons blend over the destination, others go through the AND
 // mask and then XOR their colour; DI_IMAGE alone copies the colour (still blended for alpha icons);
-// DI_MASK alone copies the mask in black and white.
+// DI_MASK alone copies the mask in black and white. On 32-bit targets painted pixels end opaque,
+// blended ones take alpha "over" the destination's, and transparent ones keep the destination whole.
 BOOL DrawIconEx(HDC dc, int x, int y, HICON icon, int width, int height, UINT step, HBRUSH flickerFreeBrush,
                 UINT flags);
-inline BOOL DrawIcon(HDC dc, int x, int y, HICON icon) { return DrawIconEx(dc, x, y, icon, 0, 0, 0, nullptr, DI_NORMAL); }
 
 // Only the system's own icons (instance 0); IDI_APPLICATION is the one this platform draws.
 HICON LoadIconA(HINSTANCE instance, LPCSTR name);
-HICON LoadIconW(HINSTANCE instance, LPCWSTR name);
 inline HICON LoadIcon(HINSTANCE instance, LPCSTR name) { return LoadIconA(instance, name); }
 
 // IMAGE_ICON or IMAGE_BITMAP, resized to width x height (0 keeps a side, or with LR_DEFAULTSIZE takes
