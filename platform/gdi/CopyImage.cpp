@@ -1,4 +1,4 @@
-// CopyImage: copies of icons and bitmaps, resized to the nearest pixel.
+// CopyImage: copies of icons and bitmaps at another size.
 #include "platform/gdi/BitmapObject.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/IconObject.h"
@@ -27,12 +27,7 @@ HICON CopyIconImage(HICON handle, int width, int height, UINT flags) {
   if (sameSize && (flags & LR_COPYRETURNORG)) return handle;
   auto copy = std::make_unique<gdi::IconObject>(*original);
   copy->shared = false;
-  if (!sameSize) {
-    copy->width = width;
-    copy->height = height;
-    copy->colour = gdi::ResampleNearest(original->colour, original->width, original->height, width, height);
-    copy->andMask = gdi::ResampleNearest(original->andMask, original->width, original->height, width, height);
-  }
+  gdi::ResizeIcon(*copy, width, height);
   const HICON result = gdi::AddIcon(std::move(copy));
   if (result && (flags & LR_COPYDELETEORG)) DestroyIcon(handle);
   return result;

@@ -8,6 +8,7 @@
 #include "platform/window/Metrics.h"
 
 #include <climits>
+#include <optional>
 
 namespace win {
 namespace {
@@ -56,6 +57,13 @@ BOOL DrawIconEx(HDC handle, int x, int y, HICON iconHandle, int width, int heigh
   if (icon->PixelCount() == 0) return TRUE;
 
   const bool blend = icon->hasAlpha && (flags & DI_IMAGE);
+  // Shrinking alpha icons are averaged once; everything else maps each pixel to its nearest source.
+  std::optional<gdi::IconObject> shrunk;
+  if (icon->hasAlpha && width <= icon->width && height <= icon->height && (width < icon->width || height < icon->height)) {
+    shrunk.emplace(*icon);
+    gdi::ResizeIcon(*shrunk, width, height);
+    icon = &*shrunk;
+  }
 
   const gdi::DrawTarget target = dc->Target();
   if (!target.Visible()) return TRUE;

@@ -26,6 +26,10 @@ struct IconObject {
   std::size_t PixelCount() const { return static_cast<std::size_t>(width) * static_cast<std::size_t>(height); }
 };
 
+// Brings the icon's images to another size: icons with alpha that shrink are averaged, others take
+// the nearest pixel. Both sizes positive.
+void ResizeIcon(IconObject& icon, int width, int height);
+
 HICON AddIcon(std::unique_ptr<IconObject> icon);
 IconObject* FindIcon(HICON icon);
 bool RemoveIcon(HICON icon);

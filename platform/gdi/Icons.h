@@ -16,7 +16,7 @@ BOOL GetIconInfo(HICON icon, ICONINFO* info);
 BOOL DestroyIcon(HICON icon);
 
 // Draws at (x, y) in logical units, width x height (0: the icon's own size, or the system icon
-// size with DI_DEFAULTSIZE), scaled to the nearest pixel. A flicker-free brush fills the rectangle
+// size with DI_DEFAULTSIZE), scaled like CopyImage scales icons. A flicker-free brush fills the rectangle
 // first. DI_IMAGE with DI_MASK: alpha icons blend over the destination, others go through the AND
 // mask and then XOR their colour; DI_IMAGE alone copies the colour (still blended for alpha icons);
 // DI_MASK alone copies the mask in black and white. On 32-bit targets painted pixels end opaque,
@@ -29,7 +29,8 @@ HICON LoadIconA(HINSTANCE instance, LPCSTR name);
 inline HICON LoadIcon(HINSTANCE instance, LPCSTR name) { return LoadIconA(instance, name); }
 
 // IMAGE_ICON or IMAGE_BITMAP, resized to width x height (0 keeps a side, or with LR_DEFAULTSIZE takes
-// the system icon size). Bitmaps keep their depth, palette and row order; LR_CREATEDIBSECTION makes
+// the system icon size): icons with alpha that shrink are averaged over the area of each pixel, all
+// else takes the nearest pixel. Bitmaps keep their depth, palette and row order; LR_CREATEDIBSECTION makes
 // the copy a DIB section. LR_COPYDELETEORG destroys the original, LR_COPYRETURNORG returns it when
 // nothing would change.
 HANDLE CopyImage(HANDLE image, UINT type, int width, int height, UINT flags);

@@ -1,6 +1,9 @@
 #pragma once
-// Nearest-pixel resampling, as icons and copied images are resized: masks stay exact (every target
-// pixel takes one source pixel) and a size that divides evenly picks a regular grid of pixels.
+// Resampling of icons and copied images. Nearest-pixel keeps masks exact (every target pixel takes
+// one source pixel); icons with alpha that shrink average the area under each target pixel instead,
+// so that a large icon drawn small keeps its thin parts and smooth edges.
+#include "platform/gdi/Raster.h"
+
 #include <cstddef>
 #include <vector>
 
@@ -24,5 +27,9 @@ std::vector<Pixel> ResampleNearest(const std::vector<Pixel>& from, int width, in
   }
   return to;
 }
+
+// Area average of straight-alpha pixels, weighted by alpha (colour is averaged premultiplied); for
+// targets no larger than the source along either side.
+std::vector<Bgra> ShrinkByArea(const std::vector<Bgra>& from, int width, int height, int toWidth, int toHeight);
 
 }  // namespace win::gdi

@@ -294,6 +294,27 @@ TEST(Icons, CopiesOfIconsResizeAndCanReplaceTheOriginal) {
   EXPECT_TRUE(DestroyIcon(static_cast<HICON>(replaced)));
 }
 
+TEST(Icons, ShrinkingAlphaIconsAverageByAlpha) {
+  // Opaque red and blue over two clear pixels: the half-covered average is purple at half alpha,
+  // with no black drawn in from the clear pixels.
+  HICON icon = MakeIcon(2, 2, 32, {0xFFFF0000, 0xFF0000FF, 0x00000000, 0x00000000}, {0, 0, 1, 1});
+  auto copy = static_cast<HICON>(CopyImage(icon, IMAGE_ICON, 1, 1, 0));
+  ICONINFO info;
+  ASSERT_TRUE(GetIconInfo(copy, &info));
+  EXPECT_EQ(gdi::ReadPixel(Object(info.hbmColor).View(), 0, 0), 0x80800080u);
+  EXPECT_EQ(gdi::ReadPixel(Object(info.hbmMask).View(), 0, 0), kBlack) << "a pixel with alpha is opaque in the mask";
+  DeleteObject(info.hbmColor);
+  DeleteObject(info.hbmMask);
+  // DrawIconEx shrinks the same way.
+  test::TestCanvas drawn(1, 1, 24, true, RGB(0, 0, 0)), copied(1, 1, 24, true, RGB(0, 0, 0));
+  DrawIconEx(drawn.Dc(), 0, 0, icon, 1, 1, 0, nullptr, DI_NORMAL);
+  DrawIconEx(copied.Dc(), 0, 0, copy, 0, 0, 0, nullptr, DI_NORMAL);
+  EXPECT_EQ(drawn.At(0, 0), RGB(64, 0, 64));
+  EXPECT_EQ(drawn.At(0, 0), copied.At(0, 0));
+  DestroyIcon(copy);
+  DestroyIcon(icon);
+}
+
 TEST(Icons, CopiesOfBitmapsKeepDepthPaletteAndRowOrder) {
   struct {
     BITMAPINFOHEADER header;
