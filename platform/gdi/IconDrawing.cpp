@@ -54,8 +54,6 @@ BOOL DrawIconEx(HDC handle, int x, int y, HICON iconHandle, int width, int heigh
   if (static_cast<long long>(x) + width > INT_MAX || static_cast<long long>(y) + height > INT_MAX) return FALSE;
   const RECT logical{x, y, x + width, y + height};
   if (flickerFreeBrush) FillRect(handle, &logical, flickerFreeBrush);
-  if (icon->PixelCount() == 0) return TRUE;
-
   const bool blend = icon->hasAlpha && (flags & DI_IMAGE);
   // Shrinking alpha icons are averaged once; everything else maps each pixel to its nearest source.
   std::optional<gdi::IconObject> shrunk;
