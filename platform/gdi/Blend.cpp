@@ -1,4 +1,6 @@
 #include "platform/gdi/Blend.h"
+#include "platform/gdi/PixelVectors.h"
+
 
 namespace win::gdi {
 namespace {
@@ -37,26 +39,44 @@ inline std::uint32_t MixLanes(std::uint32_t s, std::uint32_t d, std::uint32_t a)
 }  // namespace
 
 void BlendRow(Bgra* dst, const Bgra* src, int count, std::uint8_t constantAlpha, bool perPixelAlpha) {
+  const __m128i a = _mm_set1_epi16(constantAlpha), rest = _mm_set1_epi16(static_cast<short>(255 - constantAlpha));
+  const __m128i half = _mm_set1_epi16(128), bytes = _mm_set1_epi16(0xFF);
+  int i = 0;
   if (!perPixelAlpha) {
-    const std::uint32_t a = constantAlpha;
-    for (int i = 0; i < count; ++i) {
-      const Bgra s = src[i], d = dst[i];
-      dst[i] = MixLanes(s & kLanes, d & kLanes, a) | (MixLanes((s >> 8) & kLanes, (d >> 8) & kLanes, a) << 8);
+    const auto mix = [&](__m128i s, __m128i d) {
+      return Divide255(_mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, rest)), half));
+    };
+    for (; i + 4 <= count; i += 4) {
+      const __m128i s = LoadPixels(src + i), d = LoadPixels(dst + i);
+      StorePixels(dst + i, PackLanes(mix(LowLanes(s), LowLanes(d)), mix(HighLanes(s), HighLanes(d))));
     }
+    for (; i < count; ++i)
+      dst[i] = MixLanes(src[i] & kLanes, dst[i] & kLanes, constantAlpha) |
+               (MixLanes((src[i] >> 8) & kLanes, (dst[i] >> 8) & kLanes, constantAlpha) << 8);
     return;
   }
-  if (constantAlpha == 255) {
-    for (int i = 0; i < count; ++i) {
-      const Bgra s = src[i];
-      const std::uint32_t alpha = s >> 24;
-      if (alpha == 255)
-        dst[i] = s;
-      else if (s != 0)
-        dst[i] = Over(s, dst[i]);
+  const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  for (; i + 4 <= count; i += 4) {
+    __m128i s = LoadPixels(src + i);
+    __m128i low = LowLanes(s), high = HighLanes(s);
+    if (constantAlpha == 255) {
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, _mm_setzero_si128())) == 0xFFFF) continue;  // all transparent
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, alphaMask), alphaMask)) == 0xFFFF) {
+        StorePixels(dst + i, s);  // all opaque
+        continue;
+      }
+    } else {
+      low = Scale255(low, a);
+      high = Scale255(high, a);
+      s = PackLanes(low, high);
     }
-    return;
+    // What the destination keeps: d * (255 - alpha) / 255; the sum saturates at 255.
+    const __m128i d = LoadPixels(dst + i);
+    const __m128i kept = PackLanes(Scale255(LowLanes(d), _mm_xor_si128(AlphaLanes(low), bytes)),
+                                   Scale255(HighLanes(d), _mm_xor_si128(AlphaLanes(high), bytes)));
+    StorePixels(dst + i, _mm_adds_epu8(s, kept));
   }
-  for (int i = 0; i < count; ++i) dst[i] = Over(Scale(src[i], constantAlpha), dst[i]);
+  for (; i < count; ++i) dst[i] = Over(constantAlpha == 255 ? src[i] : Scale(src[i], constantAlpha), dst[i]);
 }
 
 }  // namespace win::gdi

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace win {
 namespace {
 
@@ -40,22 +42,36 @@ const BlendCase kBlendCases[] = {
     {"constant quarter", 0x80C86432, 0x40000000, 64, AC_SRC_OVER, 0x5032190D},
 };
 
+// Rows of nine pixels: groups of four take the vector path, the ninth the single-pixel one.
 TEST(AlphaBlend, BlendsPixelsByTheTable) {
   for (const int dstBits : {24, 32})
     for (const BlendCase& c : kBlendCases) {
       SCOPED_TRACE(testing::Message() << c.name << ", " << dstBits << " bits");
-      TestCanvas source(1, 1, 32);
-      *static_cast<std::uint32_t*>(source.Bits()) = c.source;
-      TestCanvas target(1, 1, dstBits);
-      gdi::WritePixel(target.View(), 0, 0, c.destination);
-      EXPECT_TRUE(AlphaBlend(target.Dc(), 0, 0, 1, 1, source.Dc(), 0, 0, 1, 1, Blend(c.constantAlpha, c.format)));
-      if (dstBits == 32) {
-        EXPECT_EQ(target.Raw(0, 0), c.expected);
-      } else {
-        // A 24-bit destination has no alpha to keep: colours come out as over an alpha of 0.
-        EXPECT_EQ(target.Raw(0, 0) & 0x00FFFFFF, c.expected & 0x00FFFFFF);
+      TestCanvas source(9, 1, 32), target(9, 1, dstBits);
+      for (int x = 0; x < 9; ++x) {
+        static_cast<std::uint32_t*>(source.Bits())[x] = c.source;
+        gdi::WritePixel(target.View(), x, 0, c.destination);
       }
+      EXPECT_TRUE(AlphaBlend(target.Dc(), 0, 0, 9, 1, source.Dc(), 0, 0, 9, 1, Blend(c.constantAlpha, c.format)));
+      // A 24-bit destination has no alpha to keep: colours come out as over an alpha of 0.
+      const std::uint32_t mask = dstBits == 32 ? 0xFFFFFFFF : 0x00FFFFFF;
+      for (int x = 0; x < 9; ++x) EXPECT_EQ(target.Raw(x, 0) & mask, c.expected & mask) << "pixel " << x;
     }
+}
+
+TEST(AlphaBlend, MixedPixelsInOneGroupBlendEachOnItsOwn) {
+  std::vector<const BlendCase*> full;
+  for (const BlendCase& c : kBlendCases)
+    if (c.constantAlpha == 255 && c.format == AC_SRC_ALPHA) full.push_back(&c);
+  const int n = static_cast<int>(full.size());
+  TestCanvas source(n * 2, 1, 32), target(n * 2, 1, 32);
+  for (int x = 0; x < n * 2; ++x) {
+    const BlendCase& c = *full[(x + x / n) % n];  // the second round in another order
+    static_cast<std::uint32_t*>(source.Bits())[x] = c.source;
+    gdi::WritePixel(target.View(), x, 0, c.destination);
+  }
+  AlphaBlend(target.Dc(), 0, 0, n * 2, 1, source.Dc(), 0, 0, n * 2, 1, Blend(255, AC_SRC_ALPHA));
+  for (int x = 0; x < n * 2; ++x) EXPECT_EQ(target.Raw(x, 0), full[(x + x / n) % n]->expected) << full[(x + x / n) % n]->name;
 }
 
 TEST(AlphaBlend, RefusesWhatItCannotDo) {
