@@ -1,3 +1,4 @@
+#include "platform/gdi/PixelVectors.h"
 #include "platform/gdi/Stretch.h"
 
 #include <algorithm>
@@ -99,8 +100,8 @@ Resampler::Resampler(const PixelView& src, const MonoColours* mono, const Stretc
       m_direct(src.bitsPerPixel == 32),
       m_width(part.right - part.left) {
   if (!m_direct) m_line.resize(area.right - area.left);
-  m_out.resize(m_width);
   if (!m_smooth) {
+    m_out.resize(m_width);
     m_columns.resize(m_width);
     for (int i = 0; i < m_width; ++i) m_columns[i] = x.Sample(part.left + i) - area.left;
     m_identity = x.dstLength == x.srcLength && !x.mirror;
@@ -108,9 +109,22 @@ Resampler::Resampler(const PixelView& src, const MonoColours* mono, const Stretc
   }
   BuildTentTaps(x, part.left, part.right, area.left, area.right, m_xTaps.first, m_xTaps.weights, m_xTaps.count);
   BuildTentTaps(y, part.top, part.bottom, area.top, area.bottom, m_yTaps.first, m_yTaps.weights, m_yTaps.count);
-  m_filtered.resize(static_cast<std::size_t>(m_yTaps.count) * m_width * 2);
+  // Horizontal weights two taps at a time: four lanes of one tap's weight, four of the next one's
+  // (none after an odd last tap).
+  const int pairs = (m_xTaps.count + 1) / 2;
+  m_pairWeights.assign(static_cast<std::size_t>(m_width) * pairs * 8, 0);
+  for (int i = 0; i < m_width; ++i)
+    for (int k = 0; k < m_xTaps.count; ++k)
+      for (int lane = 0; lane < 4; ++lane)
+        m_pairWeights[(static_cast<std::size_t>(i) * pairs + k / 2) * 8 + (k & 1) * 4 + lane] =
+            m_xTaps.weights[static_cast<std::size_t>(i) * m_xTaps.count + k];
+  // Rows are padded to whole groups of four pixels for the vertical pass.
+  m_paddedWidth = (m_width + 3) & ~3;
+  m_out.resize(m_paddedWidth);
+  m_filtered.assign(static_cast<std::size_t>(m_yTaps.count) * m_paddedWidth * 4, 0);
   m_filteredRow.assign(m_yTaps.count, -1);
   m_rows.resize(m_yTaps.count);
+  m_rowWeights.resize(static_cast<std::size_t>(m_yTaps.count) * 8);
 }
 
 const Bgra* Resampler::SourceRow(int sy) {
@@ -122,25 +136,24 @@ const Bgra* Resampler::SourceRow(int sy) {
   return m_line.data();
 }
 
-// Two channels ride in one word as 16-bit lanes (blue and red, green and alpha); with weights adding
-// up to 256 a lane never exceeds 255 * 256. The lanes are then spread to 32 bits for the vertical pass.
-void Resampler::FilterRow(int sy, std::uint64_t* out) {
+// Each destination pixel's channels: the sum of weight * source channel over its window, at most
+// 256 * 255, in 16-bit lanes (blue, green, red, alpha).
+void Resampler::FilterRow(int sy, std::uint16_t* out) {
   const Bgra* line = SourceRow(sy);
   const int count = m_xTaps.count;
-  const int* first = m_xTaps.first.data();
-  const std::uint16_t* weights = m_xTaps.weights.data();
-  const auto spread = [](std::uint32_t lanes) {
-    return (lanes & 0xFFFFu) | (static_cast<std::uint64_t>(lanes >> 16) << 32);
-  };
-  for (int i = 0; i < m_width; ++i, weights += count) {
-    const Bgra* s = line + first[i];
-    std::uint32_t rb = 0, ga = 0;
-    for (int k = 0; k < count; ++k) {
-      rb += weights[k] * (s[k] & 0x00FF00FFu);
-      ga += weights[k] * ((s[k] >> 8) & 0x00FF00FFu);
+  const std::uint16_t* weights = m_pairWeights.data();
+  for (int i = 0; i < m_width; ++i) {
+    const Bgra* s = line + m_xTaps.first[i];
+    __m128i sum = _mm_setzero_si128();
+    int k = 0;
+    for (; k + 2 <= count; k += 2, weights += 8)
+      sum = _mm_add_epi16(sum, _mm_mullo_epi16(LowLanes(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(s + k))),
+                                               LoadPixels(weights)));
+    if (count & 1) {
+      sum = _mm_add_epi16(sum, _mm_mullo_epi16(LowLanes(_mm_cvtsi32_si128(static_cast<int>(s[k]))), LoadPixels(weights)));
+      weights += 8;
     }
-    out[2 * i] = spread(rb);
-    out[2 * i + 1] = spread(ga);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 4 * i), _mm_add_epi16(sum, _mm_srli_si128(sum, 8)));
   }
 }
 
@@ -152,28 +165,52 @@ const Bgra* Resampler::Row(int y) {
     return m_out.data();
   }
   const int i = y - m_part.top, count = m_yTaps.count;
-  const std::uint16_t* weights = &m_yTaps.weights[static_cast<std::size_t>(i) * count];
   for (int k = 0; k < count; ++k) {
     // Rows of one window are consecutive, so they never share a slot.
     const int row = m_yTaps.first[i] + k, slot = row % count;
-    std::uint64_t* filtered = &m_filtered[static_cast<std::size_t>(slot) * m_width * 2];
+    std::uint16_t* filtered = &m_filtered[static_cast<std::size_t>(slot) * m_paddedWidth * 4];
     if (m_filteredRow[slot] != row) {
       FilterRow(m_area.top + row, filtered);
       m_filteredRow[slot] = row;
     }
     m_rows[k] = filtered;
+    std::fill_n(&m_rowWeights[static_cast<std::size_t>(k) * 8], 8,
+                m_yTaps.weights[static_cast<std::size_t>(i) * count + k]);
   }
-  constexpr std::uint64_t kHalf = 0x0000800000008000u;
-  for (int p = 0; p < m_width; ++p) {
-    std::uint64_t rb = kHalf, ga = kHalf;
-    for (int k = 0; k < count; ++k) {
-      rb += weights[k] * m_rows[k][2 * p];
-      ga += weights[k] * m_rows[k][2 * p + 1];
+  // With h = 256 * high + low per lane, (sum of w * h + 32768) >> 16 equals
+  // (sum of w * high + (sum of w * low) >> 8 + 128) >> 8, and every term fits in 16 bits.
+  const __m128i lowByte = _mm_set1_epi16(0xFF), half = _mm_set1_epi16(128);
+  const auto finish = [&](__m128i high, __m128i low) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(high, _mm_srli_epi16(low, 8)), half), 8);
+  };
+  if (count == 2) {  // every enlargement: two rows, weights kept in registers
+    const __m128i w0 = LoadPixels(&m_rowWeights[0]), w1 = LoadPixels(&m_rowWeights[8]);
+    const auto combine = [&](std::size_t lane) {
+      const __m128i h0 = LoadPixels(m_rows[0] + lane), h1 = LoadPixels(m_rows[1] + lane);
+      const __m128i high = _mm_add_epi16(_mm_mullo_epi16(_mm_srli_epi16(h0, 8), w0),
+                                         _mm_mullo_epi16(_mm_srli_epi16(h1, 8), w1));
+      const __m128i low = _mm_add_epi16(_mm_mullo_epi16(_mm_and_si128(h0, lowByte), w0),
+                                        _mm_mullo_epi16(_mm_and_si128(h1, lowByte), w1));
+      return finish(high, low);
+    };
+    for (int p = 0; p < m_paddedWidth; p += 4) {
+      const std::size_t lane = static_cast<std::size_t>(p) * 4;
+      StorePixels(&m_out[p], PackLanes(combine(lane), combine(lane + 8)));
     }
-    rb >>= 16;
-    ga >>= 16;
-    m_out[p] = static_cast<Bgra>((rb & 0xFF) | ((ga & 0xFF) << 8) | (((rb >> 32) & 0xFF) << 16) |
-                                 (((ga >> 32) & 0xFF) << 24));
+    return m_out.data();
+  }
+  const auto combine = [&](std::size_t lane) {
+    __m128i high = _mm_setzero_si128(), low = _mm_setzero_si128();
+    for (int k = 0; k < count; ++k) {
+      const __m128i h = LoadPixels(m_rows[k] + lane), w = LoadPixels(&m_rowWeights[static_cast<std::size_t>(k) * 8]);
+      high = _mm_add_epi16(high, _mm_mullo_epi16(_mm_srli_epi16(h, 8), w));
+      low = _mm_add_epi16(low, _mm_mullo_epi16(_mm_and_si128(h, lowByte), w));
+    }
+    return finish(high, low);
+  };
+  for (int p = 0; p < m_paddedWidth; p += 4) {
+    const std::size_t lane = static_cast<std::size_t>(p) * 4;
+    StorePixels(&m_out[p], PackLanes(combine(lane), combine(lane + 8)));
   }
   return m_out.data();
 }

@@ -64,7 +64,7 @@ class Resampler {
   };
 
   const Bgra* SourceRow(int sy);
-  void FilterRow(int sy, std::uint64_t* out);
+  void FilterRow(int sy, std::uint16_t* out);
 
   PixelView m_src;
   const MonoColours* m_mono;
@@ -80,9 +80,12 @@ class Resampler {
   std::vector<Bgra> m_line;  // a source row converted to Bgra
   int m_lineRow = -1;
   std::vector<Bgra> m_out;
-  std::vector<std::uint64_t> m_filtered;  // smooth: m_yTaps.count horizontally filtered rows
+  std::vector<std::uint16_t> m_pairWeights;  // smooth: the x weights laid out for the vector loop
+  int m_paddedWidth = 0;
+  std::vector<std::uint16_t> m_filtered;  // smooth: m_yTaps.count horizontally filtered rows
   std::vector<int> m_filteredRow;         // the source row (relative to the area) in each slot
-  std::vector<const std::uint64_t*> m_rows;
+  std::vector<const std::uint16_t*> m_rows;
+  std::vector<std::uint16_t> m_rowWeights;  // the current row's y weights, eight lanes each
 };
 
 }  // namespace win::gdi
