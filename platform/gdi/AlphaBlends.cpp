@@ -29,7 +29,8 @@ BOOL AlphaBlend(HDC dstHandle, int x, int y, int width, int height, HDC srcHandl
   std::vector<gdi::Bgra> row;
   gdi::StretchRows(dstTarget, srcTarget, mono.hasSource ? &mono.source : nullptr,
                    gdi::StretchAxis::FromExtents(d.x, width, s.x, sw), gdi::StretchAxis::FromExtents(d.y, height, s.y, sh),
-                   dst->state.stretchMode == HALFTONE, [&](int py, int left, int n, const gdi::Bgra* pixels) {
+                   dst->state.stretchMode == HALFTONE, [&](int py, int left, int n, gdi::Resampler& resampler) {
+                     const gdi::Bgra* pixels = resampler.Row(py);
                      if (inPlace) {
                        gdi::BlendRow(reinterpret_cast<gdi::Bgra*>(dstTarget.view.Row(py)) + left, pixels, n,
                                      blend.SourceConstantAlpha, perPixelAlpha);

@@ -2,6 +2,7 @@
 #include "platform/gdi/Stretch.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace win::gdi {
 namespace {
@@ -100,8 +101,8 @@ Resampler::Resampler(const PixelView& src, const MonoColours* mono, const Stretc
       m_direct(src.bitsPerPixel == 32),
       m_width(part.right - part.left) {
   if (!m_direct) m_line.resize(area.right - area.left);
+  m_out.resize(m_width);
   if (!m_smooth) {
-    m_out.resize(m_width);
     m_columns.resize(m_width);
     for (int i = 0; i < m_width; ++i) m_columns[i] = x.Sample(part.left + i) - area.left;
     m_identity = x.dstLength == x.srcLength && !x.mirror;
@@ -120,7 +121,6 @@ Resampler::Resampler(const PixelView& src, const MonoColours* mono, const Stretc
             m_xTaps.weights[static_cast<std::size_t>(i) * m_xTaps.count + k];
   // Rows are padded to whole groups of four pixels for the vertical pass.
   m_paddedWidth = (m_width + 3) & ~3;
-  m_out.resize(m_paddedWidth);
   m_filtered.assign(static_cast<std::size_t>(m_yTaps.count) * m_paddedWidth * 4, 0);
   m_filteredRow.assign(m_yTaps.count, -1);
   m_rows.resize(m_yTaps.count);
@@ -158,12 +158,44 @@ void Resampler::FilterRow(int sy, std::uint16_t* out) {
 }
 
 const Bgra* Resampler::Row(int y) {
-  if (!m_smooth) {
-    const Bgra* line = SourceRow(m_y.Sample(y));
-    if (m_identity) return line + m_columns[0];
-    for (int i = 0; i < m_width; ++i) m_out[i] = line[m_columns[i]];
-    return m_out.data();
+  if (!m_smooth) return Nearest(y, m_out.data());
+  Smooth(y, m_out.data());
+  return m_out.data();
+}
+
+void Resampler::RowInto(int y, Bgra* out) {
+  if (m_smooth) {
+    Smooth(y, out);
+    return;
   }
+  const Bgra* pixels = Nearest(y, out);
+  if (pixels != out) std::memcpy(out, pixels, static_cast<std::size_t>(m_width) * sizeof(Bgra));
+}
+
+const Bgra* Resampler::Nearest(int y, Bgra* out) {
+  const Bgra* line = SourceRow(m_y.Sample(y));
+  if (m_identity) return line + m_columns[0];
+  for (int i = 0; i < m_width; ++i) out[i] = line[m_columns[i]];
+  return out;
+}
+
+// Stores groups of four pixels made by combine(first lane); a last, partial group goes through a
+// scratch group so that nothing is written past the row.
+template <typename Combine>
+void Resampler::StoreGroups(Bgra* out, const Combine& combine) {
+  const int whole = m_width & ~3;
+  for (int p = 0; p < whole; p += 4) {
+    const std::size_t lane = static_cast<std::size_t>(p) * 4;
+    StorePixels(out + p, PackLanes(combine(lane), combine(lane + 8)));
+  }
+  if (whole == m_width) return;
+  Bgra group[4];
+  const std::size_t lane = static_cast<std::size_t>(whole) * 4;
+  StorePixels(group, PackLanes(combine(lane), combine(lane + 8)));
+  std::memcpy(out + whole, group, static_cast<std::size_t>(m_width - whole) * sizeof(Bgra));
+}
+
+void Resampler::Smooth(int y, Bgra* out) {
   const int i = y - m_part.top, count = m_yTaps.count;
   for (int k = 0; k < count; ++k) {
     // Rows of one window are consecutive, so they never share a slot.
@@ -193,11 +225,8 @@ const Bgra* Resampler::Row(int y) {
                                         _mm_mullo_epi16(_mm_and_si128(h1, lowByte), w1));
       return finish(high, low);
     };
-    for (int p = 0; p < m_paddedWidth; p += 4) {
-      const std::size_t lane = static_cast<std::size_t>(p) * 4;
-      StorePixels(&m_out[p], PackLanes(combine(lane), combine(lane + 8)));
-    }
-    return m_out.data();
+    StoreGroups(out, combine);
+    return;
   }
   const auto combine = [&](std::size_t lane) {
     __m128i high = _mm_setzero_si128(), low = _mm_setzero_si128();
@@ -208,11 +237,7 @@ const Bgra* Resampler::Row(int y) {
     }
     return finish(high, low);
   };
-  for (int p = 0; p < m_paddedWidth; p += 4) {
-    const std::size_t lane = static_cast<std::size_t>(p) * 4;
-    StorePixels(&m_out[p], PackLanes(combine(lane), combine(lane + 8)));
-  }
-  return m_out.data();
+  StoreGroups(out, combine);
 }
 
 }  // namespace win::gdi

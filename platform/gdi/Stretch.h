@@ -37,12 +37,14 @@ struct StretchAxis {
 void ForEachStretchPart(const DrawTarget& dst, const DrawTarget& src, const StretchAxis& x, const StretchAxis& y,
                         const std::function<void(const RECT& part, const RECT& area)>& fn);
 
-// Resamples every destination row of a stretch that the clips let through and hands it to fn with
-// the pixel position of its first pixel. A stretch within one bitmap samples a copy of the source
+class Resampler;
+
+// Hands every destination row of a stretch that the clips let through to fn, with the pixel
+// position of its first pixel and the resampler that makes its pixels. A stretch within one bitmap samples a copy of the source
 // area, so no pixel is read after it was written.
 void StretchRows(const DrawTarget& dst, const DrawTarget& src, const MonoColours* mono, const StretchAxis& x,
                  const StretchAxis& y, bool smooth,
-                 const std::function<void(int y, int left, int count, const Bgra* pixels)>& fn);
+                 const std::function<void(int y, int left, int count, Resampler& resampler)>& fn);
 
 // Produces, row by row, the source pixels resampled for the destination pixels of one part. Reads
 // only source pixels inside `area`.
@@ -53,6 +55,8 @@ class Resampler {
 
   // The pixels for destination row y of the part, one per column; valid until the next call.
   const Bgra* Row(int y);
+  // The same pixels written to out.
+  void RowInto(int y, Bgra* out);
 
  private:
   // Per destination pixel: the first source pixel of a window of `count` (relative to the area) and
@@ -64,6 +68,10 @@ class Resampler {
   };
 
   const Bgra* SourceRow(int sy);
+  const Bgra* Nearest(int y, Bgra* out);  // out, or the source row itself when nothing changes
+  void Smooth(int y, Bgra* out);
+  template <typename Combine>
+  void StoreGroups(Bgra* out, const Combine& combine);
   void FilterRow(int sy, std::uint16_t* out);
 
   PixelView m_src;

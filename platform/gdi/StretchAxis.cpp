@@ -68,13 +68,13 @@ void ForEachStretchPart(const DrawTarget& dst, const DrawTarget& src, const Stre
 
 void StretchRows(const DrawTarget& dst, const DrawTarget& src, const MonoColours* mono, const StretchAxis& x,
                  const StretchAxis& y, bool smooth,
-                 const std::function<void(int y, int left, int count, const Bgra* pixels)>& fn) {
+                 const std::function<void(int y, int left, int count, Resampler& resampler)>& fn) {
   const bool sameMemory = src.view.row0 == dst.view.row0;
   ForEachStretchPart(dst, src, x, y, [&](const RECT& part, const RECT& area) {
     const int width = part.right - part.left;
     if (!sameMemory) {
       Resampler resampler(src.view, mono, x, y, part, area, smooth);
-      for (int row = part.top; row < part.bottom; ++row) fn(row, part.left, width, resampler.Row(row));
+      for (int row = part.top; row < part.bottom; ++row) fn(row, part.left, width, resampler);
       return;
     }
     PixelView copy;
@@ -91,7 +91,7 @@ void StretchRows(const DrawTarget& dst, const DrawTarget& src, const MonoColours
     cx.src -= area.left;
     cy.src -= area.top;
     Resampler resampler(copy, nullptr, cx, cy, part, RECT{0, 0, copy.width, copy.height}, smooth);
-    for (int row = part.top; row < part.bottom; ++row) fn(row, part.left, width, resampler.Row(row));
+    for (int row = part.top; row < part.bottom; ++row) fn(row, part.left, width, resampler);
   });
 }
 

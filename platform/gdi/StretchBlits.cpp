@@ -39,9 +39,15 @@ BOOL StretchBlt(HDC dstHandle, int x, int y, int width, int height, HDC srcHandl
   const gdi::StretchAxis ax = gdi::StretchAxis::FromExtents(d.x, width, s.x, sw);
   const gdi::StretchAxis ay = gdi::StretchAxis::FromExtents(d.y, height, s.y, sh);
   const bool usesDest = ((op >> 1) & 0x55) != (op & 0x55);
+  const bool inPlace = op == 0xCC && dstTarget.view.bitsPerPixel == 32;
   std::vector<gdi::Bgra> row;
   gdi::StretchRows(dstTarget, srcTarget, mono.hasSource ? &mono.source : nullptr, ax, ay,
-                   dst->state.stretchMode == HALFTONE, [&](int py, int left, int n, const gdi::Bgra* pixels) {
+                   dst->state.stretchMode == HALFTONE, [&](int py, int left, int n, gdi::Resampler& resampler) {
+                     if (inPlace) {
+                       resampler.RowInto(py, reinterpret_cast<gdi::Bgra*>(dstTarget.view.Row(py)) + left);
+                       return;
+                     }
+                     const gdi::Bgra* pixels = resampler.Row(py);
                      if (op == 0xCC) {
                        gdi::StoreRow(dstTarget.view, left, py, n, pixels, dstMono);
                        return;
