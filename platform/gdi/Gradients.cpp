@@ -97,6 +97,35 @@ struct Edge {
   Wide At(Wide column) const { return slope * column + constant; }
 };
 
+struct ShadedSpan {
+  Wide area;
+  std::int64_t value[4];
+  std::int64_t stepQuotient[4];
+  Wide remainder[4], stepRemainder[4];
+
+  template <typename Int>
+  void Walk(Bgra* out, int width) const {
+    const Int a = static_cast<Int>(area);
+    std::int64_t v[4], dv[4];
+    Int r[4], dr[4];
+    for (int ch = 0; ch < 4; ++ch) {
+      v[ch] = value[ch];
+      dv[ch] = stepQuotient[ch];
+      r[ch] = static_cast<Int>(remainder[ch]);
+      dr[ch] = static_cast<Int>(stepRemainder[ch]);
+    }
+    for (int i = 0; i < width; ++i) {
+      out[i] = Pack(v);
+      for (int ch = 0; ch < 4; ++ch) {
+        r[ch] += dr[ch];
+        const bool carry = r[ch] >= a;  // without a branch: carries come at no predictable rhythm
+        v[ch] += dv[ch] + carry;
+        r[ch] -= carry ? a : Int{0};
+      }
+    }
+  }
+};
+
 void FillGradientTriangle(const gdi::DrawTarget& target, const TRIVERTEX* corners[3]) {
   Point2 v[3];
   for (int i = 0; i < 3; ++i)
@@ -137,8 +166,8 @@ void FillGradientTriangle(const gdi::DrawTarget& target, const TRIVERTEX* corner
       if (to <= from) continue;
       // Each channel's numerator grows by a fixed step per column; quotient and remainder follow it
       // so that every pixel gets the exact floor without a division.
-      std::int64_t value[4];
-      Wide remainder[4], stepQuotient[4], stepRemainder[4];
+      ShadedSpan span;
+      span.area = area;
       for (int ch = 0; ch < 4; ++ch) {
         Wide numerator = 0, step = 0;
         for (int i = 0; i < 3; ++i) {
@@ -146,24 +175,19 @@ void FillGradientTriangle(const gdi::DrawTarget& target, const TRIVERTEX* corner
           step += edges[i].slope * Channel(*c[i], ch);
         }
         const Wide q = FloorDiv(numerator, area);
-        value[ch] = static_cast<std::int64_t>(q);
-        remainder[ch] = numerator - q * area;
-        stepQuotient[ch] = FloorDiv(step, area);
-        stepRemainder[ch] = step - stepQuotient[ch] * area;
+        span.value[ch] = static_cast<std::int64_t>(q);
+        span.remainder[ch] = numerator - q * area;
+        const Wide stepQuotient = FloorDiv(step, area);
+        span.stepQuotient[ch] = static_cast<std::int64_t>(stepQuotient);
+        span.stepRemainder[ch] = step - stepQuotient * area;
       }
       const int width = static_cast<int>(to - from);
       row.resize(width);
-      for (int i = 0; i < width; ++i) {
-        row[i] = Pack(value);
-        for (int ch = 0; ch < 4; ++ch) {
-          value[ch] += static_cast<std::int64_t>(stepQuotient[ch]);
-          remainder[ch] += stepRemainder[ch];
-          if (remainder[ch] >= area) {
-            remainder[ch] -= area;
-            ++value[ch];
-          }
-        }
-      }
+      // Remainders stay below the area, so small triangles can walk in 64-bit arithmetic.
+      if (area < (Wide{1} << 62))
+        span.Walk<std::int64_t>(row.data(), width);
+      else
+        span.Walk<Wide>(row.data(), width);
       gdi::StoreRow(target.view, static_cast<int>(from), y, width, row.data());
     }
   }
