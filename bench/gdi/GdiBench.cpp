@@ -26,8 +26,7 @@ class Surface {
     m_dc = win::CreateCompatibleDC(nullptr);
     m_bitmap = win::CreateDIBSection(m_dc, &info, win::DIB_RGB_COLORS, &m_bits, nullptr, 0);
     m_old = win::SelectObject(m_dc, m_bitmap);
-    m_image = pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, static_cast<std::uint32_t*>(m_bits),
-                                       width * 4);
+    m_image = pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, static_cast<std::uint32_t*>(m_bits), width * 4);
   }
   ~Surface() {
     pixman_image_unref(m_image);
@@ -171,7 +170,8 @@ void GradientOurs(const Surface& dst, bool horizontal) {
 
 void GradientPixman(const Surface& dst, bool horizontal) {
   const pixman_point_fixed_t from{0, 0};
-  const pixman_point_fixed_t to{horizontal ? pixman_int_to_fixed(kWidth) : 0, horizontal ? 0 : pixman_int_to_fixed(kHeight)};
+  const pixman_point_fixed_t to{horizontal ? pixman_int_to_fixed(kWidth) : 0,
+                                horizontal ? 0 : pixman_int_to_fixed(kHeight)};
   const pixman_gradient_stop_t stops[] = {{0, {0xFF00, 0, 0, 0xFF00}}, {pixman_fixed_1, {0, 0x8000, 0xFF00, 0xFF00}}};
   pixman_image_t* gradient = pixman_image_create_linear_gradient(&from, &to, stops, 2);
   pixman_image_composite32(PIXMAN_OP_SRC, gradient, nullptr, dst.Image(), 0, 0, 0, 0, 0, 0, kWidth, kHeight);
@@ -232,7 +232,8 @@ void Compare(const char* what, void (*ours)(const Surface&, const Surface&),
     if (a.Pixels()[i] == b.Pixels()[i]) continue;
     ++differing;
     for (int shift = 0; shift < 32; shift += 8) {
-      const int d = static_cast<int>((a.Pixels()[i] >> shift) & 0xFF) - static_cast<int>((b.Pixels()[i] >> shift) & 0xFF);
+      const int d =
+          static_cast<int>((a.Pixels()[i] >> shift) & 0xFF) - static_cast<int>((b.Pixels()[i] >> shift) & 0xFF);
       largest = std::max(largest, d < 0 ? -d : d);
     }
   }

@@ -1,10 +1,10 @@
 // AlphaBlend: a source rectangle, scaled when the sizes differ, blended over a destination one.
+#include <vector>
+
 #include "platform/gdi/Blend.h"
 #include "platform/gdi/Blit.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Stretch.h"
-
-#include <vector>
 
 namespace win {
 
@@ -28,8 +28,9 @@ BOOL AlphaBlend(HDC dstHandle, int x, int y, int width, int height, HDC srcHandl
   const bool inPlace = dstTarget.view.bitsPerPixel == 32;
   std::vector<gdi::Bgra> row;
   gdi::StretchRows(dstTarget, srcTarget, mono.hasSource ? &mono.source : nullptr,
-                   gdi::StretchAxis::FromExtents(d.x, width, s.x, sw), gdi::StretchAxis::FromExtents(d.y, height, s.y, sh),
-                   dst->state.stretchMode == HALFTONE, [&](int py, int left, int n, gdi::Resampler& resampler) {
+                   gdi::StretchAxis::FromExtents(d.x, width, s.x, sw),
+                   gdi::StretchAxis::FromExtents(d.y, height, s.y, sh), dst->state.stretchMode == HALFTONE,
+                   [&](int py, int left, int n, gdi::Resampler& resampler) {
                      const gdi::Bgra* pixels = resampler.Row(py);
                      if (inPlace) {
                        gdi::BlendRow(reinterpret_cast<gdi::Bgra*>(dstTarget.view.Row(py)) + left, pixels, n,

@@ -1,6 +1,6 @@
 #include "platform/gdi/Blend.h"
-#include "platform/gdi/PixelVectors.h"
 
+#include "platform/gdi/PixelVectors.h"
 
 namespace win::gdi {
 namespace {

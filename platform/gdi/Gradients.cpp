@@ -7,15 +7,15 @@
 // A triangle covers the pixels whose centres lie inside it. A centre on an edge belongs to the
 // triangle on one side of that edge only, so triangles sharing an edge neither overlap nor leave gaps.
 // On 32-bit surfaces the alpha channel is written as well.
-#include "platform/gdi/ClipRects.h"
-#include "platform/gdi/DeviceContext.h"
-#include "platform/gdi/Gdi.h"
-#include "platform/gdi/Raster.h"
-
 #include <algorithm>
 #include <climits>
 #include <utility>
 #include <vector>
+
+#include "platform/gdi/ClipRects.h"
+#include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/gdi/Raster.h"
 
 namespace win {
 namespace {
@@ -32,10 +32,14 @@ int Saturated(Wide v) { return static_cast<int>(std::clamp<Wide>(v, INT_MIN, INT
 
 std::int64_t Channel(const TRIVERTEX& v, int i) {
   switch (i) {
-    case 0: return v.Blue;
-    case 1: return v.Green;
-    case 2: return v.Red;
-    default: return v.Alpha;
+    case 0:
+      return v.Blue;
+    case 1:
+      return v.Green;
+    case 2:
+      return v.Red;
+    default:
+      return v.Alpha;
   }
 }
 
@@ -46,7 +50,8 @@ Bgra Pack(const std::int64_t (&values)[4]) {
 
 Bgra Between(const TRIVERTEX& a, const TRIVERTEX& b, std::int64_t t, std::int64_t n) {
   std::int64_t values[4];
-  for (int i = 0; i < 4; ++i) values[i] = static_cast<std::int64_t>((Wide{Channel(a, i)} * (n - t) + Wide{Channel(b, i)} * t) / n);
+  for (int i = 0; i < 4; ++i)
+    values[i] = static_cast<std::int64_t>((Wide{Channel(a, i)} * (n - t) + Wide{Channel(b, i)} * t) / n);
   return Pack(values);
 }
 
@@ -205,16 +210,17 @@ BOOL GradientFill(HDC handle, const TRIVERTEX* vertices, ULONG vertexCount, cons
   const auto* tris = static_cast<const GRADIENT_TRIANGLE*>(mesh);
   // Every index is checked before anything is drawn.
   for (ULONG i = 0; i < meshCount; ++i) {
-    const bool valid = triangles ? tris[i].Vertex1 < vertexCount && tris[i].Vertex2 < vertexCount &&
-                                       tris[i].Vertex3 < vertexCount
-                                 : rects[i].UpperLeft < vertexCount && rects[i].LowerRight < vertexCount;
+    const bool valid =
+        triangles ? tris[i].Vertex1 < vertexCount && tris[i].Vertex2 < vertexCount && tris[i].Vertex3 < vertexCount
+                  : rects[i].UpperLeft < vertexCount && rects[i].LowerRight < vertexCount;
     if (!valid) return FALSE;
   }
   const gdi::DrawTarget target = dc->Target();
   if (!target.Visible()) return TRUE;
   for (ULONG i = 0; i < meshCount; ++i) {
     if (triangles) {
-      const TRIVERTEX* corners[3] = {&vertices[tris[i].Vertex1], &vertices[tris[i].Vertex2], &vertices[tris[i].Vertex3]};
+      const TRIVERTEX* corners[3] = {&vertices[tris[i].Vertex1], &vertices[tris[i].Vertex2],
+                                     &vertices[tris[i].Vertex3]};
       FillGradientTriangle(target, corners);
     } else {
       FillGradientRect(target, vertices[rects[i].UpperLeft], vertices[rects[i].LowerRight],

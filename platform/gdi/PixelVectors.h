@@ -5,9 +5,7 @@
 
 namespace win::gdi {
 
-inline __m128i LoadPixels(const void* fourPixels) {
-  return _mm_loadu_si128(static_cast<const __m128i*>(fourPixels));
-}
+inline __m128i LoadPixels(const void* fourPixels) { return _mm_loadu_si128(static_cast<const __m128i*>(fourPixels)); }
 inline void StorePixels(void* fourPixels, __m128i v) { _mm_storeu_si128(static_cast<__m128i*>(fourPixels), v); }
 
 inline __m128i LowLanes(__m128i pixels) { return _mm_unpacklo_epi8(pixels, _mm_setzero_si128()); }

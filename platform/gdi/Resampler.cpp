@@ -1,8 +1,8 @@
-#include "platform/gdi/PixelVectors.h"
-#include "platform/gdi/Stretch.h"
-
 #include <algorithm>
 #include <cstring>
+
+#include "platform/gdi/PixelVectors.h"
+#include "platform/gdi/Stretch.h"
 
 namespace win::gdi {
 namespace {
@@ -40,7 +40,7 @@ struct Tent {
 
 // Taps for destination pixels [d0, d1) of an axis, confined to source pixels [a0, a1).
 void BuildTentTaps(const StretchAxis& axis, int d0, int d1, int a0, int a1, std::vector<int>& first,
-                          std::vector<std::uint16_t>& weights, int& count) {
+                   std::vector<std::uint16_t>& weights, int& count) {
   const Wide dl = axis.dstLength, sl = axis.srcLength;
   const Wide lo = Wide{a0} - axis.src, hi = Wide{a1} - axis.src;  // the area, relative to the axis
   const int n = d1 - d0;
@@ -59,12 +59,9 @@ void BuildTentTaps(const StretchAxis& axis, int d0, int d1, int a0, int a1, std:
     // Pixels beyond the area lend their weight to its edge pixels.
     raw.front() += tent.Mass(jlo, std::min(lo, jhi));
     raw.back() += tent.Mass(std::max(hi, jlo), jhi);
+    // The sampled pixel itself is in the window with a positive weight, so the total is too.
     Wide total = 0;
     for (Wide w : raw) total += w;
-    if (total <= 0) {  // cannot happen for sampled pixels; keep the sample itself
-      raw.assign(raw.size(), 0);
-      raw.front() = total = 1;
-    }
     std::vector<std::uint16_t>& q = quantised[i];
     q.resize(raw.size());
     Wide running = 0, previous = 0;
@@ -150,7 +147,8 @@ void Resampler::FilterRow(int sy, std::uint16_t* out) {
       sum = _mm_add_epi16(sum, _mm_mullo_epi16(LowLanes(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(s + k))),
                                                LoadPixels(weights)));
     if (count & 1) {
-      sum = _mm_add_epi16(sum, _mm_mullo_epi16(LowLanes(_mm_cvtsi32_si128(static_cast<int>(s[k]))), LoadPixels(weights)));
+      sum =
+          _mm_add_epi16(sum, _mm_mullo_epi16(LowLanes(_mm_cvtsi32_si128(static_cast<int>(s[k]))), LoadPixels(weights)));
       weights += 8;
     }
     _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 4 * i), _mm_add_epi16(sum, _mm_srli_si128(sum, 8)));
@@ -219,8 +217,8 @@ void Resampler::Smooth(int y, Bgra* out) {
     const __m128i w0 = LoadPixels(&m_rowWeights[0]), w1 = LoadPixels(&m_rowWeights[8]);
     const auto combine = [&](std::size_t lane) {
       const __m128i h0 = LoadPixels(m_rows[0] + lane), h1 = LoadPixels(m_rows[1] + lane);
-      const __m128i high = _mm_add_epi16(_mm_mullo_epi16(_mm_srli_epi16(h0, 8), w0),
-                                         _mm_mullo_epi16(_mm_srli_epi16(h1, 8), w1));
+      const __m128i high =
+          _mm_add_epi16(_mm_mullo_epi16(_mm_srli_epi16(h0, 8), w0), _mm_mullo_epi16(_mm_srli_epi16(h1, 8), w1));
       const __m128i low = _mm_add_epi16(_mm_mullo_epi16(_mm_and_si128(h0, lowByte), w0),
                                         _mm_mullo_epi16(_mm_and_si128(h1, lowByte), w1));
       return finish(high, low);

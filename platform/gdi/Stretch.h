@@ -8,12 +8,12 @@
 // so every source pixel counts. Weights are whole 256ths per axis (rounded along the running sum, so
 // they add up to exactly 256); the horizontal pass keeps 16-bit sums, the vertical pass rounds once
 // to the nearest byte. Taps never reach outside the source rectangle: the edge pixels stand in.
-#include "platform/gdi/DeviceContext.h"
-#include "platform/gdi/Raster.h"
-
 #include <cstdint>
 #include <functional>
 #include <vector>
+
+#include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/Raster.h"
 
 namespace win::gdi {
 
@@ -40,8 +40,8 @@ void ForEachStretchPart(const DrawTarget& dst, const DrawTarget& src, const Stre
 class Resampler;
 
 // Hands every destination row of a stretch that the clips let through to fn, with the pixel
-// position of its first pixel and the resampler that makes its pixels. A stretch within one bitmap samples a copy of the source
-// area, so no pixel is read after it was written.
+// position of its first pixel and the resampler that makes its pixels. A stretch within one bitmap samples a copy of
+// the source area, so no pixel is read after it was written.
 void StretchRows(const DrawTarget& dst, const DrawTarget& src, const MonoColours* mono, const StretchAxis& x,
                  const StretchAxis& y, bool smooth,
                  const std::function<void(int y, int left, int count, Resampler& resampler)>& fn);
@@ -50,8 +50,8 @@ void StretchRows(const DrawTarget& dst, const DrawTarget& src, const MonoColours
 // only source pixels inside `area`.
 class Resampler {
  public:
-  Resampler(const PixelView& src, const MonoColours* mono, const StretchAxis& x, const StretchAxis& y,
-            const RECT& part, const RECT& area, bool smooth);
+  Resampler(const PixelView& src, const MonoColours* mono, const StretchAxis& x, const StretchAxis& y, const RECT& part,
+            const RECT& area, bool smooth);
 
   // The pixels for destination row y of the part, one per column; valid until the next call.
   const Bgra* Row(int y);

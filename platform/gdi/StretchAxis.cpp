@@ -1,8 +1,8 @@
-#include "platform/gdi/ClipRects.h"
-#include "platform/gdi/Stretch.h"
-
 #include <algorithm>
 #include <climits>
+
+#include "platform/gdi/ClipRects.h"
+#include "platform/gdi/Stretch.h"
 
 namespace win::gdi {
 namespace {

@@ -1,13 +1,13 @@
 // StretchBlt: a source rectangle scaled, and mirrored by extents of opposite signs, onto a
 // destination rectangle through a raster operation.
+#include <algorithm>
+#include <climits>
+#include <vector>
+
 #include "platform/gdi/Blit.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Paint.h"
 #include "platform/gdi/Stretch.h"
-
-#include <algorithm>
-#include <climits>
-#include <vector>
 
 namespace win {
 
@@ -24,9 +24,10 @@ BOOL StretchBlt(HDC dstHandle, int x, int y, int width, int height, HDC srcHandl
     const gdi::StretchAxis ax = gdi::StretchAxis::FromExtents(d.x, width, 0, 1);
     const gdi::StretchAxis ay = gdi::StretchAxis::FromExtents(d.y, height, 0, 1);
     const auto clamped = [](std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX)); };
-    gdi::PaintRect(dstTarget,
-                   RECT{clamped(ax.dst), clamped(ay.dst), clamped(ax.dst + ax.dstLength), clamped(ay.dst + ay.dstLength)},
-                   brush, op);
+    gdi::PaintRect(
+        dstTarget,
+        RECT{clamped(ax.dst), clamped(ay.dst), clamped(ax.dst + ax.dstLength), clamped(ay.dst + ay.dstLength)}, brush,
+        op);
     return TRUE;
   }
   const gdi::DeviceContext* src = gdi::FindDC(srcHandle);

@@ -1,9 +1,9 @@
-#include "platform/gdi/Gdi.h"
-#include "tests/platform/gdi/GdiTestCanvas.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "platform/gdi/Gdi.h"
+#include "tests/platform/gdi/GdiTestCanvas.h"
 
 namespace win {
 namespace {
@@ -71,7 +71,8 @@ TEST(AlphaBlend, MixedPixelsInOneGroupBlendEachOnItsOwn) {
     gdi::WritePixel(target.View(), x, 0, c.destination);
   }
   AlphaBlend(target.Dc(), 0, 0, n * 2, 1, source.Dc(), 0, 0, n * 2, 1, Blend(255, AC_SRC_ALPHA));
-  for (int x = 0; x < n * 2; ++x) EXPECT_EQ(target.Raw(x, 0), full[(x + x / n) % n]->expected) << full[(x + x / n) % n]->name;
+  for (int x = 0; x < n * 2; ++x)
+    EXPECT_EQ(target.Raw(x, 0), full[(x + x / n) % n]->expected) << full[(x + x / n) % n]->name;
 }
 
 TEST(AlphaBlend, RefusesWhatItCannotDo) {

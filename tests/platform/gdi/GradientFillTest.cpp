@@ -1,9 +1,9 @@
-#include "platform/gdi/Gdi.h"
-#include "tests/platform/gdi/GdiTestCanvas.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "platform/gdi/Gdi.h"
+#include "tests/platform/gdi/GdiTestCanvas.h"
 
 namespace win {
 namespace {
@@ -65,7 +65,11 @@ const RectCase kRectCases[] = {
      GRADIENT_FILL_RECT_H,
      {3, 0},
      {kUntouched, 0x00000000, 0x0000003F, 0x0000007F, 0x000000BF, kUntouched}},
-    {"empty", Vertex(2, 0, 0, 0, 0, 0), Vertex(2, 1, 0, 0, 0xFF00, 0), GRADIENT_FILL_RECT_H, {0, 0},
+    {"empty",
+     Vertex(2, 0, 0, 0, 0, 0),
+     Vertex(2, 1, 0, 0, 0xFF00, 0),
+     GRADIENT_FILL_RECT_H,
+     {0, 0},
      {kUntouched, kUntouched, kUntouched, kUntouched, kUntouched, kUntouched}},
 };
 

@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
+
 #include "platform/gdi/Gdi.h"
 #include "tests/platform/gdi/GdiTestCanvas.h"
 #include "tests/support/Golden.h"
-
-#include <gtest/gtest.h>
 
 namespace win {
 namespace {
@@ -27,8 +27,8 @@ TEST(ScaledBlits, AComposedPictureMatchesItsGolden) {
                             Vertex(0, 64, RGB(240, 200, 0))};
   const GRADIENT_TRIANGLE triangles[] = {{0, 1, 2}, {1, 2, 3}, {0, 1, 4}, {4, 1, 3}};
   GradientFill(target.Dc(), mesh, 5, triangles, 4, GRADIENT_FILL_TRIANGLE);
-  const TRIVERTEX bands[] = {Vertex(2, 2, RGB(0, 0, 0)), Vertex(94, 8, RGB(255, 255, 255)),
-                             Vertex(2, 56, RGB(0, 0, 0)), Vertex(94, 62, RGB(255, 255, 255))};
+  const TRIVERTEX bands[] = {Vertex(2, 2, RGB(0, 0, 0)), Vertex(94, 8, RGB(255, 255, 255)), Vertex(2, 56, RGB(0, 0, 0)),
+                             Vertex(94, 62, RGB(255, 255, 255))};
   const GRADIENT_RECT rects[] = {{0, 1}, {2, 3}};
   GradientFill(target.Dc(), bands, 2, rects, 1, GRADIENT_FILL_RECT_H);
   GradientFill(target.Dc(), bands + 2, 2, rects, 1, GRADIENT_FILL_RECT_V);

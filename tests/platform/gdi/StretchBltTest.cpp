@@ -1,9 +1,9 @@
-#include "platform/gdi/Gdi.h"
-#include "tests/platform/gdi/GdiTestCanvas.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "platform/gdi/Gdi.h"
+#include "tests/platform/gdi/GdiTestCanvas.h"
 
 namespace win {
 namespace {
@@ -96,7 +96,10 @@ TEST(StretchBlt, TheDestinationClipAndBothOriginsApply) {
 }
 
 TEST(StretchBlt, AStretchWithinOneBitmapReadsTheOriginalPixels) {
-  struct Case { int d, dn, s, sn; const char* expected; };
+  struct Case {
+    int d, dn, s, sn;
+    const char* expected;
+  };
   const Case cases[] = {{0, 8, 0, 4, "AABBCCDD"}, {1, 4, 0, 4, "AABCD..."}, {4, -4, 0, 4, "ADCBA..."}};
   for (const bool vertical : {false, true})
     for (const Case& c : cases) {
