@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -91,7 +92,9 @@ void BM_BitBlt_Pixman(benchmark::State& state) {
   SetBytes(state);
 }
 
-// --- StretchBlt HALFTONE: a half-size picture enlarged twice (bilinear on both sides) ----------
+// --- StretchBlt HALFTONE: a half-size picture enlarged twice (bilinear on both sides), and a
+// double-size picture reduced by half (a tent of one destination pixel: pixman's separable
+// convolution with a linear sampling kernel) ------------------------------------------------------
 
 void StretchOurs(const Surface& src, const Surface& dst) {
   win::SetStretchBltMode(dst.Dc(), win::HALFTONE);
@@ -99,26 +102,37 @@ void StretchOurs(const Surface& src, const Surface& dst) {
 }
 
 void StretchPixman(const Surface& src, const Surface& dst) {
+  const double sx = static_cast<double>(src.Width()) / dst.Width(),
+               sy = static_cast<double>(src.Height()) / dst.Height();
   pixman_transform_t scale;
-  pixman_transform_init_scale(&scale, pixman_double_to_fixed(static_cast<double>(src.Width()) / dst.Width()),
-                              pixman_double_to_fixed(static_cast<double>(src.Height()) / dst.Height()));
+  pixman_transform_init_scale(&scale, pixman_double_to_fixed(sx), pixman_double_to_fixed(sy));
   pixman_image_set_transform(src.Image(), &scale);
-  pixman_image_set_filter(src.Image(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
+  if (sx <= 1 && sy <= 1) {
+    pixman_image_set_filter(src.Image(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
+  } else {
+    int count = 0;
+    pixman_fixed_t* params = pixman_filter_create_separable_convolution(
+        &count, pixman_double_to_fixed(sx), pixman_double_to_fixed(sy), PIXMAN_KERNEL_IMPULSE, PIXMAN_KERNEL_IMPULSE,
+        PIXMAN_KERNEL_LINEAR, PIXMAN_KERNEL_LINEAR, 4, 4);
+    pixman_image_set_filter(src.Image(), PIXMAN_FILTER_SEPARABLE_CONVOLUTION, params, count);
+    std::free(params);
+  }
   pixman_image_set_repeat(src.Image(), PIXMAN_REPEAT_PAD);
   pixman_image_composite32(PIXMAN_OP_SRC, src.Image(), nullptr, dst.Image(), 0, 0, 0, 0, 0, 0, dst.Width(),
                            dst.Height());
   pixman_image_set_transform(src.Image(), nullptr);
 }
 
+// range(0): the source's size in percent of the destination's.
 void BM_StretchBltHalftone(benchmark::State& state) {
-  Surface src(kWidth / 2, kHeight / 2), dst(kWidth, kHeight);
+  Surface src(kWidth * state.range(0) / 100, kHeight * state.range(0) / 100), dst(kWidth, kHeight);
   src.FillPicture();
   for (auto _ : state) StretchOurs(src, dst);
   SetBytes(state);
 }
 
 void BM_StretchBltHalftone_Pixman(benchmark::State& state) {
-  Surface src(kWidth / 2, kHeight / 2), dst(kWidth, kHeight);
+  Surface src(kWidth * state.range(0) / 100, kHeight * state.range(0) / 100), dst(kWidth, kHeight);
   src.FillPicture();
   for (auto _ : state) StretchPixman(src, dst);
   SetBytes(state);
@@ -209,8 +223,8 @@ void BM_GradientFillTriangles(benchmark::State& state) {
 
 BENCHMARK(BM_BitBlt)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BitBlt_Pixman)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_StretchBltHalftone)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_StretchBltHalftone_Pixman)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StretchBltHalftone)->ArgName("source%")->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StretchBltHalftone_Pixman)->ArgName("source%")->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AlphaBlend)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AlphaBlend_Pixman)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GradientFill)->ArgName("horizontal")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
@@ -237,14 +251,15 @@ void Compare(const char* what, void (*ours)(const Surface&, const Surface&),
       largest = std::max(largest, d < 0 ? -d : d);
     }
   }
-  std::printf("%-22s %zu of %zu pixels differ from pixman, by at most %d\n", what, differing, a.Count(), largest);
+  std::printf("%-26s %zu of %zu pixels differ from pixman, by at most %d\n", what, differing, a.Count(), largest);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   Compare("AlphaBlend:", BlendOurs, BlendPixman, true, kWidth, kHeight);
-  Compare("StretchBlt HALFTONE:", StretchOurs, StretchPixman, false, kWidth / 2, kHeight / 2);
+  Compare("StretchBlt HALFTONE up:", StretchOurs, StretchPixman, false, kWidth / 2, kHeight / 2);
+  Compare("StretchBlt HALFTONE down:", StretchOurs, StretchPixman, false, kWidth * 2, kHeight * 2);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
