@@ -164,6 +164,9 @@ const HalftoneCase kHalftoneCases[] = {
     {"enlarged twice", {0, 100, 200}, 0, 6, 0, 3, {0, 25, 75, 125, 175, 200}},
     // Reducing by half weighs four pixels 1:3:3:1; the missing outer ones lend to the edge pixel.
     {"reduced by half", {0, 40, 80, 120}, 0, 2, 0, 4, {25, 95, -1, -1, -1, -1}},
+    // Three pixels into one: weights 85, 86, 85 (a third each, rounded along the running sum).
+    {"three into one", {0, 90, 180}, 0, 1, 0, 3, {90, -1, -1, -1, -1, -1}},
+    {"destination left edge", {0, 100, 200}, -2, 6, 0, 3, {75, 125, 175, 200, -1, -1}},
     {"same size copies", {7, 99, 240}, 1, 3, 0, 3, {-1, 7, 99, 240, -1, -1}},
     {"mirrored", {0, 100, 200}, 5, -6, 0, 3, {200, 175, 125, 75, 25, 0}},
     // Only the source rectangle feeds the filter: the neighbours (0) never bleed in.
