@@ -7,9 +7,11 @@
 // pixel when enlarging (bilinear) and one destination pixel's width in source pixels when reducing,
 // so every source pixel counts. Weights are whole 256ths per axis (rounded along the running sum, so
 // they add up to exactly 256); the horizontal pass keeps 16-bit sums, the vertical pass rounds once
-// to the nearest byte. Taps never reach outside the source rectangle: the edge pixels stand in.
+// to the nearest byte. Taps stay inside the part of the source rectangle that the source holds; its
+// edge pixels stand in for the rest, so neighbouring pixels never bleed in.
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/gdi/DeviceContext.h"
@@ -40,8 +42,8 @@ void ForEachStretchPart(const DrawTarget& dst, const DrawTarget& src, const Stre
 class Resampler;
 
 // Hands every destination row of a stretch that the clips let through to fn, with the pixel
-// position of its first pixel and the resampler that makes its pixels. A stretch within one bitmap samples a copy of
-// the source area, so no pixel is read after it was written.
+// position of its first pixel and the resampler that makes its pixels. A stretch within one bitmap
+// samples a copy of the source area, so no pixel is read after it was written.
 void StretchRows(const DrawTarget& dst, const DrawTarget& src, const MonoColours* mono, const StretchAxis& x,
                  const StretchAxis& y, bool smooth,
                  const std::function<void(int y, int left, int count, Resampler& resampler)>& fn);
