@@ -1,6 +1,8 @@
 #include "tests/platform/controls/ControlTest.h"
+#include "platform/gdi/Icons.h"
 #include "tests/platform/gdi/GdiTestCanvas.h"
 
+#include <cstdint>
 #include <ostream>
 #include <string>
 
@@ -69,6 +71,25 @@ TEST_F(StaticTest, IconIsKeptAndReported) {
   const HWND text = Make(u"Static", u"text", SS_LEFT, {10, 50, 42, 70});
   SendMessageW(text, STM_SETICON, reinterpret_cast<WPARAM>(first), 0);
   EXPECT_EQ(SendMessageW(text, STM_GETICON, 0, 0), 0) << "a text static holds no icon";
+}
+
+TEST_F(StaticTest, IconIsDrawnAtItsOwnSizeInTheTopLeftCorner) {
+  std::vector<std::uint32_t> red(16 * 16, 0xFFFF0000u);
+  const std::vector<std::uint8_t> opaque(16 * 4, 0);
+  ICONINFO info;
+  info.hbmColor = CreateBitmap(16, 16, 1, 32, red.data());
+  info.hbmMask = CreateBitmap(16, 16, 1, 1, opaque.data());
+  const HICON icon = CreateIconIndirect(&info);
+  DeleteObject(info.hbmColor);
+  DeleteObject(info.hbmMask);
+  ASSERT_TRUE(icon);
+  const HWND s = Make(u"Static", u"", SS_ICON, {0, 0, 40, 40});
+  SendMessageW(s, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
+  TestCanvas canvas(40, 40);
+  EXPECT_EQ(Ink(s, canvas), (RECT{0, 0, 16, 16}));
+  EXPECT_EQ(canvas.At(8, 8), RGB(255, 0, 0));
+  DestroyWindow(s);
+  DestroyIcon(icon);
 }
 
 TEST_F(StaticTest, PaintsWithTheParentsColours) {
