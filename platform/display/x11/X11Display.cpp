@@ -220,7 +220,10 @@ bool X11Display::WaitForInput(int timeoutMs) {
     m_delivered = false;
     return true;
   }
-  return x11::WaitForEvents(*m_x, timeoutMs);
+  // Without a limit, a wake-up that brought no whole event is no reason to give up.
+  bool ready = x11::WaitForEvents(*m_x, timeoutMs);
+  while (!ready && timeoutMs < 0) ready = x11::WaitForEvents(*m_x, timeoutMs);
+  return ready;
 }
 
 void X11Display::Handle(XEvent& xevent) {
