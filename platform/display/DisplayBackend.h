@@ -26,6 +26,7 @@ namespace win {
 
 struct Surface;
 class Region;
+class TrayHost;
 
 class DisplayBackend {
  public:
@@ -44,6 +45,9 @@ class DisplayBackend {
 
   virtual bool PollInput(InputEvent& event) = 0;
   virtual bool WaitForInput(int timeoutMs) = 0;
+
+  // The desktop's notification area.
+  virtual TrayHost& Tray() = 0;
 
   // The title the desktop shows for a top-level window.
   virtual void SetTitle(HWND, const std::u16string&) {}

@@ -14,6 +14,7 @@
 
 #include <chrono>
 
+#include "platform/display/x11/X11Tray.h"
 #include "platform/display/x11/XConnection.h"
 #include "platform/display/x11/XEventWait.h"
 #include "platform/display/x11/XKeyMap.h"
@@ -91,12 +92,17 @@ std::unique_ptr<X11Display> X11Display::Open(const char* name) {
 }
 
 X11Display::X11Display(std::unique_ptr<x11::XConnection> connection)
-    : m_x(std::move(connection)), m_messenger(std::make_unique<x11::XWindowMessenger>(*m_x)) {}
+    : m_x(std::move(connection)),
+      m_messenger(std::make_unique<x11::XWindowMessenger>(*m_x)),
+      m_tray(std::make_unique<x11::X11Tray>(*m_x)) {}
 
 X11Display::~X11Display() {
   m_entries.clear();
+  m_tray.reset();
   m_messenger.reset();
 }
+
+TrayHost& X11Display::Tray() { return *m_tray; }
 
 SIZE X11Display::ScreenSize() const { return {m_x->ScreenWidth(), m_x->ScreenHeight()}; }
 
@@ -198,8 +204,6 @@ void X11Display::Flush() {
   }
 }
 
-void X11Display::AddEventFilter(EventFilter filter) { m_filters.push_back(std::move(filter)); }
-
 bool X11Display::PollInput(InputEvent& event) {
   Flush();
   Display* display = m_x->Get();
@@ -227,8 +231,10 @@ bool X11Display::WaitForInput(int timeoutMs) {
 }
 
 void X11Display::Handle(XEvent& xevent) {
-  for (const auto& filter : m_filters)
-    if (filter(xevent)) return;
+  if (m_tray->HandleEvent(xevent)) {
+    m_delivered = true;  // a tray click may have posted its callback message
+    return;
+  }
   if (xevent.type == ClientMessage && DeliverIncoming(xevent)) return;
   const auto byX = m_byX.find(xevent.xany.window);
   if (byX == m_byX.end()) return;

@@ -8,7 +8,6 @@
 #include "platform/region/Region.h"
 
 #include <deque>
-#include <functional>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -18,6 +17,7 @@ union _XEvent;
 namespace win {
 
 namespace x11 {
+class X11Tray;
 class XConnection;
 class XTopLevelWindow;
 class XWindowMessenger;
@@ -40,6 +40,7 @@ class X11Display final : public DisplayBackend {
   void Present(HWND hwnd, const RECT& damage) override;
   bool PollInput(InputEvent& event) override;
   bool WaitForInput(int timeoutMs) override;
+  TrayHost& Tray() override;
   void SetTitle(HWND hwnd, const std::u16string& title) override;
   bool ReadScreen(const RECT& area, Surface& out) override;
   HWND FindForeignWindow(const std::u16string* className, const std::u16string* title) override;
@@ -53,9 +54,7 @@ class X11Display final : public DisplayBackend {
   // Sends every damaged area now.
   void Flush();
   // Other parts of the back end (the tray) see every X event before it is taken as input.
-  // Other parts of the back end (the tray) see every X event first; true means taken.
-  using EventFilter = std::function<bool(const _XEvent&)>;
-  void AddEventFilter(EventFilter filter);
+  x11::X11Tray& SystemTray() { return *m_tray; }
 
  private:
   struct Entry;
@@ -67,13 +66,13 @@ class X11Display final : public DisplayBackend {
 
   std::unique_ptr<x11::XConnection> m_x;
   std::unique_ptr<x11::XWindowMessenger> m_messenger;
+  std::unique_ptr<x11::X11Tray> m_tray;
   std::map<HWND, std::unique_ptr<Entry>> m_entries;
   std::unordered_map<unsigned long, HWND> m_byX;
   std::unordered_map<unsigned long, HWND> m_proxyByX;
   std::unordered_map<HWND, unsigned long> m_foreign;
   std::deque<InputEvent> m_pending;
   bool m_delivered = false;  // a message from elsewhere was queued since the loop last asked
-  std::vector<EventFilter> m_filters;
 };
 
 // Makes the X screen the display of this process; false (and headless stays) when no display can be
