@@ -1,5 +1,6 @@
 #include "platform/display/x11/X11Tray.h"
 
+#include "platform/gdi/IconPixels.h"
 #include "platform/window/Metrics.h"
 
 #include <X11/Xlib.h>
@@ -36,6 +37,8 @@ unsigned long X11Tray::WindowOf(HWND hwnd, UINT id) const {
 
 void X11Tray::Show(Shown& shown, const TrayIcon& icon) {
   shown.window->SetTip(icon.tip);
+  IconPixels pixels = ReadIconPixels(icon.icon);
+  shown.window->SetIcon(pixels.width, pixels.height, std::move(pixels.argb));
 }
 
 bool X11Tray::Add(const TrayIcon& icon) {

@@ -4,6 +4,8 @@
 #include "platform/Api.h"
 #include "platform/display/x11/X11Display.h"
 #include "platform/display/x11/X11Tray.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/gdi/Icons.h"
 #include "platform/shell/NotifyIcon.h"
 
 #include <X11/extensions/XTest.h>
@@ -22,6 +24,24 @@ using e2e::PumpUntil;
 
 constexpr UINT kCallback = 0x800;
 std::vector<std::pair<UINT, LPARAM>> g_received;  // (message, lParam)
+
+// A solid red 16 x 16 icon.
+HICON RedIcon() {
+  BITMAPINFO info{};
+  info.bmiHeader.biWidth = 16;
+  info.bmiHeader.biHeight = -16;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  ICONINFO icon;
+  icon.hbmColor = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  auto* pixels = static_cast<std::uint32_t*>(bits);
+  std::fill(pixels, pixels + 256, 0xFFFF0000u);
+  icon.hbmMask = CreateBitmap(16, 16, 1, 1, nullptr);
+  const HICON made = CreateIconIndirect(&icon);
+  DeleteObject(icon.hbmColor);
+  DeleteObject(icon.hbmMask);
+  return made;
+}
 
 LRESULT TrayOwnerProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   g_received.emplace_back(msg, lp);
@@ -53,8 +73,9 @@ class NotifyIconTrayTest : public e2e::XDisplayTest {
     data.cbSize = sizeof data;
     data.hWnd = m_hwnd;
     data.uID = 1;
-    data.uFlags = NIF_MESSAGE | NIF_TIP;
+    data.uFlags = NIF_MESSAGE | NIF_TIP | NIF_ICON;
     data.uCallbackMessage = kCallback;
+    data.hIcon = m_icon;
     std::strcpy(data.szTip, "Vesperine");
     return Shell_NotifyIconA(NIM_ADD, &data);
   }
@@ -73,6 +94,7 @@ class NotifyIconTrayTest : public e2e::XDisplayTest {
   }
 
   HWND m_hwnd = nullptr;
+  HICON m_icon = RedIcon();
 };
 
 TEST_F(NotifyIconTrayTest, WithoutATrayAddingFails) {
@@ -89,8 +111,15 @@ TEST_F(NotifyIconTrayTest, TheIconDocksItsClicksReachTheProgramAndARestartedTray
   ASSERT_NE(icon, 0u);
   ASSERT_TRUE(PumpUntil([&] { return Embedded(icon); })) << "the tray host never embedded the icon";
 
-  int x = 0, y = 0;
+  int left = 0, top = 0, x = 0, y = 0;
   Window child = 0;
+  XWindowAttributes slot{};
+  XGetWindowAttributes(X().Get(), icon, &slot);
+  XTranslateCoordinates(X().Get(), icon, X().Root(), 0, 0, &left, &top, &child);
+  const win::Surface shot = Screenshot(left, top, slot.width, slot.height);
+  const std::uint8_t* centre = shot.Row(slot.height / 2) + (slot.width / 2) * 4;
+  EXPECT_EQ(centre[2], 0xFF) << "the icon's red shows in the tray";
+  EXPECT_EQ(centre[1], 0);
   XTranslateCoordinates(X().Get(), icon, X().Root(), 4, 4, &x, &y, &child);
   XTestFakeMotionEvent(X().Get(), X().Screen(), x, y, CurrentTime);
   XTestFakeButtonEvent(X().Get(), 1, True, CurrentTime);
