@@ -315,7 +315,8 @@ TEST_F(ButtonTest, OwnerDrawButtonAsksItsParentToDrawEveryState) {
   const HDC dc = CreateCompatibleDC(nullptr);
   std::vector<DRAWITEMSTRUCT> drawn;
   log.handler = [&](HWND h, UINT msg, WPARAM, LPARAM lp) -> std::optional<LRESULT> {
-    if (h == parent && msg == WM_DRAWITEM) drawn.push_back(*reinterpret_cast<DRAWITEMSTRUCT*>(lp));
+    const auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lp);
+    if (h == parent && msg == WM_DRAWITEM && item->hDC == dc) drawn.push_back(*item);  // our prints only
     return std::nullopt;
   };
   SendMessageW(b, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
