@@ -46,6 +46,14 @@ class Tracker {
     m_system = m && m->systemOwner;
   }
 
+  // An exception out of a window procedure leaves the loop early: no popup window outlives it.
+  ~Tracker() {
+    for (const auto& popup : m_levels)
+      if (popup->window) DestroyWindow(popup->window);
+  }
+  Tracker(const Tracker&) = delete;
+  Tracker& operator=(const Tracker&) = delete;
+
   BOOL Run(POINT at, const TPMPARAMS* params);
   void Cancel() { m_done = true; }
 
@@ -155,8 +163,8 @@ bool Tracker::Open(HMENU menu, int positionInParent, POINT at, const RECT* exclu
   popup->system = m_system;
   ShownPopup* raw = popup.get();
   m_levels.push_back(std::move(popup));
-  const HWND window = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, kPopupMenuClass, nullptr, WS_POPUP | WS_CLIPSIBLINGS,
-                                      0, 0, 0, 0, m_owner, nullptr, nullptr, raw);
+  const HWND window = CreateWindowExW(kPopupMenuExStyle, kPopupMenuClass, nullptr, kPopupMenuStyle, 0, 0, 0, 0, m_owner,
+                                      nullptr, nullptr, raw);
   if (!window || raw->window != window) {
     if (window) DestroyWindow(window);
     m_levels.pop_back();

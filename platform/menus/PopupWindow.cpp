@@ -14,15 +14,6 @@
 namespace win::menus {
 namespace {
 
-LRESULT OnNcCalcSize(WPARAM wp, LPARAM lp) {
-  if (!lp) return 0;
-  RECT& r = wp ? reinterpret_cast<NCCALCSIZE_PARAMS*>(lp)->rgrc[0] : *reinterpret_cast<RECT*>(lp);
-  r = {r.left + kPopupFrame, r.top + kPopupFrame, r.right - kPopupFrame, r.bottom - kPopupFrame};
-  if (r.right < r.left) r.right = r.left;
-  if (r.bottom < r.top) r.bottom = r.top;
-  return 0;
-}
-
 RECT ClientArea(HWND hwnd) {
   RECT r;
   GetClientRect(hwnd, &r);
@@ -69,7 +60,6 @@ LRESULT PopupMenuProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_NCCREATE:
       if (const auto* cs = reinterpret_cast<const CREATESTRUCTW*>(lp)) AttachPopupWindow(cs->lpCreateParams, hwnd);
       return DefWindowProcW(hwnd, msg, wp, lp);
-    case WM_NCCALCSIZE: return OnNcCalcSize(wp, lp);
     case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
     case WM_ERASEBKGND: return OnEraseBackground(hwnd, wp);
     case WM_PAINT: return OnPaint(hwnd);

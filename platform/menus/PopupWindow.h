@@ -1,12 +1,15 @@
 #pragma once
-// The window procedure of class "#32768", the windows that show popup menus. The window has a
-// 3-pixel frame, never takes activation, paints the popup it was made for and answers
-// MN_GETHMENU with that popup's menu.
+// The window procedure of class "#32768", the windows that show popup menus. The window never
+// takes activation, paints the popup it was made for and answers MN_GETHMENU with its menu. Its
+// styles give it the 3-pixel modal-dialog frame; WM_PRINT paints that frame raised.
+#include "platform/window/Styles.h"
 #include "platform/window/WindowTypes.h"
 
 namespace win::menus {
 
 inline constexpr const char16_t* kPopupMenuClass = u"#32768";
+inline constexpr DWORD kPopupMenuStyle = WS_POPUP | WS_CLIPSIBLINGS | WS_BORDER;
+inline constexpr DWORD kPopupMenuExStyle = WS_EX_DLGMODALFRAME | WS_EX_TOOLWINDOW | WS_EX_WINDOWEDGE | WS_EX_TOPMOST;
 
 LRESULT PopupMenuProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
 
