@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 
 namespace win::test {
@@ -412,6 +413,15 @@ TEST_F(MenuLoop, EndMenuAndADestroyedOwnerEndTheLoop) {
   script = {[&] { DestroyWindow(owner); }};
   EXPECT_EQ(TrackPopupMenu(m.root, TPM_RETURNCMD, 10, 10, 0, owner, nullptr), 0);
   EXPECT_EQ(FindWindowW(u"#32768", nullptr), nullptr);
+}
+
+TEST_F(MenuLoop, AnExceptionOutOfTheOwnerLeavesNoPopupAndAllowsTheNextMenu) {
+  SampleMenu m;
+  script = {[] { throw std::runtime_error("handler failed"); }};
+  EXPECT_THROW(Track(m.root, TPM_RETURNCMD), std::runtime_error);
+  EXPECT_EQ(FindWindowW(u"#32768", nullptr), nullptr);
+  script = {[&] { Keys({VK_DOWN, VK_RETURN}); }};
+  EXPECT_EQ(Track(m.root, TPM_RETURNCMD), 1);
 }
 
 }  // namespace
