@@ -32,8 +32,7 @@ bool IsMouseMessage(UINT msg) {
   return (msg >= WM_MOUSEMOVE && msg <= WM_MBUTTONDBLCLK) || (msg >= WM_NCMOUSEMOVE && msg <= WM_NCMBUTTONDBLCLK);
 }
 
-// WM_KEYDOWN up to WM_SYSDEADCHAR.
-bool IsKeyMessage(UINT msg) { return msg >= WM_KEYDOWN && msg <= WM_SYSCHAR + 1; }
+bool IsKeyMessage(UINT msg) { return msg >= WM_KEYDOWN && msg <= WM_SYSDEADCHAR; }
 
 // The client message of a mouse message (non-client ones are 0x160 lower).
 UINT ClientMouseMessage(UINT msg) { return msg >= WM_MOUSEMOVE ? msg : msg + (WM_MOUSEMOVE - WM_NCMOUSEMOVE); }
