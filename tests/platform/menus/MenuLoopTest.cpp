@@ -387,6 +387,21 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceCase{"FlipsUpAtTheBottomEdge", 0, {300, 760}, 0, 2}),
     [](const auto& info) { return info.param.name; });
 
+TEST_F(MenuLoop, TheExcludedRectangleStaysUncovered) {
+  SampleMenu m;
+  TPMPARAMS params;
+  params.rcExclude = {280, 290, 360, 320};  // a button the menu drops from
+  RECT beside{}, below{};
+  script = {[&] { GetWindowRect(PopupOf(m.root), &beside); }};
+  TrackPopupMenuEx(m.root, TPM_RETURNCMD, 300, 300, owner, &params);
+  script = {[&] { GetWindowRect(PopupOf(m.root), &below); }};
+  TrackPopupMenuEx(m.root, TPM_RETURNCMD | TPM_VERTICAL, 300, 300, owner, &params);
+  EXPECT_EQ(beside.left, 360);
+  EXPECT_EQ(beside.top, 300);
+  EXPECT_EQ(below.left, 300);
+  EXPECT_EQ(below.top, 320);
+}
+
 TEST_F(MenuLoop, OneMenuAtATimeAndBadArgumentsFail) {
   SampleMenu m;
   BOOL nested = TRUE;
