@@ -4,12 +4,12 @@
 #include "platform/menus/MenuLook.h"
 #include "platform/menus/MenuObject.h"
 #include "platform/menus/Menus.h"
+#include "platform/menus/PopupPlacement.h"
 #include "platform/menus/PopupWindow.h"
 #include "platform/system/CaseFold.h"
 #include "platform/window/Activation.h"
 #include "platform/window/MessageQueue.h"
 #include "platform/window/Messages.h"
-#include "platform/window/Metrics.h"
 #include "platform/window/Painting.h"
 #include "platform/window/Styles.h"
 #include "platform/window/Timers.h"
@@ -76,7 +76,6 @@ class Tracker {
     if (m_notify) SendMessageW(m_owner, msg, wp, lp);
   }
   bool Open(HMENU menu, int positionInParent, POINT at, const RECT* exclude);
-  POINT Place(SIZE size, POINT at, const RECT* exclude, bool submenu) const;
   void CloseFrom(std::size_t level);
   void Select(std::size_t level, int index, bool byMouse);
   void OpenSubmenu(std::size_t level, bool selectFirst);
@@ -127,31 +126,6 @@ RECT Tracker::ScreenItemRect(std::size_t level, int index) const {
   return {r.left + origin.x, r.top + origin.y, r.right + origin.x, r.bottom + origin.y};
 }
 
-POINT Tracker::Place(SIZE size, POINT at, const RECT* exclude, bool submenu) const {
-  const int screenW = GetSystemMetrics(SM_CXSCREEN), screenH = GetSystemMetrics(SM_CYSCREEN);
-  POINT p = at;
-  if (submenu) {
-    // Beside the parent popup (exclude), to the right, or to the left when there is no room.
-    if (p.x + size.cx > screenW) p.x = exclude->left - size.cx + kPopupFrame;
-  } else {
-    if (m_flags & TPM_CENTERALIGN) p.x -= size.cx / 2;
-    else if (m_flags & TPM_RIGHTALIGN) p.x -= size.cx;
-    if (m_flags & TPM_VCENTERALIGN) p.y -= size.cy / 2;
-    else if (m_flags & TPM_BOTTOMALIGN) p.y -= size.cy;
-    if (exclude) {
-      const bool overlaps = p.x < exclude->right && exclude->left < p.x + size.cx && p.y < exclude->bottom &&
-                            exclude->top < p.y + size.cy;
-      if (overlaps && (m_flags & TPM_VERTICAL)) p.y = exclude->bottom;
-      else if (overlaps) p.x = exclude->right;
-    }
-    if (p.x + size.cx > screenW) p.x = at.x - size.cx;
-  }
-  if (p.y + size.cy > screenH) p.y = submenu ? screenH - size.cy : at.y - size.cy;
-  p.x = std::clamp<LONG>(p.x, 0, std::max<LONG>(0, screenW - size.cx));
-  p.y = std::clamp<LONG>(p.y, 0, std::max<LONG>(0, screenH - size.cy));
-  return p;
-}
-
 bool Tracker::Open(HMENU menu, int positionInParent, POINT at, const RECT* exclude) {
   Notify(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu),
          MAKELPARAM(static_cast<WORD>(std::max(positionInParent, 0)), m_system ? 1 : 0));
@@ -171,7 +145,7 @@ bool Tracker::Open(HMENU menu, int positionInParent, POINT at, const RECT* exclu
   }
   raw->layout = LayoutPopup(menu, m_owner);
   const SIZE size{raw->layout.client.cx + 2 * kPopupFrame, raw->layout.client.cy + 2 * kPopupFrame};
-  const POINT p = Place(size, at, exclude, positionInParent >= 0);
+  const POINT p = positionInParent >= 0 ? PlaceSubmenu(size, at, *exclude) : PlacePopup(size, at, m_flags, exclude);
   SetWindowPos(window, HWND_TOPMOST, p.x, p.y, size.cx, size.cy, SWP_SHOWWINDOW | SWP_NOACTIVATE);
   UpdateWindow(window);
   return IsWindow(window) != FALSE;

@@ -402,6 +402,24 @@ TEST_F(MenuLoop, TheExcludedRectangleStaysUncovered) {
   EXPECT_EQ(below.top, 320);
 }
 
+TEST_F(MenuLoop, SubmenusOpenBesideTheirItemAndToTheLeftAtTheScreenEdge) {
+  SampleMenu m;
+  RECT parent{}, sub{}, item{};
+  const auto measure = [&] {
+    GetWindowRect(PopupOf(m.root), &parent);
+    GetWindowRect(PopupOf(m.recent), &sub);
+    GetMenuItemRect(nullptr, m.root, 1, &item);
+  };
+  script = {[&] { Keys({VK_DOWN, VK_DOWN, VK_RIGHT}); }, measure};
+  TrackPopupMenu(m.root, TPM_RETURNCMD, 100, 100, 0, owner, nullptr);
+  EXPECT_EQ(sub.left, parent.right - 3) << "the frames overlap";
+  EXPECT_EQ(sub.top, item.top - 3) << "the first item level with its parent item";
+  script = {[&] { Keys({VK_DOWN, VK_DOWN, VK_RIGHT}); }, measure};
+  TrackPopupMenu(m.root, TPM_RETURNCMD, 1000, 100, 0, owner, nullptr);
+  EXPECT_EQ(parent.right, 1000) << "the popup opened left of the point";
+  EXPECT_EQ(sub.right, parent.left + 3);
+}
+
 TEST_F(MenuLoop, OneMenuAtATimeAndBadArgumentsFail) {
   SampleMenu m;
   BOOL nested = TRUE;
