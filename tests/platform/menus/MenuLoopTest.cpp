@@ -158,6 +158,51 @@ TEST_F(MenuLoop, MouseOpensTheSubmenuOnHoverAndAClickChoosesFromIt) {
   EXPECT_EQ(HIWORD(firstSelect->wp), MF_HILITE | MF_POPUP | MF_MOUSESELECT);
 }
 
+TEST_F(MenuLoop, HoveringAnotherItemClosesTheSubmenuAndLeavingTheMenuDropsTheHighlight) {
+  SampleMenu m;
+  bool subOpen = false, subClosed = false;
+  UINT openState = 0, stateAfterLeaving = 0;
+  script = {[&] {
+              const POINT p = ItemCentre(m.root, 1);
+              screen->MoveMouse(p.x, p.y);
+            },
+            [] {},
+            [&] {
+              subOpen = PopupOf(m.recent) != nullptr;
+              const POINT p = ItemCentre(m.root, 0);
+              screen->MoveMouse(p.x, p.y);
+            },
+            [&] {
+              subClosed = PopupOf(m.recent) == nullptr;
+              openState = GetMenuState(m.root, 1, MF_BYCOMMAND);
+              screen->MoveMouse(20, 700);
+            },
+            [&] { stateAfterLeaving = GetMenuState(m.root, 1, MF_BYCOMMAND); }};
+  EXPECT_EQ(Track(m.root, TPM_RETURNCMD), 0);
+  EXPECT_TRUE(subOpen);
+  EXPECT_TRUE(subClosed);
+  EXPECT_EQ(openState & MF_HILITE, MF_HILITE);
+  EXPECT_EQ(stateAfterLeaving & MF_HILITE, 0u);
+  EXPECT_EQ(GetMenuState(m.root, 1, MF_BYCOMMAND) & MF_HILITE, 0u);
+}
+
+TEST_F(MenuLoop, AKeyWithoutMnemonicAsksTheOwner) {
+  SampleMenu m;
+  const auto recorder = log.handler;
+  WPARAM asked = 0;
+  log.handler = [&](HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) -> std::optional<LRESULT> {
+    if (hwnd == owner && msg == WM_MENUCHAR) {
+      asked = wp;
+      return MAKELRESULT(3, MNC_EXECUTE);
+    }
+    return recorder(hwnd, msg, wp, lp);
+  };
+  script = {[&] { Type(u'q'); }};
+  EXPECT_EQ(Track(m.root, TPM_RETURNCMD), 3);
+  EXPECT_EQ(LOWORD(asked), u'q');
+  EXPECT_EQ(HIWORD(asked) & MF_POPUP, MF_POPUP);
+}
+
 // Keys pressed in one go, and what the loop answers with TPM_RETURNCMD.
 struct KeysCase {
   std::string name;
