@@ -1,6 +1,6 @@
 // Where an item of a shown popup or of a menu bar is on the screen.
 #include "platform/menus/MenuBar.h"
-#include "platform/menus/MenuTracking.h"
+#include "platform/menus/ShownPopup.h"
 #include "platform/window/WindowPos.h"
 
 namespace win {

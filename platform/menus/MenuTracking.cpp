@@ -6,6 +6,7 @@
 #include "platform/menus/Menus.h"
 #include "platform/menus/PopupPlacement.h"
 #include "platform/menus/PopupWindow.h"
+#include "platform/menus/ShownPopup.h"
 #include "platform/system/CaseFold.h"
 #include "platform/window/Activation.h"
 #include "platform/window/MessageQueue.h"

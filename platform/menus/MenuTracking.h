@@ -8,7 +8,6 @@
 // for the chosen item unless TPM_RETURNCMD asks for its id. TPM_NONOTIFY keeps all notifications
 // but the owner-draw messages back.
 #include "platform/menus/MenuTypes.h"
-#include "platform/menus/PopupLayout.h"
 
 namespace win {
 
@@ -19,24 +18,4 @@ BOOL EndMenu();  // dismisses the menu being shown
 // bar of hwnd.
 BOOL GetMenuItemRect(HWND hwnd, HMENU menu, UINT item, RECT* rect);
 
-namespace menus {
-
-// One open popup of the menu being shown.
-struct ShownPopup {
-  HMENU menu = nullptr;
-  HWND owner = nullptr;
-  HWND window = nullptr;
-  int selected = -1;
-  PopupLayout layout;
-  bool system = false;
-};
-
-// The popup a "#32768" window shows, or nullptr.
-const ShownPopup* FindShownPopup(HWND window);
-const ShownPopup* FindShownMenu(HMENU menu);
-// Called by a "#32768" window as it is created: its creation parameter names its popup when the
-// menu loop made it (anything else is ignored).
-void AttachPopupWindow(const void* createParam, HWND window);
-
-}  // namespace menus
 }  // namespace win

@@ -4,12 +4,11 @@
 #include "platform/gdi/text/Text.h"
 #include "platform/menus/MenuLook.h"
 #include "platform/menus/MenuObject.h"
-#include "platform/menus/MenuTracking.h"
+#include "platform/menus/ShownPopup.h"
 #include "platform/window/MessageQueue.h"
 #include "platform/window/Messages.h"
 #include "platform/window/OwnerDraw.h"
 
-#include <algorithm>
 
 namespace win::menus {
 namespace {
