@@ -488,6 +488,11 @@ TEST_F(MenuLoop, EndMenuAndADestroyedOwnerEndTheLoop) {
   script = {[&] { EXPECT_TRUE(EndMenu()); }};
   EXPECT_EQ(Track(m.root, TPM_RETURNCMD), 0);
   EXPECT_FALSE(EndMenu()) << "no menu is shown";
+  const HMENU doomed = CreatePopupMenu();
+  AppendMenuW(doomed, MF_STRING, 5, u"Item");
+  script = {[&] { DestroyMenu(doomed); }};
+  EXPECT_EQ(Track(doomed, TPM_RETURNCMD), 0) << "a menu destroyed while shown ends the loop";
+  EXPECT_EQ(FindWindowW(u"#32768", nullptr), nullptr);
   script = {[&] { DestroyWindow(owner); }};
   EXPECT_EQ(TrackPopupMenu(m.root, TPM_RETURNCMD, 10, 10, 0, owner, nullptr), 0);
   EXPECT_EQ(FindWindowW(u"#32768", nullptr), nullptr);

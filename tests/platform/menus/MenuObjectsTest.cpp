@@ -25,6 +25,12 @@ struct Menus {
   ~Menus() { DestroyMenu(root); }
 };
 
+MENUITEMINFOW Info(UINT mask) {
+  MENUITEMINFOW info;
+  info.fMask = mask;
+  return info;
+}
+
 std::u16string TextOf(HMENU menu, UINT item, UINT flags) {
   WCHAR buffer[64] = {};
   GetMenuStringW(menu, item, buffer, 64, flags);
@@ -136,7 +142,17 @@ TEST(MenuObjects, HandlesAreNeverReusedAndDeadHandlesFailHarmlessly) {
   EXPECT_FALSE(SetMenuDefaultItem(first, 0, TRUE));
   EXPECT_EQ(GetMenuDefaultItem(first, TRUE, 0), 0xFFFFFFFFu);
   EXPECT_FALSE(AppendMenuW(second, MF_POPUP, reinterpret_cast<UINT_PTR>(first), u"dead submenu"));
-  DestroyMenu(second);
+
+  // Two menus that open each other: searches and destruction still end.
+  const HMENU third = CreatePopupMenu();
+  AppendMenuW(second, MF_POPUP, reinterpret_cast<UINT_PTR>(third), u"Third");
+  AppendMenuW(third, MF_STRING, 1, u"Leaf");
+  MENUITEMINFOW back = Info(MIIM_SUBMENU);
+  back.hSubMenu = second;
+  ASSERT_TRUE(SetMenuItemInfoW(third, 0, TRUE, &back));
+  EXPECT_EQ(GetMenuState(second, 999, MF_BYCOMMAND), 0xFFFFFFFFu);
+  EXPECT_TRUE(DestroyMenu(second));
+  EXPECT_FALSE(IsMenu(third));
 }
 
 // One MENUITEMINFO written with a mask and read back with the same mask.
@@ -147,12 +163,6 @@ struct InfoCase {
   MENUITEMINFOW expected;  // members the get mask names
 };
 void PrintTo(const InfoCase& c, std::ostream* os) { *os << c.name; }
-
-MENUITEMINFOW Info(UINT mask) {
-  MENUITEMINFOW info;
-  info.fMask = mask;
-  return info;
-}
 
 const HBITMAP kBitmap = reinterpret_cast<HBITMAP>(0x7000);
 const HBITMAP kChecked = reinterpret_cast<HBITMAP>(0x7100);
