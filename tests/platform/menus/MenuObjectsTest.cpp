@@ -273,6 +273,18 @@ TEST(MenuObjects, ItemInfoTextSubmenuAndInsertion) {
   ASSERT_TRUE(GetMenuItemInfoA(menu, 0, TRUE, &narrow));
   EXPECT_EQ(std::string(bytes), "&Skins");
 
+  MENUITEMINFOA ansi;
+  ansi.fMask = MIIM_STRING | MIIM_ID;
+  char cafe[] = "Caf\xe9";
+  ansi.dwTypeData = cafe;
+  ansi.wID = 8;
+  EXPECT_FALSE(InsertMenuItemA(menu, 8, FALSE, &ansi)) << "inserted before no such command: refused";
+  EXPECT_EQ(GetMenuItemCount(menu), 1);
+  ASSERT_TRUE(InsertMenuItemA(menu, 1, TRUE, &ansi));
+  WCHAR wide[8] = {};
+  GetMenuStringW(menu, 8, wide, 8, MF_BYCOMMAND);
+  EXPECT_EQ(std::u16string(wide), u"Caf\u00e9");
+
   MENUITEMINFOW self = Info(MIIM_SUBMENU);
   self.hSubMenu = menu;
   EXPECT_FALSE(SetMenuItemInfoW(menu, 0, TRUE, &self)) << "a menu cannot open itself";
