@@ -291,7 +291,7 @@ TEST(MenuObjects, ItemInfoTextSubmenuAndInsertion) {
   MENUITEMINFOW tooSmall = Info(MIIM_ID);
   tooSmall.cbSize = 8;
   EXPECT_FALSE(SetMenuItemInfoW(menu, 0, TRUE, &tooSmall));
-  EXPECT_FALSE(GetMenuItemInfoW(menu, 1, TRUE, &read)) << "no item at that position";
+  EXPECT_FALSE(GetMenuItemInfoW(menu, 2, TRUE, &read)) << "no item at that position";
   DestroyMenu(menu);
   EXPECT_FALSE(IsMenu(sub));
 }
