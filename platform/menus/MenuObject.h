@@ -1,9 +1,9 @@
 #pragma once
 // The menu records behind HMENU handles (not part of the API).
-#include "platform/HandleTable.h"
 #include "platform/menus/MenuTypes.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace win::menus {
