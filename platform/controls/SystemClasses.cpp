@@ -12,7 +12,7 @@ struct SystemClass {
   const char16_t* name;
   WNDPROC proc;
   UINT style;
-  int backgroundColour;  // a system colour index; the class brush is that index + 1
+  int backgroundColour;  // a system colour index; the class brush is that index + 1 (-1: none)
 };
 
 // One row per class.
@@ -23,18 +23,18 @@ constexpr SystemClass kSystemClasses[] = {
 }  // namespace
 
 void RegisterSystemClasses() {
-  static const bool done = [] {
-    for (const SystemClass& c : kSystemClasses) {
-      WNDCLASSW wc;
-      wc.style = c.style | CS_GLOBALCLASS;
-      wc.lpfnWndProc = c.proc;
-      wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(c.backgroundColour + 1));
-      wc.lpszClassName = c.name;
-      RegisterClassW(&wc);
-    }
-    return true;
-  }();
-  (void)done;
+  // A flag, not a static initialiser: registering looks classes up, which comes back here.
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  for (const SystemClass& c : kSystemClasses) {
+    WNDCLASSW wc;
+    wc.style = c.style | CS_GLOBALCLASS;
+    wc.lpfnWndProc = c.proc;
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(c.backgroundColour + 1));
+    wc.lpszClassName = c.name;
+    RegisterClassW(&wc);
+  }
 }
 
 }  // namespace win

@@ -1,6 +1,5 @@
 #include "platform/menus/MenuTracking.h"
 
-#include "platform/controls/SystemClasses.h"
 #include "platform/menus/MenuLook.h"
 #include "platform/menus/MenuObject.h"
 #include "platform/menus/Menus.h"
@@ -432,7 +431,6 @@ void AttachPopupWindow(const void* createParam, HWND window) {
 BOOL TrackPopupMenuEx(HMENU menu, UINT flags, int x, int y, HWND owner, const TPMPARAMS* params) {
   // One menu is shown at a time.
   if (!IsMenu(menu) || !IsWindow(owner) || menus::Active()) return FALSE;
-  RegisterSystemClasses();
   menus::Tracker tracker(menu, flags, owner);
   struct Showing {
     explicit Showing(menus::Tracker& t) { menus::Active() = &t; }

@@ -6,7 +6,7 @@
 #include "platform/window/Messages.h"
 #include "platform/window/MessageQueue.h"
 #include "platform/window/Metrics.h"
-#include "platform/window/OwnerDraw.h"
+#include "platform/controls/OwnerDraw.h"
 
 #include <algorithm>
 

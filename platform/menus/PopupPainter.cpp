@@ -7,7 +7,7 @@
 #include "platform/menus/ShownPopup.h"
 #include "platform/window/MessageQueue.h"
 #include "platform/window/Messages.h"
-#include "platform/window/OwnerDraw.h"
+#include "platform/controls/OwnerDraw.h"
 
 
 namespace win::menus {

@@ -6,7 +6,7 @@
 #include "tests/platform/window/MessageLog.h"
 
 #include "platform/Api.h"
-#include "platform/window/OwnerDraw.h"
+#include "platform/controls/OwnerDraw.h"
 
 #include <deque>
 #include <functional>

@@ -1,6 +1,5 @@
 #pragma once
-// The records of owner-drawn items (menus, buttons, list boxes, combo boxes, statics): what the
-// owner is asked to measure (WM_MEASUREITEM) and to draw (WM_DRAWITEM).
+// Owner-drawn items: the records of WM_MEASUREITEM and WM_DRAWITEM and their codes.
 #include "platform/Types.h"
 
 namespace win {
@@ -36,7 +35,6 @@ struct MEASUREITEMSTRUCT {
   ULONG_PTR itemData = 0;
 };
 
-// For a menu item, hwndItem carries the menu's handle.
 struct DRAWITEMSTRUCT {
   UINT CtlType = 0;
   UINT CtlID = 0;
