@@ -27,6 +27,15 @@ LRESULT OnEraseBackground(HWND hwnd, WPARAM wp) {
   return 1;
 }
 
+LRESULT OnNcPaint(HWND hwnd) {
+  RECT r;
+  if (!GetWindowRect(hwnd, &r)) return 0;
+  const HDC dc = GetWindowDC(hwnd);
+  PaintPopupFrame(dc, SIZE{r.right - r.left, r.bottom - r.top});
+  ReleaseDC(hwnd, dc);
+  return 0;
+}
+
 LRESULT OnPaint(HWND hwnd) {
   PAINTSTRUCT ps;
   BeginPaint(hwnd, &ps);
@@ -62,6 +71,7 @@ LRESULT PopupMenuProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       if (const auto* cs = reinterpret_cast<const CREATESTRUCTW*>(lp)) AttachPopupWindow(cs->lpCreateParams, hwnd);
       return DefWindowProcW(hwnd, msg, wp, lp);
     case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
+    case WM_NCPAINT: return OnNcPaint(hwnd);
     case WM_ERASEBKGND: return OnEraseBackground(hwnd, wp);
     case WM_PAINT: return OnPaint(hwnd);
     case WM_PRINT: return OnPrint(hwnd, wp, lp);

@@ -1,7 +1,7 @@
 #pragma once
 // The window procedure of class "#32768", the windows that show popup menus. The window never
 // takes activation, paints the popup it was made for and answers MN_GETHMENU with its menu. Its
-// styles give it the 3-pixel modal-dialog frame; WM_PRINT paints that frame raised.
+// styles give it a 3-pixel frame, which it paints raised (WM_NCPAINT and WM_PRINT).
 #include "platform/window/Styles.h"
 #include "platform/window/WindowTypes.h"
 

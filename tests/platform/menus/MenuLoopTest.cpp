@@ -306,6 +306,7 @@ TEST_F(MenuLoop, OwnerDrawnItemsAreMeasuredBeforeThePopupPaintsAndDrawnWithTheir
   EXPECT_EQ(drawn[0].menu, menu) << "hwndItem carries the menu";
   EXPECT_EQ(drawn[0].rect, (RECT{0, 0, 90 + 12, 22}));
   ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(drawn[0].dcWindow, popup) << "items are drawn on a DC of the popup window";
   DestroyMenu(menu);
 
   // The states as the first paint draws them.

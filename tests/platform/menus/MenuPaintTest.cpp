@@ -1,5 +1,6 @@
 #include "tests/platform/menus/MenuTest.h"
 
+#include "platform/display/Surface.h"
 #include "platform/gdi/SysColors.h"
 #include "tests/platform/gdi/GdiTestCanvas.h"
 #include "tests/support/Golden.h"
@@ -32,14 +33,30 @@ TEST_F(MenuTest, PlainPopupGolden) {
   AppendMenuW(menu, MF_STRING, 5, u"P&roperties");
   SetMenuDefaultItem(menu, 5, FALSE);
   std::unique_ptr<TestCanvas> picture;
+  Surface shown;
   script = {[&] {
               const POINT p = ItemCentre(menu, 0);
               screen->MoveMouse(p.x, p.y);
             },
-            [&] { picture = Print(PopupOf(menu)); }};
+            [&] {
+              const HWND popup = PopupOf(menu);
+              picture = Print(popup);
+              if (const Surface* surface = screen->GetSurface(popup)) shown = *surface;
+            }};
   TrackPopupMenu(menu, TPM_RETURNCMD, 300, 200, 0, owner, nullptr);
   ASSERT_TRUE(picture);
   EXPECT_TRUE(vesp::test::MatchesGolden(picture->Bitmap(), "platform/menus/plain-popup.png"));
+  // The screen shows the same: frame from WM_NCPAINT, items from WM_PAINT.
+  ASSERT_EQ(shown.width, picture->Width());
+  ASSERT_EQ(shown.height, picture->Height());
+  int differing = 0;
+  for (int y = 0; y < shown.height; ++y) {
+    for (int x = 0; x < shown.width; ++x) {
+      const std::uint8_t* px = shown.Row(y) + x * 4;
+      if (RGB(px[2], px[1], px[0]) != picture->At(x, y)) ++differing;
+    }
+  }
+  EXPECT_EQ(differing, 0);
 
   // The frame: raised, three pixels, the menu colour inside.
   const int w = picture->Width(), h = picture->Height();

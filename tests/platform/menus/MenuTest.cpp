@@ -1,5 +1,7 @@
 #include "tests/platform/menus/MenuTest.h"
 
+#include "platform/gdi/Gdi.h"
+
 #include <algorithm>
 #include <string>
 
@@ -49,7 +51,8 @@ void MenuTest::SetUp() {
     }
     if (msg == WM_DRAWITEM) {
       const auto* dis = reinterpret_cast<const DRAWITEMSTRUCT*>(lp);
-      drawn.push_back({dis->itemID, dis->itemState, dis->rcItem, reinterpret_cast<HMENU>(dis->hwndItem), dis->hDC});
+      drawn.push_back({dis->itemID, dis->itemState, dis->rcItem, reinterpret_cast<HMENU>(dis->hwndItem),
+                       WindowFromDC(dis->hDC)});
       return TRUE;
     }
     return std::nullopt;

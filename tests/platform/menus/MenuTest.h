@@ -19,7 +19,7 @@ struct DrawnItem {
   UINT state;
   RECT rect;
   HMENU menu;
-  HDC dc;
+  HWND dcWindow;  // WindowFromDC of the DC the item was drawn with
 };
 
 inline constexpr UINT kPopupCreated = kCbtBase + HCBT_CREATEWND;
