@@ -24,7 +24,7 @@ constexpr StandardItem kStandardItems[] = {
     {SC_CLOSE, u"&Close\tAlt+F4"},
 };
 
-// Windows are not told when a menu dies, so copies of dead windows go on the next call.
+// Nothing tells a menu that its window died: the copies of dead windows go on the next call.
 std::map<HWND, HMENU>& Copies() {
   static std::map<HWND, HMENU> copies;
   return copies;
