@@ -11,6 +11,7 @@ namespace cl {
 
 namespace {
 TControl* g_captureControl = nullptr;
+TControl* g_mouseControl = nullptr;
 
 TShiftState KeysToShiftState(win::WPARAM keys) {
   TShiftState shift = 0;
@@ -33,6 +34,17 @@ TEvent<void(TObject* Sender)> ApplicationHandleException;
 void HandleWindowProcException(TObject* sender) {
   if (!ApplicationHandleException) throw;
   ApplicationHandleException(sender);
+}
+
+TControl* MouseControl() { return g_mouseControl; }
+
+void SetMouseControl(TControl* control) {
+  if (control == g_mouseControl) return;
+  TControl* const capture = GetCaptureControl();
+  auto hears = [capture](TControl* c) { return c && (!capture || capture == c); };
+  if (hears(g_mouseControl)) g_mouseControl->Perform(CM_MOUSELEAVE, 0, 0);
+  g_mouseControl = control;
+  if (hears(g_mouseControl)) g_mouseControl->Perform(CM_MOUSEENTER, 0, 0);
 }
 
 TControl* GetCaptureControl() {
@@ -62,6 +74,7 @@ TControl::TControl(TComponent* owner) : TComponent(owner) {
 
 TControl::~TControl() {
   if (g_captureControl == this) SetCaptureControl(nullptr);
+  if (g_mouseControl == this) g_mouseControl = nullptr;
   if (m_parent) m_parent->RemoveControl(this);
 }
 

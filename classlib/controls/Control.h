@@ -210,6 +210,11 @@ class TControl : public TComponent {
 extern TEvent<void(TObject* Sender)> ApplicationHandleException;
 void HandleWindowProcException(TObject* sender);
 
+// The control under the mouse. A change sends CM_MOUSELEAVE to the old one, then CM_MOUSEENTER to
+// the new one; while the mouse is captured only the capturing control hears of it.
+TControl* MouseControl();
+void SetMouseControl(TControl* control);
+
 // The control that holds the mouse captured (a graphic control through its parent's window).
 TControl* GetCaptureControl();
 void SetCaptureControl(TControl* control);

@@ -22,6 +22,8 @@ std::unordered_map<win::HWND, TWinControl*>& BoundWindows() {
 // The control whose window is being made: its first message binds the new window to it.
 TWinControl* g_creatingControl = nullptr;
 
+constexpr win::LRESULT kDialogCodeWantTab = 0x0002;
+
 bool IsMouseClientMessage(win::UINT msg) {
   return msg >= win::WM_MOUSEFIRST && msg <= win::WM_MOUSELAST && msg != win::WM_MOUSEWHEEL;
 }
@@ -58,6 +60,11 @@ win::LRESULT ClassLibWindowProc(win::HWND hwnd, win::UINT msg, win::WPARAM wp, w
 TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
 
 TWinControl::~TWinControl() {
+  if (Parent()) {
+    TWinControl* top = Parent();
+    while (top->Parent()) top = top->Parent();
+    top->DefocusControl(this);
+  }
   if (m_handle) {
     SetControlState(ControlState() | csDestroyingHandle);
     win::DestroyWindow(m_handle);
@@ -641,6 +648,25 @@ void TWinControl::WndProc(TMessage& message) {
       if (message.WParam == 0 && m_handle) InvalidateRect(m_handle, nullptr, !(ControlStyle() & csOpaque));
       return;
     case CM_FOCUSCHANGED:
+      Broadcast(message);
+      return;
+    case CN_KEYDOWN:
+      // Tab moves the focus unless the control wants the key itself.
+      if (message.WParam == VK_TAB && !(Perform(WM_GETDLGCODE, 0, 0) & kDialogCodeWantTab)) {
+        TWinControl* top = this;
+        while (top->Parent()) top = top->Parent();
+        message.Result = top->Perform(CM_DIALOGKEY, message.WParam, message.LParam);
+        if (message.Result) return;
+      }
+      break;
+    case CN_SYSCHAR: {
+      TWinControl* top = this;
+      while (top->Parent()) top = top->Parent();
+      message.Result = top->Perform(CM_DIALOGCHAR, message.WParam, message.LParam);
+      if (message.Result) return;
+      break;
+    }
+    case CM_DIALOGCHAR:
       Broadcast(message);
       return;
     case CM_ENTER:

@@ -114,6 +114,8 @@ class TWinControl : public TControl {
   virtual bool ShowsWithoutParent() const;
   // The top of a parent chain learns which of its controls has the focus; false stops the focus.
   virtual bool SetFocusedControl(TWinControl* control);
+  // The top of a parent chain forgets a control that goes (as its active or focused control).
+  virtual void DefocusControl(TWinControl*) {}
 
   // The procedure unhandled messages go to: the copied standard class's, or DefWindowProc.
   win::WNDPROC m_defWndProc = nullptr;
