@@ -65,4 +65,9 @@ CL_EXCEPTION(EInvalidOperation, Exception);
 // Registry
 CL_EXCEPTION(ERegistryException, Exception);
 
+// Graphics
+CL_EXCEPTION(EInvalidGraphic, Exception);
+CL_EXCEPTION(EInvalidGraphicOperation, Exception);
+CL_EXCEPTION_TEXT(EOutOfResources, EOutOfMemory, SOutOfResources);
+
 }  // namespace cl
