@@ -5,7 +5,6 @@
 #include "classlib/Exceptions.h"
 #include "classlib/controls/WinControl.h"
 #include "platform/Api.h"
-#include "platform/gdi/SysColors.h"
 
 namespace cl {
 
@@ -23,11 +22,6 @@ TShiftState KeysToShiftState(win::WPARAM keys) {
   return shift;
 }
 }  // namespace
-
-win::COLORREF SystemColorToRGB(TColor color) {
-  if (color < 0) return win::GetSysColor(color & 0xFF);
-  return static_cast<win::COLORREF>(color);
-}
 
 TEvent<void(TObject* Sender)> ApplicationHandleException;
 
@@ -68,8 +62,9 @@ void SetCaptureControl(TControl* control) {
   }
 }
 
-TControl::TControl(TComponent* owner) : TComponent(owner) {
+TControl::TControl(TComponent* owner) : TComponent(owner), m_font(std::make_unique<TFont>()) {
   m_windowProc = [this](TMessage& message) { WndProc(message); };
+  m_font->OnChange = [this](TObject*) { FontChanged(); };
 }
 
 TControl::~TControl() {
@@ -173,6 +168,23 @@ void TControl::ParentColorChanged() {
   m_parentColor = true;
 }
 
+void TControl::FontChanged() {
+  m_parentFont = false;
+  Perform(CM_FONTCHANGED, 0, 0);
+}
+
+void TControl::SetParentFont(bool value) {
+  if (value == m_parentFont) return;
+  m_parentFont = value;
+  if (m_parent && !HasState(csReading)) Perform(CM_PARENTFONTCHANGED, 0, 0);
+}
+
+void TControl::ParentFontChanged() {
+  if (!m_parentFont || !m_parent) return;
+  m_font->Assign(m_parent->Font());
+  m_parentFont = true;
+}
+
 void TControl::SetShowHint(bool value) {
   if (value == m_showHint && !m_parentShowHint) return;
   m_showHint = value;
@@ -251,6 +263,7 @@ void TControl::Loaded() {
   m_controlState &= ~csReadingState;
   if (m_parent) {
     ParentColorChanged();
+    ParentFontChanged();
     if (m_parentShowHint) m_showHint = m_parent->ShowHint();
   }
   RequestAlign();
@@ -319,6 +332,9 @@ void TControl::WndProc(TMessage& message) {
       break;
     case CM_PARENTCOLORCHANGED:
       ParentColorChanged();
+      break;
+    case CM_PARENTFONTCHANGED:
+      ParentFontChanged();
       break;
     case CM_PARENTSHOWHINTCHANGED:
       if (m_parentShowHint && m_parent) m_showHint = m_parent->ShowHint();

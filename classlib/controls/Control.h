@@ -3,7 +3,11 @@
 // text and hint, and takes every message through its replaceable WindowProc, which starts as the
 // control's own WndProc. A control without a window of its own (a graphic control) is painted and
 // fed mouse messages by its parent.
+#include <memory>
+
 #include "classlib/Component.h"
+#include "classlib/graphics/Colors.h"
+#include "classlib/graphics/Font.h"
 #include "classlib/controls/Messages.h"
 
 namespace cl {
@@ -68,12 +72,6 @@ inline constexpr TCursor crHandPoint = -21;
 using TMouseEvent = TEvent<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = TEvent<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 
-// The class library's colours: an RGB value, or a system colour index with the top bit set.
-inline constexpr TColor clSystemColor = static_cast<TColor>(0xFF000000u);
-inline constexpr TColor clWindow = clSystemColor | 5;
-inline constexpr TColor clBtnFace = clSystemColor | 15;
-win::COLORREF SystemColorToRGB(TColor color);
-
 class TControl : public TComponent {
   CL_CLASS(TControl, TComponent)
  public:
@@ -120,6 +118,12 @@ class TControl : public TComponent {
   void SetColor(TColor color);
   bool ParentColor() const { return m_parentColor; }
   void SetParentColor(bool value);
+  // Changing the font (or assigning one) sends CM_FONTCHANGED; a parent's font is followed while
+  // ParentFont is set.
+  TFont* Font() const { return m_font.get(); }
+  void SetFont(const TFont* font) { m_font->Assign(font); }
+  bool ParentFont() const { return m_parentFont; }
+  void SetParentFont(bool value);
 
   // Caption and Text are one property under two names.
   String Text();
@@ -185,6 +189,8 @@ class TControl : public TComponent {
  private:
   void HandleMouse(TMessage& message);
   void ParentColorChanged();
+  void ParentFontChanged();
+  void FontChanged();
 
   TWinControl* m_parent = nullptr;
   int m_left = 0;
@@ -196,6 +202,8 @@ class TControl : public TComponent {
   bool m_enabled = true;
   TColor m_color = clWindow;
   bool m_parentColor = false;
+  std::unique_ptr<TFont> m_font;
+  bool m_parentFont = true;
   String m_hint;
   bool m_showHint = false;
   bool m_parentShowHint = true;

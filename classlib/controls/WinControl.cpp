@@ -57,7 +57,9 @@ win::LRESULT ClassLibWindowProc(win::HWND hwnd, win::UINT msg, win::WPARAM wp, w
   return message.Result;
 }
 
-TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
+TWinControl::TWinControl(TComponent* owner) : TControl(owner), m_brush(std::make_unique<TBrush>()) {
+  m_brush->SetColor(Color());
+}
 
 TWinControl::~TWinControl() {
   if (Parent()) {
@@ -77,7 +79,6 @@ TWinControl::~TWinControl() {
       child->SetParent(nullptr);
     }
   }
-  if (m_brush) win::DeleteObject(m_brush);
 }
 
 win::HWND TWinControl::Handle() {
@@ -144,6 +145,7 @@ void TWinControl::CreateWnd() {
   CreateWindowHandle(params);
   if (!m_handle) throw EInvalidOperation("Error creating window");
   UpdateBounds();
+  Perform(win::WM_SETFONT, reinterpret_cast<win::WPARAM>(Font()->Handle()), 1);
 }
 
 void TWinControl::CreateWindowHandle(const TCreateParams& params) {
@@ -467,15 +469,6 @@ void TWinControl::AlignControls(TControl*, TRect& rect) {
   for (TAlign align : {alTop, alBottom, alLeft, alRight, alClient}) placeAll(align);
 }
 
-win::HBRUSH TWinControl::BrushHandle() {
-  if (!m_brush || m_brushColor != Color()) {
-    if (m_brush) win::DeleteObject(m_brush);
-    m_brush = win::CreateSolidBrush(SystemColorToRGB(Color()));
-    m_brushColor = Color();
-  }
-  return m_brush;
-}
-
 void TWinControl::PaintTo(win::HDC dc, int x, int y) {
   if (!m_handle) return;
   const int saved = win::SaveDC(dc);
@@ -584,7 +577,7 @@ void TWinControl::WndProc(TMessage& message) {
       if (message.WParam) {
         TRect r;
         GetClientRect(m_handle, &r);
-        FillRect(reinterpret_cast<HDC>(message.WParam), &r, BrushHandle());
+        FillRect(reinterpret_cast<HDC>(message.WParam), &r, m_brush->Handle());
       }
       message.Result = 1;
       return;
@@ -639,7 +632,12 @@ void TWinControl::WndProc(TMessage& message) {
       if (m_handle) EnableWindow(m_handle, Enabled() ? TRUE : FALSE);
       break;
     case CM_COLORCHANGED:
+      m_brush->SetColor(Color());
       NotifyControls(CM_PARENTCOLORCHANGED);
+      break;
+    case CM_FONTCHANGED:
+      if (m_handle) Perform(WM_SETFONT, reinterpret_cast<WPARAM>(Font()->Handle()), 0);
+      NotifyControls(CM_PARENTFONTCHANGED);
       break;
     case CM_SHOWHINTCHANGED:
       NotifyControls(CM_PARENTSHOWHINTCHANGED);

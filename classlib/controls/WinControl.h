@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "classlib/controls/Control.h"
+#include "classlib/graphics/Brush.h"
 #include "platform/window/WindowTypes.h"
 
 namespace cl {
@@ -79,8 +80,8 @@ class TWinControl : public TControl {
   // Paints the control and its children into dc with the control's top-left corner at (x, y).
   void PaintTo(win::HDC dc, int x, int y);
 
-  // Brush colour of the background (follows Color).
-  win::HBRUSH BrushHandle();
+  // The background's brush; its colour follows Color.
+  TBrush* Brush() const { return m_brush.get(); }
 
   void Loaded() override;
 
@@ -128,7 +129,6 @@ class TWinControl : public TControl {
   void HandleFocusMessage(TMessage& message);
   void InsertInLists(TControl* control);
   void RemoveFromLists(TControl* control);
-  void UpdateBrush();
 
   win::HWND m_handle = nullptr;
   win::HWND m_parentWindow = nullptr;
@@ -138,8 +138,7 @@ class TWinControl : public TControl {
   std::vector<TControl*> m_controls;
   std::vector<TWinControl*> m_winControls;
   std::vector<TWinControl*> m_tabList;
-  win::HBRUSH m_brush = nullptr;
-  TColor m_brushColor = 0;
+  std::unique_ptr<TBrush> m_brush;
 };
 
 // The control whose window this is (a window made by the class library), or nullptr.

@@ -25,7 +25,7 @@ TCustomForm* GetParentForm(TControl* control) {
 }
 
 TCustomForm::TCustomForm(TComponent* owner, const TFormDescription* description)
-    : TWinControl(owner), m_description(description) {
+    : TWinControl(owner), m_description(description), m_canvas(std::make_unique<TControlCanvas>(this)) {
   m_formState |= fsCreating;
   SetControlStyle(csAcceptsControls | csCaptureMouse | csClickEvents | csSetCaption | csDoubleClicks);
   SetControlState(ControlState() | csCustomPaint);
@@ -182,7 +182,10 @@ void TCustomForm::CreateWnd() {
   if (m_icon) win::SendMessageA(Handle(), win::WM_SETICON, win::ICON_BIG, reinterpret_cast<win::LPARAM>(m_icon));
 }
 
-void TCustomForm::PaintWindow(win::HDC) { CallEvent(OnPaint, this); }
+void TCustomForm::PaintWindow(win::HDC dc) {
+  TCanvasPaintScope scope(*m_canvas, dc);
+  CallEvent(OnPaint, this);
+}
 
 void TCustomForm::PlaceOnFirstShow() {
   if (m_windowState == wsMaximized) return;

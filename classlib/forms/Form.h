@@ -2,6 +2,9 @@
 // TCustomForm and TForm: a top-level window owned by the application window. A form may be built
 // from a description of its components (FormDescription.h): the description is applied once the
 // form object is complete, every component gets Loaded, and OnCreate runs after all of that.
+#include <memory>
+
+#include "classlib/controls/ControlCanvas.h"
 #include "classlib/controls/WinControl.h"
 
 namespace cl {
@@ -78,6 +81,9 @@ class TCustomForm : public TWinControl {
   void SetClientWidth(int value) override;
   void SetClientHeight(int value) override;
 
+  // The canvas OnPaint draws on.
+  TCanvas* Canvas() const { return m_canvas.get(); }
+
   TWinControl* ActiveControl() const { return m_activeControl; }
   void SetActiveControl(TWinControl* control);
   bool Active() const { return m_active; }
@@ -126,6 +132,7 @@ class TCustomForm : public TWinControl {
   void CloseModal();
 
   const TFormDescription* m_description;
+  std::unique_ptr<TControlCanvas> m_canvas;
   TFormBorderStyle m_borderStyle = bsSizeable;
   TBorderIcons m_borderIcons = biSystemMenu | biMinimize | biMaximize;
   TFormStyle m_formStyle = fsNormal;

@@ -10,7 +10,12 @@ namespace cl {
 
 TScreen* Screen = nullptr;
 
-TScreen::TScreen(TComponent* owner) : TComponent(owner) { Screen = this; }
+TScreen::TScreen(TComponent* owner) : TComponent(owner), m_menuFont(std::make_unique<TFont>()) {
+  // The classic desktop's menu font.
+  m_menuFont->SetName("Tahoma");
+  m_menuFont->SetHeight(-11);
+  Screen = this;
+}
 
 TScreen::~TScreen() {
   if (Screen == this) Screen = nullptr;

@@ -1,8 +1,10 @@
 #pragma once
 // TScreen: the forms of the program and the screen they are on.
+#include <memory>
 #include <vector>
 
 #include "classlib/Component.h"
+#include "classlib/graphics/Font.h"
 
 namespace cl {
 
@@ -24,6 +26,8 @@ class TScreen : public TComponent {
   TRect WorkAreaRect() const;
   int WorkAreaWidth() const;
   int WorkAreaHeight() const;
+  // The font of menu items.
+  TFont* MenuFont() const { return m_menuFont.get(); }
 
   // Kept by the forms themselves.
   void AddForm(TCustomForm* form);
@@ -32,6 +36,7 @@ class TScreen : public TComponent {
   void SetActiveControl(TWinControl* control) { m_activeControl = control; }
 
  private:
+  std::unique_ptr<TFont> m_menuFont;
   std::vector<TCustomForm*> m_forms;
   TCustomForm* m_activeForm = nullptr;
   TWinControl* m_activeControl = nullptr;
