@@ -109,7 +109,10 @@ TOwned<TComponent> TComponent::Detach(TComponent* component) {
 }
 
 TOwned<TComponent> TComponent::RemoveComponent(TComponent* component) {
-  if (!component || component->m_owner != this) return nullptr;
+  // Looked up by address first: a pointer this component does not hold is never followed.
+  const bool owned = std::any_of(m_components.begin(), m_components.end(),
+                                 [component](const auto& held) { return held.get() == component; });
+  if (!component || !owned) return nullptr;
   Notification(component, opRemove);
   return Detach(component);
 }
