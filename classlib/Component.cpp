@@ -109,9 +109,9 @@ TOwned<TComponent> TComponent::Detach(TComponent* component) {
 }
 
 TOwned<TComponent> TComponent::RemoveComponent(TComponent* component) {
-  // Looked up by address first: a pointer this component does not hold is never followed.
+  // Looked up by address before it is touched: a component freed earlier is simply not found.
   const bool owned = std::any_of(m_components.begin(), m_components.end(),
-                                 [component](const auto& held) { return held.get() == component; });
+                                 [&](const auto& kept) { return kept.get() == component; });
   if (!component || !owned) return nullptr;
   Notification(component, opRemove);
   return Detach(component);
