@@ -63,7 +63,7 @@ void SetCaptureControl(TControl* control) {
 }
 
 TControl::TControl(TComponent* owner) : TComponent(owner), m_font(std::make_unique<TFont>()) {
-  m_windowProc = [this](TMessage& message) { WndProc(message); };
+  SetWindowProc([this](TMessage& message) { WndProc(message); });
   m_font->OnChange = [this](TObject*) { FontChanged(); };
 }
 
@@ -228,8 +228,14 @@ void TControl::SetName(const String& name) {
 
 win::LRESULT TControl::Perform(win::UINT msg, win::WPARAM wp, win::LPARAM lp) {
   TMessage message{msg, wp, lp, 0};
-  m_windowProc(message);
+  CallWindowMethod(message);
   return message.Result;
+}
+
+void TControl::CallWindowMethod(TMessage& message) {
+  // Held for the call, so that replacing the method from inside it frees nothing that runs.
+  const std::shared_ptr<const TWndMethod> method = m_windowProc;
+  (*method)(message);
 }
 
 void TControl::InvalidateControl(bool isVisible, bool isOpaque) {

@@ -147,9 +147,12 @@ class TControl : public TComponent {
 
   // The window method in front of WndProc. Whoever replaces it keeps the old one and calls it for
   // what it does not handle; putting the old one back restores the chain.
-  const TWndMethod& WindowProc() const { return m_windowProc; }
-  void SetWindowProc(TWndMethod method) { m_windowProc = std::move(method); }
+  // A method may replace or restore the window method while it runs.
+  const TWndMethod& WindowProc() const { return *m_windowProc; }
+  void SetWindowProc(TWndMethod method) { m_windowProc = std::make_shared<const TWndMethod>(std::move(method)); }
   win::LRESULT Perform(win::UINT msg, win::WPARAM wp, win::LPARAM lp);
+  // Hands a message to the window method in force.
+  void CallWindowMethod(TMessage& message);
 
   virtual void Invalidate();
   virtual void Update();
@@ -210,7 +213,7 @@ class TControl : public TComponent {
   TCursor m_cursor = crDefault;
   TControlStyle m_controlStyle = csCaptureMouse | csClickEvents | csSetCaption | csDoubleClicks;
   TControlState m_controlState = 0;
-  TWndMethod m_windowProc;
+  std::shared_ptr<const TWndMethod> m_windowProc;
 };
 
 // Where an exception that leaves a window method goes: the application sets it to show the message

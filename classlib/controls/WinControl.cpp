@@ -253,7 +253,7 @@ void TWinControl::RemoveControl(TControl* control) {
 
 void TWinControl::Broadcast(TMessage& message) {
   for (int i = 0; i < ControlCount(); ++i) {
-    Controls(i)->m_windowProc(message);
+    Controls(i)->CallWindowMethod(message);
     if (message.Result != 0) return;
   }
 }
@@ -540,7 +540,7 @@ bool TWinControl::ReflectToChild(win::HWND child, TMessage& message) {
 
 void TWinControl::MainWndProc(TMessage& message) {
   try {
-    WindowProc()(message);
+    CallWindowMethod(message);
   } catch (...) {
     HandleWindowProcException(this);
   }

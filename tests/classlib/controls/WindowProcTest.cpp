@@ -64,3 +64,47 @@ TEST_F(WindowProc, AnExceptionInAWindowMethodIsShownAndTheLoopGoesOn) {
 
 }  // namespace
 }  // namespace cl::test
+
+namespace cl::test {
+namespace {
+
+// Puts itself in front of a control and takes itself out again while it handles a message, as an
+// adapter does when its window goes.
+class TSelfRemovingHook {
+ public:
+  TSelfRemovingHook(TControl& control, MessageLog& log) : m_control(control), m_log(log), m_saved(control.WindowProc()) {
+    control.SetWindowProc([this](TMessage& message) { Handle(message); });
+  }
+
+ private:
+  void Handle(TMessage& message) {
+    m_log.push_back(message.Msg);
+    if (message.Msg == win::WM_USER + 2) {
+      const TWndMethod saved = m_saved;
+      m_control.SetWindowProc(saved);
+      saved(message);  // the rest of the chain still gets it
+      return;
+    }
+    m_saved(message);
+  }
+  TControl& m_control;
+  MessageLog& m_log;
+  TWndMethod m_saved;
+};
+
+TEST_F(WindowProc, AReplacementMayRestoreTheOldMethodWhileItRuns) {
+  auto form = MakeShownForm();
+  MessageLog hooked, behind;
+  TMessageRecorder recorder(*form, behind);
+  {
+    TSelfRemovingHook hook(*form, hooked);
+    win::SendMessageA(form->Handle(), win::WM_USER + 1, 0, 0);
+    win::SendMessageA(form->Handle(), win::WM_USER + 2, 0, 0);
+  }
+  win::SendMessageA(form->Handle(), win::WM_USER + 3, 0, 0);
+  EXPECT_EQ(hooked, (MessageLog{win::WM_USER + 1, win::WM_USER + 2}));
+  EXPECT_EQ(behind, (MessageLog{win::WM_USER + 1, win::WM_USER + 2, win::WM_USER + 3}));
+}
+
+}  // namespace
+}  // namespace cl::test
