@@ -157,6 +157,7 @@ class TControl : public TComponent {
   virtual void Invalidate();
   virtual void Update();
   virtual void Repaint();
+  void Refresh() { Repaint(); }
   void BringToFront();
 
   // Windows that are visible on screen: the control and all its parents visible.

@@ -278,6 +278,23 @@ TEST_F(WinControl, ControlsListGraphicChildrenFirstAndTabOrderIsItsOwnList) {
   EXPECT_EQ(a->Controls(0), shape);
 }
 
+TEST_F(WinControl, TheParentHearsOfChildrenJoiningAndLeaving) {
+  auto form = MakeShownForm();
+  auto* panel = NewComponent<TTestPanel>(form.get());
+  std::vector<String> log;
+  form->SetWindowProc([&, saved = form->WindowProc()](TMessage& message) {
+    if (message.Msg == CM_CONTROLLISTCHANGE || message.Msg == CM_CONTROLCHANGE) {
+      const bool listed = form->ContainsControl(reinterpret_cast<TControl*>(message.WParam));
+      log.push_back(String(message.Msg == CM_CONTROLLISTCHANGE ? "list" : "change") +
+                    (message.LParam ? " in" : " out") + (listed ? " (listed)" : ""));
+    }
+    saved(message);
+  });
+  panel->SetParent(form.get());
+  panel->SetParent(nullptr);
+  EXPECT_EQ(log, (std::vector<String>{"list in", "change in (listed)", "change out (listed)", "list out"}));
+}
+
 TEST_F(WinControl, FreeingAParentFreesTheChildrenItsOwnerHolds) {
   auto form = MakeComponent<TForm>();
   auto* panel = NewComponent<TTestPanel>(form.get());

@@ -118,6 +118,28 @@ TEST_F(ApplicationTest, HandleExceptionShowsTheMessageAndTheLoopGoesOn) {
   EXPECT_TRUE(boxes.empty()) << "the event replaces the box";
 }
 
+TEST_F(ApplicationTest, OnMessageSeesPostedMessagesFirstAndMayKeepThemFromTheirWindow) {
+  TForm* main = nullptr;
+  Application->CreateForm(main);
+  Application->SetShowMainForm(false);
+  MessageLog reached;
+  TMessageRecorder recorder(*main, reached);
+  std::vector<win::UINT> seen;
+  Application->OnMessage = [&](win::MSG& msg, bool& handled) {
+    if (msg.hwnd != main->Handle()) return;
+    seen.push_back(msg.message);
+    handled = msg.message == win::WM_USER + 1;
+  };
+  win::PostMessageA(main->Handle(), win::WM_USER + 1, 0, 0);
+  win::PostMessageA(main->Handle(), win::WM_USER + 2, 0, 0);
+  Application->Terminate();
+  Application->Run();
+  EXPECT_EQ(seen, (std::vector<win::UINT>{win::WM_USER + 1, win::WM_USER + 2}));
+  EXPECT_EQ(std::count(reached.begin(), reached.end(), win::WM_USER + 1), 0);
+  EXPECT_EQ(std::count(reached.begin(), reached.end(), win::WM_USER + 2), 1);
+  EXPECT_FALSE(main->Visible()) << "ShowMainForm off: Run leaves the main form hidden";
+}
+
 TEST_F(ApplicationTest, TitleIsTheApplicationWindowsText) {
   EXPECT_EQ(Application->Title(), "classlib_tests") << "the program's name without extension";
   Application->SetTitle("Vesperine");
@@ -173,6 +195,8 @@ TEST_F(ApplicationTest, ShowModalWaitsForAResultWhileTheOtherFormsWait) {
 }
 
 TEST(HaltTest, EndsTheProcessWithTheExitCode) {
+  // A fresh process: state other tests left behind must not decide how this one ends.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
         InitializeForms();

@@ -1,5 +1,7 @@
 #include "tests/classlib/controls/ControlFixture.h"
 
+#include "tests/platform/gdi/GdiTestCanvas.h"
+
 namespace cl::test {
 namespace {
 
@@ -107,6 +109,22 @@ TEST_F(FormClose, AFormMayReleaseItselfFromItsOwnHandler) {
   EXPECT_TRUE(destroyed);
   EXPECT_FALSE(win::IsWindow(hwnd));
   EXPECT_EQ(Application->ComponentCount(), 1);
+}
+
+TEST_F(FormClose, OnPaintDrawsOnTheFormsCanvasAfterTheBackground) {
+  second->SetBorderStyle(bsNone);
+  second->SetBounds(0, 0, 40, 30);
+  second->SetColor(clWhite);
+  second->OnPaint = [this](TObject*) {
+    second->Canvas()->Brush()->SetColor(clRed);
+    second->Canvas()->FillRect({5, 5, 10, 10});
+  };
+  win::test::TestCanvas canvas(40, 30, 32, true, win::RGB(0, 0, 0));
+  second->PaintTo(canvas.Dc(), 0, 0);
+  EXPECT_EQ(canvas.At(0, 0), win::RGB(255, 255, 255));
+  EXPECT_EQ(canvas.At(5, 5), win::RGB(255, 0, 0));
+  EXPECT_EQ(canvas.At(10, 10), win::RGB(255, 255, 255));
+  EXPECT_THROW(second->Canvas()->FillRect({0, 0, 1, 1}), EInvalidOperation) << "no drawing outside painting";
 }
 
 }  // namespace
