@@ -88,6 +88,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   m_width = width;
   m_height = height;
   Invalidate();
+  UpdateAnchorRules();
   Perform(win::WM_WINDOWPOSCHANGED, 0, 0);
   RequestAlign();
   if (!HasState(csLoading)) Resize();
@@ -127,6 +128,43 @@ void TControl::SetAlign(TAlign align) {
   if (align == m_align) return;
   m_align = align;
   RequestAlign();
+}
+
+void TControl::SetAnchors(TAnchors anchors) {
+  if (anchors == m_anchors) return;
+  m_anchors = anchors;
+  UpdateAnchorRules();
+}
+
+void TControl::UpdateAnchorRules() {
+  // While streaming the parent has not its designed size yet: the rules wait for Loaded.
+  if (m_anchoring || HasState(csLoading)) return;
+  m_anchorRulesValid = m_parent && m_parent->HandleAllocated();
+  if (!m_anchorRulesValid) return;
+  const TRect client = m_parent->ClientRect();
+  m_anchorRight = client.right - (m_left + m_width);
+  m_anchorBottom = client.bottom - (m_top + m_height);
+}
+
+void TControl::AnchorTo(const TRect& parentClient) {
+  if (!m_anchorRulesValid || m_align != alNone) return;
+  int left = m_left, top = m_top, width = m_width, height = m_height;
+  if (m_anchors & akRight) {
+    if (m_anchors & akLeft) width = parentClient.right - m_anchorRight - left;
+    else left = parentClient.right - m_anchorRight - width;
+  }
+  if (m_anchors & akBottom) {
+    if (m_anchors & akTop) height = parentClient.bottom - m_anchorBottom - top;
+    else top = parentClient.bottom - m_anchorBottom - height;
+  }
+  m_anchoring = true;
+  try {
+    SetBounds(left, top, std::max(width, 0), std::max(height, 0));
+  } catch (...) {
+    m_anchoring = false;
+    throw;
+  }
+  m_anchoring = false;
 }
 
 void TControl::RequestAlign() {
@@ -272,6 +310,7 @@ void TControl::Loaded() {
     ParentFontChanged();
     if (m_parentShowHint) m_showHint = m_parent->ShowHint();
   }
+  UpdateAnchorRules();
   RequestAlign();
 }
 

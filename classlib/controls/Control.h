@@ -52,6 +52,9 @@ enum TControlStateFlag : unsigned {
 };
 using TControlState = unsigned;
 
+enum TAnchorKind : unsigned { akLeft = 1u << 0, akTop = 1u << 1, akRight = 1u << 2, akBottom = 1u << 3 };
+using TAnchors = unsigned;
+
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 enum TShiftStateFlag : unsigned {
   ssShift = 1u << 0,
@@ -106,6 +109,10 @@ class TControl : public TComponent {
 
   TAlign Align() const { return m_align; }
   void SetAlign(TAlign align);
+  // The sides that keep their distance from the parent's sides when the parent's client area
+  // changes size; a control anchored on both sides of an axis stretches along it.
+  TAnchors Anchors() const { return m_anchors; }
+  void SetAnchors(TAnchors anchors);
 
   bool Visible() const { return m_visible; }
   void SetVisible(bool visible);
@@ -187,6 +194,9 @@ class TControl : public TComponent {
   // A graphic control repaints through its parent; a windowed one invalidates its own window.
   void InvalidateControl(bool isVisible, bool isOpaque);
   void RequestAlign();
+  // Notes the distances to the parent's right and bottom sides (once the parent's size is known).
+  void UpdateAnchorRules();
+  void AnchorTo(const TRect& parentClient);
   // The text of a control without a window (a windowed control keeps it while it has no handle).
   String m_text;
 
@@ -202,6 +212,11 @@ class TControl : public TComponent {
   int m_width = 0;
   int m_height = 0;
   TAlign m_align = alNone;
+  TAnchors m_anchors = akLeft | akTop;
+  bool m_anchorRulesValid = false;
+  bool m_anchoring = false;
+  int m_anchorRight = 0;
+  int m_anchorBottom = 0;
   bool m_visible = true;
   bool m_enabled = true;
   TColor m_color = clWindow;

@@ -95,6 +95,7 @@ void TWinControl::HandleNeeded() {
 void TWinControl::CreateHandle() {
   if (m_handle) return;
   CreateWnd();
+  for (int i = 0; i < ControlCount(); ++i) Controls(i)->UpdateAnchorRules();
   Realign();
 }
 
@@ -224,6 +225,7 @@ void TWinControl::InsertControl(TControl* control) {
   Perform(CM_CONTROLLISTCHANGE, reinterpret_cast<win::WPARAM>(control), 1);
   InsertInLists(control);
   control->m_parent = this;
+  control->UpdateAnchorRules();
   if (!control->HasState(csReading)) {
     control->Perform(CM_PARENTCOLORCHANGED, 0, 0);
     control->Perform(CM_PARENTFONTCHANGED, 0, 0);
@@ -424,6 +426,7 @@ void TWinControl::Realign() {
 }
 
 void TWinControl::AlignControls(TControl*, TRect& rect) {
+  for (int i = 0; i < ControlCount(); ++i) Controls(i)->AnchorTo(rect);
   auto placeAll = [&](TAlign align) {
     std::vector<TControl*> list;
     for (int i = 0; i < ControlCount(); ++i) {

@@ -25,7 +25,7 @@ TCustomForm* GetParentForm(TControl* control) {
 }
 
 TCustomForm::TCustomForm(TComponent* owner, const TFormDescription* description)
-    : TWinControl(owner), m_description(description), m_canvas(std::make_unique<TControlCanvas>(this)) {
+    : TScrollingWinControl(owner), m_description(description), m_canvas(std::make_unique<TControlCanvas>(this)) {
   m_formState |= fsCreating;
   SetControlStyle(csAcceptsControls | csCaptureMouse | csClickEvents | csSetCaption | csDoubleClicks);
   SetControlState(ControlState() | csCustomPaint);
@@ -40,14 +40,14 @@ TCustomForm::~TCustomForm() {
 }
 
 void TCustomForm::AfterConstruction() {
-  TWinControl::AfterConstruction();
+  TScrollingWinControl::AfterConstruction();
   if (m_description) m_description->ApplyTo(*this);
   m_formState &= ~fsCreating;
   DoCreate();
 }
 
 void TCustomForm::BeforeDestruction() {
-  TWinControl::BeforeDestruction();
+  TScrollingWinControl::BeforeDestruction();
   if (m_formStyle != fsMDIChild && Visible()) Hide();
   DoDestroy();
 }

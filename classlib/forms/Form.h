@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "classlib/controls/ControlCanvas.h"
-#include "classlib/controls/WinControl.h"
+#include "classlib/controls/ScrollingWinControl.h"
 
 namespace cl {
 
@@ -50,8 +50,8 @@ inline constexpr TModalResult mrNo = 7;
 using TCloseEvent = TEvent<void(TObject* Sender, TCloseAction& Action)>;
 using TCloseQueryEvent = TEvent<void(TObject* Sender, bool& CanClose)>;
 
-class TCustomForm : public TWinControl {
-  CL_CLASS(TCustomForm, TWinControl)
+class TCustomForm : public TScrollingWinControl {
+  CL_CLASS(TCustomForm, TScrollingWinControl)
  public:
   // A form class built from a description passes it here; the description outlives the form.
   explicit TCustomForm(TComponent* owner, const TFormDescription* description = nullptr);
@@ -83,6 +83,9 @@ class TCustomForm : public TWinControl {
 
   // The canvas OnPaint draws on.
   TCanvas* Canvas() const { return m_canvas.get(); }
+
+  // Forms of this library are never MDI parents: there is no MDI client window.
+  win::HWND ClientHandle() const { return nullptr; }
 
   TWinControl* ActiveControl() const { return m_activeControl; }
   void SetActiveControl(TWinControl* control);

@@ -257,6 +257,37 @@ TEST_F(WinControl, AlignedChildrenShareTheClientArea) {
   EXPECT_EQ(panels[1]->BoundsRect(), (TRect{0, 0, 200, 15})) << "a hidden control gives its room back";
 }
 
+TEST_F(WinControl, AnchoredChildrenKeepTheirDistanceToTheParentsSides) {
+  auto form = MakeComponent<TForm>();
+  form->SetBorderStyle(bsNone);
+  form->SetBounds(0, 0, 200, 100);
+  struct Case {
+    TAnchors anchors;
+    TRect placed;  // after the parent grows by 50 x 20
+  };
+  const Case cases[] = {
+      {akLeft | akTop, {10, 10, 40, 30}},
+      {akRight | akTop, {60, 10, 90, 30}},
+      {akLeft | akRight | akTop, {10, 10, 90, 30}},
+      {akLeft | akTop | akBottom, {10, 10, 40, 50}},
+      {akRight | akBottom, {60, 30, 90, 50}},
+  };
+  std::vector<TControl*> children;
+  for (const Case& c : cases) {
+    TControl* child = children.size() % 2 ? static_cast<TControl*>(NewComponent<TTestShape>(form.get()))
+                                          : NewComponent<TTestPanel>(form.get());
+    child->SetBounds(10, 10, 30, 20);
+    child->SetAnchors(c.anchors);
+    child->SetParent(form.get());
+    children.push_back(child);
+  }
+  form->Show();
+  form->SetBounds(0, 0, 250, 120);
+  for (std::size_t i = 0; i < children.size(); ++i) EXPECT_EQ(children[i]->BoundsRect(), cases[i].placed) << i;
+  form->SetBounds(0, 0, 200, 100);
+  EXPECT_EQ(children[2]->BoundsRect(), (TRect{10, 10, 40, 30})) << "and back";
+}
+
 TEST_F(WinControl, ControlsListGraphicChildrenFirstAndTabOrderIsItsOwnList) {
   auto form = MakeComponent<TForm>();
   auto* a = NewComponent<TTestPanel>(form.get());

@@ -92,7 +92,11 @@ class TDescribedForm : public TForm {
                    s.SetBounds(2, 2, 10, 10);
                  })
             .Add<TLoggedComponent>("Timer1", "", [logSet](TLoggedComponent& c) { logSet(c); })
-            .Add(&TDescribedForm::Panel2, "Panel2", "", [logSet](TLoggedPanel& p) { logSet(p); });
+            .Add(&TDescribedForm::Panel2, "Panel2", "", [logSet](TLoggedPanel& p) {
+              logSet(p);
+              p.SetBounds(200, 10, 50, 20);
+              p.SetAnchors(akRight | akTop);
+            });
     static const TFormDescription bad =
         TFormDescription().Add(&TDescribedForm::Panel1, "Panel1", "").Add(&TDescribedForm::Shape1, "Shape1", "Nowhere");
     return badParent ? bad : good;
@@ -128,6 +132,7 @@ TEST_F(FormDescription, ComponentsComeInStreamOrderAreLoadedThenTheCreateHandler
   EXPECT_EQ(DescribedForm->Panel1->Parent(), DescribedForm);
   EXPECT_EQ(DescribedForm->FindComponent("Timer1")->Owner(), DescribedForm);
   EXPECT_EQ(DescribedForm->Panel2->TabOrder(), 1);
+  EXPECT_TRUE(DescribedForm->InheritsFrom("TScrollingWinControl"));
 }
 
 TEST_F(FormDescription, TheFormsDesignSettingsShapeItsWindow) {
@@ -142,6 +147,7 @@ TEST_F(FormDescription, TheFormsDesignSettingsShapeItsWindow) {
   EXPECT_TRUE(exStyle & win::WS_EX_TOPMOST);
   EXPECT_EQ(win::GetWindow(form.Handle(), win::GW_OWNER), Application->Handle()) << "the application window owns the form's";
   EXPECT_FALSE(win::IsWindowVisible(form.Handle()));
+  EXPECT_EQ(form.Panel2->Left(), 200) << "taking the designed client size moves no anchored control";
   win::PostMessageA(nullptr, win::WM_QUIT, 0, 0);
   Application->Run();
   EXPECT_TRUE(Application->Terminated());
@@ -149,6 +155,8 @@ TEST_F(FormDescription, TheFormsDesignSettingsShapeItsWindow) {
   EXPECT_EQ(form.Left(), (1024 - form.Width()) / 2);
   EXPECT_EQ(form.Top(), (768 - form.Height()) / 2);
   EXPECT_EQ(Screen->ActiveForm(), &form);
+  form.SetClientWidth(300);
+  EXPECT_EQ(form.Panel2->Left(), 219) << "anchored to the right side";
   // Placing happens on the first showing only.
   form.SetLeft(3);
   form.Hide();
