@@ -7,6 +7,7 @@
 
 #include "classlib/Exceptions.h"
 #include "classlib/FileUtils.h"
+#include "classlib/forms/FormsUnit.h"
 #include "classlib/forms/Screen.h"
 #include "platform/Api.h"
 #include "platform/system/Paths.h"
@@ -55,7 +56,11 @@ String LongHint(const String& hint) {
 
 TMessageBoxFunction PlatformMessageBox = WriteMessageBoxToStandardError;
 
-void Halt(int exitCode) { std::exit(exitCode); }
+void Halt(int exitCode) {
+  // The forms go first, while everything they use still stands; then the rest of the process.
+  FinalizeForms();
+  std::exit(exitCode);
+}
 
 TApplication::TApplication(TComponent* owner) : TComponent(owner) {
   Application = this;

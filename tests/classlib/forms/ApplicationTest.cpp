@@ -200,9 +200,12 @@ TEST(HaltTest, EndsTheProcessWithTheExitCode) {
   EXPECT_EXIT(
       {
         InitializeForms();
+        TForm* form = nullptr;
+        Application->CreateForm(form);
+        form->OnDestroy = [](TObject*) { std::fprintf(stderr, "form destroyed\n"); };
         Halt(3);
       },
-      ::testing::ExitedWithCode(3), "");
+      ::testing::ExitedWithCode(3), "form destroyed");
 }
 
 }  // namespace
