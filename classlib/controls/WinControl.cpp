@@ -22,7 +22,24 @@ std::unordered_map<win::HWND, TWinControl*>& BoundWindows() {
 // The control whose window is being made: its first message binds the new window to it.
 TWinControl* g_creatingControl = nullptr;
 
+constexpr win::LRESULT kDialogCodeWantArrows = 0x0001;
 constexpr win::LRESULT kDialogCodeWantTab = 0x0002;
+constexpr win::LRESULT kDialogCodeWantAllKeys = 0x0004;
+
+// The dialog code that says a control keeps a key for itself; 0 for keys no dialog takes.
+win::LRESULT DialogCodeForKey(win::WPARAM key) {
+  switch (key) {
+    case win::VK_TAB: return kDialogCodeWantTab;
+    case win::VK_LEFT:
+    case win::VK_RIGHT:
+    case win::VK_UP:
+    case win::VK_DOWN: return kDialogCodeWantArrows;
+    case win::VK_RETURN:
+    case win::VK_ESCAPE:
+    case win::VK_CANCEL: return kDialogCodeWantAllKeys;
+    default: return 0;
+  }
+}
 
 bool IsMouseClientMessage(win::UINT msg) {
   return msg >= win::WM_MOUSEFIRST && msg <= win::WM_MOUSELAST && msg != win::WM_MOUSEWHEEL;
@@ -651,15 +668,18 @@ void TWinControl::WndProc(TMessage& message) {
     case CM_FOCUSCHANGED:
       Broadcast(message);
       return;
-    case CN_KEYDOWN:
-      // Tab moves the focus unless the control wants the key itself.
-      if (message.WParam == VK_TAB && !(Perform(WM_GETDLGCODE, 0, 0) & kDialogCodeWantTab)) {
+    case CN_KEYDOWN: {
+      // Tab, arrows, Enter and Escape go to the form as dialog keys unless the control keeps them.
+      const LRESULT mask = DialogCodeForKey(message.WParam);
+      if (mask && !Perform(CM_WANTSPECIALKEY, message.WParam, message.LParam) &&
+          !(Perform(WM_GETDLGCODE, 0, 0) & mask)) {
         TWinControl* top = this;
         while (top->Parent()) top = top->Parent();
         message.Result = top->Perform(CM_DIALOGKEY, message.WParam, message.LParam);
         if (message.Result) return;
       }
       break;
+    }
     case CN_SYSCHAR: {
       TWinControl* top = this;
       while (top->Parent()) top = top->Parent();
@@ -667,7 +687,9 @@ void TWinControl::WndProc(TMessage& message) {
       if (message.Result) return;
       break;
     }
+    case CM_DIALOGKEY:
     case CM_DIALOGCHAR:
+      // Each child in turn may take the key (a default button takes Enter, a label its accelerator).
       Broadcast(message);
       return;
     case CM_ENTER:

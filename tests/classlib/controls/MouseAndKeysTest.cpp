@@ -101,5 +101,39 @@ TEST_F(MouseAndKeys, TabMovesTheFocusThroughTabStopsInTabOrder) {
   EXPECT_THROW(panels[0]->SetFocus(), EInvalidOperation);
 }
 
+TEST_F(MouseAndKeys, EnterGoesToTheFormAsADialogKeyUnlessTheFocusedControlKeepsIt) {
+  auto form = MakeShownForm();
+  auto* focused = NewComponent<TTestPanel>(form.get());
+  auto* defaultButton = NewComponent<TTestPanel>(form.get());
+  for (auto* panel : {focused, defaultButton}) panel->SetParent(form.get());
+  bool keepsAllKeys = false;
+  Log log;
+  focused->SetWindowProc([&, saved = focused->WindowProc()](TMessage& message) {
+    if (message.Msg == win::WM_GETDLGCODE) {
+      message.Result = keepsAllKeys ? 0x0004 : 0;
+      return;
+    }
+    if (message.Msg == win::WM_KEYDOWN) log.push_back("key down in the control");
+    saved(message);
+  });
+  defaultButton->SetWindowProc([&, saved = defaultButton->WindowProc()](TMessage& message) {
+    if (message.Msg == CM_DIALOGKEY && message.WParam == win::VK_RETURN) {
+      log.push_back("default button");
+      message.Result = 1;
+      return;
+    }
+    saved(message);
+  });
+  focused->SetFocus();
+  screen->KeyDown(win::VK_RETURN);
+  Pump();
+  EXPECT_EQ(log, (Log{"default button"}));
+  log.clear();
+  keepsAllKeys = true;
+  screen->KeyDown(win::VK_RETURN);
+  Pump();
+  EXPECT_EQ(log, (Log{"key down in the control"}));
+}
+
 }  // namespace
 }  // namespace cl::test
