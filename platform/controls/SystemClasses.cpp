@@ -4,6 +4,7 @@
 #include "platform/controls/ScrollBar.h"
 #include "platform/controls/Static.h"
 #include "platform/gdi/GdiTypes.h"
+#include "platform/menus/PopupWindow.h"
 #include "platform/window/Styles.h"
 #include "platform/window/WindowClass.h"
 
@@ -22,6 +23,7 @@ constexpr SystemClass kSystemClasses[] = {
     {u"Button", controls::ButtonProc, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, -1},
     {u"Static", controls::StaticProc, CS_DBLCLKS | CS_PARENTDC, -1},
     {u"ScrollBar", controls::ScrollBarProc, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, -1},
+    {menus::kPopupMenuClass, menus::PopupMenuProc, CS_SAVEBITS | CS_DBLCLKS, COLOR_MENU},
 };
 
 }  // namespace
