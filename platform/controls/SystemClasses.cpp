@@ -1,0 +1,32 @@
+#include "platform/controls/SystemClasses.h"
+
+#include "platform/controls/Edit.h"
+#include "platform/window/Styles.h"
+#include "platform/window/WindowClass.h"
+
+namespace win {
+namespace {
+
+struct SystemClass {
+  const char16_t* name;
+  WNDPROC proc;
+  UINT style;
+};
+
+constexpr SystemClass kClasses[] = {
+    {u"Edit", ctl::EditProc, CS_DBLCLKS},
+};
+
+}  // namespace
+
+void RegisterSystemClasses() {
+  for (const SystemClass& c : kClasses) {
+    WNDCLASSW wc;
+    wc.style = c.style | CS_GLOBALCLASS;
+    wc.lpfnWndProc = c.proc;
+    wc.lpszClassName = c.name;
+    RegisterClassW(&wc);  // fails harmlessly when the class is already there
+  }
+}
+
+}  // namespace win
