@@ -1,6 +1,8 @@
 #include "platform/controls/SystemClasses.h"
 
+#include "platform/controls/ComboBox.h"
 #include "platform/controls/Edit.h"
+#include "platform/controls/ListBox.h"
 #include "platform/window/Styles.h"
 #include "platform/window/WindowClass.h"
 
@@ -15,6 +17,9 @@ struct SystemClass {
 
 constexpr SystemClass kClasses[] = {
     {u"Edit", ctl::EditProc, CS_DBLCLKS},
+    {u"ListBox", ctl::ListBoxProc, CS_DBLCLKS},
+    {u"ComboBox", ctl::ComboBoxProc, CS_DBLCLKS},
+    {u"ComboLBox", ctl::ComboListProc, CS_DBLCLKS | CS_SAVEBITS},
 };
 
 }  // namespace
