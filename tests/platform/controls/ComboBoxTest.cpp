@@ -246,7 +246,9 @@ TEST_F(ComboBox, TheListAsksTheComboForItsColoursBeforeItPaints) {
   TestCanvas canvas(40, 40);
   SendMessageW(list, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.Dc()), PRF_CLIENT);
   EXPECT_EQ(askedAbout, list) << "the combo passes the question on with the list's handle";
-  EXPECT_EQ(canvas.At(35, 35), RGB(0, 128, 0)) << "the list is filled with the brush it got";
+  RECT client;
+  GetClientRect(list, &client);
+  EXPECT_EQ(canvas.At(35, client.bottom - 1), RGB(0, 128, 0)) << "the list is filled with the brush it got";
   log.handler = nullptr;
   DeleteObject(brush);
 }
