@@ -117,6 +117,12 @@ LRESULT OnSetCurSel(HWND hwnd, State& s, WPARAM wp) {
   return index;
 }
 
+LRESULT OnGetSel(const State& s, WPARAM wp) {
+  const int index = static_cast<int>(static_cast<INT>(wp));
+  if (!s.items.Valid(index)) return LB_ERR;
+  return index == s.selected ? 1 : 0;
+}
+
 LRESULT OnGetText(HWND hwnd, const State& s, WPARAM wp, LPARAM lp) {
   const int index = static_cast<int>(static_cast<INT>(wp));
   if (!s.items.Valid(index) || !lp) return LB_ERR;
@@ -404,7 +410,7 @@ LRESULT Dispatch(HWND hwnd, State& s, UINT msg, WPARAM wp, LPARAM lp) {
     case LB_GETTEXTLEN: return OnGetTextLen(hwnd, s, wp);
     case LB_SETCURSEL: return OnSetCurSel(hwnd, s, wp);
     case LB_GETCURSEL: return s.selected;
-    case LB_GETSEL: return s.items.Valid(static_cast<int>(static_cast<INT>(wp))) ? (static_cast<int>(wp) == s.selected) : LB_ERR;
+    case LB_GETSEL: return OnGetSel(s, wp);
     case LB_GETSELCOUNT: return LB_ERR;
     case LB_GETCARETINDEX: return s.selected < 0 ? 0 : s.selected;
     case LB_GETTOPINDEX: return s.top;
