@@ -1,6 +1,6 @@
 #include "platform/controls/ClipboardText.h"
 
-namespace win::ctl {
+namespace win::controls {
 namespace {
 
 std::u16string& Store() {
@@ -14,4 +14,4 @@ void SetClipboardText(std::u16string text) { Store() = std::move(text); }
 
 const std::u16string& ClipboardText() { return Store(); }
 
-}  // namespace win::ctl
+}  // namespace win::controls

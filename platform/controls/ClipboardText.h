@@ -2,9 +2,9 @@
 // The text clipboard that edits of this process share for cut, copy and paste.
 #include <string>
 
-namespace win::ctl {
+namespace win::controls {
 
 void SetClipboardText(std::u16string text);
 const std::u16string& ClipboardText();
 
-}  // namespace win::ctl
+}  // namespace win::controls

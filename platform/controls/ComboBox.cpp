@@ -22,7 +22,7 @@
 #include <algorithm>
 #include <string>
 
-namespace win::ctl {
+namespace win::controls {
 namespace {
 
 using State = ComboBoxState;
@@ -511,4 +511,4 @@ LRESULT ComboBoxProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   return Dispatch(hwnd, *state, msg, wp, lp);
 }
 
-}  // namespace win::ctl
+}  // namespace win::controls

@@ -3,8 +3,8 @@
 // whose items live in a "ComboLBox" list that is shown exactly while the combo box is dropped.
 #include "platform/window/WindowTypes.h"
 
-namespace win::ctl {
+namespace win::controls {
 
 LRESULT ComboBoxProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
 
-}  // namespace win::ctl
+}  // namespace win::controls

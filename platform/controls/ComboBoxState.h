@@ -2,7 +2,7 @@
 // What a combo box keeps between messages. Its items live in its list (a "ComboLBox" window).
 #include "platform/window/WindowTypes.h"
 
-namespace win::ctl {
+namespace win::controls {
 
 struct ComboBoxState {
   HWND list = nullptr;
@@ -18,4 +18,4 @@ struct ComboBoxState {
   bool settingEditText = false; // the combo writes its edit: no CBN_EDIT* notifications
 };
 
-}  // namespace win::ctl
+}  // namespace win::controls

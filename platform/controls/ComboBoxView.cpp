@@ -17,7 +17,7 @@
 #include <algorithm>
 #include <string>
 
-namespace win::ctl {
+namespace win::controls {
 namespace {
 
 constexpr int kFrame = 2;
@@ -138,4 +138,4 @@ void PaintCombo(HWND hwnd, const ComboBoxState& s, HDC dc) {
   if (ComboKind(hwnd) != CBS_SIMPLE) PaintButton(hwnd, s, dc);
 }
 
-}  // namespace win::ctl
+}  // namespace win::controls

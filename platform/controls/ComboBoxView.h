@@ -3,7 +3,7 @@
 // painting.
 #include "platform/controls/ComboBoxState.h"
 
-namespace win::ctl {
+namespace win::controls {
 
 DWORD ComboStyle(HWND hwnd);
 DWORD ComboKind(HWND hwnd);  // CBS_SIMPLE, CBS_DROPDOWN or CBS_DROPDOWNLIST
@@ -17,4 +17,4 @@ RECT DroppedListRect(HWND hwnd, const ComboBoxState& s);
 
 void PaintCombo(HWND hwnd, const ComboBoxState& s, HDC dc);
 
-}  // namespace win::ctl
+}  // namespace win::controls

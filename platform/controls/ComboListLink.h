@@ -3,9 +3,9 @@
 // or the drop-down was given up (a press outside the list, the mouse capture taken away).
 #include "platform/Types.h"
 
-namespace win::ctl {
+namespace win::controls {
 
 void ComboListPicked(HWND combo);
 void ComboListCancelled(HWND combo);
 
-}  // namespace win::ctl
+}  // namespace win::controls

@@ -7,7 +7,7 @@
 #include <memory>
 #include <unordered_map>
 
-namespace win::ctl {
+namespace win::controls {
 
 template <typename State>
 class ControlStore {
@@ -27,4 +27,4 @@ class ControlStore {
   std::unordered_map<HWND, std::shared_ptr<State>> m_states;
 };
 
-}  // namespace win::ctl
+}  // namespace win::controls

@@ -8,7 +8,7 @@
 #include "platform/window/MousePipeline.h"
 #include "platform/window/Window.h"
 
-namespace win::ctl {
+namespace win::controls {
 
 void NotifyParent(HWND hwnd, WORD code, HWND target) {
   if (!target) target = GetParent(hwnd);
@@ -63,4 +63,4 @@ LPARAM LParamFromPoint(POINT p) { return MAKELPARAM(static_cast<WORD>(p.x), stat
 
 bool KeyIsDown(int virtualKey) { return GetKeyState(virtualKey) < 0; }
 
-}  // namespace win::ctl
+}  // namespace win::controls

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-namespace win::ctl {
+namespace win::controls {
 
 // WM_COMMAND with the control's id and `code` to `target` (the parent when null).
 void NotifyParent(HWND hwnd, WORD code, HWND target = nullptr);
@@ -41,4 +41,4 @@ POINT PointFromLParam(LPARAM lp);
 LPARAM LParamFromPoint(POINT p);
 bool KeyIsDown(int virtualKey);
 
-}  // namespace win::ctl
+}  // namespace win::controls

@@ -19,7 +19,7 @@
 #include <cwctype>
 #include <limits>
 
-namespace win::ctl {
+namespace win::controls {
 namespace {
 
 using State = EditState;
@@ -565,4 +565,4 @@ LRESULT EditProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   return Dispatch(hwnd, *state, msg, wp, lp);
 }
 
-}  // namespace win::ctl
+}  // namespace win::controls

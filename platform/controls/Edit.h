@@ -3,8 +3,8 @@
 // keyboard and mouse, the process's text clipboard, and the EM_* messages.
 #include "platform/window/WindowTypes.h"
 
-namespace win::ctl {
+namespace win::controls {
 
 LRESULT EditProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
 
-}  // namespace win::ctl
+}  // namespace win::controls

@@ -1,6 +1,6 @@
 #include "platform/controls/EditLayout.h"
 
-namespace win::ctl {
+namespace win::controls {
 namespace {
 
 // The most characters of `text` that fit `width`, at least one.
@@ -65,4 +65,4 @@ std::size_t LineOfPosition(const std::vector<EditLine>& lines, std::size_t posit
   return lines.empty() ? 0 : lines.size() - 1;
 }
 
-}  // namespace win::ctl
+}  // namespace win::controls

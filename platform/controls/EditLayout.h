@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace win::ctl {
+namespace win::controls {
 
 struct EditLine {
   std::size_t start = 0;
@@ -23,4 +23,4 @@ std::vector<EditLine> BreakLines(std::u16string_view text, bool multiLine, int w
 // The line holding a text position; a position at a soft break belongs to the line it starts.
 std::size_t LineOfPosition(const std::vector<EditLine>& lines, std::size_t position);
 
-}  // namespace win::ctl
+}  // namespace win::controls

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace win::ctl {
+namespace win::controls {
 
 struct EditState {
   EditText text;
@@ -25,4 +25,4 @@ struct EditState {
   int lineHeight = 0;
 };
 
-}  // namespace win::ctl
+}  // namespace win::controls

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace win::ctl {
+namespace win::controls {
 namespace {
 
 bool IsSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
@@ -79,4 +79,4 @@ std::size_t EditText::NextWord(std::size_t from) const {
   return i;
 }
 
-}  // namespace win::ctl
+}  // namespace win::controls

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace win::ctl {
+namespace win::controls {
 
 class EditText {
  public:
@@ -54,4 +54,4 @@ class EditText {
   std::size_t m_undoCaret = 0;
 };
 
-}  // namespace win::ctl
+}  // namespace win::controls

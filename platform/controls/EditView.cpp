@@ -13,7 +13,7 @@
 
 #include <algorithm>
 
-namespace win::ctl {
+namespace win::controls {
 namespace {
 
 MeasureText Measurer(const TextMeasure& m) {
@@ -193,4 +193,4 @@ void PaintEdit(HWND hwnd, const EditState& s, HDC dc) {
   RestoreDC(dc, saved);
 }
 
-}  // namespace win::ctl
+}  // namespace win::controls

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace win::ctl {
+namespace win::controls {
 
 DWORD EditStyle(HWND hwnd);
 bool IsMultiLine(HWND hwnd);
@@ -33,4 +33,4 @@ void SyncScrollBars(HWND hwnd, const EditState& s);
 
 void PaintEdit(HWND hwnd, const EditState& s, HDC dc);
 
-}  // namespace win::ctl
+}  // namespace win::controls

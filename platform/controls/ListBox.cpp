@@ -21,7 +21,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace win::ctl {
+namespace win::controls {
 namespace {
 
 using State = ListBoxState;
@@ -449,4 +449,4 @@ LRESULT ListBoxProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) { return Proc(hwn
 
 LRESULT ComboListProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) { return Proc(hwnd, msg, wp, lp, true); }
 
-}  // namespace win::ctl
+}  // namespace win::controls

@@ -4,7 +4,7 @@
 #include "platform/controls/ListItems.h"
 #include "platform/Types.h"
 
-namespace win::ctl {
+namespace win::controls {
 
 struct ListBoxState {
   ListItems items;
@@ -19,4 +19,4 @@ struct ListBoxState {
   bool tracking = false;      // between LBCB_STARTTRACK and LBCB_ENDTRACK
 };
 
-}  // namespace win::ctl
+}  // namespace win::controls

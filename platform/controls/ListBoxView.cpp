@@ -16,7 +16,7 @@
 
 #include <algorithm>
 
-namespace win::ctl {
+namespace win::controls {
 namespace {
 
 int ClientHeight(HWND hwnd) {
@@ -123,4 +123,4 @@ void PaintList(HWND hwnd, const ListBoxState& s, HDC dc) {
   RestoreDC(dc, saved);
 }
 
-}  // namespace win::ctl
+}  // namespace win::controls

@@ -2,7 +2,7 @@
 // The geometry of a list box (item rectangles, the item under a point, scrolling) and its painting.
 #include "platform/controls/ListBoxState.h"
 
-namespace win::ctl {
+namespace win::controls {
 
 DWORD ListStyle(HWND hwnd);
 bool HasStrings(DWORD style);
@@ -21,4 +21,4 @@ void SyncListScrollBar(HWND hwnd, const ListBoxState& s);
 
 void PaintList(HWND hwnd, const ListBoxState& s, HDC dc);
 
-}  // namespace win::ctl
+}  // namespace win::controls

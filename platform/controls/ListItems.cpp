@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace win::ctl {
+namespace win::controls {
 namespace {
 
 bool StartsWithNoCase(std::u16string_view text, std::u16string_view prefix) {
@@ -47,4 +47,4 @@ int ListItems::FindData(int start, ULONG_PTR data) const {
   return Search(Count(), start, [&](int i) { return At(i).data == data; });
 }
 
-}  // namespace win::ctl
+}  // namespace win::controls

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace win::ctl {
+namespace win::controls {
 
 struct ListItem {
   std::u16string text;
@@ -38,4 +38,4 @@ class ListItems {
   std::vector<ListItem> m_items;
 };
 
-}  // namespace win::ctl
+}  // namespace win::controls

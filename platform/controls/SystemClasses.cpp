@@ -16,10 +16,10 @@ struct SystemClass {
 };
 
 constexpr SystemClass kClasses[] = {
-    {u"Edit", ctl::EditProc, CS_DBLCLKS},
-    {u"ListBox", ctl::ListBoxProc, CS_DBLCLKS},
-    {u"ComboBox", ctl::ComboBoxProc, CS_DBLCLKS},
-    {u"ComboLBox", ctl::ComboListProc, CS_DBLCLKS | CS_SAVEBITS},
+    {u"Edit", controls::EditProc, CS_DBLCLKS},
+    {u"ListBox", controls::ListBoxProc, CS_DBLCLKS},
+    {u"ComboBox", controls::ComboBoxProc, CS_DBLCLKS},
+    {u"ComboLBox", controls::ComboListProc, CS_DBLCLKS | CS_SAVEBITS},
 };
 
 }  // namespace

@@ -2,14 +2,14 @@
 #include "platform/controls/EditMessages.h"
 #include "platform/controls/ListBoxMessages.h"
 #include "platform/gdi/SysColors.h"
-#include "tests/platform/controls/ControlTest.h"
+#include "tests/platform/controls/FormControlTest.h"
 #include "tests/platform/gdi/GdiTestCanvas.h"
 #include "tests/support/Golden.h"
 
 namespace win::test {
 namespace {
 
-class ClassicLook : public ControlTest {
+class ClassicLook : public FormControlTest {
  protected:
   // Paints a window's client area into the canvas at the place it has on the form.
   void Render(TestCanvas& canvas, HWND hwnd) {

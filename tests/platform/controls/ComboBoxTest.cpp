@@ -1,7 +1,7 @@
 #include "platform/controls/ComboBoxMessages.h"
 #include "platform/controls/EditMessages.h"
 #include "platform/controls/ListBoxMessages.h"
-#include "tests/platform/controls/ControlTest.h"
+#include "tests/platform/controls/FormControlTest.h"
 #include "tests/platform/gdi/GdiTestCanvas.h"
 
 #include <initializer_list>
@@ -25,7 +25,7 @@ struct ListSpy {
   }
 };
 
-class ComboBox : public ControlTest {
+class ComboBox : public FormControlTest {
  protected:
   HWND MakeCombo(DWORD style, std::initializer_list<const char16_t*> items, int droppedHeight = 150) {
     const HWND combo = Make(u"ComboBox", style, {20, 20, 180, 20 + droppedHeight});

@@ -1,14 +1,14 @@
 #include "platform/controls/ComboBoxMessages.h"
 #include "platform/controls/EditMessages.h"
 #include "platform/controls/ListBoxMessages.h"
-#include "tests/platform/controls/ControlTest.h"
+#include "tests/platform/controls/FormControlTest.h"
 
 #include <cstring>
 
 namespace win::test {
 namespace {
 
-class ControlText : public ControlTest {};
+class ControlText : public FormControlTest {};
 
 TEST_F(ControlText, ItemTextCrossesBetweenAnsiAndUnicodeCallers) {
   const HWND list = Make(u"ListBox", 0, {10, 10, 100, 100});

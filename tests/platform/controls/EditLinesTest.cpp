@@ -1,12 +1,12 @@
 #include "platform/controls/EditMessages.h"
 #include "platform/controls/ScrollCodes.h"
-#include "tests/platform/controls/ControlTest.h"
+#include "tests/platform/controls/FormControlTest.h"
 #include "tests/platform/gdi/GdiTestCanvas.h"
 
 namespace win::test {
 namespace {
 
-class EditLines : public ControlTest {
+class EditLines : public FormControlTest {
  protected:
   LRESULT Send(HWND edit, UINT msg, WPARAM wp = 0, LPARAM lp = 0) { return SendMessageW(edit, msg, wp, lp); }
   POINT PosOf(HWND edit, std::size_t index) {

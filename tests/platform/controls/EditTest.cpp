@@ -1,12 +1,12 @@
 #include "platform/controls/EditMessages.h"
-#include "tests/platform/controls/ControlTest.h"
+#include "tests/platform/controls/FormControlTest.h"
 
 namespace win::test {
 namespace {
 
 using Codes = std::vector<WORD>;
 
-class Edit : public ControlTest {
+class Edit : public FormControlTest {
  protected:
   std::pair<DWORD, DWORD> Selection(HWND edit) {
     DWORD start = 0, end = 0;

@@ -1,7 +1,7 @@
 #include "platform/controls/ListBoxMessages.h"
 #include "platform/controls/OwnerDraw.h"
 #include "platform/controls/ScrollCodes.h"
-#include "tests/platform/controls/ControlTest.h"
+#include "tests/platform/controls/FormControlTest.h"
 #include "tests/platform/gdi/GdiTestCanvas.h"
 
 #include <initializer_list>
@@ -11,7 +11,7 @@ namespace {
 
 using Codes = std::vector<WORD>;
 
-class ListBox : public ControlTest {
+class ListBox : public FormControlTest {
  protected:
   HWND MakeList(DWORD style, std::initializer_list<const char16_t*> items, RECT r = {10, 10, 150, 110}) {
     const HWND list = Make(u"ListBox", style, r);

@@ -9,7 +9,7 @@
 
 namespace win::test {
 
-class ControlTest : public WindowTest {
+class FormControlTest : public WindowTest {
  protected:
   void SetUp() override;
 
