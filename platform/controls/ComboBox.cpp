@@ -8,6 +8,7 @@
 #include "platform/controls/DialogCodes.h"
 #include "platform/controls/EditMessages.h"
 #include "platform/controls/ListBoxMessages.h"
+#include "platform/controls/OwnerDraw.h"
 #include "platform/window/Activation.h"
 #include "platform/window/DefWindowProc.h"
 #include "platform/window/Messages.h"
@@ -166,6 +167,17 @@ LRESULT EditSubclass(HWND edit, UINT msg, WPARAM wp, LPARAM lp) {
 
 int HeightOfItems(const State& s) { return std::max(1, TextMeasure(s.font).Height()); }
 
+// An owner-drawn combo box asks its parent how high the selection field is (item -1).
+int MeasureField(HWND hwnd, int height) {
+  MEASUREITEMSTRUCT mi;
+  mi.CtlType = ODT_COMBOBOX;
+  mi.CtlID = static_cast<UINT>(GetDlgCtrlID(hwnd));
+  mi.itemID = static_cast<UINT>(-1);
+  mi.itemHeight = static_cast<UINT>(height);
+  SendMessageW(GetParent(hwnd), WM_MEASUREITEM, mi.CtlID, reinterpret_cast<LPARAM>(&mi));
+  return mi.itemHeight > 0 ? static_cast<int>(mi.itemHeight) : height;
+}
+
 void Layout(HWND hwnd, State& s) {
   if (s.edit) {
     const RECT r = EditRect(hwnd, s);
@@ -202,6 +214,7 @@ LRESULT OnCreate(HWND hwnd, State& s, LPARAM lp) {
   s.droppedHeight = cs ? cs->cy : 0;
   s.itemHeight = HeightOfItems(s);
   s.fieldHeight = s.itemHeight + 2;
+  if (style & CBS_OWNERDRAWFIXED) s.fieldHeight = MeasureField(hwnd, s.fieldHeight);
   const bool simple = ComboKind(hwnd) == CBS_SIMPLE;
   const DWORD listStyle = ListStyleFor(style) | WS_BORDER | (simple ? WS_CHILD | WS_VISIBLE : WS_POPUP);
   s.list = CreateWindowExW(simple ? 0 : WS_EX_TOOLWINDOW | WS_EX_TOPMOST, u"ComboLBox", nullptr, listStyle, 0, 0,

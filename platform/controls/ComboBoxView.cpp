@@ -3,12 +3,14 @@
 #include "platform/controls/ComboBoxMessages.h"
 #include "platform/controls/ControlSupport.h"
 #include "platform/controls/ListBoxMessages.h"
+#include "platform/controls/OwnerDraw.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/text/Text.h"
 #include "platform/window/Activation.h"
 #include "platform/window/Messages.h"
 #include "platform/window/MessageQueue.h"
+#include "platform/window/Window.h"
 #include "platform/window/Metrics.h"
 #include "platform/window/Styles.h"
 #include "platform/window/WindowLong.h"
@@ -50,11 +52,31 @@ void PaintButton(HWND hwnd, const ComboBoxState& s, HDC dc) {
   PaintArrow(dc, button, s.dropped, IsWindowEnabled(hwnd) != FALSE);
 }
 
+// An owner-drawn combo box has its parent paint the field, as an item marked ODS_COMBOBOXEDIT.
+void DrawOwnerField(HWND hwnd, const ComboBoxState& s, HDC dc, int index, const RECT& rect, bool highlight) {
+  DRAWITEMSTRUCT di;
+  di.CtlType = ODT_COMBOBOX;
+  di.CtlID = static_cast<UINT>(GetDlgCtrlID(hwnd));
+  di.itemID = static_cast<UINT>(index);
+  di.itemAction = ODA_DRAWENTIRE;
+  di.itemState = ODS_COMBOBOXEDIT | (highlight ? ODS_SELECTED | ODS_FOCUS : 0) |
+                 (IsWindowEnabled(hwnd) ? 0 : ODS_DISABLED);
+  di.hwndItem = hwnd;
+  di.hDC = dc;
+  di.rcItem = rect;
+  if (index >= 0) di.itemData = static_cast<ULONG_PTR>(SendMessageW(s.list, LB_GETITEMDATA, static_cast<WPARAM>(index), 0));
+  SendMessageW(GetParent(hwnd), WM_DRAWITEM, di.CtlID, reinterpret_cast<LPARAM>(&di));
+}
+
 void PaintSelection(HWND hwnd, const ComboBoxState& s, HDC dc) {
   RECT field = FieldRect(hwnd, s);
   const int index = static_cast<int>(SendMessageW(s.list, LB_GETCURSEL, 0, 0));
   const bool highlight = s.focused && !s.dropped && IsWindowEnabled(hwnd);
   RECT text{field.left + 1, field.top + 1, field.right - 1, field.bottom - 1};
+  if (ComboStyle(hwnd) & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) {
+    DrawOwnerField(hwnd, s, dc, index, text, highlight);
+    return;
+  }
   if (highlight) {
     FillRect(dc, &text, GetSysColorBrush(COLOR_HIGHLIGHT));
     SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));

@@ -1,6 +1,7 @@
 #include "platform/controls/ComboBoxMessages.h"
 #include "platform/controls/EditMessages.h"
 #include "platform/controls/ListBoxMessages.h"
+#include "platform/controls/OwnerDraw.h"
 #include "tests/platform/controls/FormControlTest.h"
 #include "tests/platform/gdi/GdiTestCanvas.h"
 
@@ -251,6 +252,40 @@ TEST_F(ComboBox, TheListAsksTheComboForItsColoursBeforeItPaints) {
   EXPECT_EQ(canvas.At(35, client.bottom - 1), RGB(0, 128, 0)) << "the list is filled with the brush it got";
   log.handler = nullptr;
   DeleteObject(brush);
+}
+
+TEST_F(ComboBox, OwnerDrawnCombosMeasureFieldAndListAndDrawTheFieldAsAnItem) {
+  std::vector<MEASUREITEMSTRUCT> measured;
+  std::vector<DRAWITEMSTRUCT> drawn;
+  log.handler = [&](HWND, UINT msg, WPARAM, LPARAM lp) -> std::optional<LRESULT> {
+    if (msg == WM_MEASUREITEM) {
+      auto* mi = reinterpret_cast<MEASUREITEMSTRUCT*>(lp);
+      measured.push_back(*mi);
+      mi->itemHeight = mi->itemID == static_cast<UINT>(-1) ? 24 : 18;
+      return TRUE;
+    }
+    if (msg == WM_DRAWITEM) drawn.push_back(*reinterpret_cast<DRAWITEMSTRUCT*>(lp));
+    return std::nullopt;
+  };
+  const HWND combo = Make(u"ComboBox", CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED, {20, 20, 180, 170}, 9);
+  ASSERT_EQ(measured.size(), 2u);
+  EXPECT_EQ(measured[0].itemID, static_cast<UINT>(-1));
+  EXPECT_EQ(measured[0].CtlType, ODT_COMBOBOX);
+  EXPECT_EQ(measured[1].itemID, 0u);
+  EXPECT_EQ(measured[1].CtlID, 9u);
+  EXPECT_EQ(SendMessageW(combo, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0), 24);
+  EXPECT_EQ(SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0), 18);
+  SendMessageW(combo, CB_ADDSTRING, 0, 501);
+  SendMessageW(combo, CB_ADDSTRING, 0, 502);
+  SendMessageW(combo, CB_SETCURSEL, 1, 0);
+  TestCanvas canvas(160, 30);
+  SendMessageW(combo, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.Dc()), PRF_CLIENT);
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].itemID, 1u);
+  EXPECT_EQ(drawn[0].itemData, 502u);
+  EXPECT_TRUE(drawn[0].itemState & ODS_COMBOBOXEDIT);
+  EXPECT_EQ(drawn[0].hwndItem, combo);
+  log.handler = nullptr;
 }
 
 }  // namespace
