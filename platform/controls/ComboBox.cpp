@@ -277,6 +277,15 @@ LRESULT OnKillFocus(HWND hwnd, State& s, WPARAM wp) {
   return 0;
 }
 
+// While dropped, the list points at the first item that starts with what was typed.
+void ShowMatchInList(const State& s) {
+  const LRESULT length = SendMessageW(s.edit, WM_GETTEXTLENGTH, 0, 0);
+  std::u16string typed(static_cast<std::size_t>(length) + 1, u'\0');
+  SendMessageW(s.edit, WM_GETTEXT, typed.size(), reinterpret_cast<LPARAM>(typed.data()));
+  const LRESULT found = SendMessageW(s.list, LB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(typed.c_str()));
+  if (found >= 0) SendMessageW(s.list, LB_SETCURSEL, static_cast<WPARAM>(found), 0);
+}
+
 LRESULT OnEditCommand(HWND hwnd, State& s, WORD code) {
   switch (code) {
     case EN_SETFOCUS:
@@ -289,7 +298,9 @@ LRESULT OnEditCommand(HWND hwnd, State& s, WORD code) {
       if (GetFocus() != hwnd) FocusLeft(hwnd, s);
       break;
     case EN_CHANGE:
-      if (!s.settingEditText) NotifyParent(hwnd, CBN_EDITCHANGE);
+      if (s.settingEditText) break;
+      if (s.dropped) ShowMatchInList(s);
+      NotifyParent(hwnd, CBN_EDITCHANGE);
       break;
     case EN_UPDATE:
       if (!s.settingEditText) NotifyParent(hwnd, CBN_EDITUPDATE);

@@ -158,6 +158,9 @@ TEST_F(ComboBox, ADropDownComboTypesIntoItsEdit) {
   EXPECT_EQ(end, 3u);
   Key(VK_F4);
   EXPECT_TRUE(Dropped(combo)) << "F4 in the edit drops the list";
+  SendMessageW(combo, CB_SETEDITSEL, 0, MAKELPARAM(0, static_cast<WORD>(-1)));
+  Type(u"al");
+  EXPECT_EQ(SendMessageW(List(combo), LB_GETCURSEL, 0, 0), 0) << "the list points at what was typed";
   const POINT item = ItemPoint(combo, 0);
   screen->MoveMouse(item.x, item.y);
   screen->Click(InputEvent::Button::Left, item.x, item.y);
