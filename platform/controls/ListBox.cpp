@@ -303,12 +303,18 @@ LRESULT OnLButtonDblClk(HWND hwnd, State& s, LPARAM lp) {
   return 0;
 }
 
+// A dropped list keeps the mouse: a plain release (the end of a press on its scroll bar, say) is
+// undone at once; another window taking the mouse gives the drop-down up.
 LRESULT OnCaptureChanged(HWND hwnd, State& s, LPARAM lp) {
   s.dragging = false;
-  if (s.combo && s.tracking && reinterpret_cast<HWND>(lp) != hwnd) {
-    s.tracking = false;
-    ComboListCancelled(s.combo);
+  const HWND taker = reinterpret_cast<HWND>(lp);
+  if (!s.combo || !s.tracking || taker == hwnd) return 0;
+  if (!taker) {
+    SetCapture(hwnd);
+    return 0;
   }
+  s.tracking = false;
+  ComboListCancelled(s.combo);
   return 0;
 }
 

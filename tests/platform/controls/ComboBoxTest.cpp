@@ -103,6 +103,22 @@ TEST_F(ComboBox, APressOutsideTheListGivesTheDropDownUp) {
   EXPECT_EQ(TextOf(combo), u"red");
 }
 
+TEST_F(ComboBox, TheDroppedListKeepsTheMouseUntilAnotherWindowTakesIt) {
+  const HWND combo = MakeCombo(CBS_DROPDOWNLIST, {u"a", u"b"});
+  SendMessageW(combo, CB_SHOWDROPDOWN, TRUE, 0);
+  const HWND list = List(combo);
+  ASSERT_EQ(GetCapture(), list);
+  log.Clear();
+  ReleaseCapture();
+  EXPECT_EQ(GetCapture(), list) << "a plain release is undone";
+  EXPECT_TRUE(Dropped(combo));
+  SetCapture(form);
+  EXPECT_FALSE(Dropped(combo));
+  EXPECT_FALSE(IsWindowVisible(list));
+  EXPECT_EQ(Notifications(combo), (Codes{CBN_SELENDCANCEL, CBN_CLOSEUP}));
+  EXPECT_EQ(GetCapture(), form);
+}
+
 TEST_F(ComboBox, KeyboardStepsDropsAndCloses) {
   const HWND combo = MakeCombo(CBS_DROPDOWNLIST, {u"9", u"8", u"7"});
   SetFocus(combo);
