@@ -319,6 +319,29 @@ LRESULT OnScroll(HWND hwnd, State& s, WPARAM wp) {
   return moved;
 }
 
+LRESULT OnHScroll(HWND hwnd, State& s, WPARAM wp) {
+  const int width = std::max<int>(1, s.format.right - s.format.left);
+  const int step = std::max(1, TextMeasure(s.font).AverageWidth());
+  int x = s.xOffset;
+  switch (LOWORD(wp)) {
+    case SB_LINELEFT: x -= step; break;
+    case SB_LINERIGHT: x += step; break;
+    case SB_PAGELEFT: x -= width; break;
+    case SB_PAGERIGHT: x += width; break;
+    case SB_LEFT: x = 0; break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: x = HIWORD(wp); break;
+    default: return 0;
+  }
+  x = std::max(0, x);
+  if (x != s.xOffset) {
+    s.xOffset = x;
+    SyncScrollBars(hwnd, s);
+    Redraw(hwnd);
+  }
+  return 0;
+}
+
 LRESULT OnMouseWheel(HWND hwnd, State& s, WPARAM wp) {
   const int notches = static_cast<SHORT>(HIWORD(wp)) / WHEEL_DELTA;
   if (notches && ScrollLines(hwnd, s, -3 * notches)) {
@@ -516,6 +539,7 @@ LRESULT Dispatch(HWND hwnd, State& s, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_LBUTTONUP: return OnLButtonUp(hwnd, s);
     case WM_CAPTURECHANGED: s.dragging = false; return 0;
     case WM_VSCROLL: OnScroll(hwnd, s, wp); return 0;
+    case WM_HSCROLL: return OnHScroll(hwnd, s, wp);
     case WM_MOUSEWHEEL: return OnMouseWheel(hwnd, s, wp);
     case WM_CUT: Cut(hwnd, s); return 0;
     case WM_COPY: Copy(hwnd, s); return 0;

@@ -177,6 +177,7 @@ TEST_F(ComboBox, ADropDownComboTypesIntoItsEdit) {
   SendMessageW(combo, CB_SETEDITSEL, 0, MAKELPARAM(0, static_cast<WORD>(-1)));
   Type(u"al");
   EXPECT_EQ(SendMessageW(List(combo), LB_GETCURSEL, 0, 0), 0) << "the list points at what was typed";
+  EXPECT_EQ(TextOf(combo), u"al");
   const POINT item = ItemPoint(combo, 0);
   screen->MoveMouse(item.x, item.y);
   screen->Click(InputEvent::Button::Left, item.x, item.y);
