@@ -17,7 +17,7 @@ std::size_t FittingPrefix(std::u16string_view text, int width, const MeasureText
 void WrapParagraph(std::u16string_view text, std::size_t offset, int width, const MeasureText& measure,
                    std::vector<EditLine>& out) {
   std::size_t pos = 0;
-  while (text.size() - pos > 0 && measure(text.substr(pos)) > width) {
+  while (pos < text.size() && measure(text.substr(pos)) > width) {
     const std::u16string_view rest = text.substr(pos);
     const std::size_t fit = FittingPrefix(rest, width, measure);
     std::size_t cut = fit;
@@ -33,7 +33,7 @@ void WrapParagraph(std::u16string_view text, std::size_t offset, int width, cons
     out.push_back({offset + pos, visible, offset + pos + cut});
     pos += cut;
   }
-  out.push_back({offset + pos, text.size() - pos, offset + text.size()});
+  if (pos < text.size()) out.push_back({offset + pos, text.size() - pos, offset + text.size()});
 }
 
 }  // namespace
