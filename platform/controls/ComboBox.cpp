@@ -443,6 +443,13 @@ LRESULT OnSetEditSel(const State& s, LPARAM lp) {
   return TRUE;
 }
 
+LRESULT OnEnable(HWND hwnd, State& s, WPARAM wp) {
+  if (!wp) CloseWithCancel(hwnd, s);
+  if (s.edit) EnableWindow(s.edit, static_cast<BOOL>(wp));
+  Redraw(hwnd);
+  return 0;
+}
+
 LRESULT OnPaint(HWND hwnd, const State& s) {
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(hwnd, &ps);
@@ -470,7 +477,9 @@ LRESULT Dispatch(HWND hwnd, State& s, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_PAINT: return OnPaint(hwnd, s);
     case WM_PRINTCLIENT: PaintCombo(hwnd, s, reinterpret_cast<HDC>(wp)); return 0;
     case WM_ERASEBKGND: return 1;
-    case WM_ENABLE: if (s.edit) EnableWindow(s.edit, static_cast<BOOL>(wp)); Redraw(hwnd); return 0;
+    case WM_ENABLE: return OnEnable(hwnd, s, wp);
+    case WM_SHOWWINDOW: if (!wp) CloseWithCancel(hwnd, s); return 0;
+    case WM_CANCELMODE: CloseWithCancel(hwnd, s); return 0;
     case WM_SETFOCUS: return OnSetFocus(hwnd, s);
     case WM_KILLFOCUS: return OnKillFocus(hwnd, s, wp);
     case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;

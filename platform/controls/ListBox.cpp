@@ -318,6 +318,13 @@ LRESULT OnCaptureChanged(HWND hwnd, State& s, LPARAM lp) {
   return 0;
 }
 
+LRESULT OnCancelMode(HWND hwnd, State& s) {
+  if (s.combo && s.tracking) ComboListCancelled(s.combo);
+  s.dragging = false;
+  if (GetCapture() == hwnd) ReleaseCapture();
+  return 0;
+}
+
 LRESULT OnStartTrack(HWND hwnd, State& s) {
   s.tracking = true;
   SetCapture(hwnd);
@@ -405,6 +412,7 @@ LRESULT Dispatch(HWND hwnd, State& s, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_MOUSEMOVE: return OnMouseMove(hwnd, s, lp);
     case WM_LBUTTONUP: return OnLButtonUp(hwnd, s, lp);
     case WM_CAPTURECHANGED: return OnCaptureChanged(hwnd, s, lp);
+    case WM_CANCELMODE: return OnCancelMode(hwnd, s);
     case WM_VSCROLL: return OnScroll(hwnd, s, wp);
     case WM_MOUSEWHEEL: return OnMouseWheel(hwnd, s, wp);
     case LB_ADDSTRING: return AddItem(hwnd, s, -1, lp, true);

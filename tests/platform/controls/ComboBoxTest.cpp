@@ -5,6 +5,7 @@
 #include "tests/platform/controls/FormControlTest.h"
 #include "tests/platform/gdi/GdiTestCanvas.h"
 
+#include <functional>
 #include <initializer_list>
 
 namespace win::test {
@@ -117,6 +118,25 @@ TEST_F(ComboBox, TheDroppedListKeepsTheMouseUntilAnotherWindowTakesIt) {
   EXPECT_FALSE(IsWindowVisible(list));
   EXPECT_EQ(Notifications(combo), (Codes{CBN_SELENDCANCEL, CBN_CLOSEUP}));
   EXPECT_EQ(GetCapture(), form);
+  ReleaseCapture();
+
+  struct Ender { const char* what; std::function<void()> act; };
+  const Ender enders[] = {
+      {"WM_CANCELMODE to the list", [&] { SendMessageW(list, WM_CANCELMODE, 0, 0); }},
+      {"WM_CANCELMODE to the combo", [&] { SendMessageW(combo, WM_CANCELMODE, 0, 0); }},
+      {"disabling", [&] { EnableWindow(combo, FALSE); }},
+      {"hiding", [&] { ShowWindow(combo, SW_HIDE); }},
+  };
+  for (const Ender& e : enders) {
+    EnableWindow(combo, TRUE);
+    ShowWindow(combo, SW_SHOW);
+    SendMessageW(combo, CB_SHOWDROPDOWN, TRUE, 0);
+    ASSERT_TRUE(Dropped(combo)) << e.what;
+    e.act();
+    EXPECT_FALSE(Dropped(combo)) << e.what;
+    EXPECT_FALSE(IsWindowVisible(list)) << e.what;
+    EXPECT_NE(GetCapture(), list) << e.what;
+  }
 }
 
 TEST_F(ComboBox, KeyboardStepsDropsAndCloses) {
