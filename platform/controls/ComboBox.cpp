@@ -450,7 +450,12 @@ LRESULT OnEnable(HWND hwnd, State& s, WPARAM wp) {
   return 0;
 }
 
-LRESULT OnPaint(HWND hwnd, const State& s) {
+// A DC in WParam is painted into as it is, as WM_PRINT handlers send it.
+LRESULT OnPaint(HWND hwnd, const State& s, WPARAM wp) {
+  if (wp) {
+    PaintCombo(hwnd, s, reinterpret_cast<HDC>(wp));
+    return 0;
+  }
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(hwnd, &ps);
   if (dc) PaintCombo(hwnd, s, dc);
@@ -474,7 +479,7 @@ LRESULT Dispatch(HWND hwnd, State& s, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_GETTEXTLENGTH: return OnGetTextLength(s);
     case WM_SETFONT: return OnSetFont(hwnd, s, wp, lp);
     case WM_GETFONT: return reinterpret_cast<LRESULT>(s.font);
-    case WM_PAINT: return OnPaint(hwnd, s);
+    case WM_PAINT: return OnPaint(hwnd, s, wp);
     case WM_PRINTCLIENT: PaintCombo(hwnd, s, reinterpret_cast<HDC>(wp)); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_ENABLE: return OnEnable(hwnd, s, wp);

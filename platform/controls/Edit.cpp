@@ -289,7 +289,12 @@ LRESULT OnSetFont(HWND hwnd, State& s, WPARAM wp, LPARAM lp) {
   return 0;
 }
 
-LRESULT OnPaint(HWND hwnd, const State& s) {
+// A DC in WParam is painted into as it is, as WM_PRINT handlers send it.
+LRESULT OnPaint(HWND hwnd, const State& s, WPARAM wp) {
+  if (wp) {
+    PaintEdit(hwnd, s, reinterpret_cast<HDC>(wp));
+    return 0;
+  }
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(hwnd, &ps);
   if (dc) PaintEdit(hwnd, s, dc);
@@ -522,7 +527,7 @@ LRESULT Dispatch(HWND hwnd, State& s, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_GETTEXTLENGTH: return static_cast<LRESULT>(s.text.Size());
     case WM_SETFONT: return OnSetFont(hwnd, s, wp, lp);
     case WM_GETFONT: return reinterpret_cast<LRESULT>(s.font);
-    case WM_PAINT: return OnPaint(hwnd, s);
+    case WM_PAINT: return OnPaint(hwnd, s, wp);
     case WM_PRINTCLIENT: PaintEdit(hwnd, s, reinterpret_cast<HDC>(wp)); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_ENABLE:

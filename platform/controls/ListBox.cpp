@@ -383,7 +383,12 @@ LRESULT OnCreate(HWND hwnd, State& s) {
   return 0;
 }
 
-LRESULT OnPaint(HWND hwnd, const State& s) {
+// A DC in WParam is painted into as it is, as WM_PRINT handlers send it.
+LRESULT OnPaint(HWND hwnd, const State& s, WPARAM wp) {
+  if (wp) {
+    PaintList(hwnd, s, reinterpret_cast<HDC>(wp));
+    return 0;
+  }
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(hwnd, &ps);
   if (dc) PaintList(hwnd, s, dc);
@@ -397,7 +402,7 @@ LRESULT Dispatch(HWND hwnd, State& s, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_SIZE: SetTop(hwnd, s, s.top); ViewChanged(hwnd, s); return 0;
     case WM_SETFONT: return OnSetFont(hwnd, s, wp, lp);
     case WM_GETFONT: return reinterpret_cast<LRESULT>(s.font);
-    case WM_PAINT: return OnPaint(hwnd, s);
+    case WM_PAINT: return OnPaint(hwnd, s, wp);
     case WM_PRINTCLIENT: PaintList(hwnd, s, reinterpret_cast<HDC>(wp)); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_ENABLE: Redraw(hwnd); return 0;

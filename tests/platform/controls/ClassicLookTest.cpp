@@ -55,5 +55,26 @@ TEST_F(ClassicLook, EditsListAndComboBoxes) {
   EXPECT_TRUE(vesp::test::MatchesGolden(canvas.Bitmap(), "platform/controls/classic-look.png"));
 }
 
+TEST_F(ClassicLook, WmPaintWithADcPaintsWhatWmPrintClientPaints) {
+  const HWND edit = Make(u"Edit", ES_AUTOHSCROLL, {10, 10, 110, 31}, 100, u"text");
+  const HWND list = Make(u"ListBox", 0, {10, 40, 110, 100}, 101);
+  SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(u"item"));
+  SendMessageW(list, LB_SETCURSEL, 0, 0);
+  const HWND combo = Make(u"ComboBox", CBS_DROPDOWNLIST, {10, 110, 110, 200}, 102);
+  for (HWND hwnd : {edit, list, combo}) {
+    TestCanvas printed(100, 60), painted(100, 60), blank(100, 60);
+    SendMessageW(hwnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(printed.Dc()), PRF_CLIENT);
+    SendMessageW(hwnd, WM_PAINT, reinterpret_cast<WPARAM>(painted.Dc()), 0);
+    bool same = true, drawn = false;
+    for (int y = 0; y < 60; ++y)
+      for (int x = 0; x < 100; ++x) {
+        same = same && printed.At(x, y) == painted.At(x, y);
+        drawn = drawn || painted.At(x, y) != blank.At(x, y);
+      }
+    EXPECT_TRUE(same);
+    EXPECT_TRUE(drawn);
+  }
+}
+
 }  // namespace
 }  // namespace win::test
