@@ -58,10 +58,9 @@ void SetEditText(State& s, const std::u16string& text) {
 
 // The selection field shows the list's current item.
 void ShowSelection(HWND hwnd, State& s) {
-  if (s.edit) {
-    const int index = CurrentSelection(s);
-    if (index >= 0) SetEditText(s, ItemText(s, index));
-  }
+  const int index = CurrentSelection(s);
+  s.shownSelection = index;
+  if (s.edit && index >= 0) SetEditText(s, ItemText(s, index));
   Redraw(hwnd);
 }
 
@@ -77,7 +76,6 @@ void StepSelection(HWND hwnd, State& s, int to) {
   to = std::clamp(to, 0, count - 1);
   if (to == CurrentSelection(s)) return;
   SetSelection(hwnd, s, to);
-  s.selectionBeforeDrop = to;
   NotifyParent(hwnd, CBN_SELCHANGE);
 }
 
@@ -85,12 +83,11 @@ void Drop(HWND hwnd, State& s) {
   if (s.dropped || ComboKind(hwnd) == CBS_SIMPLE) return;
   NotifyParent(hwnd, CBN_DROPDOWN);
   if (!IsWindow(hwnd)) return;
-  s.selectionBeforeDrop = CurrentSelection(s);
   const RECT r = DroppedListRect(hwnd, s);
   s.dropped = true;
   SetWindowPos(s.list, HWND_TOPMOST, r.left, r.top, r.right - r.left, r.bottom - r.top,
                SWP_NOACTIVATE | SWP_SHOWWINDOW);
-  SendMessageW(s.list, LB_SETCURSEL, static_cast<WPARAM>(s.selectionBeforeDrop), 0);
+  SendMessageW(s.list, LB_SETCURSEL, static_cast<WPARAM>(s.shownSelection), 0);
   Redraw(hwnd);
   SendMessageW(s.list, LBCB_STARTTRACK, 0, 0);
 }
@@ -104,21 +101,21 @@ void Hide(HWND hwnd, State& s) {
 }
 
 // Closing with the list's current item: the field takes it, the parent hears CBN_SELENDOK, the
-// list goes, and CBN_SELCHANGE follows when the item differs from the one before the drop.
+// list goes, and CBN_SELCHANGE follows when the item differs from the one the field showed.
 void CloseWithPick(HWND hwnd, State& s) {
   if (!s.dropped) return;
   const int picked = CurrentSelection(s);
-  const bool changed = picked != s.selectionBeforeDrop;
+  const bool changed = picked != s.shownSelection;
   ShowSelection(hwnd, s);
   NotifyParent(hwnd, CBN_SELENDOK);
   Hide(hwnd, s);
   if (changed) NotifyParent(hwnd, CBN_SELCHANGE);
 }
 
-// Giving the drop-down up: the item from before the drop comes back.
+// Giving the drop-down up: the list points at the item the field shows again.
 void CloseWithCancel(HWND hwnd, State& s) {
   if (!s.dropped) return;
-  SendMessageW(s.list, LB_SETCURSEL, static_cast<WPARAM>(s.selectionBeforeDrop), 0);
+  SendMessageW(s.list, LB_SETCURSEL, static_cast<WPARAM>(s.shownSelection), 0);
   NotifyParent(hwnd, CBN_SELENDCANCEL);
   Hide(hwnd, s);
 }
@@ -531,7 +528,15 @@ LRESULT Dispatch(HWND hwnd, State& s, UINT msg, WPARAM wp, LPARAM lp) {
 }  // namespace
 
 void ComboListPicked(HWND combo) {
-  if (const auto s = Store().Find(combo)) CloseWithPick(combo, *s);
+  const auto s = Store().Find(combo);
+  if (!s) return;
+  if (ComboKind(combo) != CBS_SIMPLE) return CloseWithPick(combo, *s);
+  // The list of a simple combo box is always there: a click in it picks at once.
+  if (s->edit && GetFocus() != s->edit) SetFocus(s->edit);
+  const int picked = CurrentSelection(*s);
+  if (picked == s->shownSelection) return;
+  ShowSelection(combo, *s);
+  NotifyParent(combo, CBN_SELCHANGE);
 }
 
 void ComboListCancelled(HWND combo) {

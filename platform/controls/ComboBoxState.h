@@ -14,7 +14,7 @@ struct ComboBoxState {
   int itemHeight = 0;           // of the list's items
   int fieldHeight = 0;          // of the selection field, without its frame
   int droppedHeight = 0;        // the height asked for at creation: field and list together
-  int selectionBeforeDrop = -1;
+  int shownSelection = -1;       // the item the field shows; the list may point elsewhere while dropped
   bool settingEditText = false; // the combo writes its edit: no CBN_EDIT* notifications
 };
 

@@ -271,6 +271,11 @@ TEST_F(ComboBox, ASimpleComboShowsItsListAlways) {
   RECT window;
   GetWindowRect(combo, &window);
   EXPECT_EQ(window.bottom - window.top, 150) << "a simple combo keeps its height";
+  ClickAt(info.hwndList, 10, ItemHeight(combo) + 2);
+  EXPECT_EQ(Selection(combo), 1);
+  EXPECT_EQ(TextOf(combo), u"two") << "a click in the list picks at once";
+  EXPECT_EQ(GetFocus(), info.hwndItem);
+  EXPECT_EQ(Notifications(combo), (Codes{CBN_SETFOCUS, CBN_SELCHANGE}));
 }
 
 TEST_F(ComboBox, TheListAsksTheComboForItsColoursBeforeItPaints) {
