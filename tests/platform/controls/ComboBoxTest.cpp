@@ -288,10 +288,13 @@ TEST_F(ComboBox, TheListAsksTheComboForItsColoursBeforeItPaints) {
     askedAbout = reinterpret_cast<HWND>(lp);
     return reinterpret_cast<LRESULT>(brush);
   };
-  SendMessageW(combo, CB_SHOWDROPDOWN, TRUE, 0);
+  ClickAt(combo, 10, 5);
+  ASSERT_TRUE(IsWindowVisible(list));
+  EXPECT_EQ(askedAbout, list) << "the list asks when it first paints; the combo passes the question on";
+  askedAbout = nullptr;
   TestCanvas canvas(40, 40);
   SendMessageW(list, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.Dc()), PRF_CLIENT);
-  EXPECT_EQ(askedAbout, list) << "the combo passes the question on with the list's handle";
+  EXPECT_EQ(askedAbout, list);
   RECT client;
   GetClientRect(list, &client);
   EXPECT_EQ(canvas.At(35, client.bottom - 1), RGB(0, 128, 0)) << "the list is filled with the brush it got";
