@@ -62,6 +62,9 @@ CL_EXCEPTION(EResNotFound, Exception);
 CL_EXCEPTION(EComponentError, Exception);
 CL_EXCEPTION(EInvalidOperation, Exception);
 
+// Graphics
+CL_EXCEPTION(EInvalidGraphic, Exception);
+
 // Registry
 CL_EXCEPTION(ERegistryException, Exception);
 

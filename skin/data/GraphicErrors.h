@@ -1,37 +1,24 @@
 #pragma once
 // Exceptions raised while reading pictures. Each carries one fixed text; the callers of the
 // skin loader show or compare these texts, so they never change.
-#include <stdexcept>
-#include <string>
+#include "classlib/Exceptions.h"
 
-// Stand-in base until the class library's exception base is available to the skin engine.
-class EGraphicException : public std::runtime_error {
- public:
-  explicit EGraphicException(const std::string& message) : std::runtime_error(message) {}
-};
-
-// The picture's bytes do not form a picture this reader understands.
-class EInvalidGraphic : public EGraphicException {
- public:
-  using EGraphicException::EGraphicException;
-};
+// The class library's picture and stream errors.
+using cl::EInvalidGraphic;
+using cl::EReadError;
 
 // The inflater could not be set up or torn down.
-class EGraphicCompression : public EGraphicException {
+class EGraphicCompression : public cl::Exception {
+  CL_CLASS(EGraphicCompression, cl::Exception)
  public:
-  using EGraphicException::EGraphicException;
+  using Exception::Exception;
 };
 
 // The colour manager was asked for a conversion it cannot do.
-class EColorConversionError : public EGraphicException {
+class EColorConversionError : public cl::Exception {
+  CL_CLASS(EColorConversionError, cl::Exception)
  public:
-  using EGraphicException::EGraphicException;
-};
-
-// The stream ended before the bytes the reader needed.
-class EReadError : public EGraphicException {
- public:
-  using EGraphicException::EGraphicException;
+  using Exception::Exception;
 };
 
 namespace graphic_text {

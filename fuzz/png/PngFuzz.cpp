@@ -1,0 +1,22 @@
+// A PNG picture from arbitrary bytes: decoded or refused with one of the decoder's exceptions.
+// Anything else (a crash, a sanitizer report, another exception type) is a finding.
+#include <cstddef>
+#include <cstdint>
+
+#include "classlib/Exceptions.h"
+#include "skin/data/PNGGraphic.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  TPNGGraphic graphic;
+  PngMemoryInput input(data, size);
+  try {
+    graphic.LoadFromStream(input);
+  } catch (const cl::Exception&) {
+    return 0;
+  }
+  // A decoded picture must be readable end to end (the sanitizers watch every read).
+  volatile std::uint32_t sink = 0;
+  for (int y = 0; y < graphic.Height(); ++y)
+    for (int x = 0; x < graphic.Width(); ++x) sink = sink + graphic.PixelColor(x, y);
+  return 0;
+}
