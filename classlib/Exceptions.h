@@ -64,13 +64,10 @@ CL_EXCEPTION(EInvalidOperation, Exception);
 
 // Graphics
 CL_EXCEPTION(EInvalidGraphic, Exception);
+CL_EXCEPTION(EInvalidGraphicOperation, Exception);
+CL_EXCEPTION_TEXT(EOutOfResources, EOutOfMemory, SOutOfResources);
 
 // Registry
 CL_EXCEPTION(ERegistryException, Exception);
-
-// Graphics
-CL_EXCEPTION(EInvalidGraphic, Exception);
-CL_EXCEPTION(EInvalidGraphicOperation, Exception);
-CL_EXCEPTION_TEXT(EOutOfResources, EOutOfMemory, SOutOfResources);
 
 }  // namespace cl
