@@ -21,6 +21,7 @@ class TBitmap : public TGraphic {
  public:
   TBitmap();
   ~TBitmap() override;
+  std::unique_ptr<TGraphic> NewInstance() const override { return std::make_unique<TBitmap>(); }
 
   // A copy of another bitmap's pixels, format, colour table and transparency; nil empties this one.
   void Assign(const TPersistent* source) override;
