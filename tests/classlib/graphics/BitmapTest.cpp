@@ -362,16 +362,19 @@ TEST(Bitmap, SaveToStreamWritesABmpFile) {
     std::memcpy(&file, bytes, sizeof file);
     std::memcpy(&info, bytes + sizeof file, sizeof info);
     const std::size_t stride = ((5 * static_cast<std::size_t>(c.bits) + 31) / 32) * 4;
-    EXPECT_EQ(file.bfType, 0x4D42);
-    EXPECT_EQ(file.bfOffBits, 14 + 40 + 4 * c.tableEntries);
-    EXPECT_EQ(file.bfSize, file.bfOffBits + 3 * stride);
-    EXPECT_EQ(stream.Size(), static_cast<Int64>(file.bfSize));
+    // The file header is packed: its fields are read into aligned copies.
+    const std::uint16_t type = file.bfType;
+    const std::uint32_t offBits = file.bfOffBits, fileSize = file.bfSize;
+    EXPECT_EQ(type, 0x4D42);
+    EXPECT_EQ(offBits, 14 + 40 + 4 * c.tableEntries);
+    EXPECT_EQ(fileSize, offBits + 3 * stride);
+    EXPECT_EQ(stream.Size(), static_cast<Int64>(fileSize));
     EXPECT_EQ(info.biWidth, 5);
     EXPECT_EQ(info.biHeight, 3);
     EXPECT_EQ(info.biBitCount, c.bits);
-    const std::uint8_t* topRow = bytes + file.bfOffBits + 2 * stride;
+    const std::uint8_t* topRow = bytes + offBits + 2 * stride;
     EXPECT_NE(topRow[0], 0) << "the white pixel lies in the last row written";
-    EXPECT_EQ(bytes[file.bfOffBits], 0) << "the bottom row is black";
+    EXPECT_EQ(bytes[offBits], 0) << "the bottom row is black";
   }
   TBitmap empty;
   TMemoryStream stream;
