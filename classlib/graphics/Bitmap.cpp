@@ -101,7 +101,8 @@ class TBitmap::TBitmapCanvas : public TCanvas {
   void CreateHandle() override {
     m_dc = win::CreateCompatibleDC(nullptr);
     // An empty bitmap's canvas draws into the context's own 1 x 1 bitmap, that is nowhere.
-    m_oldBitmap = m_bitmap.Handle() ? win::SelectObject(m_dc, m_bitmap.Handle()) : nullptr;
+    const win::HBITMAP bitmap = m_bitmap.m_handle.Get();
+    m_oldBitmap = bitmap ? win::SelectObject(m_dc, bitmap) : nullptr;
     SetHandle(m_dc);
   }
   void Changed() override {
@@ -121,6 +122,11 @@ TBitmap::~TBitmap() { FreeContext(); }
 
 void TBitmap::FreeContext() {
   if (m_canvas) m_canvas->FreeContext();
+}
+
+win::HBITMAP TBitmap::Handle() {
+  FreeContext();
+  return m_handle.Get();
 }
 
 TCanvas* TBitmap::Canvas() {

@@ -46,8 +46,9 @@ class TBitmap : public TGraphic {
   const std::vector<win::RGBQUAD>& ColorTable() const { return m_colorTable; }
   void SetColorTable(const std::vector<win::RGBQUAD>& colours);
 
-  // Null while the bitmap is empty.
-  win::HBITMAP Handle() const { return m_handle.Get(); }
+  // Null while the bitmap is empty. The canvas lets go of the bitmap first, so that the caller may
+  // select it into a context of its own.
+  win::HBITMAP Handle();
   // Takes the bitmap over, with its size, format and colour table.
   void SetHandle(win::HBITMAP handle);
   // Gives the bitmap away (the caller deletes it); this one is empty afterwards.
