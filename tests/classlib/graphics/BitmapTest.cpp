@@ -383,3 +383,19 @@ TEST(Bitmap, SaveToStreamWritesABmpFile) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Bitmap, TheHandleCanBeSelectedElsewhereAfterCanvasUse) {
+  auto bitmap = MakeBitmap(pf24bit, 3, 3);
+  bitmap->Canvas()->SetPixel(1, 1, clRed);
+  const win::HDC dc = win::CreateCompatibleDC(nullptr);
+  const win::HGDIOBJ old = win::SelectObject(dc, bitmap->Handle());
+  ASSERT_NE(old, nullptr) << "the canvas no longer holds the bitmap";
+  EXPECT_EQ(win::GetPixel(dc, 1, 1), RGB(255, 0, 0));
+  win::SelectObject(dc, old);
+  win::DeleteDC(dc);
+  EXPECT_EQ(bitmap->Canvas()->Pixels(1, 1), clRed) << "and the canvas takes it back when used";
+}
+
+}  // namespace
