@@ -109,7 +109,10 @@ TOwned<TComponent> TComponent::Detach(TComponent* component) {
 }
 
 TOwned<TComponent> TComponent::RemoveComponent(TComponent* component) {
-  if (!component || component->m_owner != this) return nullptr;
+  // Looked up by address before it is touched: a component freed earlier is simply not found.
+  const bool owned = std::any_of(m_components.begin(), m_components.end(),
+                                 [&](const auto& kept) { return kept.get() == component; });
+  if (!component || !owned) return nullptr;
   Notification(component, opRemove);
   return Detach(component);
 }

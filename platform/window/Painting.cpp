@@ -25,6 +25,15 @@ RECT ClientInWindow(const Window& w) {
   return {dx, dy, dx + w.client.right - w.client.left, dy + w.client.bottom - w.client.top};
 }
 
+// What the window covers on the screen: its rectangle cut to its window region.
+Region ScreenShape(const Window& w) {
+  const RECT r = ScreenWindowRect(w);
+  if (!w.shape) return Region(r);
+  Region shape = w.shape->Intersected(Region(WholeRect(w)));
+  shape.Offset(r.left, r.top);
+  return shape;
+}
+
 bool HasNonClientPart(const Window& w, const Region& r) { return !r.Subtracted(Region(ClientInWindow(w))).IsEmpty(); }
 
 bool ChildrenAffected(const Window& w, UINT flags) {
@@ -271,18 +280,13 @@ int SetWindowRgn(HWND hwnd, HRGN rgn, BOOL redraw) {
   const Region* r = rgn ? FindRegion(rgn) : nullptr;
   if (rgn && !r) return 0;
   const bool visible = wm::IsVisibleChain(*w);
-  Region before(wm::ScreenWindowRect(*w));
-  if (w->shape) {
-    before = *w->shape;
-    const POINT o = wm::WindowOrigin(*w);
-    before.Offset(o.x, o.y);
-  }
+  const Region before = wm::ScreenShape(*w);
   if (r) w->shape = *r;
   else w->shape.reset();
   if (rgn) DeleteRegion(rgn);  // the window owns it from now on
   if (w->hasSurface) CurrentDisplay().SetShape(hwnd, w->shape ? &*w->shape : nullptr);
   if (visible && redraw) {
-    wm::ExposeScreen(before, hwnd);
+    wm::ExposeScreen(before.Subtracted(wm::ScreenShape(*w)), hwnd);
     wm::InvalidateWindow(hwnd, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
   }
   return 1;

@@ -259,8 +259,14 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     if (nowVisible) uncovered = uncovered.Subtracted(Region(newScreen));
     wm::ExposeScreen(uncovered, hwnd);
   }
-  if (nowVisible && redraw) {
-    const bool resized = !(pos.flags & SWP_NOSIZE) || !wasVisible;
+  // A surface that was off the screen holds nothing current, whatever SWP_NOREDRAW says.
+  const bool freshSurface = w->hasSurface && !wasVisible && nowVisible;
+  if (nowVisible && (redraw || freshSurface)) {
+    // A frame change that moves or resizes the client area moves the children and the client's pixels too.
+    const bool clientReshaped = !(pos.flags & SWP_NOCLIENTSIZE) ||
+                                newClient.left - newWindow.left != oldClient.left - oldWindow.left ||
+                                newClient.top - newWindow.top != oldClient.top - oldWindow.top;
+    const bool resized = !(pos.flags & SWP_NOSIZE) || !wasVisible || clientReshaped;
     const bool childMoved = !(pos.flags & SWP_NOMOVE) && !w->hasSurface;
     if (resized || childMoved) {
       wm::InvalidateWindow(hwnd, nullptr, everything);

@@ -51,6 +51,7 @@ struct LayoutCase {
   UINT format;
   std::vector<std::string> lines;
   int height;
+  friend void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DrawTextLayoutTest : public ::testing::TestWithParam<LayoutCase> {};
@@ -139,6 +140,7 @@ struct CalcCase {
   UINT format;
   RECT bounds;
   int height;
+  friend void PrintTo(const CalcCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DrawTextCalcRectTest : public ::testing::TestWithParam<CalcCase> {};

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 namespace win {
 namespace {
 
@@ -11,7 +14,15 @@ struct SubstituteCase {
   const char* asked;
   const char* family;
   FaceKind kind;
+  friend void PrintTo(const SubstituteCase& c, std::ostream* os) { *os << "[" << c.asked << "] to " << c.family; }
 };
+
+// "MS Sans Serif" -> MS_Sans_Serif; the empty name -> Empty. Case stays, so "Tahoma" and "tahoma" differ.
+std::string TestNameOf(const ::testing::TestParamInfo<SubstituteCase>& info) {
+  std::string name;
+  for (const char* c = info.param.asked; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+  return name.empty() ? "Empty" : name;
+}
 
 class FontSubstitutesTest : public ::testing::TestWithParam<SubstituteCase> {};
 
@@ -33,12 +44,14 @@ INSTANTIATE_TEST_SUITE_P(Table, FontSubstitutesTest,
                                            SubstituteCase{"Webdings", "DejaVu Sans", FaceKind::MenuSymbols},
                                            SubstituteCase{"WEBDINGS", "DejaVu Sans", FaceKind::MenuSymbols},
                                            SubstituteCase{"Tahoma Bold", "Tahoma Bold", FaceKind::Outline},
-                                           SubstituteCase{"DejaVu Serif", "DejaVu Serif", FaceKind::Outline}));
+                                           SubstituteCase{"DejaVu Serif", "DejaVu Serif", FaceKind::Outline}),
+                         TestNameOf);
 
 struct FileCase {
   int weight;
   bool italic;
   const char* file;
+  friend void PrintTo(const FileCase& c, std::ostream* os) { *os << c.weight << (c.italic ? " italic" : "") << " " << c.file; }
 };
 
 class SubstituteFileTest : public ::testing::TestWithParam<FileCase> {};
@@ -57,7 +70,10 @@ INSTANTIATE_TEST_SUITE_P(Styles, SubstituteFileTest,
                          ::testing::Values(FileCase{0, false, "/DejaVuSans.ttf"}, FileCase{400, false, "/DejaVuSans.ttf"},
                                            FileCase{700, false, "/DejaVuSans-Bold.ttf"},
                                            FileCase{400, true, "/DejaVuSans-Oblique.ttf"},
-                                           FileCase{700, true, "/DejaVuSans-BoldOblique.ttf"}));
+                                           FileCase{700, true, "/DejaVuSans-BoldOblique.ttf"}),
+                         [](const ::testing::TestParamInfo<FileCase>& info) {
+                           return "Weight" + std::to_string(info.param.weight) + (info.param.italic ? "Italic" : "");
+                         });
 
 TEST(FontLocatorTest, UnknownFamilyStillFindsAFont) {
   const auto file = FontLibrary::Instance().Locator().Find("No Such Family Anywhere", 400, false);

@@ -135,6 +135,9 @@ struct KeyColourCase {
   int BitDepth;
   std::vector<int> Samples;  // of the tRNS chunk, 16 bits each
   win::COLORREF Expected;
+  friend void PrintTo(const KeyColourCase& c, std::ostream* os) {
+    *os << c.Name << " (colour type " << c.ColorType << ", depth " << c.BitDepth << ")";
+  }
 };
 
 // Grey levels are spread over 0..255 in all three channels whatever the depth, as are the levels

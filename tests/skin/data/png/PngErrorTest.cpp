@@ -21,6 +21,7 @@ struct ErrorCase {
   std::function<std::vector<std::uint8_t>()> MakeFile;
   Raised Class;
   const char* Text;
+  friend void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.Name; }
 };
 
 std::vector<RawChunk> GreyChunks(int bitDepth = 8, int width = 8, int height = 8) {

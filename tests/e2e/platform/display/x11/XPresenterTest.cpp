@@ -43,6 +43,7 @@ struct PresentCase {
   const char* name;
   XPresenter::Mode mode;
   int width, height;
+  friend void PrintTo(const PresentCase& c, std::ostream* os) { *os << c.name << " " << c.width << "x" << c.height; }
 };
 
 class XPresenterTest : public e2e::XDisplayTest, public testing::WithParamInterface<PresentCase> {};

@@ -1,0 +1,10 @@
+// JPEG files from arbitrary bytes.
+#include <cstdint>
+
+#include "fuzz/PictureFuzz.h"
+#include "platform/gdi/JpegReader.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  CheckPicture(win::gdi::ReadJpeg({data, size}), size);
+  return 0;
+}
