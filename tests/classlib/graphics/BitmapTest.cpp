@@ -318,6 +318,18 @@ TEST(Bitmap, TransparentDrawingLeavesOutTheKeyColour) {
       }
     }
     EXPECT_EQ(target->Canvas()->Pixels(0, 0), clYellow);
+
+    // Stretched to twice the size, every source pixel covers two by two, keyed alike.
+    auto stretched = MakeBitmap(pf24bit, 6, 4);
+    stretched->Canvas()->Brush()->SetColor(clYellow);
+    stretched->Canvas()->FillRect(TRect{0, 0, 6, 4});
+    stretched->Canvas()->StretchDraw(TRect{0, 0, 6, 4}, picture.get());
+    for (int x = 0; x < 6; ++x) {
+      for (int y = 0; y < 4; ++y) {
+        const TColor drawn = picture->Canvas()->Pixels(x / 2, y / 2);
+        EXPECT_EQ(stretched->Canvas()->Pixels(x, y), drawn == c.key ? clYellow : drawn) << x << "," << y;
+      }
+    }
   }
 }
 
