@@ -488,3 +488,24 @@ TEST(BitmapFile, StretchDrawScalesAndCopyRectToo) {
 }
 
 }  // namespace
+
+namespace {
+
+// Drawing at a picture's own size copies it exactly, whatever the context's stretch mode.
+TEST(BitmapFile, DrawingAtTheOwnSizeIsExactInEveryStretchMode) {
+  auto picture = MakeBitmap(pf24bit, 5, 4);
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 5; ++x) picture->Canvas()->SetPixel(x, y, static_cast<TColor>(0x3B1F07 * (x + 5 * y + 1)) & 0xFFFFFF);
+  }
+  for (const int mode : {win::BLACKONWHITE, win::COLORONCOLOR, win::HALFTONE}) {
+    SCOPED_TRACE(mode);
+    auto target = MakeBitmap(pf24bit, 7, 6);
+    win::SetStretchBltMode(target->Canvas()->Handle(), mode);
+    target->Canvas()->Draw(1, 2, picture.get());
+    for (int y = 0; y < 4; ++y) {
+      for (int x = 0; x < 5; ++x) EXPECT_EQ(target->Canvas()->Pixels(x + 1, y + 2), picture->Canvas()->Pixels(x, y)) << x << "," << y;
+    }
+  }
+}
+
+}  // namespace
