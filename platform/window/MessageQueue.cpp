@@ -124,7 +124,7 @@ bool Post(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     }
     return true;
   }
-  if (hwnd && !Find(hwnd)) return false;
+  if (hwnd && !Find(hwnd)) return CurrentDisplay().PostForeign(hwnd, msg, wp, lp);
   State().posted.push_back({Stamp(hwnd, msg, wp, lp)});
   return true;
 }
@@ -138,6 +138,8 @@ LRESULT SendTo(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, bool unicode) {
     }
     return 0;
   }
+  // A window of another process answers within a bound, or counts as having answered 0.
+  if (hwnd && !Find(hwnd)) return CurrentDisplay().SendForeign(hwnd, msg, wp, lp).value_or(0);
   return Send(hwnd, msg, wp, lp, unicode);
 }
 
