@@ -1,0 +1,28 @@
+#pragma once
+// The scroll state kept for every window that has used a scroll bar: one record per bar (SB_HORZ,
+// SB_VERT, SB_CTL). Records are made on first use and forgotten with the window.
+#include "platform/Types.h"
+
+#include <algorithm>
+
+namespace win::controls {
+
+struct ScrollBarState {
+  int min = 0;
+  int max = 100;
+  UINT page = 0;
+  int pos = 0;
+  int trackPos = 0;
+  UINT disabledArrows = 0;  // ESB_DISABLE_* bits
+
+  // The highest position the thumb may take.
+  int MaxPos() const { return max - std::max<int>(static_cast<int>(page) - 1, 0); }
+  // Nothing to scroll: the page covers the whole range.
+  bool Idle() const { return min >= MaxPos(); }
+};
+
+// nullptr for a dead window or a bar index other than SB_HORZ, SB_VERT and SB_CTL.
+ScrollBarState* FindScrollBarState(HWND hwnd, int bar, bool create);
+void ForgetScrollBars(HWND hwnd);
+
+}  // namespace win::controls
