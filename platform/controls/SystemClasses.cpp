@@ -1,5 +1,6 @@
 #include "platform/controls/SystemClasses.h"
 
+#include "platform/commctrl/TreeView.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/ScrollBar.h"
 #include "platform/controls/Static.h"
@@ -22,6 +23,7 @@ constexpr SystemClass kSystemClasses[] = {
     {u"Button", controls::ButtonProc, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, -1},
     {u"Static", controls::StaticProc, CS_DBLCLKS | CS_PARENTDC, -1},
     {u"ScrollBar", controls::ScrollBarProc, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, -1},
+    {u"SysTreeView32", commctrl::TreeViewProc, CS_DBLCLKS, -1},
 };
 
 }  // namespace
