@@ -1,6 +1,7 @@
 #include "platform/commctrl/TreeView.h"
 
 #include "platform/commctrl/ImageList.h"
+#include "platform/commctrl/ItemText.h"
 #include "platform/commctrl/Notify.h"
 #include "platform/commctrl/TreeItems.h"
 #include "platform/controls/ControlStore.h"
@@ -11,7 +12,6 @@
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/text/Text.h"
 #include "platform/window/Activation.h"
-#include "platform/window/AnsiText.h"
 #include "platform/window/DefWindowProc.h"
 #include "platform/window/MessageQueue.h"
 #include "platform/window/Messages.h"
@@ -275,18 +275,6 @@ bool DeleteNode(HWND hwnd, TreeData& data, TreeNode* node) {
 // ---- item records --------------------------------------------------------------------------
 
 template <typename Char>
-std::u16string TextOf(const Char* text) {
-  if constexpr (sizeof(Char) == 1) return wm::Widen(text);
-  else return std::u16string(text);
-}
-
-// LPSTR_TEXTCALLBACK (-1) asks the parent for the text; this model keeps no callback texts.
-template <typename Char>
-bool HasText(const Char* text) {
-  return text && reinterpret_cast<INT_PTR>(text) != -1;
-}
-
-template <typename Char>
 void ApplyItem(TreeNode& node, const TVITEMT<Char>& item) {
   if ((item.mask & TVIF_TEXT) && HasText(item.pszText)) node.text = TextOf(item.pszText);
   if (item.mask & TVIF_IMAGE) node.image = item.iImage;
@@ -298,17 +286,6 @@ void ApplyItem(TreeNode& node, const TVITEMT<Char>& item) {
     const UINT mask = item.stateMask & ~TVIS_SELECTED;
     node.state = (node.state & ~mask) | (item.state & mask);
   }
-}
-
-template <typename Char>
-void CopyText(const std::u16string& text, Char* out, int size) {
-  if (!out || size <= 0) return;
-  std::basic_string<Char> converted;
-  if constexpr (sizeof(Char) == 1) converted = wm::Narrow(text);
-  else converted = text;
-  const std::size_t n = std::min(converted.size(), static_cast<std::size_t>(size - 1));
-  std::copy_n(converted.begin(), n, out);
-  out[n] = 0;
 }
 
 template <typename Char>

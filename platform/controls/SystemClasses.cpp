@@ -1,5 +1,6 @@
 #include "platform/controls/SystemClasses.h"
 
+#include "platform/commctrl/StatusBar.h"
 #include "platform/commctrl/TreeView.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/ScrollBar.h"
@@ -24,6 +25,7 @@ constexpr SystemClass kSystemClasses[] = {
     {u"Static", controls::StaticProc, CS_DBLCLKS | CS_PARENTDC, -1},
     {u"ScrollBar", controls::ScrollBarProc, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, -1},
     {u"SysTreeView32", commctrl::TreeViewProc, CS_DBLCLKS, -1},
+    {u"msctls_statusbar32", commctrl::StatusBarProc, CS_DBLCLKS | CS_VREDRAW | CS_HREDRAW, -1},
 };
 
 }  // namespace
