@@ -2,6 +2,7 @@
 
 #include "platform/commctrl/StatusBar.h"
 #include "platform/commctrl/TreeView.h"
+#include "platform/commctrl/UpDown.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/ScrollBar.h"
 #include "platform/controls/Static.h"
@@ -26,6 +27,7 @@ constexpr SystemClass kSystemClasses[] = {
     {u"ScrollBar", controls::ScrollBarProc, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, -1},
     {u"SysTreeView32", commctrl::TreeViewProc, CS_DBLCLKS, -1},
     {u"msctls_statusbar32", commctrl::StatusBarProc, CS_DBLCLKS | CS_VREDRAW | CS_HREDRAW, -1},
+    {u"msctls_updown32", commctrl::UpDownProc, CS_DBLCLKS | CS_VREDRAW | CS_HREDRAW, -1},
 };
 
 }  // namespace
