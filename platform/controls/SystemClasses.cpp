@@ -1,6 +1,7 @@
 #include "platform/controls/SystemClasses.h"
 
 #include "platform/commctrl/StatusBar.h"
+#include "platform/commctrl/TabControl.h"
 #include "platform/commctrl/TreeView.h"
 #include "platform/commctrl/UpDown.h"
 #include "platform/controls/Button.h"
@@ -27,6 +28,7 @@ constexpr SystemClass kSystemClasses[] = {
     {u"ScrollBar", controls::ScrollBarProc, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, -1},
     {u"SysTreeView32", commctrl::TreeViewProc, CS_DBLCLKS, -1},
     {u"msctls_statusbar32", commctrl::StatusBarProc, CS_DBLCLKS | CS_VREDRAW | CS_HREDRAW, -1},
+    {u"SysTabControl32", commctrl::TabControlProc, CS_DBLCLKS | CS_VREDRAW | CS_HREDRAW, -1},
     {u"msctls_updown32", commctrl::UpDownProc, CS_DBLCLKS | CS_VREDRAW | CS_HREDRAW, -1},
 };
 
