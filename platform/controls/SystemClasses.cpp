@@ -2,6 +2,7 @@
 
 #include "platform/commctrl/StatusBar.h"
 #include "platform/commctrl/TabControl.h"
+#include "platform/commctrl/Toolbar.h"
 #include "platform/commctrl/TreeView.h"
 #include "platform/commctrl/UpDown.h"
 #include "platform/controls/Button.h"
@@ -29,6 +30,7 @@ constexpr SystemClass kSystemClasses[] = {
     {u"SysTreeView32", commctrl::TreeViewProc, CS_DBLCLKS, -1},
     {u"msctls_statusbar32", commctrl::StatusBarProc, CS_DBLCLKS | CS_VREDRAW | CS_HREDRAW, -1},
     {u"SysTabControl32", commctrl::TabControlProc, CS_DBLCLKS | CS_VREDRAW | CS_HREDRAW, -1},
+    {u"ToolbarWindow32", commctrl::ToolbarProc, CS_DBLCLKS, -1},
     {u"msctls_updown32", commctrl::UpDownProc, CS_DBLCLKS | CS_VREDRAW | CS_HREDRAW, -1},
 };
 
