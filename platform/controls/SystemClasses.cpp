@@ -1,5 +1,6 @@
 #include "platform/controls/SystemClasses.h"
 
+#include "platform/commctrl/Header.h"
 #include "platform/commctrl/StatusBar.h"
 #include "platform/commctrl/TabControl.h"
 #include "platform/commctrl/Toolbar.h"
@@ -29,6 +30,7 @@ constexpr SystemClass kSystemClasses[] = {
     {u"ScrollBar", controls::ScrollBarProc, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, -1},
     {u"SysTreeView32", commctrl::TreeViewProc, CS_DBLCLKS, -1},
     {u"msctls_statusbar32", commctrl::StatusBarProc, CS_DBLCLKS | CS_VREDRAW | CS_HREDRAW, -1},
+    {u"SysHeader32", commctrl::HeaderProc, CS_DBLCLKS, -1},
     {u"SysTabControl32", commctrl::TabControlProc, CS_DBLCLKS | CS_VREDRAW | CS_HREDRAW, -1},
     {u"ToolbarWindow32", commctrl::ToolbarProc, CS_DBLCLKS, -1},
     {u"msctls_updown32", commctrl::UpDownProc, CS_DBLCLKS | CS_VREDRAW | CS_HREDRAW, -1},
