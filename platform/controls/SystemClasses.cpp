@@ -1,5 +1,11 @@
 #include "platform/controls/SystemClasses.h"
 
+#include "platform/commctrl/Header.h"
+#include "platform/commctrl/StatusBar.h"
+#include "platform/commctrl/TabControl.h"
+#include "platform/commctrl/Toolbar.h"
+#include "platform/commctrl/TreeView.h"
+#include "platform/commctrl/UpDown.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/Edit.h"
@@ -31,6 +37,12 @@ constexpr SystemClass kSystemClasses[] = {
     {u"ComboBox", controls::ComboBoxProc, CS_DBLCLKS, -1},
     {u"ComboLBox", controls::ComboListProc, CS_DBLCLKS | CS_SAVEBITS, -1},
     {menus::kPopupMenuClass, menus::PopupMenuProc, CS_SAVEBITS | CS_DBLCLKS, COLOR_MENU},
+    {u"SysTreeView32", commctrl::TreeViewProc, CS_DBLCLKS, -1},
+    {u"msctls_statusbar32", commctrl::StatusBarProc, CS_DBLCLKS | CS_VREDRAW | CS_HREDRAW, -1},
+    {u"SysHeader32", commctrl::HeaderProc, CS_DBLCLKS, -1},
+    {u"SysTabControl32", commctrl::TabControlProc, CS_DBLCLKS | CS_VREDRAW | CS_HREDRAW, -1},
+    {u"ToolbarWindow32", commctrl::ToolbarProc, CS_DBLCLKS, -1},
+    {u"msctls_updown32", commctrl::UpDownProc, CS_DBLCLKS | CS_VREDRAW | CS_HREDRAW, -1},
 };
 
 }  // namespace
