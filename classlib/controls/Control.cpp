@@ -336,7 +336,9 @@ void TControl::HandleMouse(TMessage& message) {
     case win::WM_LBUTTONUP: {
       const bool clicked = (m_controlState & csClicked) != 0;
       m_controlState &= ~(csClicked | csLButtonDown);
-      if (GetCaptureControl() == this) SetCaptureControl(nullptr);
+      // Only a capture the class library took is given back here; a window that captured the mouse
+      // itself (a button tracking its press) still needs it for the release.
+      if ((m_controlStyle & csCaptureMouse) && GetCaptureControl() == this) SetCaptureControl(nullptr);
       CallEvent(OnMouseUp, this, mbLeft, shift, x, y);
       if (clicked && x >= 0 && y >= 0 && x < m_width && y < m_height) Click();
       break;
