@@ -356,12 +356,17 @@ void TControl::HandleMouse(TMessage& message) {
 
 void TControl::WndProc(TMessage& message) {
   switch (message.Msg) {
+    case win::WM_LBUTTONUP:
+    case win::WM_RBUTTONUP:
+      // The window finishes its own press first (a tree view selecting, a button clicking); then
+      // the capture goes and the control's events follow.
+      DefaultHandler(message);
+      HandleMouse(message);
+      return;
     case win::WM_MOUSEMOVE:
     case win::WM_LBUTTONDOWN:
     case win::WM_LBUTTONDBLCLK:
-    case win::WM_LBUTTONUP:
     case win::WM_RBUTTONDOWN:
-    case win::WM_RBUTTONUP:
       HandleMouse(message);
       break;
     case CM_MOUSEENTER:
