@@ -70,4 +70,7 @@ CL_EXCEPTION_TEXT(EOutOfResources, EOutOfMemory, SOutOfResources);
 // Registry
 CL_EXCEPTION(ERegistryException, Exception);
 
+// Menus
+CL_EXCEPTION(EMenuError, Exception);
+
 }  // namespace cl
