@@ -116,10 +116,12 @@ TEST_F(NotifyIconTrayTest, TheIconDocksItsClicksReachTheProgramAndARestartedTray
   XWindowAttributes slot{};
   XGetWindowAttributes(X().Get(), icon, &slot);
   XTranslateCoordinates(X().Get(), icon, X().Root(), 0, 0, &left, &top, &child);
-  const win::Surface shot = Screenshot(left, top, slot.width, slot.height);
-  const std::uint8_t* centre = shot.Row(slot.height / 2) + (slot.width / 2) * 4;
-  EXPECT_EQ(centre[2], 0xFF) << "the icon's red shows in the tray";
-  EXPECT_EQ(centre[1], 0);
+  // The icon paints when the tray has shown its slot.
+  EXPECT_TRUE(PumpUntil([&] {
+    const win::Surface shot = Screenshot(left, top, slot.width, slot.height);
+    const std::uint8_t* centre = shot.Row(slot.height / 2) + (slot.width / 2) * 4;
+    return centre[0] == 0 && centre[1] == 0 && centre[2] == 0xFF;
+  })) << "the icon's red never showed in the tray";
   XTranslateCoordinates(X().Get(), icon, X().Root(), 4, 4, &x, &y, &child);
   XTestFakeMotionEvent(X().Get(), X().Screen(), x, y, CurrentTime);
   XTestFakeButtonEvent(X().Get(), 1, True, CurrentTime);
