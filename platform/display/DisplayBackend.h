@@ -49,6 +49,10 @@ class DisplayBackend {
   // The desktop's notification area.
   virtual TrayHost& Tray() = 0;
 
+  // A layered window's whole picture: premultiplied B, G, R, A of the window's size. Without
+  // per-pixel alpha on the screen the picture is kept as the surface and shown opaque.
+  virtual void PresentLayered(HWND hwnd, const Surface& picture);
+
   // The title the desktop shows for a top-level window.
   virtual void SetTitle(HWND, const std::u16string&) {}
   // What the screen shows inside `area` (screen coordinates); false when only the window manager's

@@ -4,6 +4,7 @@
 #include "platform/display/Surface.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/LayeredWindows.h"
 #include "platform/gdi/WindowSurfaces.h"
 #include "platform/region/RegionApi.h"
 #include "platform/window/DcGeometry.h"
@@ -67,8 +68,10 @@ bool EraseBackground(HWND hwnd, HDC dc, HBRUSH brush) {
 void ShiftOrigin(HDC dc, int dx, int dy) { OffsetViewportOrgEx(dc, dx, dy, nullptr); }
 
 // The paint cycle finds its DCs here as soon as this file is linked, which every program that draws
-// does: device contexts reach their windows through QueryWindowDc below.
+// does: device contexts reach their windows through QueryWindowDc below. USER32's run-time entry
+// points are registered on the same occasion.
 const bool kRegistered = [] {
+  RegisterUser32Procs();
   PaintDcProvider provider;
   provider.beginPaint = BeginPaintDc;
   provider.endPaint = EndPaintDc;

@@ -13,6 +13,7 @@
 #include <X11/Xutil.h>
 
 #include <chrono>
+#include <optional>
 
 #include "platform/display/x11/X11Tray.h"
 #include "platform/display/x11/XConnection.h"
@@ -82,6 +83,8 @@ struct X11Display::Entry {
   RECT rect;
   Region damage;
   bool shown = false;
+  bool layeredWindow = false;         // its X window was made for per-pixel alpha
+  std::optional<Surface> picture;     // a layered window's picture, shown instead of the surface
   unsigned long placedSerial = 0;  // the request of our latest move; configure events before it are stale
 };
 
@@ -116,22 +119,45 @@ unsigned long X11Display::XWindowOf(HWND hwnd) const {
   return found == m_entries.end() ? 0 : found->second->window->Id();
 }
 
-void X11Display::CreateSurface(HWND hwnd, const RECT& screenRect, DWORD, DWORD exStyle) {
+void X11Display::MakeWindow(HWND hwnd, Entry& entry, DWORD exStyle) {
+  if (entry.window) m_byX.erase(entry.window->Id());
   const std::u16string className = ClassNameOf(hwnd);
   x11::XTopLevelOptions options;
-  options.bounds = screenRect;
+  options.bounds = entry.rect;
   options.overrideRedirect = IsUnmanaged(className, exStyle);
   options.layered = (exStyle & WS_EX_LAYERED) != 0;
   options.toolWindow = (exStyle & WS_EX_TOOLWINDOW) != 0;
   options.topmost = (exStyle & WS_EX_TOPMOST) != 0;
   options.className = Narrow(className);
   options.title = TextOf(hwnd);
+  entry.window.reset();
+  entry.window = std::make_unique<x11::XTopLevelWindow>(*m_x, options);
+  entry.layeredWindow = options.layered;
+  m_byX[entry.window->Id()] = hwnd;
+}
+
+void X11Display::CreateSurface(HWND hwnd, const RECT& screenRect, DWORD, DWORD exStyle) {
   auto entry = std::make_unique<Entry>();
-  entry->window = std::make_unique<x11::XTopLevelWindow>(*m_x, options);
   entry->rect = screenRect;
   entry->surface.Resize(screenRect.right - screenRect.left, screenRect.bottom - screenRect.top);
-  m_byX[entry->window->Id()] = hwnd;
+  MakeWindow(hwnd, *entry, exStyle);
   m_entries[hwnd] = std::move(entry);
+}
+
+void X11Display::PresentLayered(HWND hwnd, const Surface& picture) {
+  Entry* entry = FindEntry(hwnd);
+  if (!entry || picture.width != entry->surface.width || picture.height != entry->surface.height) return;
+  // Made layered after it was created (the usual way): the X window needs the visual for it.
+  if (!entry->layeredWindow) {
+    const bool shown = entry->shown;
+    if (shown) ShowSurface(hwnd, false);
+    MakeWindow(hwnd, *entry, static_cast<DWORD>(GetWindowLongW(hwnd, GWL_EXSTYLE)));
+    if (shown) ShowSurface(hwnd, true);
+  }
+  entry->picture = picture;
+  // Shown at once: a hidden window takes the chance to see what lies beneath it.
+  entry->window->PresentLayered(x11::PixelView::Of(*entry->picture));
+  entry->damage.SetEmpty();
 }
 
 void X11Display::DestroySurface(HWND hwnd) {
@@ -153,6 +179,7 @@ void X11Display::PlaceSurface(HWND hwnd, const RECT& screenRect) {
   if (w != entry->surface.width || h != entry->surface.height) {
     entry->surface.Resize(w, h);
     entry->damage.SetEmpty();
+    entry->picture.reset();  // the next picture comes with the new size
   }
   if (entry->rect == screenRect) return;  // the window manager put it there already
   entry->rect = screenRect;
@@ -199,7 +226,8 @@ void X11Display::Present(HWND hwnd, const RECT& damage) {
 void X11Display::Flush() {
   for (auto& [hwnd, entry] : m_entries) {
     if (!entry->shown || entry->damage.IsEmpty()) continue;
-    entry->window->Present(x11::PixelView::Of(entry->surface), entry->damage.Rects());
+    if (entry->picture) entry->window->PresentLayered(x11::PixelView::Of(*entry->picture));
+    else entry->window->Present(x11::PixelView::Of(entry->surface), entry->damage.Rects());
     entry->damage.SetEmpty();
   }
 }

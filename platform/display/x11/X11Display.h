@@ -41,6 +41,7 @@ class X11Display final : public DisplayBackend {
   bool PollInput(InputEvent& event) override;
   bool WaitForInput(int timeoutMs) override;
   TrayHost& Tray() override;
+  void PresentLayered(HWND hwnd, const Surface& picture) override;
   void SetTitle(HWND hwnd, const std::u16string& title) override;
   bool ReadScreen(const RECT& area, Surface& out) override;
   HWND FindForeignWindow(const std::u16string* className, const std::u16string* title) override;
@@ -60,6 +61,7 @@ class X11Display final : public DisplayBackend {
   struct Entry;
   explicit X11Display(std::unique_ptr<x11::XConnection> connection);
   Entry* FindEntry(HWND hwnd);
+  void MakeWindow(HWND hwnd, Entry& entry, DWORD exStyle);
   void Handle(_XEvent& event);
   void TakeConfigure(HWND hwnd, Entry& entry, const _XEvent& event);
   bool DeliverIncoming(const _XEvent& event);

@@ -4,6 +4,7 @@
 #include "platform/Api.h"
 #include "platform/display/x11/X11Display.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/LayeredWindows.h"
 
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -93,6 +94,18 @@ class X11DisplayTest : public e2e::XDisplayTest {
     return PumpUntil([&] { return ScreenPixel(x, y) == colour; }, std::chrono::seconds(2));
   }
 
+  // A window of another client, unmanaged, filled with one colour (0xRRGGBB).
+  Window OtherClientWindow(RECT r, unsigned long colour) {
+    const Window other = XCreateSimpleWindow(X().Get(), X().Root(), r.left, r.top, r.right - r.left, r.bottom - r.top,
+                                             0, 0, colour);
+    XSetWindowAttributes unmanaged{};
+    unmanaged.override_redirect = True;
+    XChangeWindowAttributes(X().Get(), other, CWOverrideRedirect, &unmanaged);
+    XMapRaised(X().Get(), other);
+    EXPECT_TRUE(WaitMapped(other));
+    return other;
+  }
+
   HWND m_hwnd = nullptr;
 };
 
@@ -103,12 +116,7 @@ TEST_F(X11DisplayTest, PaintedWindowsReachTheScreenAndExposureIsShownFromTheKept
   EXPECT_NE(ScreenPixel(260, 220), g_paintColour);
 
   // Another client's window covers part of ours and goes away again.
-  const Window cover = XCreateSimpleWindow(X().Get(), X().Root(), 150, 150, 50, 50, 0, 0, 0x00FF00);
-  XSetWindowAttributes unmanaged{};
-  unmanaged.override_redirect = True;
-  XChangeWindowAttributes(X().Get(), cover, CWOverrideRedirect, &unmanaged);
-  XMapRaised(X().Get(), cover);
-  ASSERT_TRUE(WaitMapped(cover));
+  const Window cover = OtherClientWindow({150, 150, 200, 200}, 0x00FF00);
   EXPECT_EQ(ScreenPixel(160, 160), 0x00FF00u) << "BGR of the green cover";
   const int paints = CountOf(WM_PAINT);
   XDestroyWindow(X().Get(), cover);
@@ -176,6 +184,49 @@ TEST_F(X11DisplayTest, TheDesktopSeesClassAndTitleAndItsMovesAndCloseRequestsRea
   ASSERT_TRUE(LastOf(WM_SYSCOMMAND));
   EXPECT_EQ(LastOf(WM_SYSCOMMAND)->wp & 0xFFF0, SC_CLOSE);
   m_hwnd = nullptr;
+}
+
+TEST_F(X11DisplayTest, TheScreenDcReadsWhatTheScreenShowsEvenOfOtherClients) {
+  const Window other = OtherClientWindow({300, 300, 340, 340}, 0x3366CC);
+  const HDC screenDc = GetDC(nullptr);
+  EXPECT_EQ(GetPixel(screenDc, 310, 310), RGB(0x33, 0x66, 0xCC));
+  EXPECT_EQ(GetPixel(screenDc, 339, 339), RGB(0x33, 0x66, 0xCC));
+  ReleaseDC(nullptr, screenDc);
+  XDestroyWindow(X().Get(), other);
+}
+
+TEST_F(X11DisplayTest, LayeredWindowsBlendOverWhatLiesBeneathAndLetTheTransparentPartThrough) {
+  const Window beneath = OtherClientWindow({400, 100, 460, 160}, 0x00FF00);
+  // Made layered after creation, as the glows are.
+  m_hwnd = CreateWindowExW(0, u"E2eProbe", u"glow", WS_POPUP, 410, 110, 20, 10, nullptr, nullptr, nullptr, nullptr);
+  SetWindowLongW(m_hwnd, GWL_EXSTYLE, WS_EX_LAYERED | WS_EX_TOOLWINDOW);
+  BITMAPINFO info{};
+  info.bmiHeader.biWidth = 20;
+  info.bmiHeader.biHeight = -10;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  const HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  auto* pixels = static_cast<std::uint32_t*>(bits);
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 20; ++x) pixels[y * 20 + x] = x < 10 ? 0u : 0x80800000u;  // clear | half red
+  const HDC source = CreateCompatibleDC(nullptr);
+  SelectObject(source, bitmap);
+  SIZE size{20, 10};
+  POINT origin{0, 0};
+  BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+  ASSERT_TRUE(UpdateLayeredWindow(m_hwnd, nullptr, nullptr, &size, source, &origin, 0, &blend, ULW_ALPHA));
+  DeleteDC(source);
+  DeleteObject(bitmap);
+  ShowWindow(m_hwnd, SW_SHOWNOACTIVATE);
+  ASSERT_TRUE(WaitMapped(XWindow()));
+
+  EXPECT_TRUE(PumpUntil([&] {
+    const COLORREF blended = ScreenPixel(425, 115);
+    return GetRValue(blended) >= 0x7F && GetRValue(blended) <= 0x81 && GetGValue(blended) >= 0x7E &&
+           GetGValue(blended) <= 0x80 && GetBValue(blended) == 0;
+  })) << "half red over green";
+  EXPECT_EQ(ScreenPixel(412, 115), RGB(0, 0xFF, 0)) << "the clear half shows the window beneath";
+  XDestroyWindow(X().Get(), beneath);
 }
 
 }  // namespace
