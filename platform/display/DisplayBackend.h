@@ -53,6 +53,14 @@ class DisplayBackend {
   // per-pixel alpha on the screen the picture is kept as the surface and shown opaque.
   virtual void PresentLayered(HWND hwnd, const Surface& picture);
 
+  // The desktop's own ideas of a window: minimised (iconified) or not, and the active window. The
+  // window manager tells; the back end reports the desktop's changes back as window messages.
+  virtual void SetMinimized(HWND, bool) {}
+  virtual void SetActive(HWND) {}
+  // Hands a mouse drag of the caption (HTCAPTION) or a border (HTLEFT .. HTBOTTOMRIGHT) to the
+  // desktop's window manager; false when it can't take it and the platform moves the window itself.
+  virtual bool BeginManagedDrag(HWND, LRESULT, POINT) { return false; }
+
   // The title the desktop shows for a top-level window.
   virtual void SetTitle(HWND, const std::u16string&) {}
   // What the screen shows inside `area` (screen coordinates); false when only the window manager's

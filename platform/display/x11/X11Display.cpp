@@ -7,6 +7,7 @@
 #include "platform/window/WindowClass.h"
 #include "platform/window/WindowLong.h"
 #include "platform/window/WindowPos.h"
+#include "platform/window/Activation.h"
 
 // Xlib's macros (None, Bool, Status) after our own headers.
 #include <X11/Xlib.h>
@@ -22,6 +23,7 @@
 #include "platform/display/x11/XScreenReader.h"
 #include "platform/display/x11/XTopLevelWindow.h"
 #include "platform/display/x11/XWindowDirectory.h"
+#include "platform/display/x11/XWindowHints.h"
 #include "platform/display/x11/XWindowMessenger.h"
 
 namespace win {
@@ -83,9 +85,12 @@ struct X11Display::Entry {
   RECT rect;
   Region damage;
   bool shown = false;
+  bool minimized = false;             // iconified (or, without a window manager, unmapped)
+  bool unmanaged = false;             // override-redirect: the window manager never sees it
   bool layeredWindow = false;         // its X window was made for per-pixel alpha
   std::optional<Surface> picture;     // a layered window's picture, shown instead of the surface
   unsigned long placedSerial = 0;  // the request of our latest move; configure events before it are stale
+  unsigned long stateSerial = 0;   // the same for our latest map, unmap or iconify
 };
 
 std::unique_ptr<X11Display> X11Display::Open(const char* name) {
@@ -133,6 +138,7 @@ void X11Display::MakeWindow(HWND hwnd, Entry& entry, DWORD exStyle) {
   entry.window.reset();
   entry.window = std::make_unique<x11::XTopLevelWindow>(*m_x, options);
   entry.layeredWindow = options.layered;
+  entry.unmanaged = options.overrideRedirect;
   m_byX[entry.window->Id()] = hwnd;
 }
 
@@ -181,7 +187,8 @@ void X11Display::PlaceSurface(HWND hwnd, const RECT& screenRect) {
     entry->damage.SetEmpty();
     entry->picture.reset();  // the next picture comes with the new size
   }
-  if (entry->rect == screenRect) return;  // the window manager put it there already
+  // Minimised windows stay where they were: the desktop shows them as icons, or not at all.
+  if (entry->rect == screenRect || entry->minimized) return;
   entry->rect = screenRect;
   entry->placedSerial = NextRequest(m_x->Get());
   entry->window->Move(screenRect);
@@ -191,6 +198,8 @@ void X11Display::ShowSurface(HWND hwnd, bool visible) {
   Entry* entry = FindEntry(hwnd);
   if (!entry || entry->shown == visible) return;
   entry->shown = visible;
+  if (entry->minimized) return;
+  entry->stateSerial = NextRequest(m_x->Get());
   if (visible) {
     entry->window->Show();
     // The server shows nothing of ours until it has pixels; Expose follows, but not on every server.
@@ -310,11 +319,14 @@ void X11Display::Handle(XEvent& xevent) {
       return;
     }
     case ConfigureNotify: TakeConfigure(hwnd, entry, xevent); return;
+    case MapNotify:
+    case UnmapNotify:
+    case FocusIn:
+    case FocusOut: TakeDesktopState(hwnd, entry, xevent); return;
     case ClientMessage:
       if (xevent.xclient.message_type == m_x->Intern("WM_PROTOCOLS") &&
           static_cast<Atom>(xevent.xclient.data.l[0]) == m_x->Intern("WM_DELETE_WINDOW")) {
-        PostMessageW(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
-        m_delivered = true;
+        PostCommand(hwnd, SC_CLOSE);
       }
       return;
     default: return;
@@ -337,6 +349,62 @@ void X11Display::TakeConfigure(HWND hwnd, Entry& entry, const XEvent& xevent) {
   // Told to the window manager like any move; it places (and resizes) the surface to match.
   entry.rect = now;
   SetWindowPos(hwnd, nullptr, x, y, c.width, c.height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void X11Display::PostCommand(HWND hwnd, WPARAM command) {
+  PostMessageW(hwnd, WM_SYSCOMMAND, command, 0);
+  m_delivered = true;
+}
+
+// The user iconified, restored or focused the window through the desktop (a taskbar, a key of the
+// window manager): the program hears it as the system commands and activation it would give itself.
+void X11Display::TakeDesktopState(HWND hwnd, Entry& entry, const XEvent& xevent) {
+  const bool stale = xevent.xany.serial < entry.stateSerial;  // caused by our own earlier requests
+  switch (xevent.type) {
+    case UnmapNotify:
+      if (!stale && entry.shown && !entry.minimized && !entry.unmanaged) PostCommand(hwnd, SC_MINIMIZE);
+      break;
+    case MapNotify:
+      if (!stale && entry.minimized) PostCommand(hwnd, SC_RESTORE);
+      break;
+    case FocusIn:
+      if (xevent.xfocus.detail == NotifyPointer || xevent.xfocus.detail == NotifyInferior) break;
+      m_focused = hwnd;
+      if (!entry.unmanaged && GetActiveWindow() != hwnd) SetActiveWindow(hwnd);
+      break;
+    case FocusOut:
+      if (m_focused == hwnd && xevent.xfocus.detail != NotifyPointer && xevent.xfocus.detail != NotifyInferior)
+        m_focused = nullptr;
+      break;
+  }
+}
+
+void X11Display::SetMinimized(HWND hwnd, bool minimized) {
+  Entry* entry = FindEntry(hwnd);
+  if (!entry || entry->minimized == minimized) return;
+  entry->minimized = minimized;
+  if (!entry->shown) return;
+  entry->stateSerial = NextRequest(m_x->Get());
+  if (!minimized) {
+    entry->window->Show();  // mapping an iconified window restores it
+    x11::ActivateWindow(*m_x, entry->window->Id());
+    entry->damage = Region(RECT{0, 0, entry->surface.width, entry->surface.height});
+  } else if (!entry->unmanaged && x11::WindowManagerRunning(*m_x)) {
+    x11::IconifyWindow(*m_x, entry->window->Id());
+  } else {
+    entry->window->Hide();  // nobody keeps icons: the window simply goes
+  }
+}
+
+void X11Display::SetActive(HWND hwnd) {
+  Entry* entry = FindEntry(hwnd);
+  if (!entry || !entry->shown || entry->minimized || entry->unmanaged || m_focused == hwnd) return;
+  x11::ActivateWindow(*m_x, entry->window->Id());
+}
+
+bool X11Display::BeginManagedDrag(HWND hwnd, LRESULT hitTest, POINT screen) {
+  Entry* entry = FindEntry(hwnd);
+  return entry && !entry->unmanaged && entry->window->BeginManagedDrag(static_cast<int>(hitTest), screen.x, screen.y, Button1);
 }
 
 bool X11Display::DeliverIncoming(const XEvent& xevent) {

@@ -42,6 +42,9 @@ class X11Display final : public DisplayBackend {
   bool WaitForInput(int timeoutMs) override;
   TrayHost& Tray() override;
   void PresentLayered(HWND hwnd, const Surface& picture) override;
+  void SetMinimized(HWND hwnd, bool minimized) override;
+  void SetActive(HWND hwnd) override;
+  bool BeginManagedDrag(HWND hwnd, LRESULT hitTest, POINT screen) override;
   void SetTitle(HWND hwnd, const std::u16string& title) override;
   bool ReadScreen(const RECT& area, Surface& out) override;
   HWND FindForeignWindow(const std::u16string* className, const std::u16string* title) override;
@@ -64,6 +67,8 @@ class X11Display final : public DisplayBackend {
   void MakeWindow(HWND hwnd, Entry& entry, DWORD exStyle);
   void Handle(_XEvent& event);
   void TakeConfigure(HWND hwnd, Entry& entry, const _XEvent& event);
+  void TakeDesktopState(HWND hwnd, Entry& entry, const _XEvent& event);
+  void PostCommand(HWND hwnd, WPARAM command);
   bool DeliverIncoming(const _XEvent& event);
 
   std::unique_ptr<x11::XConnection> m_x;
@@ -74,6 +79,7 @@ class X11Display final : public DisplayBackend {
   std::unordered_map<unsigned long, HWND> m_proxyByX;
   std::unordered_map<HWND, unsigned long> m_foreign;
   std::deque<InputEvent> m_pending;
+  HWND m_focused = nullptr;  // the window the X server gives the keyboard to
   bool m_delivered = false;  // a message from elsewhere was queued since the loop last asked
 };
 

@@ -229,4 +229,38 @@ TEST_F(X11DisplayTest, LayeredWindowsBlendOverWhatLiesBeneathAndLetTheTransparen
   XDestroyWindow(X().Get(), beneath);
 }
 
+TEST_F(X11DisplayTest, MinimisingRestoringAndFocusTravelBetweenTheProgramAndTheDesktop) {
+  ShowProbe({100, 300, 200, 360});
+  const Window x = XWindow();
+  auto viewable = [&] {
+    XWindowAttributes attributes{};
+    return XGetWindowAttributes(X().Get(), x, &attributes) && attributes.map_state == IsViewable;
+  };
+  // Without a window manager a minimised window simply leaves the screen.
+  ShowWindow(m_hwnd, SW_MINIMIZE);
+  EXPECT_TRUE(PumpUntil([&] { return !viewable(); }));
+  ShowWindow(m_hwnd, SW_RESTORE);
+  EXPECT_TRUE(PumpUntil(viewable));
+  EXPECT_TRUE(ScreenShows(150, 330, g_paintColour));
+
+  // The desktop iconifies and restores it (as a taskbar would).
+  XUnmapWindow(X().Get(), x);
+  XSync(X().Get(), False);
+  EXPECT_TRUE(PumpUntil([&] { return IsIconic(m_hwnd) != FALSE; }));
+  XMapWindow(X().Get(), x);
+  XSync(X().Get(), False);
+  EXPECT_TRUE(PumpUntil([&] { return IsIconic(m_hwnd) == FALSE && viewable(); }));
+
+  // The desktop gives another window of ours the keyboard: it becomes the active window.
+  const HWND first = m_hwnd;
+  const HWND second = CreateWindowExW(0, u"E2eProbe", u"second", WS_POPUP | WS_VISIBLE, 300, 300, 50, 50, nullptr,
+                                      nullptr, nullptr, nullptr);
+  ASSERT_TRUE(WaitMapped(win::CurrentX11Display()->XWindowOf(second)));
+  SetActiveWindow(first);
+  XSetInputFocus(X().Get(), win::CurrentX11Display()->XWindowOf(second), RevertToParent, CurrentTime);
+  XSync(X().Get(), False);
+  EXPECT_TRUE(PumpUntil([&] { return GetActiveWindow() == second; }));
+  DestroyWindow(second);
+}
+
 }  // namespace
