@@ -61,8 +61,9 @@ class DisplayBackend {
   // desktop's window manager; false when it can't take it and the platform moves the window itself.
   virtual bool BeginManagedDrag(HWND, LRESULT, POINT) { return false; }
 
-  // The title the desktop shows for a top-level window.
+  // The title and icon the desktop shows for a top-level window (null icon: the class's).
   virtual void SetTitle(HWND, const std::u16string&) {}
+  virtual void SetIcon(HWND, HICON) {}
   // What the screen shows inside `area` (screen coordinates); false when only the window manager's
   // own composition of our windows can say.
   virtual bool ReadScreen(const RECT&, Surface&) { return false; }

@@ -1,6 +1,7 @@
 #include "platform/display/x11/X11Display.h"
 
 #include "platform/HandleTable.h"
+#include "platform/gdi/IconPixels.h"
 #include "platform/window/MessageQueue.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Styles.h"
@@ -140,6 +141,7 @@ void X11Display::MakeWindow(HWND hwnd, Entry& entry, DWORD exStyle) {
   entry.layeredWindow = options.layered;
   entry.unmanaged = options.overrideRedirect;
   m_byX[entry.window->Id()] = hwnd;
+  SetIcon(hwnd, nullptr);  // the class icon until the window is given its own
 }
 
 void X11Display::CreateSurface(HWND hwnd, const RECT& screenRect, DWORD, DWORD exStyle) {
@@ -424,6 +426,15 @@ bool X11Display::DeliverIncoming(const XEvent& xevent) {
 
 void X11Display::SetTitle(HWND hwnd, const std::u16string& title) {
   if (Entry* entry = FindEntry(hwnd)) entry->window->SetTitle(title);
+}
+
+void X11Display::SetIcon(HWND hwnd, HICON icon) {
+  Entry* entry = FindEntry(hwnd);
+  if (!entry) return;
+  if (!icon) icon = reinterpret_cast<HICON>(GetClassLongPtrW(hwnd, GCLP_HICON));
+  const IconPixels pixels = ReadIconPixels(icon);
+  x11::SetWindowIcon(*m_x, entry->window->Id(), pixels.width, pixels.height, pixels.argb);
+  XFlush(m_x->Get());
 }
 
 bool X11Display::ReadScreen(const RECT& area, Surface& out) {

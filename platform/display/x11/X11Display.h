@@ -46,6 +46,7 @@ class X11Display final : public DisplayBackend {
   void SetActive(HWND hwnd) override;
   bool BeginManagedDrag(HWND hwnd, LRESULT hitTest, POINT screen) override;
   void SetTitle(HWND hwnd, const std::u16string& title) override;
+  void SetIcon(HWND hwnd, HICON icon) override;
   bool ReadScreen(const RECT& area, Surface& out) override;
   HWND FindForeignWindow(const std::u16string* className, const std::u16string* title) override;
   bool IsForeignWindow(HWND hwnd) override;

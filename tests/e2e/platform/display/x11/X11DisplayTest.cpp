@@ -14,6 +14,7 @@
 
 #include "platform/display/x11/XWindowDirectory.h"
 #include "tests/e2e/support/PumpUntil.h"
+#include "tests/e2e/support/TestIcon.h"
 #include "tests/e2e/support/XDisplayTest.h"
 
 namespace {
@@ -159,6 +160,22 @@ TEST_F(X11DisplayTest, TheDesktopSeesClassAndTitleAndItsMovesAndCloseRequestsRea
   const std::u16string title = u"Vesperine caf\u00e9";
   // Our requests reach the server on our own connection; others see them a moment later.
   EXPECT_TRUE(PumpUntil([&] { return win::x11::FindTopLevelWindows(X(), &cls, &title) == std::vector<Window>{XWindow()}; }));
+  // The taskbar's icon: width, height, then the pixels.
+  SendMessageW(m_hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(e2e::SolidIcon(0xFF123456u)));
+  EXPECT_TRUE(PumpUntil([&] {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool ok = false;
+    if (XGetWindowProperty(X().Get(), XWindow(), X().Intern("_NET_WM_ICON"), 0, 1024, False, AnyPropertyType, &type,
+                           &format, &count, &after, &data) == Success && data) {
+      const long* values = reinterpret_cast<const long*>(data);
+      ok = count == 2 + 256 && values[0] == 16 && values[1] == 16 && static_cast<std::uint32_t>(values[2]) == 0xFF123456u;  // format 32 comes as long
+      XFree(data);
+    }
+    return ok;
+  }));
 
   // Moved and sized by someone else, as a window manager does.
   XMoveResizeWindow(X().Get(), XWindow(), 300, 200, 120, 90);
