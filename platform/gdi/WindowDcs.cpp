@@ -27,11 +27,8 @@ HDC NewWindowDc(HWND hwnd, DcKind kind, DWORD flags) {
 HDC NewScreenDc() {
   auto dc = std::make_unique<DeviceContext>(DcKind::Screen);
   const SIZE size = CurrentDisplay().ScreenSize();
-  Surface screen;
-  if (!CurrentDisplay().ReadScreen(RECT{0, 0, size.cx, size.cy}, screen)) ComposeScreen(screen);
-  dc->screenWidth = screen.width;
-  dc->screenHeight = screen.height;
-  dc->screenPixels = std::move(screen.pixels);
+  dc->screenWidth = size.cx;
+  dc->screenHeight = size.cy;
   return AddDC(std::move(dc));
 }
 
@@ -100,6 +97,13 @@ bool QueryWindowDc(const DeviceContext& dc, WindowDcPlacement& placement) {
     placement.visible = placement.visible.Intersected(paint);
   }
   return true;
+}
+
+void ReadScreenPixels(const DeviceContext& dc) {
+  if (!dc.screenPixels.empty() || dc.screenWidth <= 0 || dc.screenHeight <= 0) return;
+  Surface screen;
+  if (!CurrentDisplay().ReadScreen(RECT{0, 0, dc.screenWidth, dc.screenHeight}, screen)) ComposeScreen(screen);
+  if (screen.width == dc.screenWidth && screen.height == dc.screenHeight) dc.screenPixels = std::move(screen.pixels);
 }
 
 }  // namespace gdi

@@ -88,6 +88,7 @@ struct X11Display::Entry {
   bool shown = false;
   bool minimized = false;             // iconified (or, without a window manager, unmapped)
   bool unmanaged = false;             // override-redirect: the window manager never sees it
+  bool topmost = false;
   bool layeredWindow = false;         // its X window was made for per-pixel alpha
   std::optional<Surface> picture;     // a layered window's picture, shown instead of the surface
   unsigned long placedSerial = 0;  // the request of our latest move; configure events before it are stale
@@ -140,6 +141,7 @@ void X11Display::MakeWindow(HWND hwnd, Entry& entry, DWORD exStyle) {
   entry.window = std::make_unique<x11::XTopLevelWindow>(*m_x, options);
   entry.layeredWindow = options.layered;
   entry.unmanaged = options.overrideRedirect;
+  entry.topmost = options.topmost;
   m_byX[entry.window->Id()] = hwnd;
   SetIcon(hwnd, nullptr);  // the class icon until the window is given its own
 }
@@ -213,8 +215,17 @@ void X11Display::ShowSurface(HWND hwnd, bool visible) {
 
 void X11Display::Restack(const std::vector<HWND>& topToBottom) {
   std::vector<Window> windows;
-  for (HWND hwnd : topToBottom)
-    if (Entry* entry = FindEntry(hwnd)) windows.push_back(entry->window->Id());
+  for (HWND hwnd : topToBottom) {
+    Entry* entry = FindEntry(hwnd);
+    if (!entry) continue;
+    windows.push_back(entry->window->Id());
+    // Entering or leaving the topmost band is a z-order change like any other.
+    const bool topmost = (GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+    if (topmost != entry->topmost) {
+      entry->topmost = topmost;
+      entry->window->SetTopmost(topmost);
+    }
+  }
   if (windows.size() > 1) XRestackWindows(m_x->Get(), windows.data(), static_cast<int>(windows.size()));
   XFlush(m_x->Get());
 }

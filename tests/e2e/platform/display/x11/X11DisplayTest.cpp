@@ -280,4 +280,32 @@ TEST_F(X11DisplayTest, MinimisingRestoringAndFocusTravelBetweenTheProgramAndTheD
   DestroyWindow(second);
 }
 
+TEST_F(X11DisplayTest, TheXStackingFollowsOurZOrderWithTheTopmostBandAbove) {
+  auto make = [](int x) {
+    return CreateWindowExW(0, u"E2eProbe", u"", WS_POPUP | WS_VISIBLE, x, 500, 30, 30, nullptr, nullptr, nullptr, nullptr);
+  };
+  const HWND a = make(10), b = make(50);
+  SetWindowPos(a, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  const HWND c = make(90);
+  BringWindowToTop(c);
+  const Window xa = CurrentX11Display()->XWindowOf(a), xb = CurrentX11Display()->XWindowOf(b),
+               xc = CurrentX11Display()->XWindowOf(c);
+  // Bottom to top, as the server keeps them.
+  auto order = [&] {
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    std::vector<Window> ours;
+    XQueryTree(X().Get(), X().Root(), &root, &parent, &children, &count);
+    for (unsigned i = 0; i < count; ++i)
+      if (children[i] == xa || children[i] == xb || children[i] == xc) ours.push_back(children[i]);
+    if (children) XFree(children);
+    return ours;
+  };
+  EXPECT_TRUE(PumpUntil([&] { return order() == std::vector<Window>{xb, xc, xa}; }));
+  DestroyWindow(a);
+  DestroyWindow(b);
+  DestroyWindow(c);
+}
+
 }  // namespace
