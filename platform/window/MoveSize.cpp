@@ -1,5 +1,6 @@
 #include "platform/window/MoveSize.h"
 
+#include "platform/display/DisplayBackend.h"
 #include "platform/window/Activation.h"
 #include "platform/window/DefWindowProc.h"
 #include "platform/window/MessageQueue.h"
