@@ -1,12 +1,15 @@
 // vesperine-demo: a window on the X display built from the platform alone, to show that a real
-// screen works: a caption strip to drag it by, a close box, text typed into it, clicks counted, and
-// an icon in the system tray that brings the window back when it was hidden with Escape.
+// screen works: a caption strip to drag it by, a close box, text typed into it, clicks counted, a
+// context menu, and an icon in the system tray that brings the window back when it was hidden.
 #include "platform/Api.h"
 #include "platform/display/x11/X11Display.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Icons.h"
 #include "platform/gdi/text/Text.h"
 #include "platform/gdi/text/TextConstants.h"
+#include "platform/menus/MenuTracking.h"
+#include "platform/menus/MenuTypes.h"
+#include "platform/menus/Menus.h"
 #include "platform/shell/NotifyIcon.h"
 
 #include <cstdio>
@@ -19,6 +22,7 @@ using namespace win;
 constexpr int kCaptionHeight = 24;
 constexpr int kCloseSize = 16;
 constexpr UINT kTrayMessage = WM_USER + 1;
+constexpr UINT_PTR kCommandClear = 1, kCommandHide = 2, kCommandClose = 3;
 
 struct DemoState {
   std::u16string typed;
@@ -64,7 +68,7 @@ void Paint(HWND hwnd) {
        RGB(0x20, 0x20, 0x20));
   Text(dc, u"Drag the blue strip, type, click; Escape hides the window", {left, 64, left + width, 84},
        DT_SINGLELINE, RGB(0x50, 0x50, 0x50));
-  Text(dc, u"and the tray icon brings it back.", {left, 82, left + width, 102}, DT_SINGLELINE, RGB(0x50, 0x50, 0x50));
+  Text(dc, u"and the tray icon brings it back; right-click for a menu.", {left, 82, left + width, 102}, DT_SINGLELINE, RGB(0x50, 0x50, 0x50));
   const RECT box{left, 112, left + width, 140};
   Fill(dc, box, RGB(0xFF, 0xFF, 0xFF));
   Text(dc, u"Typed: " + g_state.typed, {box.left + 6, box.top, box.right - 6, box.bottom}, DT_SINGLELINE | DT_VCENTER,
@@ -118,6 +122,21 @@ LRESULT DemoProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         return 0;
       }
       ++g_state.clicks;
+      InvalidateRect(hwnd, nullptr, FALSE);
+      return 0;
+    }
+    case WM_CONTEXTMENU: {
+      const HMENU menu = CreatePopupMenu();
+      AppendMenuW(menu, MF_STRING, kCommandClear, u"Clear the text");
+      AppendMenuW(menu, MF_STRING, kCommandHide, u"Hide to the tray");
+      AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+      AppendMenuW(menu, MF_STRING, kCommandClose, u"Close");
+      const UINT_PTR chosen = static_cast<UINT_PTR>(
+          TrackPopupMenu(menu, TPM_RETURNCMD, GET_X_LPARAM(lp), GET_Y_LPARAM(lp), 0, hwnd, nullptr));
+      DestroyMenu(menu);
+      if (chosen == kCommandClear) g_state.typed.clear();
+      if (chosen == kCommandHide) ShowWindow(hwnd, SW_HIDE);
+      if (chosen == kCommandClose) PostMessageW(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
       InvalidateRect(hwnd, nullptr, FALSE);
       return 0;
     }

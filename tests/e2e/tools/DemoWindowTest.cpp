@@ -86,6 +86,23 @@ TEST_F(DemoWindowTest, AppearsAsItsGoldenPictureAndFollowsClicksAndTyping) {
   shot = SettledShot();
   EXPECT_TRUE(vesp::test::MatchesGolden(win::gdi::ViewOf(shot), "tools/demo/window-typed.png"));
 
+  // A right click opens the context menu, an unmanaged window of the menu class; its first item
+  // clears the text.
+  Xdotool({"mousemove", "300", "270", "click", "3"});
+  const std::string menuClass = "#32768";
+  std::vector<Window> menus;
+  for (int i = 0; i < 200 && menus.empty(); ++i) {
+    menus = win::x11::FindTopLevelWindows(X(), &menuClass, nullptr);
+    if (menus.empty()) std::this_thread::sleep_for(10ms);
+  }
+  ASSERT_EQ(menus.size(), 1u) << "no context menu";
+  ASSERT_TRUE(WaitMapped(menus[0]));
+  XWindowAttributes menu{};
+  XGetWindowAttributes(X().Get(), menus[0], &menu);
+  Xdotool({"mousemove", std::to_string(menu.x + 20), std::to_string(menu.y + 10), "click", "1"});
+  shot = SettledShot();
+  EXPECT_TRUE(vesp::test::MatchesGolden(win::gdi::ViewOf(shot), "tools/demo/window-cleared.png"));
+
   // Escape hides it; the tray icon brings it back.
   Xdotool({"key", "Escape"});
   for (int i = 0; i < 200 && Shows(found[0]); ++i) std::this_thread::sleep_for(10ms);
