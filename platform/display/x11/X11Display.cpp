@@ -2,6 +2,7 @@
 
 #include "platform/HandleTable.h"
 #include "platform/gdi/IconPixels.h"
+#include "platform/system/CodePage.h"
 #include "platform/window/MessageQueue.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Styles.h"
@@ -43,12 +44,6 @@ std::u16string TextOf(HWND hwnd) {
   std::u16string text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, u'\0');
   text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
   return text;
-}
-
-std::string Narrow(const std::u16string& text) {
-  std::string out;
-  for (char16_t c : text) out.push_back(c < 0x80 ? static_cast<char>(c) : '?');
-  return out;
 }
 
 // Windows the desktop's window manager must leave alone: they are placed exactly, never framed,
@@ -135,7 +130,7 @@ void X11Display::MakeWindow(HWND hwnd, Entry& entry, DWORD exStyle) {
   options.layered = (exStyle & WS_EX_LAYERED) != 0;
   options.toolWindow = (exStyle & WS_EX_TOOLWINDOW) != 0;
   options.topmost = (exStyle & WS_EX_TOPMOST) != 0;
-  options.className = Narrow(className);
+  options.className = WideToUtf8(className);
   options.title = TextOf(hwnd);
   entry.window.reset();
   entry.window = std::make_unique<x11::XTopLevelWindow>(*m_x, options);
@@ -456,8 +451,8 @@ bool X11Display::ReadScreen(const RECT& area, Surface& out) {
 }
 
 HWND X11Display::FindForeignWindow(const std::u16string* className, const std::u16string* title) {
-  const std::string narrowClass = className ? Narrow(*className) : std::string();
-  for (Window found : x11::FindTopLevelWindows(*m_x, className ? &narrowClass : nullptr, title)) {
+  const std::string utf8Class = className ? WideToUtf8(*className) : std::string();
+  for (Window found : x11::FindTopLevelWindows(*m_x, className ? &utf8Class : nullptr, title)) {
     if (m_byX.contains(found)) continue;
     const auto known = m_proxyByX.find(found);
     if (known != m_proxyByX.end()) return known->second;
@@ -469,24 +464,39 @@ HWND X11Display::FindForeignWindow(const std::u16string* className, const std::u
   return nullptr;
 }
 
+// A proxy dies with its window for good: the server may give the id to a new window later, and an
+// old handle must not start to reach that one.
+void X11Display::ForgetForeign(HWND hwnd) {
+  const auto found = m_foreign.find(hwnd);
+  if (found == m_foreign.end()) return;
+  m_proxyByX.erase(found->second);
+  m_foreign.erase(found);
+}
+
 bool X11Display::IsForeignWindow(HWND hwnd) {
   const auto found = m_foreign.find(hwnd);
   if (found == m_foreign.end()) return false;
   XWindowAttributes attributes;
   x11::XErrorTrap trap(m_x->Get());
-  const bool alive = XGetWindowAttributes(m_x->Get(), found->second, &attributes) != 0;
-  return alive && !trap.Failed();
+  const bool alive = XGetWindowAttributes(m_x->Get(), found->second, &attributes) != 0 && !trap.Failed();
+  if (!alive) ForgetForeign(hwnd);
+  return alive;
 }
 
 bool X11Display::PostForeign(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   const auto found = m_foreign.find(hwnd);
-  return found != m_foreign.end() && m_messenger->Post(found->second, msg, wp, lp);
+  if (found == m_foreign.end()) return false;
+  if (m_messenger->Post(found->second, msg, wp, lp)) return true;
+  ForgetForeign(hwnd);
+  return false;
 }
 
 std::optional<LRESULT> X11Display::SendForeign(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   const auto found = m_foreign.find(hwnd);
   if (found == m_foreign.end()) return std::nullopt;
-  return m_messenger->Send(found->second, msg, wp, lp, kForeignSendBound);
+  const auto answer = m_messenger->Send(found->second, msg, wp, lp, kForeignSendBound);
+  if (!answer) IsForeignWindow(hwnd);  // no answer: forgotten when it is gone, kept when merely slow
+  return answer;
 }
 
 bool UseX11Display(const char* name) {

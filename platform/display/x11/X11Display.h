@@ -66,6 +66,7 @@ class X11Display final : public DisplayBackend {
   explicit X11Display(std::unique_ptr<x11::XConnection> connection);
   Entry* FindEntry(HWND hwnd);
   void MakeWindow(HWND hwnd, Entry& entry, DWORD exStyle);
+  void ForgetForeign(HWND hwnd);
   void Handle(_XEvent& event);
   void TakeConfigure(HWND hwnd, Entry& entry, const _XEvent& event);
   void TakeDesktopState(HWND hwnd, Entry& entry, const _XEvent& event);
