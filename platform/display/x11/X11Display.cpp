@@ -295,6 +295,13 @@ void X11Display::Handle(XEvent& xevent) {
       input.point = {xevent.xmotion.x_root, xevent.xmotion.y_root};
       break;
     }
+    case LeaveNotify:
+      // The pointer went off our windows (or onto another of them, which reports its own moves): the
+      // pipeline sees the point it left at and tells the window it left.
+      if (xevent.xcrossing.mode != NotifyNormal || xevent.xcrossing.detail == NotifyInferior) return;
+      input.kind = InputEvent::Kind::MouseMove;
+      input.point = {xevent.xcrossing.x_root, xevent.xcrossing.y_root};
+      break;
     case ButtonPress:
     case ButtonRelease: {
       const XButtonEvent& b = xevent.xbutton;

@@ -151,6 +151,13 @@ TEST_F(X11DisplayTest, PointerAndKeysArriveAsWindowMessages) {
   EXPECT_EQ(LastOf(WM_KEYDOWN)->wp, static_cast<WPARAM>('A'));
   ASSERT_TRUE(LastOf(WM_CHAR));
   EXPECT_EQ(LastOf(WM_CHAR)->wp, static_cast<WPARAM>(u'a'));
+
+  // Leaving for the bare desktop ends the hover the window asked to hear about.
+  TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, m_hwnd, 0};
+  ASSERT_TRUE(TrackMouseEvent(&track));
+  XTestFakeMotionEvent(X().Get(), X().Screen(), 20, 20, CurrentTime);
+  XSync(X().Get(), False);
+  EXPECT_TRUE(PumpUntil([] { return CountOf(WM_MOUSELEAVE) == 1; }));
 }
 
 TEST_F(X11DisplayTest, TheDesktopSeesClassAndTitleAndItsMovesAndCloseRequestsReachTheProgram) {
