@@ -150,7 +150,8 @@ void TIcon::SaveToStream(TStream& stream) {
 }
 
 void TIcon::Draw(TCanvas* canvas, const TRect& rect) {
-  if (!m_handle || !canvas) return;
+  // DrawIconEx reads a zero size as the icon's own: an empty rectangle draws nothing instead.
+  if (!m_handle || !canvas || rect.right <= rect.left || rect.bottom <= rect.top) return;
   win::DrawIconEx(canvas->Handle(), rect.left, rect.top, m_handle, rect.right - rect.left, rect.bottom - rect.top, 0,
                   nullptr, win::DI_NORMAL);
 }
