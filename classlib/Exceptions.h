@@ -62,12 +62,12 @@ CL_EXCEPTION(EResNotFound, Exception);
 CL_EXCEPTION(EComponentError, Exception);
 CL_EXCEPTION(EInvalidOperation, Exception);
 
-// Registry
-CL_EXCEPTION(ERegistryException, Exception);
-
 // Graphics
 CL_EXCEPTION(EInvalidGraphic, Exception);
 CL_EXCEPTION(EInvalidGraphicOperation, Exception);
 CL_EXCEPTION_TEXT(EOutOfResources, EOutOfMemory, SOutOfResources);
+
+// Registry
+CL_EXCEPTION(ERegistryException, Exception);
 
 }  // namespace cl
