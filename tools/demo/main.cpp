@@ -1,7 +1,9 @@
 // vesperine-demo: a window on the X display built from the platform alone, to show that a real
-// screen works: a caption strip to drag it by, a close box, text typed into it, clicks counted, a
-// context menu, and an icon in the system tray that brings the window back when it was hidden.
+// screen works: a caption strip to drag it by, a close box, text typed into it, clicks counted,
+// standard buttons, a context menu, and an icon in the system tray that brings the window back when
+// it was hidden.
 #include "platform/Api.h"
+#include "platform/controls/Button.h"
 #include "platform/display/x11/X11Display.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Icons.h"
@@ -22,13 +24,17 @@ using namespace win;
 constexpr int kCaptionHeight = 24;
 constexpr int kCloseSize = 16;
 constexpr UINT kTrayMessage = WM_USER + 1;
-constexpr UINT_PTR kCommandClear = 1, kCommandHide = 2, kCommandClose = 3;
+constexpr UINT_PTR kCommandClear = 1, kCommandHide = 2, kCommandClose = 3, kCommandCount = 4;
 
 struct DemoState {
   std::u16string typed;
   int clicks = 0;
+  HWND countClicks = nullptr;  // the check box
+  HBRUSH background = nullptr;
   UINT taskbarCreated = 0;
 };
+
+constexpr COLORREF kBackground = RGB(0xF4, 0xF1, 0xEA);
 DemoState g_state;
 
 RECT CloseBox(HWND hwnd) {
@@ -56,7 +62,7 @@ void Paint(HWND hwnd) {
   GetClientRect(hwnd, &client);
   SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
   SetBkMode(dc, TRANSPARENT);
-  Fill(dc, client, RGB(0xF4, 0xF1, 0xEA));
+  FillRect(dc, &client, g_state.background);
   Fill(dc, {0, 0, client.right, kCaptionHeight}, RGB(0x3A, 0x4E, 0x7A));
   Text(dc, u"Vesperine", {8, 0, client.right, kCaptionHeight}, DT_SINGLELINE | DT_VCENTER, RGB(0xFF, 0xFF, 0xFF));
   const RECT close = CloseBox(hwnd);
@@ -77,6 +83,20 @@ void Paint(HWND hwnd) {
   Text(dc, std::u16string(clicks.begin(), clicks.end()), {left, 150, left + width, 170}, DT_SINGLELINE,
        RGB(0x20, 0x20, 0x20));
   EndPaint(hwnd, &ps);
+}
+
+HWND MakeButton(HWND parent, const char16_t* text, DWORD style, RECT r, UINT_PTR id) {
+  const HWND button = CreateWindowExW(0, u"Button", text, WS_CHILD | WS_VISIBLE | style, r.left, r.top, r.right - r.left,
+                                      r.bottom - r.top, parent, reinterpret_cast<HMENU>(id), nullptr, nullptr);
+  SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+  return button;
+}
+
+void Command(HWND hwnd, UINT_PTR command) {
+  if (command == kCommandClear) g_state.typed.clear();
+  if (command == kCommandHide) ShowWindow(hwnd, SW_HIDE);
+  if (command == kCommandClose) PostMessageW(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+  InvalidateRect(hwnd, nullptr, FALSE);
 }
 
 bool AddTrayIcon(HWND hwnd) {
@@ -121,7 +141,7 @@ LRESULT DemoProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         PostMessageW(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
         return 0;
       }
-      ++g_state.clicks;
+      if (SendMessageW(g_state.countClicks, BM_GETCHECK, 0, 0) == BST_CHECKED) ++g_state.clicks;
       InvalidateRect(hwnd, nullptr, FALSE);
       return 0;
     }
@@ -134,12 +154,25 @@ LRESULT DemoProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       const UINT_PTR chosen = static_cast<UINT_PTR>(
           TrackPopupMenu(menu, TPM_RETURNCMD, GET_X_LPARAM(lp), GET_Y_LPARAM(lp), 0, hwnd, nullptr));
       DestroyMenu(menu);
-      if (chosen == kCommandClear) g_state.typed.clear();
-      if (chosen == kCommandHide) ShowWindow(hwnd, SW_HIDE);
-      if (chosen == kCommandClose) PostMessageW(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
-      InvalidateRect(hwnd, nullptr, FALSE);
+      Command(hwnd, chosen);
       return 0;
     }
+    case WM_CREATE:
+      g_state.countClicks = MakeButton(hwnd, u"Count clicks", BS_AUTOCHECKBOX, {16, 184, 150, 206}, kCommandCount);
+      SendMessageW(g_state.countClicks, BM_SETCHECK, BST_CHECKED, 0);
+      MakeButton(hwnd, u"Clear", BS_PUSHBUTTON, {224, 182, 304, 208}, kCommandClear);
+      MakeButton(hwnd, u"Hide to tray", BS_PUSHBUTTON, {312, 182, 404, 208}, kCommandHide);
+      return 0;
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORSTATIC:  // the check box sits on the window's own background
+      SetBkColor(reinterpret_cast<HDC>(wp), kBackground);
+      return reinterpret_cast<LRESULT>(g_state.background);
+    case WM_COMMAND:
+      if (HIWORD(wp) == BN_CLICKED) {
+        Command(hwnd, LOWORD(wp));
+        SetFocus(hwnd);  // typing goes on into the window
+      }
+      return 0;
     case WM_CHAR:
       if (wp == 0x1B) {
         ShowWindow(hwnd, SW_HIDE);
@@ -172,12 +205,13 @@ int main() {
     return 1;
   }
   g_state.taskbarCreated = RegisterWindowMessageW(u"TaskbarCreated");
+  g_state.background = CreateSolidBrush(kBackground);
   WNDCLASSW wc{};
   wc.lpfnWndProc = DemoProc;
   wc.lpszClassName = u"TVesperineDemo";
   RegisterClassW(&wc);
-  const HWND hwnd = CreateWindowExW(0, u"TVesperineDemo", u"Vesperine", WS_POPUP | WS_VISIBLE, 120, 120, 420, 190,
-                                    nullptr, nullptr, nullptr, nullptr);
+  const HWND hwnd = CreateWindowExW(0, u"TVesperineDemo", u"Vesperine", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 120,
+                                    120, 420, 220, nullptr, nullptr, nullptr, nullptr);
   if (!hwnd) {
     std::fprintf(stderr, "vesperine-demo: cannot create the window\n");
     return 1;

@@ -17,7 +17,7 @@ using namespace std::chrono_literals;
 using e2e::ChildProcess;
 
 const std::string kDemo = VESP_BINARY_DIR "/tools/demo/vesperine-demo";
-constexpr win::RECT kPlace{120, 120, 540, 310};  // where the demonstration window opens
+constexpr win::RECT kPlace{120, 120, 540, 340};  // where the demonstration window opens
 
 class DemoWindowTest : public e2e::XDisplayTest {
  protected:
@@ -86,9 +86,15 @@ TEST_F(DemoWindowTest, AppearsAsItsGoldenPictureAndFollowsClicksAndTyping) {
   shot = SettledShot();
   EXPECT_TRUE(vesp::test::MatchesGolden(win::gdi::ViewOf(shot), "tools/demo/window-typed.png"));
 
-  // A right click opens the context menu, an unmanaged window of the menu class; its first item
-  // clears the text.
-  Xdotool({"mousemove", "300", "270", "click", "3"});
+  // The standard buttons: the check box stops the counting, Clear empties the text.
+  Xdotool({"mousemove", "200", "315", "click", "1", "mousemove", "300", "270", "click", "1", "mousemove", "384", "315",
+           "click", "1"});
+  shot = SettledShot();
+  EXPECT_TRUE(vesp::test::MatchesGolden(win::gdi::ViewOf(shot), "tools/demo/window-cleared.png"));
+
+  // The context menu, an unmanaged window of the menu class, clears the text as well.
+  Xdotool({"mousemove", "300", "270", "type", "feed"});
+  Xdotool({"click", "3"});
   const std::string menuClass = "#32768";
   std::vector<Window> menus;
   for (int i = 0; i < 200 && menus.empty(); ++i) {
