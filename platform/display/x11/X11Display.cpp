@@ -48,9 +48,11 @@ std::u16string TextOf(HWND hwnd) {
 
 // Windows the desktop's window manager must leave alone: they are placed exactly, never framed,
 // never take the focus from the window they belong to and stay off the taskbar. Popup menus, the
-// drop-down list of a combo box, and tool windows (glows, overlays, tips) are such windows.
+// drop-down list of a combo box, the overlay of the show animation, and tool windows (glows, tips)
+// are such windows.
 bool IsUnmanaged(const std::u16string& className, DWORD exStyle) {
-  return className == u"#32768" || className == u"ComboLBox" || (exStyle & (WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE)) != 0;
+  return className == u"#32768" || className == u"ComboLBox" || className == u"TOutputWindow" ||
+         (exStyle & (WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE)) != 0;
 }
 
 // Xlib's None macro hides the enumerator of that name.

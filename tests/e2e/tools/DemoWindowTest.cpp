@@ -105,6 +105,7 @@ TEST_F(DemoWindowTest, AppearsAsItsGoldenPictureAndFollowsClicksAndTyping) {
   ASSERT_TRUE(WaitMapped(menus[0]));
   XWindowAttributes menu{};
   XGetWindowAttributes(X().Get(), menus[0], &menu);
+  EXPECT_TRUE(menu.override_redirect) << "the window manager must leave menus alone";
   Xdotool({"mousemove", std::to_string(menu.x + 20), std::to_string(menu.y + 10), "click", "1"});
   shot = SettledShot();
   EXPECT_TRUE(vesp::test::MatchesGolden(win::gdi::ViewOf(shot), "tools/demo/window-cleared.png"));

@@ -315,4 +315,31 @@ TEST_F(X11DisplayTest, TheXStackingFollowsOurZOrderWithTheTopmostBandAbove) {
   DestroyWindow(c);
 }
 
+TEST_F(X11DisplayTest, MenusOverlaysAndToolWindowsAreLeftAloneByTheWindowManager) {
+  WNDCLASSW overlay{};
+  overlay.lpfnWndProc = ProbeProc;
+  overlay.lpszClassName = u"TOutputWindow";
+  RegisterClassW(&overlay);
+  struct Case {
+    const char16_t* className;
+    DWORD exStyle;
+    bool unmanaged;
+  };
+  const Case cases[] = {
+      {u"E2eProbe", 0, false},
+      {u"E2eProbe", WS_EX_TOOLWINDOW, true},
+      {u"E2eProbe", WS_EX_NOACTIVATE, true},
+      {u"TOutputWindow", 0, true},
+  };
+  // Popup menus: the demonstration window's test looks at a real one.
+  for (const Case& c : cases) {
+    const HWND hwnd = CreateWindowExW(c.exStyle, c.className, u"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(hwnd);
+    XWindowAttributes attributes{};
+    ASSERT_TRUE(XGetWindowAttributes(X().Get(), CurrentX11Display()->XWindowOf(hwnd), &attributes));
+    EXPECT_EQ(attributes.override_redirect != 0, c.unmanaged) << "extended style " << c.exStyle;
+    DestroyWindow(hwnd);
+  }
+}
+
 }  // namespace
