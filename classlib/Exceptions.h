@@ -64,6 +64,8 @@ CL_EXCEPTION(EInvalidOperation, Exception);
 
 // Graphics
 CL_EXCEPTION(EInvalidGraphic, Exception);
+CL_EXCEPTION(EInvalidGraphicOperation, Exception);
+CL_EXCEPTION_TEXT(EOutOfResources, EOutOfMemory, SOutOfResources);
 
 // Registry
 CL_EXCEPTION(ERegistryException, Exception);
