@@ -64,6 +64,9 @@ CL_EXCEPTION(EInvalidOperation, Exception);
 // A failed Assert: the message is the asserted condition's text.
 CL_EXCEPTION(EAssertionFailed, Exception);
 
+// Registry
+CL_EXCEPTION(ERegistryException, Exception);
+
 // Graphics
 CL_EXCEPTION(EInvalidGraphic, Exception);
 CL_EXCEPTION(EInvalidGraphicOperation, Exception);

@@ -30,6 +30,13 @@ UINT SetDIBColorTable(HDC dc, UINT first, UINT count, const RGBQUAD* colours);
 // Device contexts.
 HDC CreateCompatibleDC(HDC dc);
 BOOL DeleteDC(HDC dc);
+// Window DCs (origin at the window's corner) and client DCs draw into the top-level window's
+// surface; what they drew reaches the screen when they are released. A null window means the screen.
+HDC GetDC(HWND hwnd);
+HDC GetWindowDC(HWND hwnd);
+HDC GetDCEx(HWND hwnd, HRGN clip, DWORD flags);
+int ReleaseDC(HWND hwnd, HDC dc);
+HWND WindowFromDC(HDC dc);
 int SaveDC(HDC dc);
 BOOL RestoreDC(HDC dc, int saved);
 BOOL SetViewportOrgEx(HDC dc, int x, int y, POINT* old);

@@ -1,0 +1,40 @@
+#include "platform/controls/SystemClasses.h"
+
+#include "platform/gdi/GdiTypes.h"
+#include "platform/menus/PopupWindow.h"
+#include "platform/window/Styles.h"
+#include "platform/window/WindowClass.h"
+
+namespace win {
+namespace {
+
+struct SystemClass {
+  const char16_t* name;
+  WNDPROC proc;
+  UINT style;
+  int backgroundColour;  // a system colour index; the class brush is that index + 1 (-1: none)
+};
+
+// One row per class.
+constexpr SystemClass kSystemClasses[] = {
+    {menus::kPopupMenuClass, menus::PopupMenuProc, CS_SAVEBITS | CS_DBLCLKS, COLOR_MENU},
+};
+
+}  // namespace
+
+void RegisterSystemClasses() {
+  // A flag, not a static initialiser: registering looks classes up, which comes back here.
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  for (const SystemClass& c : kSystemClasses) {
+    WNDCLASSW wc;
+    wc.style = c.style | CS_GLOBALCLASS;
+    wc.lpfnWndProc = c.proc;
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(c.backgroundColour + 1));
+    wc.lpszClassName = c.name;
+    RegisterClassW(&wc);
+  }
+}
+
+}  // namespace win
