@@ -72,7 +72,4 @@ CL_EXCEPTION(EInvalidGraphic, Exception);
 CL_EXCEPTION(EInvalidGraphicOperation, Exception);
 CL_EXCEPTION_TEXT(EOutOfResources, EOutOfMemory, SOutOfResources);
 
-// Registry
-CL_EXCEPTION(ERegistryException, Exception);
-
 }  // namespace cl
