@@ -79,7 +79,7 @@ TEST_F(MessengerStubTest, AnotherProcessFindsTheStubAndItsStatusCommandShowsTheR
   EXPECT_EQ(stub.ReadLine(5s), "status user=\"alice\" 1_W=\"\" 1=- 1_DND=1 1_bin=\"\\x00\"");
 
   SendMessageA(buddy, WM_COMMAND, 389, 0);
-  PostMessageA(buddy, WM_COMMAND, 388, 1);
+  PostMessageA(buddy, WM_SYSCOMMAND, 388, 0);
   SendMessageA(buddy, WM_COMMAND, 388, 0);
   EXPECT_EQ(stub.ReadLine(5s), "status user=\"alice\" 1_W=\"\" 1=- 1_DND=1 1_bin=\"\\x00\"")
       << "other commands print nothing";
