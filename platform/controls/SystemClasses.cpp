@@ -3,6 +3,8 @@
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/Edit.h"
 #include "platform/controls/ListBox.h"
+#include "platform/gdi/GdiTypes.h"
+#include "platform/menus/PopupWindow.h"
 #include "platform/window/Styles.h"
 #include "platform/window/WindowClass.h"
 
@@ -13,24 +15,32 @@ struct SystemClass {
   const char16_t* name;
   WNDPROC proc;
   UINT style;
+  int backgroundColour;  // a system colour index; the class brush is that index + 1 (-1: none)
 };
 
-constexpr SystemClass kClasses[] = {
-    {u"Edit", controls::EditProc, CS_DBLCLKS},
-    {u"ListBox", controls::ListBoxProc, CS_DBLCLKS},
-    {u"ComboBox", controls::ComboBoxProc, CS_DBLCLKS},
-    {u"ComboLBox", controls::ComboListProc, CS_DBLCLKS | CS_SAVEBITS},
+// One row per class.
+constexpr SystemClass kSystemClasses[] = {
+    {menus::kPopupMenuClass, menus::PopupMenuProc, CS_SAVEBITS | CS_DBLCLKS, COLOR_MENU},
+    {u"Edit", controls::EditProc, CS_DBLCLKS, -1},
+    {u"ListBox", controls::ListBoxProc, CS_DBLCLKS, -1},
+    {u"ComboBox", controls::ComboBoxProc, CS_DBLCLKS, -1},
+    {u"ComboLBox", controls::ComboListProc, CS_DBLCLKS | CS_SAVEBITS, -1},
 };
 
 }  // namespace
 
 void RegisterSystemClasses() {
-  for (const SystemClass& c : kClasses) {
+  // A flag, not a static initialiser: registering looks classes up, which comes back here.
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  for (const SystemClass& c : kSystemClasses) {
     WNDCLASSW wc;
     wc.style = c.style | CS_GLOBALCLASS;
     wc.lpfnWndProc = c.proc;
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(c.backgroundColour + 1));
     wc.lpszClassName = c.name;
-    RegisterClassW(&wc);  // fails harmlessly when the class is already there
+    RegisterClassW(&wc);
   }
 }
 

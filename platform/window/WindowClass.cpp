@@ -1,5 +1,7 @@
 #include "platform/window/WindowClass.h"
 
+#include "platform/controls/SystemClasses.h"
+
 #include "platform/window/AnsiText.h"
 #include "platform/window/ProcCall.h"
 #include "platform/window/Styles.h"
@@ -145,6 +147,7 @@ bool SameName(const std::u16string& a, const std::u16string& b) {
 }
 
 std::shared_ptr<WindowClass> FindClass(const char16_t* nameOrAtom) {
+  RegisterSystemClasses();
   if (!nameOrAtom) return nullptr;
   for (const auto& cls : Classes()) {
     if (IS_INTRESOURCE(nameOrAtom) ? cls->atom == static_cast<ATOM>(reinterpret_cast<ULONG_PTR>(nameOrAtom))
