@@ -1,8 +1,11 @@
 #include "platform/controls/SystemClasses.h"
 
+#include "platform/controls/Button.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/Edit.h"
 #include "platform/controls/ListBox.h"
+#include "platform/controls/ScrollBar.h"
+#include "platform/controls/Static.h"
 #include "platform/gdi/GdiTypes.h"
 #include "platform/menus/PopupWindow.h"
 #include "platform/window/Styles.h"
@@ -20,6 +23,9 @@ struct SystemClass {
 
 // One row per class.
 constexpr SystemClass kSystemClasses[] = {
+    {u"Button", controls::ButtonProc, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, -1},
+    {u"Static", controls::StaticProc, CS_DBLCLKS | CS_PARENTDC, -1},
+    {u"ScrollBar", controls::ScrollBarProc, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, -1},
     {menus::kPopupMenuClass, menus::PopupMenuProc, CS_SAVEBITS | CS_DBLCLKS, COLOR_MENU},
     {u"Edit", controls::EditProc, CS_DBLCLKS, -1},
     {u"ListBox", controls::ListBoxProc, CS_DBLCLKS, -1},

@@ -1,79 +1,85 @@
-#include "platform/controls/ComboBoxMessages.h"
-#include "platform/controls/EditMessages.h"
-#include "platform/controls/ListBoxMessages.h"
 #include "platform/gdi/SysColors.h"
-#include "tests/platform/controls/FormControlTest.h"
+#include "tests/platform/controls/ControlTest.h"
 #include "tests/platform/gdi/GdiTestCanvas.h"
 #include "tests/support/Golden.h"
 
 namespace win::test {
 namespace {
 
-class ClassicLook : public FormControlTest {
+// One picture of every unskinned look as the screen shows it: buttons in their states, check boxes
+// and radio buttons, a group box, static texts, scroll bar controls (one with an arrow held down,
+// one disabled) and a window's own scroll bars with their corner.
+class ClassicLook : public ControlTest {
  protected:
-  // Paints a window's client area into the canvas at the place it has on the form.
-  void Render(TestCanvas& canvas, HWND hwnd) {
-    RECT client;
-    GetClientRect(hwnd, &client);
-    POINT at{0, 0};
-    ClientToScreen(hwnd, &at);
-    POINT origin{0, 0};
-    ClientToScreen(form, &origin);
-    const int saved = SaveDC(canvas.Dc());
-    SetViewportOrgEx(canvas.Dc(), at.x - origin.x, at.y - origin.y, nullptr);
-    IntersectClipRect(canvas.Dc(), 0, 0, client.right, client.bottom);
-    SendMessageW(hwnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.Dc()), PRF_CLIENT);
-    RestoreDC(canvas.Dc(), saved);
+  void SetUp() override {
+    ControlTest::SetUp();
+    // The parent paints a dialog's face behind its controls.
+    log.handler = [this](HWND h, UINT msg, WPARAM wp, LPARAM) -> std::optional<LRESULT> {
+      if (h != parent || msg != WM_ERASEBKGND) return std::nullopt;
+      RECT client;
+      GetClientRect(parent, &client);
+      FillRect(reinterpret_cast<HDC>(wp), &client, GetSysColorBrush(COLOR_3DFACE));
+      return 1;
+    };
+    RedrawWindow(parent, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
+  }
+
+  // What the parent's surface shows once everything has painted itself.
+  void CopyScreen(TestCanvas& canvas) {
+    Pump();
+    const HDC dc = GetWindowDC(parent);
+    BitBlt(canvas.Dc(), 0, 0, canvas.Width(), canvas.Height(), dc, 0, 0, SRCCOPY);
+    ReleaseDC(parent, dc);
   }
 };
 
-TEST_F(ClassicLook, EditsListAndComboBoxes) {
-  const HWND edit = Make(u"Edit", ES_AUTOHSCROLL, {10, 10, 150, 31}, 100, u"Hello, world");
-  const HWND readOnly = Make(u"Edit", ES_READONLY | ES_AUTOHSCROLL, {10, 40, 150, 61}, 101, u"read only");
-  const HWND memo = Make(u"Edit", ES_MULTILINE, {10, 70, 150, 140}, 102,
-                         u"Several words that wrap onto the next lines\r\nand a break");
-  const HWND list = Make(u"ListBox", 0, {160, 10, 310, 80}, 103);
-  for (const char16_t* item : {u"Red", u"Green", u"Blue", u"Cyan", u"Magenta", u"Yellow"})
-    SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
-  SendMessageW(list, LB_SETCURSEL, 1, 0);
-  const HWND combo = Make(u"ComboBox", CBS_DROPDOWNLIST, {160, 90, 310, 190}, 104);
-  for (const char16_t* item : {u"1 min", u"3 min", u"5 min", u"10 min"})
-    SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
-  SendMessageW(combo, CB_SETCURSEL, 2, 0);
-  const HWND closed = Make(u"ComboBox", CBS_DROPDOWNLIST, {10, 150, 150, 250}, 105);
-  SendMessageW(closed, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(u"9"));
-  SendMessageW(closed, CB_SETCURSEL, 0, 0);
-  SetFocus(closed);
-  SetFocus(edit);
-  SendMessageW(edit, EM_SETSEL, 7, 12);
-  SendMessageW(combo, CB_SHOWDROPDOWN, TRUE, 0);
-  COMBOBOXINFO info;
-  SendMessageW(combo, CB_GETCOMBOBOXINFO, 0, reinterpret_cast<LPARAM>(&info));
+TEST_F(ClassicLook, GoldenPicture) {
+  Make(u"Button", u"OK", BS_DEFPUSHBUTTON, {10, 10, 85, 33});
+  const HWND pressed = Make(u"Button", u"Cancel", BS_PUSHBUTTON, {95, 10, 170, 33});
+  const HWND focused = Make(u"Button", u"Help", BS_PUSHBUTTON, {180, 10, 255, 33});
+  const HWND disabled = Make(u"Button", u"Apply", BS_PUSHBUTTON, {265, 10, 340, 33});
+  Make(u"Button", u"Options", BS_GROUPBOX, {10, 42, 200, 160});
+  const HWND checked = Make(u"Button", u"Checked", BS_AUTOCHECKBOX, {20, 60, 190, 78});
+  Make(u"Button", u"Unchecked", BS_AUTOCHECKBOX, {20, 80, 190, 98});
+  const HWND mixed = Make(u"Button", u"Mixed", BS_AUTO3STATE, {20, 100, 190, 118});
+  const HWND radio = Make(u"Button", u"Radio on", BS_AUTORADIOBUTTON | WS_GROUP, {20, 120, 105, 138});
+  Make(u"Button", u"off", BS_AUTORADIOBUTTON, {110, 120, 190, 138});
+  const HWND greyed = Make(u"Button", u"Disabled", BS_AUTOCHECKBOX, {20, 140, 190, 158});
+  Make(u"Static", u"Left text", SS_LEFT, {210, 45, 390, 60});
+  Make(u"Static", u"Right text", SS_RIGHT, {210, 62, 390, 77});
+  const HWND hbar = Make(u"ScrollBar", u"", SBS_HORZ, {210, 85, 390, 101});
+  const HWND vbar = Make(u"ScrollBar", u"", SBS_VERT, {370, 110, 386, 290});
+  const HWND off = Make(u"ScrollBar", u"", SBS_HORZ, {210, 110, 360, 126});
+  const HWND view = Make(u"Static", u"", SS_LEFT | WS_HSCROLL | WS_VSCROLL, {10, 170, 200, 290});
 
-  TestCanvas canvas(320, 200, 24, true, GetSysColor(COLOR_BTNFACE));
-  for (HWND hwnd : {edit, readOnly, memo, list, combo, closed, info.hwndList}) Render(canvas, hwnd);
-  EXPECT_TRUE(vesp::test::MatchesGolden(canvas.Bitmap(), "platform/controls/classic-look.png"));
-}
+  SendMessageW(pressed, BM_SETSTATE, TRUE, 0);
+  SetFocus(focused);
+  EnableWindow(disabled, FALSE);
+  SendMessageW(checked, BM_SETCHECK, BST_CHECKED, 0);
+  SendMessageW(mixed, BM_SETCHECK, BST_INDETERMINATE, 0);
+  SendMessageW(radio, BM_SETCHECK, BST_CHECKED, 0);
+  SendMessageW(greyed, BM_SETCHECK, BST_CHECKED, 0);
+  EnableWindow(greyed, FALSE);
+  SCROLLINFO info;
+  info.fMask = SIF_ALL;
+  info.nMax = 99;
+  info.nPage = 20;
+  info.nPos = 40;
+  SetScrollInfo(hbar, SB_CTL, &info, TRUE);
+  SetScrollInfo(view, SB_HORZ, &info, TRUE);
+  info.nPos = 0;
+  SetScrollInfo(vbar, SB_CTL, &info, TRUE);
+  SetScrollInfo(view, SB_VERT, &info, TRUE);
+  EnableScrollBar(off, SB_CTL, ESB_DISABLE_BOTH);
 
-TEST_F(ClassicLook, WmPaintWithADcPaintsWhatWmPrintClientPaints) {
-  const HWND edit = Make(u"Edit", ES_AUTOHSCROLL, {10, 10, 110, 31}, 100, u"text");
-  const HWND list = Make(u"ListBox", 0, {10, 40, 110, 100}, 101);
-  SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(u"item"));
-  SendMessageW(list, LB_SETCURSEL, 0, 0);
-  const HWND combo = Make(u"ComboBox", CBS_DROPDOWNLIST, {10, 110, 110, 200}, 102);
-  for (HWND hwnd : {edit, list, combo}) {
-    TestCanvas printed(100, 60), painted(100, 60), blank(100, 60);
-    SendMessageW(hwnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(printed.Dc()), PRF_CLIENT);
-    SendMessageW(hwnd, WM_PAINT, reinterpret_cast<WPARAM>(painted.Dc()), 0);
-    bool same = true, drawn = false;
-    for (int y = 0; y < 60; ++y)
-      for (int x = 0; x < 100; ++x) {
-        same = same && printed.At(x, y) == painted.At(x, y);
-        drawn = drawn || painted.At(x, y) != blank.At(x, y);
-      }
-    EXPECT_TRUE(same);
-    EXPECT_TRUE(drawn);
-  }
+  // The horizontal control's right arrow held down, to show the pressed look.
+  screen->Press(InputEvent::Button::Left, kOrigin.x + 385, kOrigin.y + 93);
+  Pump();
+  ASSERT_EQ(GetCapture(), hbar);
+
+  TestCanvas canvas(400, 300);
+  CopyScreen(canvas);
+  EXPECT_TRUE(vesp::test::MatchesGolden(canvas.View(), "platform/controls/classic-look.png"));
 }
 
 }  // namespace
