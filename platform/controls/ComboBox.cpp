@@ -202,6 +202,7 @@ DWORD ListStyleFor(DWORD comboStyle) {
   if (comboStyle & CBS_HASSTRINGS) style |= LBS_HASSTRINGS;
   if (comboStyle & CBS_OWNERDRAWFIXED) style |= LBS_OWNERDRAWFIXED;
   if (comboStyle & CBS_NOINTEGRALHEIGHT) style |= LBS_NOINTEGRALHEIGHT;
+  if (comboStyle & CBS_DISABLENOSCROLL) style |= LBS_DISABLENOSCROLL;
   return style | LBS_COMBOBOX;
 }
 
@@ -213,7 +214,7 @@ LRESULT OnCreate(HWND hwnd, State& s, LPARAM lp) {
   s.fieldHeight = s.itemHeight + 2;
   if (style & CBS_OWNERDRAWFIXED) s.fieldHeight = MeasureField(hwnd, s.fieldHeight);
   const bool simple = ComboKind(hwnd) == CBS_SIMPLE;
-  const DWORD listStyle = ListStyleFor(style) | WS_BORDER | (simple ? WS_CHILD | WS_VISIBLE : WS_POPUP);
+  const DWORD listStyle = ListStyleFor(style) | WS_BORDER | WS_VSCROLL | (simple ? WS_CHILD | WS_VISIBLE : WS_POPUP);
   s.list = CreateWindowExW(simple ? 0 : WS_EX_TOOLWINDOW | WS_EX_TOPMOST, u"ComboLBox", nullptr, listStyle, 0, 0,
                            10, 10, hwnd, simple ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(kListId)) : nullptr,
                            nullptr, hwnd);

@@ -1,6 +1,7 @@
 #pragma once
 // Combo box styles, messages, notification codes and the information record.
 #include "platform/Types.h"
+#include "platform/controls/ScrollInfo.h"  // the STATE_SYSTEM_* flags of COMBOBOXINFO
 
 namespace win {
 
@@ -57,9 +58,6 @@ inline constexpr WORD CBN_DROPDOWN = 7;
 inline constexpr WORD CBN_CLOSEUP = 8;
 inline constexpr WORD CBN_SELENDOK = 9;
 inline constexpr WORD CBN_SELENDCANCEL = 10;
-
-inline constexpr DWORD STATE_SYSTEM_PRESSED = 0x00000008;
-inline constexpr DWORD STATE_SYSTEM_INVISIBLE = 0x00008000;
 
 struct COMBOBOXINFO {
   DWORD cbSize = sizeof(COMBOBOXINFO);

@@ -501,6 +501,8 @@ LRESULT OnNcCreate(HWND hwnd, WPARAM wp, LPARAM lp) {
   const auto* cs = reinterpret_cast<const CREATESTRUCTW*>(lp);
   if (cs && cs->lpszName) s->text.SetText(cs->lpszName);
   if (cs && (cs->style & ES_MULTILINE)) s->text.SetLimit(std::numeric_limits<DWORD>::max());
+  s->verticalBar = cs && (cs->style & WS_VSCROLL);
+  s->horizontalBar = cs && (cs->style & WS_HSCROLL);
   return DefWindowProcW(hwnd, WM_NCCREATE, wp, lp);
 }
 

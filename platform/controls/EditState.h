@@ -23,6 +23,8 @@ struct EditState {
   char16_t passwordChar = u'*';
   std::vector<EditLine> lines;
   int lineHeight = 0;
+  bool verticalBar = false;    // created with WS_VSCROLL / WS_HSCROLL: the bars it keeps in step
+  bool horizontalBar = false;
 };
 
 }  // namespace win::controls

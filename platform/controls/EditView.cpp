@@ -2,6 +2,7 @@
 
 #include "platform/controls/ControlSupport.h"
 #include "platform/controls/EditMessages.h"
+#include "platform/controls/ScrollInfo.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/text/Text.h"
@@ -145,7 +146,30 @@ int ScrollLines(HWND hwnd, EditState& s, int delta) {
   return moved;
 }
 
-void SyncScrollBars(HWND, const EditState&) {}
+// A multi-line edit's bars stay (disabled when there is nothing to scroll), as people expect of
+// a text box.
+void SyncScrollBars(HWND hwnd, const EditState& s) {
+  const DWORD style = EditStyle(hwnd);
+  if (!(style & ES_MULTILINE)) return;
+  SCROLLINFO si;
+  si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
+  if (s.verticalBar) {
+    si.nMax = std::max(0, static_cast<int>(s.lines.size()) - 1);
+    si.nPage = static_cast<UINT>(VisibleLines(s));
+    si.nPos = static_cast<int>(s.topLine);
+    SetScrollInfo(hwnd, SB_VERT, &si, TRUE);
+  }
+  if (s.horizontalBar) {
+    const TextMeasure m(s.font);
+    const std::u16string display = DisplayText(hwnd, s);
+    int widest = 0;
+    for (const EditLine& line : s.lines) widest = std::max(widest, WidthOf(m, display, line, line.start + line.length));
+    si.nMax = std::max(0, widest - 1);
+    si.nPage = static_cast<UINT>(std::max<LONG>(1, s.format.right - s.format.left));
+    si.nPos = s.xOffset;
+    SetScrollInfo(hwnd, SB_HORZ, &si, TRUE);
+  }
+}
 
 void PaintEdit(HWND hwnd, const EditState& s, HDC dc) {
   const DWORD style = EditStyle(hwnd);

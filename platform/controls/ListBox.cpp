@@ -454,6 +454,7 @@ LRESULT Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, bool comboList) {
     auto s = Store().Create(hwnd);
     const auto* cs = reinterpret_cast<const CREATESTRUCTW*>(lp);
     if (comboList && cs) s->combo = static_cast<HWND>(cs->lpCreateParams);
+    s->verticalBar = cs && (cs->style & WS_VSCROLL);
     return DefWindowProcW(hwnd, msg, wp, lp);
   }
   const auto state = Store().Find(hwnd);

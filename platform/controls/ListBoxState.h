@@ -17,6 +17,7 @@ struct ListBoxState {
   bool dragging = false;      // a press in the list is being followed
   HWND combo = nullptr;
   bool tracking = false;      // between LBCB_STARTTRACK and LBCB_ENDTRACK
+  bool verticalBar = false;   // created with WS_VSCROLL; the style bit comes and goes with the bar
 };
 
 }  // namespace win::controls

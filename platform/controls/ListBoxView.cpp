@@ -3,6 +3,7 @@
 #include "platform/controls/ControlSupport.h"
 #include "platform/controls/ListBoxMessages.h"
 #include "platform/controls/OwnerDraw.h"
+#include "platform/controls/ScrollInfo.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/text/Text.h"
@@ -101,7 +102,16 @@ bool EnsureVisible(HWND hwnd, ListBoxState& s, int index) {
   return false;
 }
 
-void SyncListScrollBar(HWND, const ListBoxState&) {}
+void SyncListScrollBar(HWND hwnd, const ListBoxState& s) {
+  const DWORD style = ListStyle(hwnd);
+  if (!s.verticalBar) return;
+  SCROLLINFO si;
+  si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | ((style & LBS_DISABLENOSCROLL) ? SIF_DISABLENOSCROLL : 0);
+  si.nMax = std::max(0, s.items.Count() - 1);
+  si.nPage = static_cast<UINT>(FullyVisibleItems(hwnd, s));
+  si.nPos = s.top;
+  SetScrollInfo(hwnd, SB_VERT, &si, TRUE);
+}
 
 void PaintList(HWND hwnd, const ListBoxState& s, HDC dc) {
   HBRUSH brush = AskColours(hwnd, dc, WM_CTLCOLORLISTBOX, COLOR_WINDOW, ListTarget(hwnd, s));

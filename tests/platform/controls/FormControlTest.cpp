@@ -4,7 +4,6 @@ namespace win::test {
 
 void FormControlTest::SetUp() {
   WindowTest::SetUp();
-  RegisterSystemClasses();
   form = MakeTop(WS_POPUP | WS_VISIBLE, {50, 50, 450, 350});
   Pump();
   log.Clear();

@@ -1,7 +1,6 @@
 #pragma once
 // A form (a recording top-level window) that holds standard controls, scripted input aimed at
 // points of a control, and the notifications the form received from a control.
-#include "platform/controls/SystemClasses.h"
 #include "tests/platform/window/MessageLog.h"
 
 #include <string>
