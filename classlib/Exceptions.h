@@ -62,10 +62,12 @@ CL_EXCEPTION(EResNotFound, Exception);
 CL_EXCEPTION(EComponentError, Exception);
 CL_EXCEPTION(EInvalidOperation, Exception);
 
-// Graphics
-CL_EXCEPTION(EInvalidGraphic, Exception);
-
 // Registry
 CL_EXCEPTION(ERegistryException, Exception);
+
+// Graphics
+CL_EXCEPTION(EInvalidGraphic, Exception);
+CL_EXCEPTION(EInvalidGraphicOperation, Exception);
+CL_EXCEPTION_TEXT(EOutOfResources, EOutOfMemory, SOutOfResources);
 
 }  // namespace cl

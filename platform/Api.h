@@ -2,6 +2,10 @@
 // The platform's API in one include.
 #include "platform/Types.h"
 #include "platform/clock/Clock.h"
+#include "platform/menus/MenuBar.h"
+#include "platform/menus/MenuTracking.h"
+#include "platform/menus/Menus.h"
+#include "platform/menus/SystemMenu.h"
 #include "platform/region/RegionApi.h"
 #include "platform/window/Activation.h"
 #include "platform/window/DcGeometry.h"

@@ -11,6 +11,7 @@
 #include "platform/controls/ScrollBar.h"
 #include "platform/controls/Static.h"
 #include "platform/gdi/GdiTypes.h"
+#include "platform/menus/PopupWindow.h"
 #include "platform/window/Styles.h"
 #include "platform/window/WindowClass.h"
 
@@ -36,6 +37,7 @@ constexpr SystemClass kSystemClasses[] = {
     {u"SysTabControl32", commctrl::TabControlProc, CS_DBLCLKS | CS_VREDRAW | CS_HREDRAW, -1},
     {u"ToolbarWindow32", commctrl::ToolbarProc, CS_DBLCLKS, -1},
     {u"msctls_updown32", commctrl::UpDownProc, CS_DBLCLKS | CS_VREDRAW | CS_HREDRAW, -1},
+    {menus::kPopupMenuClass, menus::PopupMenuProc, CS_SAVEBITS | CS_DBLCLKS, COLOR_MENU},
 };
 
 }  // namespace

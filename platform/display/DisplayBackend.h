@@ -12,16 +12,21 @@
 //  - Present says that the given window-relative rectangle of a surface changed.
 //  - PollInput hands out pending input one event at a time; WaitForInput blocks until input may be
 //    pending or `timeoutMs` passed (-1: no limit) and never busy-waits.
+//  - Windows of other processes exist only on a shared screen: a back end without one finds none.
+//    A foreign window is known by a proxy handle that no window of ours ever has.
 #include "platform/Types.h"
 #include "platform/display/InputEvent.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace win {
 
 struct Surface;
 class Region;
+class TrayHost;
 
 class DisplayBackend {
  public:
@@ -40,6 +45,24 @@ class DisplayBackend {
 
   virtual bool PollInput(InputEvent& event) = 0;
   virtual bool WaitForInput(int timeoutMs) = 0;
+
+  // The desktop's notification area.
+  virtual TrayHost& Tray() = 0;
+
+  // The title the desktop shows for a top-level window.
+  virtual void SetTitle(HWND, const std::u16string&) {}
+  // What the screen shows inside `area` (screen coordinates); false when only the window manager's
+  // own composition of our windows can say.
+  virtual bool ReadScreen(const RECT&, Surface&) { return false; }
+
+  // A top-level window of another process by class (without regard to case) and exact title; a null
+  // pointer matches any. Null when there is none.
+  virtual HWND FindForeignWindow(const std::u16string*, const std::u16string*) { return nullptr; }
+  virtual bool IsForeignWindow(HWND) { return false; }
+  // False when the window is gone.
+  virtual bool PostForeign(HWND, UINT, WPARAM, LPARAM) { return false; }
+  // Empty when the window is gone or did not answer within a short bound.
+  virtual std::optional<LRESULT> SendForeign(HWND, UINT, WPARAM, LPARAM) { return std::nullopt; }
 };
 
 // The back end in force. Without one installed, a headless back end is made on first use.

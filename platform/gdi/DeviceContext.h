@@ -79,7 +79,11 @@ class DeviceContext {
   // The device area the DC can reach before its clip region: the bitmap, or the window's part.
   RECT DeviceBounds() const;
 
-  // Pixels of the screen DC: a copy of the visible top-level windows made when it was taken.
+  // A BeginPaint DC paints only the update region (device coordinates), under any clip of its own.
+  bool hasPaintClip = false;
+  Region paintClip;
+
+  // Pixels of the screen DC: what the screen showed when it was taken.
   std::vector<std::uint8_t> screenPixels;
   int screenWidth = 0;
   int screenHeight = 0;

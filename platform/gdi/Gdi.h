@@ -30,6 +30,13 @@ UINT SetDIBColorTable(HDC dc, UINT first, UINT count, const RGBQUAD* colours);
 // Device contexts.
 HDC CreateCompatibleDC(HDC dc);
 BOOL DeleteDC(HDC dc);
+// Window DCs (origin at the window's corner) and client DCs draw into the top-level window's
+// surface; what they drew reaches the screen when they are released. A null window means the screen.
+HDC GetDC(HWND hwnd);
+HDC GetWindowDC(HWND hwnd);
+HDC GetDCEx(HWND hwnd, HRGN clip, DWORD flags);
+int ReleaseDC(HWND hwnd, HDC dc);
+HWND WindowFromDC(HDC dc);
 int SaveDC(HDC dc);
 BOOL RestoreDC(HDC dc, int saved);
 BOOL SetViewportOrgEx(HDC dc, int x, int y, POINT* old);
@@ -98,5 +105,16 @@ BOOL DrawEdge(HDC dc, RECT* r, UINT edge, UINT flags);
 
 // Blits.
 BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int sx, int sy, DWORD rop);
+// Scales the source rectangle onto the destination one by the destination's stretch mode: HALFTONE
+// smooths, the others take the nearest pixel. A negative extent runs left (up) from its position,
+// that pixel included; extents of opposite signs mirror. Destination pixels that would sample
+// outside the source are left alone.
+BOOL StretchBlt(HDC dst, int x, int y, int width, int height, HDC src, int sx, int sy, int sw, int sh, DWORD rop);
+// Blends the source over the destination, scaled like StretchBlt but without mirroring (negative
+// extents fail). AC_SRC_ALPHA takes premultiplied 32-bit sources.
+BOOL AlphaBlend(HDC dst, int x, int y, int width, int height, HDC src, int sx, int sy, int sw, int sh,
+                BLENDFUNCTION blend);
+BOOL GradientFill(HDC dc, const TRIVERTEX* vertices, ULONG vertexCount, const void* mesh, ULONG meshCount,
+                  ULONG mode);
 
 }  // namespace win

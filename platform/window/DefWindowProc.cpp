@@ -1,6 +1,7 @@
 #include "platform/window/DefWindowProc.h"
 
 #include "platform/controls/WindowScrollBars.h"
+#include "platform/display/DisplayBackend.h"
 
 #include "platform/window/Activation.h"
 #include "platform/window/Hooks.h"
@@ -32,6 +33,7 @@ std::map<HWND, LRESULT>& PressedButtons() {
 LRESULT OnNcCreate(Window& w, LPARAM lp) {
   const auto* cs = reinterpret_cast<const CREATESTRUCTW*>(lp);
   if (cs && cs->lpszName) w.text = cs->lpszName;
+  if (w.hasSurface) CurrentDisplay().SetTitle(w.handle, w.text);
   return TRUE;
 }
 
@@ -60,6 +62,7 @@ LRESULT OnWindowPosChanged(HWND hwnd, LPARAM lp) {
 
 LRESULT OnSetText(Window& w, LPARAM lp) {
   w.text = lp ? std::u16string(reinterpret_cast<const char16_t*>(lp)) : std::u16string();
+  if (w.hasSurface) CurrentDisplay().SetTitle(w.handle, w.text);
   return TRUE;
 }
 

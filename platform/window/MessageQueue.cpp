@@ -105,15 +105,8 @@ bool Peek(MSG* out, HWND hwnd, UINT first, UINT last, UINT flags) {
   return true;
 }
 
-// Blocks until input may be there or the next timer is due.
 void WaitForWork() {
-  const auto due = NextTimerDue();
-  const std::uint64_t now = CurrentClock().NowMs();
-  if (due && *due <= now) return;
-  const int timeout = due ? static_cast<int>(*due - now) : -1;
-  if (CurrentDisplay().WaitForInput(timeout)) return;
-  if (!due) throw std::logic_error("the message loop would wait forever: no input, no timer, no message");
-  CurrentClock().SleepUntil(*due);
+  if (!WaitForInputOrTimer()) throw std::logic_error("the message loop would wait forever: no input, no timer, no message");
 }
 
 bool Post(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
@@ -124,7 +117,7 @@ bool Post(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     }
     return true;
   }
-  if (hwnd && !Find(hwnd)) return false;
+  if (hwnd && !Find(hwnd)) return CurrentDisplay().PostForeign(hwnd, msg, wp, lp);
   State().posted.push_back({Stamp(hwnd, msg, wp, lp)});
   return true;
 }
@@ -138,6 +131,8 @@ LRESULT SendTo(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, bool unicode) {
     }
     return 0;
   }
+  // A window of another process answers within a bound, or counts as having answered 0.
+  if (hwnd && !Find(hwnd)) return CurrentDisplay().SendForeign(hwnd, msg, wp, lp).value_or(0);
   return Send(hwnd, msg, wp, lp, unicode);
 }
 
@@ -168,6 +163,17 @@ UINT Register(const std::u16string& name) {
 }
 
 }  // namespace
+
+bool WaitForInputOrTimer() {
+  const auto due = NextTimerDue();
+  const std::uint64_t now = CurrentClock().NowMs();
+  if (due && *due <= now) return true;
+  const int timeout = due ? static_cast<int>(*due - now) : -1;
+  if (CurrentDisplay().WaitForInput(timeout)) return true;
+  if (!due) return false;
+  CurrentClock().SleepUntil(*due);
+  return true;
+}
 
 void DropMessagesFor(HWND hwnd) {
   std::erase_if(State().posted, [hwnd](const Queued& q) { return q.msg.hwnd == hwnd; });

@@ -26,6 +26,9 @@ DWORD GetMessagePos();
 LONG GetMessageTime();
 
 namespace wm {
+// Blocks until input may be there or the next timer is due; false when neither can ever come
+// (a modal loop then gives up instead of waiting for ever).
+bool WaitForInputOrTimer();
 void DropMessagesFor(HWND hwnd);
 void QueueTimerTick(HWND hwnd, UINT_PTR id, TIMERPROC proc);
 bool HasQueuedTick(HWND hwnd, UINT_PTR id);

@@ -1,14 +1,11 @@
 #include "platform/window/MoveSize.h"
 
-#include "platform/clock/Clock.h"
-#include "platform/display/DisplayBackend.h"
 #include "platform/window/Activation.h"
 #include "platform/window/DefWindowProc.h"
 #include "platform/window/MessageQueue.h"
 #include "platform/window/Messages.h"
 #include "platform/window/MousePipeline.h"
 #include "platform/window/Styles.h"
-#include "platform/window/Timers.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowPos.h"
 #include "platform/window/WindowState.h"
@@ -19,14 +16,8 @@ namespace win::wm {
 namespace {
 
 bool NextMessage(MSG& msg) {
-  while (!PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    const auto due = NextTimerDue();
-    const std::uint64_t now = CurrentClock().NowMs();
-    if (due && *due <= now) continue;
-    if (CurrentDisplay().WaitForInput(due ? static_cast<int>(*due - now) : -1)) continue;
-    if (!due) return false;
-    CurrentClock().SleepUntil(*due);
-  }
+  while (!PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+    if (!WaitForInputOrTimer()) return false;
   return true;
 }
 

@@ -386,7 +386,7 @@ BOOL DestroyWindow(HWND hwnd) {
 
 BOOL IsWindow(HWND hwnd) {
   const Window* w = Find(hwnd);
-  return w != nullptr ? TRUE : FALSE;
+  return w != nullptr || (hwnd && CurrentDisplay().IsForeignWindow(hwnd)) ? TRUE : FALSE;
 }
 
 BOOL IsWindowUnicode(HWND hwnd) {
@@ -501,10 +501,24 @@ BOOL EnumWindows(WNDENUMPROC proc, LPARAM lp) {
   return TRUE;
 }
 
+namespace wm {
+namespace {
+
+// Top-level windows of other processes come after all of ours.
+HWND FindHereOrElsewhere(HWND parent, HWND childAfter, const char16_t* className, const std::u16string* name) {
+  if (const HWND here = FindAmong(parent, childAfter, className, name)) return here;
+  if ((parent && parent != DesktopHandle()) || childAfter || (className && IS_INTRESOURCE(className))) return nullptr;
+  const std::u16string cls = className ? std::u16string(className) : std::u16string();
+  return CurrentDisplay().FindForeignWindow(className ? &cls : nullptr, name);
+}
+
+}  // namespace
+}  // namespace wm
+
 HWND FindWindowExW(HWND parent, HWND childAfter, LPCWSTR className, LPCWSTR windowName) {
   wm::DesktopHandle();
   const std::u16string name = windowName ? std::u16string(windowName) : std::u16string();
-  return wm::FindAmong(parent, childAfter, className, windowName ? &name : nullptr);
+  return wm::FindHereOrElsewhere(parent, childAfter, className, windowName ? &name : nullptr);
 }
 
 HWND FindWindowExA(HWND parent, HWND childAfter, LPCSTR className, LPCSTR windowName) {
@@ -512,7 +526,7 @@ HWND FindWindowExA(HWND parent, HWND childAfter, LPCSTR className, LPCSTR window
   const std::u16string cls = className && !IS_INTRESOURCE(className) ? wm::Widen(className) : std::u16string();
   const char16_t* clsArg = !className ? nullptr : IS_INTRESOURCE(className) ? reinterpret_cast<LPCWSTR>(className) : cls.c_str();
   const std::u16string name = windowName ? wm::Widen(windowName) : std::u16string();
-  return wm::FindAmong(parent, childAfter, clsArg, windowName ? &name : nullptr);
+  return wm::FindHereOrElsewhere(parent, childAfter, clsArg, windowName ? &name : nullptr);
 }
 
 HWND FindWindowW(LPCWSTR className, LPCWSTR windowName) { return FindWindowExW(nullptr, nullptr, className, windowName); }

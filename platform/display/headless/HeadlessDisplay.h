@@ -4,6 +4,7 @@
 // script goes through the same loop and pipeline as real input.
 #include "platform/display/DisplayBackend.h"
 #include "platform/display/Surface.h"
+#include "platform/display/headless/RecordingTray.h"
 
 #include <deque>
 #include <map>
@@ -26,6 +27,7 @@ class HeadlessDisplay final : public DisplayBackend {
   void Present(HWND hwnd, const RECT& damage) override;
   bool PollInput(InputEvent& event) override;
   bool WaitForInput(int timeoutMs) override;
+  RecordingTray& Tray() override { return m_tray; }
 
   // The script.
   void MoveMouse(int x, int y);
@@ -58,6 +60,7 @@ class HeadlessDisplay final : public DisplayBackend {
   std::map<HWND, std::unique_ptr<Entry>> m_entries;
   std::vector<HWND> m_stack;
   std::deque<InputEvent> m_input;
+  RecordingTray m_tray;
 };
 
 }  // namespace win

@@ -7,7 +7,8 @@
 //   "System", "" (no name)
 //   "Courier New", "Fixedsys"         "DejaVu Sans Mono"
 //   "Webdings"                        the menu symbols of MenuSymbolFace ("0" minimise, "1" maximise,
-//                                     "2" restore, "r" close); every other character in "DejaVu Sans"
+//                                     "2" restore, "r" close, "a" check, "n" bullet, "4" arrow);
+//                                     every other character in "DejaVu Sans"
 //   any other name                    whatever fontconfig picks for that name
 //
 // Names compare without regard to ASCII case, as face names do.

@@ -7,7 +7,7 @@
 namespace win {
 namespace {
 
-enum Symbol : std::uint32_t { kNone = 0, kMinimise = 1, kMaximise = 2, kRestore = 3, kClose = 4 };
+enum Symbol : std::uint32_t { kNone = 0, kMinimise = 1, kMaximise = 2, kRestore = 3, kClose = 4, kCheck = 5, kBullet = 6, kArrow = 7 };
 
 constexpr int kSamples = 4;  // per axis and pixel
 
@@ -71,6 +71,18 @@ MenuSymbolFace::MenuSymbolFace(int emPixels)
     const double half = t * 0.75;
     return DistanceToSegment(x, y, t, t, s - t, s - t) <= half || DistanceToSegment(x, y, s - t, t, t, s - t) <= half;
   });
+  m_glyphs[kCheck] = Rasterise(m_side, [=](double x, double y) {
+    const double half = t * 0.9;
+    return DistanceToSegment(x, y, s * 0.15, s * 0.5, s * 0.4, s * 0.78) <= half ||
+           DistanceToSegment(x, y, s * 0.4, s * 0.78, s * 0.85, s * 0.2) <= half;
+  });
+  m_glyphs[kBullet] = Rasterise(m_side, [=](double x, double y) { return std::hypot(x - s / 2, y - s / 2) <= s * 0.28; });
+  m_glyphs[kArrow] = Rasterise(m_side, [=](double x, double y) {
+    // Half as wide as high, its point on the middle row.
+    const double left = s * 0.35, height = s * 0.7, top = (s - height) / 2;
+    const double reach = height / 2 - std::abs(y - s / 2);
+    return x >= left && x < left + reach && y >= top && y < top + height;
+  });
   const int left = (m_advance - m_side) / 2;
   for (auto& glyph : m_glyphs) glyph.left = left;
 }
@@ -81,6 +93,9 @@ std::uint32_t MenuSymbolFace::SymbolFor(char16_t ch) {
     case u'1': return kMaximise;
     case u'2': return kRestore;
     case u'r': return kClose;
+    case u'a': return kCheck;
+    case u'n': return kBullet;
+    case u'4': return kArrow;
     default: return kNone;
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The four symbols that menus draw with the "Webdings" face: "0" minimise (a bar on the baseline),
-// "1" maximise (a window frame), "2" restore (two overlapping frames) and "r" close (a cross).
+// The symbols that menus draw with the "Webdings" face: "0" minimise (a bar on the baseline),
+// "1" maximise (a window frame), "2" restore (two overlapping frames), "r" close (a cross), and for
+// the plain menu look "a" check mark, "n" radio bullet and "4" submenu arrow (a triangle to the right).
 // We draw them ourselves, sized from the em: each sits in a square of 0.6 em on the baseline,
 // with a quarter em of space around it, anti-aliased by 4 x 4 sampling.
 #include "platform/gdi/text/GlyphBitmap.h"
@@ -23,7 +24,7 @@ class MenuSymbolFace final : public GlyphSource {
   int m_side;
   int m_stroke;
   int m_advance;
-  std::array<GlyphBitmap, 5> m_glyphs;  // index 0 stays empty
+  std::array<GlyphBitmap, 8> m_glyphs;  // index 0 stays empty
 };
 
 }  // namespace win

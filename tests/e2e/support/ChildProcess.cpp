@@ -77,20 +77,34 @@ int ChildProcess::Stop() {
   return WIFEXITED(m_status) ? WEXITSTATUS(m_status) : -WTERMSIG(m_status);
 }
 
+bool ChildProcess::ReadMore(std::chrono::steady_clock::time_point deadline) {
+  const auto left =
+      std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+  if (m_outFd < 0 || left <= 0) return false;
+  pollfd fd{m_outFd, POLLIN, 0};
+  if (poll(&fd, 1, static_cast<int>(left)) <= 0) return true;
+  char buffer[4096];
+  const ssize_t got = read(m_outFd, buffer, sizeof buffer);
+  if (got <= 0) return false;
+  m_output.append(buffer, static_cast<std::size_t>(got));
+  return true;
+}
+
 std::string ChildProcess::ReadUntil(const std::string& text, std::chrono::milliseconds limit) {
   const auto deadline = std::chrono::steady_clock::now() + limit;
-  while (m_outFd >= 0 && m_output.find(text) == std::string::npos) {
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
-    if (left <= 0) break;
-    pollfd fd{m_outFd, POLLIN, 0};
-    if (poll(&fd, 1, static_cast<int>(left)) <= 0) continue;
-    char buffer[4096];
-    const ssize_t got = read(m_outFd, buffer, sizeof buffer);
-    if (got <= 0) break;
-    m_output.append(buffer, static_cast<std::size_t>(got));
+  while (m_output.find(text) == std::string::npos && ReadMore(deadline)) {
   }
   return m_output;
+}
+
+std::string ChildProcess::ReadLine(std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  std::size_t end;
+  while ((end = m_output.find('\n', m_linesTaken)) == std::string::npos)
+    if (!ReadMore(deadline)) return {};
+  std::string line = m_output.substr(m_linesTaken, end - m_linesTaken);
+  m_linesTaken = end + 1;
+  return line;
 }
 
 }  // namespace e2e

@@ -32,6 +32,8 @@ class ChildProcess {
   int Wait(std::chrono::milliseconds limit);
   // Reads captured output until `text` shows up or the limit passes; returns everything read so far.
   std::string ReadUntil(const std::string& text, std::chrono::milliseconds limit);
+  // The next whole line of captured output (without its end), or empty when none came in time.
+  std::string ReadLine(std::chrono::milliseconds limit);
   const std::string& Output() const { return m_output; }
 
  private:
@@ -39,7 +41,11 @@ class ChildProcess {
   int m_outFd = -1;
   int m_status = 0;
   bool m_reaped = false;
+  // Waits for output until the deadline; false when none can come any more or the time is up.
+  bool ReadMore(std::chrono::steady_clock::time_point deadline);
+
   std::string m_output;
+  std::size_t m_linesTaken = 0;  // bytes of m_output already handed out by ReadLine
 };
 
 }  // namespace e2e

@@ -17,9 +17,10 @@ int ColumnInk(const GlyphBitmap& glyph, int x) {
   return sum;
 }
 
-TEST(MenuSymbolFaceTest, OnlyTheFourMenuCharactersAreSymbols) {
-  for (char16_t ch : {u'0', u'1', u'2', u'r'}) EXPECT_NE(MenuSymbolFace::SymbolFor(ch), 0u) << static_cast<char>(ch);
-  for (char16_t ch : {u'3', u'R', u' ', u'x', u'\0'}) EXPECT_EQ(MenuSymbolFace::SymbolFor(ch), 0u);
+TEST(MenuSymbolFaceTest, OnlyTheMenuCharactersAreSymbols) {
+  for (char16_t ch : {u'0', u'1', u'2', u'r', u'a', u'n', u'4'})
+    EXPECT_NE(MenuSymbolFace::SymbolFor(ch), 0u) << static_cast<char>(ch);
+  for (char16_t ch : {u'3', u'R', u'A', u' ', u'x', u'\0'}) EXPECT_EQ(MenuSymbolFace::SymbolFor(ch), 0u);
   EXPECT_NE(MenuSymbolFace::SymbolFor(u'0'), MenuSymbolFace::SymbolFor(u'1'));
 }
 
@@ -79,6 +80,31 @@ TEST_P(MenuSymbolSizeTest, CloseIsASymmetricCross) {
   }
   EXPECT_GT(cross.At(w / 2, h / 2), 128);
   EXPECT_EQ(cross.At(w / 2, 0), 0);
+}
+
+TEST_P(MenuSymbolSizeTest, ArrowPointsRightAndBulletIsRound) {
+  MenuSymbolFace face(GetParam());
+  const GlyphBitmap& arrow = face.Glyph(MenuSymbolFace::SymbolFor(u'4'));
+  const int w = arrow.width;
+  const int h = arrow.height;
+  int firstInked = -1, lastInked = -1;
+  for (int x = 0; x < w; ++x) {
+    if (ColumnInk(arrow, x) == 0) continue;
+    if (firstInked < 0) firstInked = x;
+    lastInked = x;
+  }
+  ASSERT_GE(firstInked, 0);
+  EXPECT_GT(ColumnInk(arrow, firstInked), ColumnInk(arrow, lastInked)) << "the base is left, the point right";
+  for (int y = 0; y < h; ++y) EXPECT_EQ(RowInk(arrow, y), RowInk(arrow, h - 1 - y)) << y;
+
+  const GlyphBitmap& bullet = face.Glyph(MenuSymbolFace::SymbolFor(u'n'));
+  EXPECT_GT(bullet.At(bullet.width / 2, bullet.height / 2), 128);
+  EXPECT_EQ(bullet.At(0, 0), 0);
+  EXPECT_EQ(RowInk(bullet, 1), RowInk(bullet, bullet.height - 2));
+
+  const GlyphBitmap& check = face.Glyph(MenuSymbolFace::SymbolFor(u'a'));
+  EXPECT_GT(ColumnInk(check, check.width - 2), 0);
+  EXPECT_EQ(check.At(check.width - 2, check.height - 1), 0) << "the long stroke rises to the right";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MenuSymbolSizeTest, ::testing::Values(8, 13, 16, 24));

@@ -1,0 +1,383 @@
+#include "platform/display/x11/X11Display.h"
+
+#include "platform/HandleTable.h"
+#include "platform/window/MessageQueue.h"
+#include "platform/window/Messages.h"
+#include "platform/window/Styles.h"
+#include "platform/window/WindowClass.h"
+#include "platform/window/WindowLong.h"
+#include "platform/window/WindowPos.h"
+
+// Xlib's macros (None, Bool, Status) after our own headers.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <chrono>
+
+#include "platform/display/x11/X11Tray.h"
+#include "platform/display/x11/XConnection.h"
+#include "platform/display/x11/XEventWait.h"
+#include "platform/display/x11/XKeyMap.h"
+#include "platform/display/x11/XScreenReader.h"
+#include "platform/display/x11/XTopLevelWindow.h"
+#include "platform/display/x11/XWindowDirectory.h"
+#include "platform/display/x11/XWindowMessenger.h"
+
+namespace win {
+namespace {
+
+// A send to another process must not hang us when the receiver is busy or gone.
+constexpr std::chrono::milliseconds kForeignSendBound{2000};
+
+std::u16string ClassNameOf(HWND hwnd) {
+  char16_t buffer[256] = {};
+  GetClassNameW(hwnd, buffer, 256);
+  return buffer;
+}
+
+std::u16string TextOf(HWND hwnd) {
+  std::u16string text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, u'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+std::string Narrow(const std::u16string& text) {
+  std::string out;
+  for (char16_t c : text) out.push_back(c < 0x80 ? static_cast<char>(c) : '?');
+  return out;
+}
+
+// Windows the desktop's window manager must leave alone: they are placed exactly, never framed,
+// never take the focus from the window they belong to and stay off the taskbar. Popup menus, the
+// drop-down list of a combo box, and tool windows (glows, overlays, tips) are such windows.
+bool IsUnmanaged(const std::u16string& className, DWORD exStyle) {
+  return className == u"#32768" || className == u"ComboLBox" || (exStyle & (WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE)) != 0;
+}
+
+// Xlib's None macro hides the enumerator of that name.
+constexpr auto kNoButton = InputEvent::Button{};
+
+InputEvent::Button ButtonOf(unsigned button) {
+  switch (button) {
+    case Button1: return InputEvent::Button::Left;
+    case Button2: return InputEvent::Button::Middle;
+    case Button3: return InputEvent::Button::Right;
+    default: return kNoButton;
+  }
+}
+
+// Auto-repeat shows as a release and a press at the same time; the release is not a real one.
+bool IsRepeatRelease(Display* display, const XKeyEvent& release) {
+  if (XEventsQueued(display, QueuedAfterReading) == 0) return false;
+  XEvent next;
+  XPeekEvent(display, &next);
+  return next.type == KeyPress && next.xkey.keycode == release.keycode && next.xkey.time == release.time;
+}
+
+}  // namespace
+
+struct X11Display::Entry {
+  std::unique_ptr<x11::XTopLevelWindow> window;
+  Surface surface;
+  RECT rect;
+  Region damage;
+  bool shown = false;
+  unsigned long placedSerial = 0;  // the request of our latest move; configure events before it are stale
+};
+
+std::unique_ptr<X11Display> X11Display::Open(const char* name) {
+  auto connection = x11::XConnection::Open(name);
+  if (!connection) return nullptr;
+  return std::unique_ptr<X11Display>(new X11Display(std::move(connection)));
+}
+
+X11Display::X11Display(std::unique_ptr<x11::XConnection> connection)
+    : m_x(std::move(connection)),
+      m_messenger(std::make_unique<x11::XWindowMessenger>(*m_x)),
+      m_tray(std::make_unique<x11::X11Tray>(*m_x)) {}
+
+X11Display::~X11Display() {
+  m_entries.clear();
+  m_tray.reset();
+  m_messenger.reset();
+}
+
+TrayHost& X11Display::Tray() { return *m_tray; }
+
+SIZE X11Display::ScreenSize() const { return {m_x->ScreenWidth(), m_x->ScreenHeight()}; }
+
+X11Display::Entry* X11Display::FindEntry(HWND hwnd) {
+  const auto found = m_entries.find(hwnd);
+  return found == m_entries.end() ? nullptr : found->second.get();
+}
+
+unsigned long X11Display::XWindowOf(HWND hwnd) const {
+  const auto found = m_entries.find(hwnd);
+  return found == m_entries.end() ? 0 : found->second->window->Id();
+}
+
+void X11Display::CreateSurface(HWND hwnd, const RECT& screenRect, DWORD, DWORD exStyle) {
+  const std::u16string className = ClassNameOf(hwnd);
+  x11::XTopLevelOptions options;
+  options.bounds = screenRect;
+  options.overrideRedirect = IsUnmanaged(className, exStyle);
+  options.layered = (exStyle & WS_EX_LAYERED) != 0;
+  options.toolWindow = (exStyle & WS_EX_TOOLWINDOW) != 0;
+  options.topmost = (exStyle & WS_EX_TOPMOST) != 0;
+  options.className = Narrow(className);
+  options.title = TextOf(hwnd);
+  auto entry = std::make_unique<Entry>();
+  entry->window = std::make_unique<x11::XTopLevelWindow>(*m_x, options);
+  entry->rect = screenRect;
+  entry->surface.Resize(screenRect.right - screenRect.left, screenRect.bottom - screenRect.top);
+  m_byX[entry->window->Id()] = hwnd;
+  m_entries[hwnd] = std::move(entry);
+}
+
+void X11Display::DestroySurface(HWND hwnd) {
+  const auto found = m_entries.find(hwnd);
+  if (found == m_entries.end()) return;
+  m_byX.erase(found->second->window->Id());
+  m_entries.erase(found);
+}
+
+Surface* X11Display::GetSurface(HWND hwnd) {
+  Entry* entry = FindEntry(hwnd);
+  return entry ? &entry->surface : nullptr;
+}
+
+void X11Display::PlaceSurface(HWND hwnd, const RECT& screenRect) {
+  Entry* entry = FindEntry(hwnd);
+  if (!entry) return;
+  const int w = screenRect.right - screenRect.left, h = screenRect.bottom - screenRect.top;
+  if (w != entry->surface.width || h != entry->surface.height) {
+    entry->surface.Resize(w, h);
+    entry->damage.SetEmpty();
+  }
+  if (entry->rect == screenRect) return;  // the window manager put it there already
+  entry->rect = screenRect;
+  entry->placedSerial = NextRequest(m_x->Get());
+  entry->window->Move(screenRect);
+}
+
+void X11Display::ShowSurface(HWND hwnd, bool visible) {
+  Entry* entry = FindEntry(hwnd);
+  if (!entry || entry->shown == visible) return;
+  entry->shown = visible;
+  if (visible) {
+    entry->window->Show();
+    // The server shows nothing of ours until it has pixels; Expose follows, but not on every server.
+    entry->damage = Region(RECT{0, 0, entry->surface.width, entry->surface.height});
+  } else {
+    entry->window->Hide();
+  }
+}
+
+void X11Display::Restack(const std::vector<HWND>& topToBottom) {
+  std::vector<Window> windows;
+  for (HWND hwnd : topToBottom)
+    if (Entry* entry = FindEntry(hwnd)) windows.push_back(entry->window->Id());
+  if (windows.size() > 1) XRestackWindows(m_x->Get(), windows.data(), static_cast<int>(windows.size()));
+  XFlush(m_x->Get());
+}
+
+void X11Display::SetShape(HWND hwnd, const Region* shape) {
+  Entry* entry = FindEntry(hwnd);
+  if (!entry) return;
+  if (shape) entry->window->SetShape(shape->Rects());
+  else entry->window->ClearShape();
+  XFlush(m_x->Get());
+}
+
+void X11Display::Present(HWND hwnd, const RECT& damage) {
+  Entry* entry = FindEntry(hwnd);
+  if (!entry) return;
+  const Region whole(RECT{0, 0, entry->surface.width, entry->surface.height});
+  entry->damage = entry->damage.United(Region(damage).Intersected(whole));
+}
+
+void X11Display::Flush() {
+  for (auto& [hwnd, entry] : m_entries) {
+    if (!entry->shown || entry->damage.IsEmpty()) continue;
+    entry->window->Present(x11::PixelView::Of(entry->surface), entry->damage.Rects());
+    entry->damage.SetEmpty();
+  }
+}
+
+bool X11Display::PollInput(InputEvent& event) {
+  Flush();
+  Display* display = m_x->Get();
+  while (m_pending.empty() && XPending(display) > 0) {
+    XEvent xevent;
+    XNextEvent(display, &xevent);
+    Handle(xevent);
+  }
+  if (m_pending.empty()) return false;
+  event = m_pending.front();
+  m_pending.pop_front();
+  return true;
+}
+
+bool X11Display::WaitForInput(int timeoutMs) {
+  Flush();
+  if (!m_pending.empty() || m_delivered) {
+    m_delivered = false;
+    return true;
+  }
+  // Without a limit, a wake-up that brought no whole event is no reason to give up.
+  bool ready = x11::WaitForEvents(*m_x, timeoutMs);
+  while (!ready && timeoutMs < 0) ready = x11::WaitForEvents(*m_x, timeoutMs);
+  return ready;
+}
+
+void X11Display::Handle(XEvent& xevent) {
+  if (m_tray->HandleEvent(xevent)) {
+    m_delivered = true;  // a tray click may have posted its callback message
+    return;
+  }
+  if (xevent.type == ClientMessage && DeliverIncoming(xevent)) return;
+  const auto byX = m_byX.find(xevent.xany.window);
+  if (byX == m_byX.end()) return;
+  const HWND hwnd = byX->second;
+  Entry& entry = *m_entries.at(hwnd);
+  InputEvent input;
+  switch (xevent.type) {
+    case MotionNotify: {
+      // Only the latest position of a burst matters.
+      XEvent later;
+      while (XCheckTypedWindowEvent(m_x->Get(), xevent.xmotion.window, MotionNotify, &later)) xevent = later;
+      input.kind = InputEvent::Kind::MouseMove;
+      input.point = {xevent.xmotion.x_root, xevent.xmotion.y_root};
+      break;
+    }
+    case ButtonPress:
+    case ButtonRelease: {
+      const XButtonEvent& b = xevent.xbutton;
+      input.point = {b.x_root, b.y_root};
+      if (b.button == Button4 || b.button == Button5) {
+        if (xevent.type == ButtonRelease) return;
+        input.kind = InputEvent::Kind::Wheel;
+        input.wheelDelta = b.button == Button4 ? WHEEL_DELTA : -WHEEL_DELTA;
+        break;
+      }
+      input.button = ButtonOf(b.button);
+      if (input.button == kNoButton) return;
+      input.kind = xevent.type == ButtonPress ? InputEvent::Kind::ButtonDown : InputEvent::Kind::ButtonUp;
+      break;
+    }
+    case KeyPress:
+    case KeyRelease: {
+      if (xevent.type == KeyRelease && IsRepeatRelease(m_x->Get(), xevent.xkey)) return;
+      const KeySym keysym = XLookupKeysym(&xevent.xkey, 0);
+      input.virtualKey = x11::VirtualKeyOf(keysym);
+      if (!input.virtualKey) return;
+      input.kind = xevent.type == KeyPress ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
+      if (xevent.type == KeyPress) input.character = x11::CharacterOf(xevent.xkey);
+      break;
+    }
+    case Expose: {
+      // Shown again from the kept pixels: nothing of the program has to paint.
+      const XExposeEvent& e = xevent.xexpose;
+      Present(hwnd, RECT{e.x, e.y, e.x + e.width, e.y + e.height});
+      return;
+    }
+    case ConfigureNotify: TakeConfigure(hwnd, entry, xevent); return;
+    case ClientMessage:
+      if (xevent.xclient.message_type == m_x->Intern("WM_PROTOCOLS") &&
+          static_cast<Atom>(xevent.xclient.data.l[0]) == m_x->Intern("WM_DELETE_WINDOW")) {
+        PostMessageW(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+        m_delivered = true;
+      }
+      return;
+    default: return;
+  }
+  m_pending.push_back(input);
+}
+
+// The window manager moved or sized the window (a reparenting one reports relative to its frame,
+// and sends a synthetic event with the root position).
+void X11Display::TakeConfigure(HWND hwnd, Entry& entry, const XEvent& xevent) {
+  const XConfigureEvent& c = xevent.xconfigure;
+  if (c.serial < entry.placedSerial) return;
+  int x = c.x, y = c.y;
+  if (!c.send_event) {
+    Window child;
+    XTranslateCoordinates(m_x->Get(), c.window, m_x->Root(), 0, 0, &x, &y, &child);
+  }
+  const RECT now{x, y, x + c.width, y + c.height};
+  if (now == entry.rect) return;
+  // Told to the window manager like any move; it places (and resizes) the surface to match.
+  entry.rect = now;
+  SetWindowPos(hwnd, nullptr, x, y, c.width, c.height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+bool X11Display::DeliverIncoming(const XEvent& xevent) {
+  x11::XIncomingMessage incoming;
+  if (!m_messenger->Decode(xevent, incoming)) return false;
+  const auto byX = m_byX.find(incoming.target);
+  const HWND hwnd = byX == m_byX.end() ? nullptr : byX->second;
+  if (!incoming.replyTo) {
+    if (hwnd) m_delivered = PostMessageW(hwnd, incoming.message, incoming.wParam, incoming.lParam) || m_delivered;
+    return true;
+  }
+  const LRESULT result = hwnd ? SendMessageW(hwnd, incoming.message, incoming.wParam, incoming.lParam) : 0;
+  m_messenger->Reply(incoming, result);
+  XFlush(m_x->Get());
+  return true;
+}
+
+void X11Display::SetTitle(HWND hwnd, const std::u16string& title) {
+  if (Entry* entry = FindEntry(hwnd)) entry->window->SetTitle(title);
+}
+
+bool X11Display::ReadScreen(const RECT& area, Surface& out) {
+  Flush();
+  XSync(m_x->Get(), False);
+  out = x11::ReadScreen(*m_x, area);
+  return true;
+}
+
+HWND X11Display::FindForeignWindow(const std::u16string* className, const std::u16string* title) {
+  const std::string narrowClass = className ? Narrow(*className) : std::string();
+  for (Window found : x11::FindTopLevelWindows(*m_x, className ? &narrowClass : nullptr, title)) {
+    if (m_byX.contains(found)) continue;
+    const auto known = m_proxyByX.find(found);
+    if (known != m_proxyByX.end()) return known->second;
+    const HWND proxy = reinterpret_cast<HWND>(NextHandleValue());
+    m_proxyByX[found] = proxy;
+    m_foreign[proxy] = found;
+    return proxy;
+  }
+  return nullptr;
+}
+
+bool X11Display::IsForeignWindow(HWND hwnd) {
+  const auto found = m_foreign.find(hwnd);
+  if (found == m_foreign.end()) return false;
+  XWindowAttributes attributes;
+  x11::XErrorTrap trap(m_x->Get());
+  const bool alive = XGetWindowAttributes(m_x->Get(), found->second, &attributes) != 0;
+  return alive && !trap.Failed();
+}
+
+bool X11Display::PostForeign(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  const auto found = m_foreign.find(hwnd);
+  return found != m_foreign.end() && m_messenger->Post(found->second, msg, wp, lp);
+}
+
+std::optional<LRESULT> X11Display::SendForeign(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  const auto found = m_foreign.find(hwnd);
+  if (found == m_foreign.end()) return std::nullopt;
+  return m_messenger->Send(found->second, msg, wp, lp, kForeignSendBound);
+}
+
+bool UseX11Display(const char* name) {
+  auto display = X11Display::Open(name);
+  if (!display) return false;
+  SetDisplayBackend(std::move(display));
+  return true;
+}
+
+X11Display* CurrentX11Display() { return dynamic_cast<X11Display*>(&CurrentDisplay()); }
+
+}  // namespace win

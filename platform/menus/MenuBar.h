@@ -1,0 +1,19 @@
+#pragma once
+// The menu bar of a top-level window: the menu handle lives in the window's menu slot and the bar
+// takes one SM_CYMENU row of the non-client area under the caption.
+#include "platform/Types.h"
+
+#include <vector>
+
+namespace win {
+
+HMENU GetMenu(HWND hwnd);
+BOOL SetMenu(HWND hwnd, HMENU menu);  // 0 takes the bar away; the frame is recalculated
+BOOL DrawMenuBar(HWND hwnd);
+
+namespace menus {
+// Bar items left to right in window coordinates (empty without a bar).
+std::vector<RECT> LayoutMenuBar(HWND hwnd);
+}  // namespace menus
+
+}  // namespace win

@@ -1,0 +1,95 @@
+#include "platform/menus/SystemMenu.h"
+
+#include "platform/menus/MenuTable.h"
+#include "platform/menus/Menus.h"
+#include "platform/window/Messages.h"
+#include "platform/window/Styles.h"
+#include "platform/window/Window.h"
+#include "platform/window/WindowState.h"
+
+#include <map>
+
+namespace win {
+namespace menus {
+namespace {
+
+struct StandardItem {
+  WPARAM command;
+  const char16_t* text;
+};
+
+constexpr StandardItem kStandardItems[] = {
+    {SC_RESTORE, u"&Restore"}, {SC_MOVE, u"&Move"},         {SC_SIZE, u"&Size"},
+    {SC_MINIMIZE, u"Mi&nimize"}, {SC_MAXIMIZE, u"Ma&ximize"}, {0, nullptr},
+    {SC_CLOSE, u"&Close\tAlt+F4"},
+};
+
+// Nothing tells a menu that its window died: the copies of dead windows go on the next call.
+std::map<HWND, HMENU>& Copies() {
+  static std::map<HWND, HMENU> copies;
+  return copies;
+}
+
+void DropDeadCopies() {
+  auto& copies = Copies();
+  for (auto it = copies.begin(); it != copies.end();) {
+    if (IsWindow(it->first) && IsMenu(it->second)) {
+      ++it;
+      continue;
+    }
+    DestroyMenu(it->second);
+    it = copies.erase(it);
+  }
+}
+
+HMENU Build(HWND hwnd) {
+  const HMENU menu = CreatePopupMenu();
+  FindMenu(menu)->systemOwner = hwnd;
+  for (const StandardItem& item : kStandardItems) {
+    if (item.text) AppendMenuW(menu, MF_STRING, item.command, item.text);
+    else AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+  }
+  return menu;
+}
+
+void UpdateStates(HMENU menu, const wm::Window& w) {
+  const DWORD style = w.style;
+  const bool minimized = (style & WS_MINIMIZE) != 0, maximized = (style & WS_MAXIMIZE) != 0;
+  const auto set = [&](WPARAM command, bool enabled) {
+    EnableMenuItem(menu, static_cast<UINT>(command), MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+  };
+  set(SC_RESTORE, minimized || maximized);
+  set(SC_MOVE, !maximized);
+  set(SC_SIZE, (style & WS_THICKFRAME) && !minimized && !maximized);
+  set(SC_MINIMIZE, (style & WS_MINIMIZEBOX) && !minimized);
+  set(SC_MAXIMIZE, (style & WS_MAXIMIZEBOX) && !maximized);
+  set(SC_CLOSE, !(w.cls->style & CS_NOCLOSE));
+  SetMenuDefaultItem(menu, static_cast<UINT>(minimized ? SC_RESTORE : SC_CLOSE), FALSE);
+}
+
+}  // namespace
+}  // namespace menus
+
+HMENU GetSystemMenu(HWND hwnd, BOOL revert) {
+  menus::DropDeadCopies();
+  const wm::Window* w = wm::Find(hwnd);
+  if (!w || w->isDesktop || (w->style & WS_CHILD)) return nullptr;
+  auto& copies = menus::Copies();
+  const auto found = copies.find(hwnd);
+  if (revert) {
+    if (found != copies.end()) {
+      DestroyMenu(found->second);
+      copies.erase(found);
+    }
+    return nullptr;
+  }
+  HMENU menu = found != copies.end() ? found->second : nullptr;
+  if (!menu) {
+    if (!(w->style & WS_SYSMENU)) return nullptr;
+    menu = copies[hwnd] = menus::Build(hwnd);
+  }
+  menus::UpdateStates(menu, *w);
+  return menu;
+}
+
+}  // namespace win

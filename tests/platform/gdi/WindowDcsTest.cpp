@@ -1,0 +1,134 @@
+#include "platform/display/Surface.h"
+#include "platform/gdi/Gdi.h"
+#include "tests/platform/window/MessageLog.h"
+
+namespace win::test {
+namespace {
+
+constexpr COLORREF kRed = 0x0000FF, kBlue = 0xFF0000;
+
+class WindowDcs : public WindowTest {
+ protected:
+  // What the top-level window's surface holds at a point of its window rectangle.
+  COLORREF SurfacePixel(HWND top, int x, int y) {
+    const Surface* s = screen->GetSurface(top);
+    const std::uint8_t* p = s->Row(y) + x * 4;
+    return RGB(p[2], p[1], p[0]);
+  }
+  // Where a client point of `hwnd` lies in its top-level window's surface.
+  POINT InSurface(HWND hwnd, POINT client) {
+    ClientToScreen(hwnd, &client);
+    RECT top{};
+    GetWindowRect(GetAncestor(hwnd, GA_ROOT), &top);
+    return {client.x - top.left, client.y - top.top};
+  }
+  void Fill(HDC dc, RECT r, COLORREF colour) {
+    const HBRUSH brush = CreateSolidBrush(colour);
+    FillRect(dc, &r, brush);
+    DeleteObject(brush);
+  }
+};
+
+TEST_F(WindowDcs, ClientAndWindowDcsDrawAtTheirOriginsAndReleasingPresentsTheDrawing) {
+  const HWND top = MakeTop(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+  Pump();
+  const int presents = screen->PresentCount(top);
+
+  HDC dc = GetDC(top);
+  EXPECT_EQ(WindowFromDC(dc), top);
+  Fill(dc, {0, 0, 3, 3}, kRed);
+  EXPECT_EQ(screen->PresentCount(top), presents) << "nothing reaches the screen before the release";
+  EXPECT_EQ(ReleaseDC(top, dc), 1);
+  EXPECT_EQ(screen->PresentCount(top), presents + 1);
+  const POINT clientCorner = InSurface(top, {0, 0});
+  ASSERT_GT(clientCorner.x, 0) << "the window needs a frame for this test";
+  EXPECT_EQ(SurfacePixel(top, clientCorner.x, clientCorner.y), kRed);
+  EXPECT_EQ(SurfacePixel(top, clientCorner.x + 3, clientCorner.y), SurfacePixel(top, clientCorner.x + 4, clientCorner.y));
+
+  dc = GetWindowDC(top);
+  Fill(dc, {0, 0, 1, 1}, kBlue);
+  ReleaseDC(top, dc);
+  EXPECT_EQ(SurfacePixel(top, 0, 0), kBlue) << "a window DC starts at the frame's corner";
+  EXPECT_EQ(ReleaseDC(top, dc), 0) << "a DC is released once";
+}
+
+TEST_F(WindowDcs, ChildDcsStayInsideTheChildAndParentsClipChildrenWhenAsked) {
+  const HWND top = MakeTop(WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, {0, 0, 100, 100});
+  const HWND child = MakeChild(top, {10, 10, 30, 30});
+  Pump();
+  HDC dc = GetDC(child);
+  Fill(dc, {-5, -5, 100, 100}, kRed);
+  ReleaseDC(child, dc);
+  EXPECT_EQ(SurfacePixel(top, 10, 10), kRed);
+  EXPECT_EQ(SurfacePixel(top, 29, 29), kRed);
+  EXPECT_NE(SurfacePixel(top, 30, 30), kRed) << "the child's DC ends at its edge";
+  EXPECT_NE(SurfacePixel(top, 9, 9), kRed);
+
+  dc = GetDC(top);
+  Fill(dc, {0, 0, 100, 100}, kBlue);
+  ReleaseDC(top, dc);
+  EXPECT_EQ(SurfacePixel(top, 5, 5), kBlue);
+  EXPECT_EQ(SurfacePixel(top, 20, 20), kRed) << "WS_CLIPCHILDREN keeps the parent off its children";
+}
+
+TEST_F(WindowDcs, BeginPaintDrawsOnlyTheUpdateRegion) {
+  const HWND top = MakeTop(WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
+  Pump();
+  HDC dc = GetDC(top);
+  Fill(dc, {0, 0, 100, 100}, kBlue);
+  ReleaseDC(top, dc);
+
+  log.handler = [&](HWND hwnd, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (msg != WM_PAINT) return std::nullopt;
+    PAINTSTRUCT ps;
+    const HDC paint = BeginPaint(hwnd, &ps);
+    Fill(paint, {0, 0, 100, 100}, kRed);
+    EndPaint(hwnd, &ps);
+    return 0;
+  };
+  const RECT dirty{20, 20, 40, 40};
+  InvalidateRect(top, &dirty, FALSE);
+  Pump();
+  EXPECT_EQ(SurfacePixel(top, 20, 20), kRed);
+  EXPECT_EQ(SurfacePixel(top, 39, 39), kRed);
+  EXPECT_EQ(SurfacePixel(top, 40, 40), kBlue);
+  EXPECT_EQ(SurfacePixel(top, 19, 30), kBlue);
+}
+
+TEST_F(WindowDcs, ExtendedDcsNarrowByAScreenRegion) {
+  const HWND top = MakeTop(WS_POPUP | WS_VISIBLE, {50, 50, 150, 150});
+  Pump();
+  struct Case {
+    DWORD flags;
+    COLORREF inside, outside;  // after blue everywhere, then red through the narrowed DC
+  };
+  for (const Case& c : {Case{DCX_INTERSECTRGN, kRed, kBlue}, Case{DCX_EXCLUDERGN, kBlue, kRed}}) {
+    HDC dc = GetDC(top);
+    Fill(dc, {0, 0, 100, 100}, kBlue);
+    ReleaseDC(top, dc);
+    const HRGN region = CreateRectRgn(60, 60, 70, 70);  // screen coordinates
+    dc = GetDCEx(top, region, c.flags);
+    Fill(dc, {0, 0, 100, 100}, kRed);
+    ReleaseDC(top, dc);
+    DeleteObject(region);
+    EXPECT_EQ(SurfacePixel(top, 12, 12), c.inside) << c.flags;
+    EXPECT_EQ(SurfacePixel(top, 25, 25), c.outside) << c.flags;
+  }
+}
+
+TEST_F(WindowDcs, TheScreenDcShowsTheVisibleWindows) {
+  const HWND top = MakeTop(WS_POPUP | WS_VISIBLE, {50, 60, 150, 160});
+  Pump();
+  HDC dc = GetDC(top);
+  Fill(dc, {0, 0, 100, 100}, kRed);
+  ReleaseDC(top, dc);
+  const HDC screenDc = GetDC(nullptr);
+  EXPECT_EQ(GetPixel(screenDc, 50, 60), kRed);
+  EXPECT_EQ(GetPixel(screenDc, 149, 159), kRed);
+  EXPECT_NE(GetPixel(screenDc, 150, 160), kRed);
+  ReleaseDC(nullptr, screenDc);
+  EXPECT_EQ(GetDC(reinterpret_cast<HWND>(0x7777)), nullptr) << "no DC for a dead window";
+}
+
+}  // namespace
+}  // namespace win::test
