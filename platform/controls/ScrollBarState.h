@@ -15,8 +15,11 @@ struct ScrollBarState {
   int trackPos = 0;
   UINT disabledArrows = 0;  // ESB_DISABLE_* bits
 
-  // The highest position the thumb may take.
-  int MaxPos() const { return max - std::max<int>(static_cast<int>(page) - 1, 0); }
+  // The highest position the thumb may take (wide arithmetic: ranges may span every int).
+  int MaxPos() const {
+    const long long last = static_cast<long long>(max) - std::max<long long>(static_cast<long long>(page) - 1, 0);
+    return static_cast<int>(std::max<long long>(last, min));
+  }
   // Nothing to scroll: the page covers the whole range.
   bool Idle() const { return min >= MaxPos(); }
 };

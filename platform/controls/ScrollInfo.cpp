@@ -9,6 +9,7 @@
 #include "platform/window/WindowState.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace win {
 namespace {
@@ -32,7 +33,7 @@ ScrollBarState* ReadableState(HWND hwnd, int bar) {
 
 void Clamp(ScrollBarState& s) {
   const long long span = static_cast<long long>(s.max) - s.min + 1;
-  if (static_cast<long long>(s.page) > span) s.page = static_cast<UINT>(std::max<long long>(span, 0));
+  if (static_cast<long long>(s.page) > span) s.page = static_cast<UINT>(std::clamp<long long>(span, 0, UINT_MAX));
   s.pos = std::clamp(s.pos, s.min, std::max(s.min, s.MaxPos()));
 }
 

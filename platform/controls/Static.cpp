@@ -5,6 +5,7 @@
 #include "platform/controls/ControlSupport.h"
 #include "platform/controls/DialogCodes.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/Icons.h"
 #include "platform/gdi/text/Text.h"
 #include "platform/window/Activation.h"
 #include "platform/window/DefWindowProc.h"
@@ -52,8 +53,10 @@ void Paint(HWND hwnd, HDC dc) {
   GetClientRect(hwnd, &client);
   const HBRUSH background = AskColours(hwnd, dc, WM_CTLCOLORSTATIC, COLOR_3DFACE);
   FillRect(dc, &client, background);
-  // An icon is kept and reported; it shows once icons can be drawn.
-  if ((style & SS_TYPEMASK) == SS_ICON) return;
+  if ((style & SS_TYPEMASK) == SS_ICON) {
+    if (data->icon) DrawIconEx(dc, 0, 0, data->icon, 0, 0, 0, nullptr, DI_NORMAL);  // its own size, top left
+    return;
+  }
   const HGDIOBJ oldFont = SelectObject(dc, ControlFont(data->font));
   DrawCaption(dc, CaptionOf(hwnd), client, TextFormat(style), IsWindowEnabled(hwnd) != FALSE);
   SelectObject(dc, oldFont);

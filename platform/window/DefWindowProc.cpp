@@ -188,6 +188,7 @@ LRESULT Default(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_NCCALCSIZE: return OnNcCalcSize(*w, wp, lp);
     case WM_NCHITTEST: return DefaultHitTest(*w, PointOf(lp));
     case WM_NCACTIVATE: return TRUE;
+    case WM_NCPAINT: controls::PaintWindowScrollBarsNow(hwnd); return 0;
     case WM_ACTIVATE:
       if (LOWORD(wp) != WA_INACTIVE && !HIWORD(wp)) SetFocus(hwnd);
       return 0;

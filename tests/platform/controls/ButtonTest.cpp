@@ -6,6 +6,7 @@
 #include "tests/platform/gdi/GdiTestCanvas.h"
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 namespace win::test {
@@ -112,6 +113,7 @@ struct ClickCase {
   DWORD style;
   std::vector<UINT> checksAfterEachClick;
 };
+void PrintTo(const ClickCase& c, std::ostream* out) { *out << c.name; }
 
 class ButtonClicks : public ButtonTest, public ::testing::WithParamInterface<ClickCase> {};
 
@@ -224,6 +226,7 @@ struct CheckCase {
   WPARAM set;
   UINT expected;
 };
+void PrintTo(const CheckCase& c, std::ostream* out) { *out << c.name; }
 
 class SetCheckCases : public ButtonTest, public ::testing::WithParamInterface<CheckCase> {};
 
@@ -275,6 +278,7 @@ struct ColourCase {
   UINT message;
   POINT background;  // a pixel the answered brush paints; x < 0: the face covers it all
 };
+void PrintTo(const ColourCase& c, std::ostream* out) { *out << c.name; }
 
 class ColourQuestions : public ButtonTest, public ::testing::WithParamInterface<ColourCase> {};
 
@@ -311,7 +315,8 @@ TEST_F(ButtonTest, OwnerDrawButtonAsksItsParentToDrawEveryState) {
   const HDC dc = CreateCompatibleDC(nullptr);
   std::vector<DRAWITEMSTRUCT> drawn;
   log.handler = [&](HWND h, UINT msg, WPARAM, LPARAM lp) -> std::optional<LRESULT> {
-    if (h == parent && msg == WM_DRAWITEM) drawn.push_back(*reinterpret_cast<DRAWITEMSTRUCT*>(lp));
+    const auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lp);
+    if (h == parent && msg == WM_DRAWITEM && item->hDC == dc) drawn.push_back(*item);  // our prints only
     return std::nullopt;
   };
   SendMessageW(b, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);

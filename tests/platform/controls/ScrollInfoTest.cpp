@@ -1,6 +1,8 @@
 #include "platform/window/Metrics.h"
 #include "tests/platform/controls/ControlTest.h"
 
+#include <climits>
+#include <ostream>
 #include <string>
 
 namespace win::test {
@@ -29,6 +31,7 @@ struct ClampCase {
   UINT wantPage;
   int wantPos;
 };
+void PrintTo(const ClampCase& c, std::ostream* out) { *out << c.name; }
 
 class ScrollClamping : public ScrollInfoTest, public ::testing::WithParamInterface<ClampCase> {};
 
@@ -59,7 +62,9 @@ INSTANTIATE_TEST_SUITE_P(
         ClampCase{"NoPageReachesMax", SIF_RANGE | SIF_POS, 0, 99, 0, 99, 0, 99, 0, 99},
         ClampCase{"NegativeRange", SIF_ALL, -50, 50, 20, 100, -50, 50, 20, 31},
         ClampCase{"InvertedRangeRefused", SIF_RANGE | SIF_POS, 60, 10, 0, 70, 0, 100, 0, 70},
-        ClampCase{"PageOnlyClampsOldPos", SIF_PAGE, 0, 0, 40, 0, 0, 100, 40, 0}),
+        ClampCase{"PageOnlyClampsOldPos", SIF_PAGE, 0, 0, 40, 0, 0, 100, 40, 0},
+        ClampCase{"EveryInt", SIF_ALL, INT_MIN, INT_MAX, 100, INT_MAX, INT_MIN, INT_MAX, 100, INT_MAX - 99},
+        ClampCase{"EveryIntWithHugePage", SIF_ALL, INT_MIN, INT_MAX, UINT_MAX, 7, INT_MIN, INT_MAX, UINT_MAX, INT_MIN + 1}),
     [](const ::testing::TestParamInfo<ClampCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ScrollInfoTest, PosAndRangeCalls) {
@@ -161,6 +166,18 @@ TEST_F(ScrollInfoTest, ScrollBarInfoReportsRectsThumbAndStates) {
   EXPECT_EQ(sbi.rgstate[0], STATE_SYSTEM_INVISIBLE) << "a bar the window does not have";
   sbi.cbSize = 40;
   EXPECT_FALSE(GetScrollBarInfo(parent, OBJID_VSCROLL, &sbi));
+}
+
+TEST_F(ScrollInfoTest, ABarShorterThanTwoArrowsHalvesThemAndShowsNoThumb) {
+  const HWND bar = Make(u"ScrollBar", u"", SBS_HORZ, {10, 10, 30, 26});
+  SetScrollRange(bar, SB_CTL, 0, 99, TRUE);
+  SCROLLBARINFO sbi;
+  ASSERT_TRUE(GetScrollBarInfo(bar, OBJID_CLIENT, &sbi));
+  EXPECT_EQ(sbi.dxyLineButton, 10);
+  EXPECT_EQ(sbi.rgstate[3], STATE_SYSTEM_INVISIBLE);
+  Press({25, 18});
+  Release({25, 18});
+  EXPECT_EQ(ScrollRequests(parent).front(), (ScrollRequest{WM_HSCROLL, SB_LINEDOWN, 0})) << "the right half is the right arrow";
 }
 
 TEST_F(ScrollInfoTest, AWindowTooLowForItsBarHasNone) {

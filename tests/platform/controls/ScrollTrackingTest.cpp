@@ -1,5 +1,10 @@
 #include "platform/window/Metrics.h"
+
+#include <climits>
+#include "platform/controls/WindowScrollBars.h"
+#include "platform/gdi/Gdi.h"
 #include "tests/platform/controls/ControlTest.h"
+#include "tests/platform/gdi/GdiTestCanvas.h"
 
 namespace win::test {
 namespace {
@@ -125,6 +130,31 @@ TEST_F(ScrollTracking, ThumbDragSendsChangesOnlyThenPositionAndEnd) {
   EXPECT_EQ(sent.back(), (ScrollRequest{WM_VSCROLL, SB_ENDSCROLL, 0}));
 }
 
+TEST_F(ScrollTracking, ThumbCoversRangesOfEveryInt) {
+  SCROLLINFO info;
+  info.fMask = SIF_ALL;
+  info.nMin = INT_MIN;
+  info.nMax = INT_MAX;
+  info.nPage = 1u << 31;
+  info.nPos = 0;
+  SetScrollInfo(bar, SB_CTL, &info, TRUE);
+  auto trackPos = [&] {
+    SCROLLINFO now;
+    now.fMask = SIF_TRACKPOS;
+    GetScrollInfo(bar, SB_CTL, &now);
+    return now.nTrackPos;
+  };
+  SCROLLBARINFO sbi;
+  GetScrollBarInfo(bar, OBJID_CLIENT, &sbi);
+  const int grab = 10 + (sbi.xyThumbTop + sbi.xyThumbBottom) / 2;
+  Press({18, grab});
+  MoveTo({18, 400});
+  EXPECT_EQ(trackPos(), INT_MAX - static_cast<int>((1u << 31) - 1)) << "the end of the track is the last page";
+  MoveTo({18, -200});
+  EXPECT_EQ(trackPos(), INT_MIN);
+  Release({18, -200});
+}
+
 TEST_F(ScrollTracking, DisabledArrowAndDisabledBarIgnorePresses) {
   EnableScrollBar(bar, SB_CTL, ESB_DISABLE_DOWN);
   Press(kDownArrow);
@@ -173,6 +203,34 @@ class WindowScrollTracking : public ControlTest {
   }
   static constexpr int kBarX = 392;  // parent client coordinates: the bar lies right of the client area
 };
+
+// The window's frame paint puts its bars on screen exactly as they paint themselves, pressed or not.
+TEST_F(WindowScrollTracking, FramePaintShowsTheBars) {
+  auto matchesOwnPaint = [this] {
+    RECT r;
+    GetWindowRect(parent, &r);
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    TestCanvas shown(w, h), expected(w, h);
+    const HDC dc = GetWindowDC(parent);
+    BitBlt(shown.Dc(), 0, 0, w, h, dc, 0, 0, SRCCOPY);
+    ReleaseDC(parent, dc);
+    BitBlt(expected.Dc(), 0, 0, w, h, shown.Dc(), 0, 0, SRCCOPY);
+    controls::PaintWindowScrollBars(parent, expected.Dc());
+    int differ = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = w - 16; x < w; ++x) differ += shown.At(x, y) != expected.At(x, y);
+    int painted = 0;
+    for (int y = 0; y < h; ++y) painted += shown.At(w - 8, y) != RGB(255, 255, 255) && shown.At(w - 8, y) != 0;
+    return differ == 0 && painted > 0;
+  };
+  EXPECT_TRUE(matchesOwnPaint());
+  Press({kBarX, 296});
+  Pump();
+  EXPECT_TRUE(matchesOwnPaint()) << "the held arrow is shown";
+  Release({kBarX, 296});
+  Pump();
+  EXPECT_TRUE(matchesOwnPaint());
+}
 
 TEST_F(WindowScrollTracking, ArrowPressGoesThroughTheDefaultProcedureAndOwnsTheMouse) {
   Press({kBarX, 296});

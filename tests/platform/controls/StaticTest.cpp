@@ -1,6 +1,9 @@
 #include "tests/platform/controls/ControlTest.h"
+#include "platform/gdi/Icons.h"
 #include "tests/platform/gdi/GdiTestCanvas.h"
 
+#include <cstdint>
+#include <ostream>
 #include <string>
 
 namespace win::test {
@@ -70,6 +73,25 @@ TEST_F(StaticTest, IconIsKeptAndReported) {
   EXPECT_EQ(SendMessageW(text, STM_GETICON, 0, 0), 0) << "a text static holds no icon";
 }
 
+TEST_F(StaticTest, IconIsDrawnAtItsOwnSizeInTheTopLeftCorner) {
+  std::vector<std::uint32_t> red(16 * 16, 0xFFFF0000u);
+  const std::vector<std::uint8_t> opaque(16 * 4, 0);
+  ICONINFO info;
+  info.hbmColor = CreateBitmap(16, 16, 1, 32, red.data());
+  info.hbmMask = CreateBitmap(16, 16, 1, 1, opaque.data());
+  const HICON icon = CreateIconIndirect(&info);
+  DeleteObject(info.hbmColor);
+  DeleteObject(info.hbmMask);
+  ASSERT_TRUE(icon);
+  const HWND s = Make(u"Static", u"", SS_ICON, {0, 0, 40, 40});
+  SendMessageW(s, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
+  TestCanvas canvas(40, 40);
+  EXPECT_EQ(Ink(s, canvas), (RECT{0, 0, 16, 16}));
+  EXPECT_EQ(canvas.At(8, 8), RGB(255, 0, 0));
+  DestroyWindow(s);
+  DestroyIcon(icon);
+}
+
 TEST_F(StaticTest, PaintsWithTheParentsColours) {
   const HWND s = Make(u"Static", u"Hello", SS_LEFT, {0, 0, 120, 20});
   TestCanvas canvas(120, 20);
@@ -96,6 +118,7 @@ struct AlignCase {
   int wantRightAbove;   // ink ends right of this x
   bool wantSeveralLines;
 };
+void PrintTo(const AlignCase& c, std::ostream* out) { *out << c.name; }
 
 class StaticLayout : public StaticTest, public ::testing::WithParamInterface<AlignCase> {};
 
