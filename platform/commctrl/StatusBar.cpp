@@ -2,7 +2,7 @@
 
 #include "platform/commctrl/ItemText.h"
 #include "platform/commctrl/Notify.h"
-#include "platform/controls/ControlStore.h"
+#include "platform/commctrl/StateProc.h"
 #include "platform/controls/ControlSupport.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/SysColors.h"
@@ -271,14 +271,7 @@ LRESULT Dispatch(HWND hwnd, StatusData& data, UINT msg, WPARAM wp, LPARAM lp) {
 }  // namespace
 
 LRESULT StatusBarProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  if (msg == WM_NCCREATE) States().Create(hwnd);
-  const auto data = States().Find(hwnd);  // held for the whole message
-  if (!data) return DefWindowProcW(hwnd, msg, wp, lp);
-  if (msg == WM_NCDESTROY) {
-    States().Erase(hwnd);
-    return DefWindowProcW(hwnd, msg, wp, lp);
-  }
-  return Dispatch(hwnd, *data, msg, wp, lp);
+  return RunWithState(States(), hwnd, msg, wp, lp, Dispatch);
 }
 
 }  // namespace win::commctrl

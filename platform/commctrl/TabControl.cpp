@@ -3,8 +3,8 @@
 #include "platform/commctrl/ImageList.h"
 #include "platform/commctrl/ItemText.h"
 #include "platform/commctrl/Notify.h"
+#include "platform/commctrl/StateProc.h"
 #include "platform/commctrl/UpDown.h"
-#include "platform/controls/ControlStore.h"
 #include "platform/controls/ControlSupport.h"
 #include "platform/controls/DialogCodes.h"
 #include "platform/controls/ScrollCodes.h"
@@ -503,14 +503,7 @@ LRESULT Dispatch(HWND hwnd, TabData& data, UINT msg, WPARAM wp, LPARAM lp) {
 }  // namespace
 
 LRESULT TabControlProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  if (msg == WM_NCCREATE) States().Create(hwnd);
-  const auto data = States().Find(hwnd);  // held for the whole message
-  if (!data) return DefWindowProcW(hwnd, msg, wp, lp);
-  if (msg == WM_NCDESTROY) {
-    States().Erase(hwnd);
-    return DefWindowProcW(hwnd, msg, wp, lp);
-  }
-  return Dispatch(hwnd, *data, msg, wp, lp);
+  return RunWithState(States(), hwnd, msg, wp, lp, Dispatch);
 }
 
 }  // namespace win::commctrl

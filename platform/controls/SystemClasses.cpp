@@ -1,6 +1,7 @@
 #include "platform/controls/SystemClasses.h"
 
 #include "platform/commctrl/Header.h"
+#include "platform/commctrl/ListView.h"
 #include "platform/commctrl/StatusBar.h"
 #include "platform/commctrl/TabControl.h"
 #include "platform/commctrl/Toolbar.h"
@@ -40,6 +41,7 @@ constexpr SystemClass kSystemClasses[] = {
     {u"SysTreeView32", commctrl::TreeViewProc, CS_DBLCLKS, -1},
     {u"msctls_statusbar32", commctrl::StatusBarProc, CS_DBLCLKS | CS_VREDRAW | CS_HREDRAW, -1},
     {u"SysHeader32", commctrl::HeaderProc, CS_DBLCLKS, -1},
+    {u"SysListView32", commctrl::ListViewProc, CS_DBLCLKS, -1},
     {u"SysTabControl32", commctrl::TabControlProc, CS_DBLCLKS | CS_VREDRAW | CS_HREDRAW, -1},
     {u"ToolbarWindow32", commctrl::ToolbarProc, CS_DBLCLKS, -1},
     {u"msctls_updown32", commctrl::UpDownProc, CS_DBLCLKS | CS_VREDRAW | CS_HREDRAW, -1},

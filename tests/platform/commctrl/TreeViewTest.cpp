@@ -510,6 +510,37 @@ TEST_F(TreeViewTest, ImageListAndColoursSwap) {
   ImageList_Destroy(list);
 }
 
+TEST_F(TreeViewTest, CustomDrawAsksPerItemWhenTold) {
+  BuildSample();
+  recordCustomDraw = true;
+  std::vector<std::pair<DWORD, std::string>> stages;
+  copy = [&](const NMHDR& h) {
+    if (h.code != NM_CUSTOMDRAW) return;
+    const auto& cd = reinterpret_cast<const NMTVCUSTOMDRAW&>(h);
+    stages.push_back({cd.nmcd.dwDrawStage, Name(reinterpret_cast<HTREEITEM>(cd.nmcd.dwItemSpec))});
+  };
+  answers[NM_CUSTOMDRAW] = CDRF_NOTIFYITEMDRAW;
+  TestCanvas canvas(200, 100);
+  SendMessageW(tree, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.Dc()), PRF_CLIENT);
+  EXPECT_EQ(stages, (std::vector<std::pair<DWORD, std::string>>{{CDDS_PREPAINT, ""},
+                                                                 {CDDS_ITEMPREPAINT, "A"},
+                                                                 {CDDS_ITEMPREPAINT, "A1"},
+                                                                 {CDDS_ITEMPREPAINT, "A2"},
+                                                                 {CDDS_ITEMPREPAINT, "B"}}));
+
+  // The parent that paints everything itself leaves the background alone.
+  stages.clear();
+  answers[NM_CUSTOMDRAW] = CDRF_SKIPDEFAULT;
+  TestCanvas untouched(200, 100, 32, true, RGB(1, 2, 3));
+  SendMessageW(tree, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(untouched.Dc()), PRF_CLIENT);
+  EXPECT_EQ(stages.size(), 1u);
+  // The left edge of A's button box: drawn the first time, left out now.
+  const int middle = static_cast<int>(SendMessageW(tree, TVM_GETITEMHEIGHT, 0, 0)) / 2;
+  const int boxLeft = static_cast<int>(SendMessageW(tree, TVM_GETINDENT, 0, 0)) / 2 - 4;
+  EXPECT_EQ(canvas.At(boxLeft, middle), GetSysColor(COLOR_GRAYTEXT));
+  EXPECT_EQ(untouched.At(boxLeft, middle), GetSysColor(COLOR_WINDOW));
+}
+
 TEST_F(TreeViewTest, GoldenPicture) {
   MakeTree(kTreeStyle | TVS_SHOWSELALWAYS, {0, 0, 180, 120});
   a = Insert(TVI_ROOT, u"Feeds");
