@@ -61,6 +61,8 @@ CL_EXCEPTION_TEXT(EWriteError, EFilerError, SWriteError);
 CL_EXCEPTION(EResNotFound, Exception);
 CL_EXCEPTION(EComponentError, Exception);
 CL_EXCEPTION(EInvalidOperation, Exception);
+// A failed Assert: the message is the asserted condition's text.
+CL_EXCEPTION(EAssertionFailed, Exception);
 
 // Registry
 CL_EXCEPTION(ERegistryException, Exception);

@@ -1,6 +1,9 @@
 #pragma once
 // TGraphic: the abstract picture (bitmap, icon, JPEG picture, ...). A picture paints itself into a
 // rectangle of a canvas, reads and writes its own file format, and tells its owner of changes.
+#include <memory>
+#include <type_traits>
+
 #include "classlib/Persistent.h"
 
 namespace cl {
@@ -15,6 +18,9 @@ using TProgressEvent = TEvent<void(TObject* Sender, TProgressStage Stage, Byte P
 class TGraphic : public TPersistent {
   CL_CLASS(TGraphic, TPersistent)
  public:
+  // A new, empty picture of this one's class (the picture class copies graphics through it).
+  virtual std::unique_ptr<TGraphic> NewInstance() const = 0;
+
   virtual bool Empty() const = 0;
   virtual int Width() const = 0;
   virtual void SetWidth(int width) = 0;
@@ -50,5 +56,17 @@ class TGraphic : public TPersistent {
   bool m_transparent = false;
   bool m_modified = false;
 };
+
+// A graphic class as the picture class's registry keeps it: its class and how to make one.
+struct TGraphicClass {
+  const TClassInfo* Info = nullptr;
+  std::unique_ptr<TGraphic> (*Create)() = nullptr;
+};
+
+template <typename T>
+TGraphicClass GraphicClassOf() {
+  static_assert(std::is_base_of_v<TGraphic, T>);
+  return TGraphicClass{&T::StaticClass(), []() -> std::unique_ptr<TGraphic> { return std::make_unique<T>(); }};
+}
 
 }  // namespace cl

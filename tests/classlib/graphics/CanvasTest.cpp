@@ -293,6 +293,7 @@ TEST(Canvas, ClipRectIsTheClipBox) {
 class SolidGraphic : public TGraphic {
  public:
   SolidGraphic(int width, int height) : m_width(width), m_height(height) {}
+  std::unique_ptr<TGraphic> NewInstance() const override { return std::make_unique<SolidGraphic>(0, 0); }
   bool Empty() const override { return m_width == 0 || m_height == 0; }
   int Width() const override { return m_width; }
   void SetWidth(int width) override { m_width = width; }
