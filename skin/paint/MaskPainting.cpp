@@ -1,7 +1,6 @@
 #include "skin/paint/MaskPainting.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "classlib/graphics/Bitmap.h"
 #include "classlib/graphics/Canvas.h"
@@ -26,17 +25,6 @@ int ImageOf(const TsMaskData& Mask, int State) { return std::clamp(State, 0, Mas
 struct Slice {
   int x, y, w, h;
 };
-
-// Opaque block copy of W x H pixels, clipped to both bitmaps.
-void CopyBlock(const PixelPlane& Dst, int X, int Y, const PixelPlane& Src, int SX, int SY, int W, int H) {
-  const int shiftX = std::max({0, -X, -SX}), shiftY = std::max({0, -Y, -SY});
-  X += shiftX, SX += shiftX, W -= shiftX;
-  Y += shiftY, SY += shiftY, H -= shiftY;
-  W = std::min({W, Dst.Width - X, Src.Width - SX});
-  H = std::min({H, Dst.Height - Y, Src.Height - SY});
-  if (W <= 0 || H <= 0) return;
-  for (int j = 0; j < H; ++j) std::memcpy(Dst.At(X, Y + j), Src.At(SX, SY + j), static_cast<std::size_t>(W) * 3);
-}
 
 // Calls Piece(destination rectangle, source slice cut to it) for the tiles of S over Area, the last
 // column and row cut at Area's right and bottom. An empty slice gives no tiles.
@@ -172,7 +160,7 @@ void PaintSkinRect(cl::TBitmap* Bmp, cl::TRect R, bool Filling, const CacheRef& 
       return;
     }
     ForEachTile(Area, S, [&](const cl::TRect& to, const Slice& from) {
-      CopyBlock(dstPlane, to.left, to.top, srcPlane, from.x, from.y, from.w, from.h);
+      CopyPixelBlock(dstPlane, to.left, to.top, srcPlane, from.x, from.y, from.w, from.h);
     });
   };
   corner(p.topLeft, p.sTopLeft);

@@ -1,8 +1,10 @@
 #pragma once
 // Byte access to the pixels of a 24- or 32-bit bitmap of any size, for the copy routines that clip
 // to their bitmaps themselves.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "classlib/graphics/Bitmap.h"
 
@@ -40,3 +42,24 @@ struct KeyBytes {
     P[2] = r;
   }
 };
+
+// Opaque copy of W x H pixels from (SX, SY) of Src to (X, Y) of Dst, clipped to both planes; between
+// 24- and 32-bit planes only the colour bytes move.
+inline void CopyPixelBlock(const PixelPlane& Dst, int X, int Y, const PixelPlane& Src, int SX, int SY, int W, int H) {
+  if (!Dst.Usable() || !Src.Usable()) return;
+  const int shiftX = std::max({0, -X, -SX}), shiftY = std::max({0, -Y, -SY});
+  X += shiftX, SX += shiftX, W -= shiftX;
+  Y += shiftY, SY += shiftY, H -= shiftY;
+  W = std::min({W, Dst.Width - X, Src.Width - SX});
+  H = std::min({H, Dst.Height - Y, Src.Height - SY});
+  if (W <= 0 || H <= 0) return;
+  for (int j = 0; j < H; ++j) {
+    std::uint8_t* d = Dst.At(X, Y + j);
+    const std::uint8_t* s = Src.At(SX, SY + j);
+    if (Dst.Bpp == Src.Bpp) {
+      std::memcpy(d, s, static_cast<std::size_t>(W) * Dst.Bpp);
+      continue;
+    }
+    for (int i = 0; i < W; ++i, d += Dst.Bpp, s += Src.Bpp) std::memcpy(d, s, 3);
+  }
+}
