@@ -1,5 +1,7 @@
 #include "skin/paint/MaskedCopies.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -16,10 +18,44 @@ constexpr cl::TColor kKey = 0xFF00FF;
 
 std::uint8_t MaskBlend(int D, int S, int M) { return static_cast<std::uint8_t>((S * (256 - M) + D * M) >> 8); }
 
-void MaskBlendPixel(std::uint8_t* D, const std::uint8_t* S, const std::uint8_t* M) {
-  D[0] = MaskBlend(D[0], S[0], M[0]);
-  D[1] = MaskBlend(D[1], S[1], M[1]);
-  D[2] = MaskBlend(D[2], S[2], M[2]);
+// The mask formula works byte by byte (each channel with its own mask byte), so a run of pixels is a
+// run of bytes. s * (256 - m) + d * m never exceeds 65280: 16-bit lanes hold it exactly.
+void MaskBlendBytes(std::uint8_t* __restrict D, const std::uint8_t* __restrict S, const std::uint8_t* __restrict M,
+                    int Count) {
+  int i = 0;
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i full = _mm_set1_epi16(256);
+  auto half = [&](__m128i d, __m128i s, __m128i m) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(s, _mm_sub_epi16(full, m)), _mm_mullo_epi16(d, m)), 8);
+  };
+  for (; i + 16 <= Count; i += 16) {
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(D + i));
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(S + i));
+    const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(M + i));
+    const __m128i lo = half(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(m, zero));
+    const __m128i hi = half(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(m, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(D + i), _mm_packus_epi16(lo, hi));
+  }
+  for (; i < Count; ++i) D[i] = MaskBlend(D[i], S[i], M[i]);
+}
+
+// One row of Count 24-bit pixels: every pixel blended, or with BlendKeys false the key pixels handed
+// to OnKey(destination pixel, index) and the runs between them blended.
+template <typename KeyFn>
+void MaskBlendRow(std::uint8_t* D, const std::uint8_t* S, const std::uint8_t* M, int Count, bool BlendKeys,
+                  const KeyBytes& Key, KeyFn&& OnKey) {
+  if (BlendKeys) {
+    MaskBlendBytes(D, S, M, Count * 3);
+    return;
+  }
+  int start = 0;
+  for (int i = 0; i < Count; ++i) {
+    if (!Key.Matches(S + i * 3)) continue;
+    MaskBlendBytes(D + start * 3, S + start * 3, M + start * 3, (i - start) * 3);
+    OnKey(D + i * 3, i);
+    start = i + 1;
+  }
+  MaskBlendBytes(D + start * 3, S + start * 3, M + start * 3, (Count - start) * 3);
 }
 
 // One axis of the common clipping: the count is the smallest of both lengths and the room in both
@@ -59,6 +95,14 @@ void ForEachPixel(const Clipped& C, const PixelPlane& Dst, const PixelPlane& Src
   }
 }
 
+// Calls Fn(dst row, image row, mask row, first destination column, destination row) for every row.
+template <typename Fn>
+void ForEachRow(const Clipped& C, const PixelPlane& Dst, const PixelPlane& Src, int MaskOffset, Fn&& F) {
+  for (int j = 0; j < C.y.count; ++j)
+    F(Dst.At(C.x.dst, C.y.dst + j), Src.At(C.x.src, C.y.src + j), Src.At(C.x.src, C.y.src + j + MaskOffset), C.x.dst,
+      C.y.dst + j);
+}
+
 bool Is24(const PixelPlane& P) { return P.Bpp == 3; }
 
 }  // namespace
@@ -73,16 +117,16 @@ void CopyMaskedTile(cl::TRect DstRect, cl::TRect SrcRect, cl::TBitmap* Dst, cons
   if (c.Empty()) return;
   const KeyBytes key(kKey), fill(CI.FillColor);
   const bool fillInstead = CI.Ready && parent.Is32() && CI.FillColor != kKey;
-  ForEachPixel(c, dst, src, offset, [&](std::uint8_t* d, const std::uint8_t* s, const std::uint8_t* m, int x, int y) {
-    if (!key.Matches(s)) {
-      MaskBlendPixel(d, s, m);
-    } else if (!CI.Ready) {
-      if (CI.FillColor != kKey) fill.Put(d);
-    } else if (fillInstead) {
-      fill.Put(d);
-    } else if (const std::uint8_t* p = parent.Behind(x, y)) {
-      std::memcpy(d, p, 3);
-    }
+  ForEachRow(c, dst, src, offset, [&](std::uint8_t* d, const std::uint8_t* s, const std::uint8_t* m, int x, int y) {
+    MaskBlendRow(d, s, m, c.x.count, false, key, [&](std::uint8_t* p, int i) {
+      if (!CI.Ready) {
+        if (CI.FillColor != kKey) fill.Put(p);
+      } else if (fillInstead) {
+        fill.Put(p);
+      } else if (const std::uint8_t* b = parent.Behind(x + i, y)) {
+        std::memcpy(p, b, 3);
+      }
+    });
   });
 }
 
@@ -119,14 +163,15 @@ void CopyMaskedPiece(cl::TRect DstRect, cl::TRect SrcRect, cl::TBitmap* Dst, cl:
   const Clipped c = Clip(DstRect, SrcRect, dst, src, src.Height - offset);
   if (c.Empty()) return;
   const KeyBytes key(kKey), fill(CI.FillColor);
-  ForEachPixel(c, dst, src, offset, [&](std::uint8_t* d, const std::uint8_t* s, const std::uint8_t* m, int x, int y) {
-    if (!key.Matches(s) || (CI.Ready && !UpdateTransparent)) {
-      MaskBlendPixel(d, s, m);
-    } else if (fromParent) {
-      if (const std::uint8_t* p = parent.Behind(x, y)) std::memcpy(d, p, 3);
-    } else if (UpdateTransparent) {
-      fill.Put(d);
-    }
+  const bool blendKeys = CI.Ready && !UpdateTransparent;
+  ForEachRow(c, dst, src, offset, [&](std::uint8_t* d, const std::uint8_t* s, const std::uint8_t* m, int x, int y) {
+    MaskBlendRow(d, s, m, c.x.count, blendKeys, key, [&](std::uint8_t* p, int i) {
+      if (fromParent) {
+        if (const std::uint8_t* b = parent.Behind(x + i, y)) std::memcpy(p, b, 3);
+      } else if (UpdateTransparent) {
+        fill.Put(p);
+      }
+    });
   });
 }
 
@@ -140,14 +185,19 @@ void CopyMaskedImageRect(cl::TRect DstRect, cl::TRect SrcRect, cl::TBitmap* Dst,
   if (c.Empty()) return;
   const ParentPixels parent(CI);
   const KeyBytes key(kKey);
-  ForEachPixel(c, dst, src, offset, [&](std::uint8_t* d, const std::uint8_t* s, const std::uint8_t* m, int x, int y) {
+  auto keyPixel = [&](std::uint8_t* d, int x, int y) {
+    if (!UpdateTransparent) return;
+    if (const std::uint8_t* p = parent.Behind(x, y)) std::memcpy(d, p, 3);
+  };
+  if (!alpha) {
+    ForEachRow(c, dst, src, offset, [&](std::uint8_t* d, const std::uint8_t* s, const std::uint8_t* m, int x, int y) {
+      MaskBlendRow(d, s, m, c.x.count, !CI.Ready, key, [&](std::uint8_t* p, int i) { keyPixel(p, x + i, y); });
+    });
+    return;
+  }
+  ForEachPixel(c, dst, src, 0, [&](std::uint8_t* d, const std::uint8_t* s, const std::uint8_t*, int x, int y) {
     if (CI.Ready && key.Matches(s)) {
-      if (!UpdateTransparent) return;
-      if (const std::uint8_t* p = parent.Behind(x, y)) std::memcpy(d, p, 3);
-      return;
-    }
-    if (!alpha) {
-      MaskBlendPixel(d, s, m);
+      keyPixel(d, x, y);
       return;
     }
     const int a = s[3];

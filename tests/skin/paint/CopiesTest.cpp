@@ -52,6 +52,23 @@ TEST(MaskedCopies, MaskFormula) {
   EXPECT_EQ(PixelAt(*dst, 0, 0), Rgb(200, 20, 40));
 }
 
+TEST(MaskedCopies, WideRowsKeepTheFormulaForEveryByte) {
+  // 37 pixels a row, so that whole blocks and a remainder are both taken; extreme values included.
+  auto channel = [](int x, int salt) { return (x * 53 + salt * 91 + (x % 5 == 0 ? 255 : 0)) & 0xFF; };
+  auto src = Make24(37, 2, [&](int x, int y) {
+    return y == 0 ? Rgb(channel(x, 1), channel(x, 2), channel(x, 3)) : Rgb(channel(x, 4), channel(x, 5), x % 7 ? channel(x, 6) : 255);
+  });
+  auto dst = Make24(37, 1, [&](int x, int) { return Rgb(channel(x, 7), channel(x, 8), channel(x, 9)); });
+  CopyMaskedPiece({0, 0, 37, 1}, {0, 0, 37, 1}, dst.get(), src.get(), MakeCacheRef(nullptr, 0, 0), false, MaskOfHeight(2));
+  for (int x = 0; x < 37; ++x) {
+    const int m[3] = {channel(x, 4), channel(x, 5), x % 7 ? channel(x, 6) : 255};
+    const int sv[3] = {channel(x, 1), channel(x, 2), channel(x, 3)}, dv[3] = {channel(x, 7), channel(x, 8), channel(x, 9)};
+    int want[3];
+    for (int ch = 0; ch < 3; ++ch) want[ch] = ((dv[ch] - sv[ch]) * m[ch] + sv[ch] * 256) >> 8;
+    EXPECT_EQ(PixelAt(*dst, x, 0), Rgb(want[0], want[1], want[2])) << x;
+  }
+}
+
 TEST(MaskedCopies, FadedStateLiftsTheMask) {
   const struct {
     int mode, m, want;
