@@ -123,7 +123,7 @@ void DrawMaskImage(cl::TBitmap* Bmp, cl::TPoint P, int State, int Mode, const Ts
 void PaintSkinRect(cl::TBitmap* Bmp, cl::TRect R, bool Filling, const CacheRef& CI, const TsMaskData& Mask, int State,
                    bool UpdateTransparent, int) {
   if (!Bmp || (State == 0 && (Mask.DrawMode & DrawModeNoNormal))) return;
-  if (RectWidth(R) < 2 || RectHeight(R) < 2 || !Mask.Manager || Mask.ImageCount == 0) return;
+  if (RectWidth(R) < 1 || RectHeight(R) < 1 || !Mask.Manager || Mask.ImageCount == 0) return;
   cl::TBitmap* src = SourceOf(Mask);
   const PixelPlane dstPlane(Bmp), srcPlane(src);
   if (dstPlane.Bpp != 3 || srcPlane.Bpp != 3) return;

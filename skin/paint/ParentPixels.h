@@ -7,10 +7,8 @@
 
 class ParentPixels {
  public:
-  // Usable when CI's bitmap is 24- or 32-bit and at least 2 x 2, as the shared accessors need.
-  explicit ParentPixels(const CacheRef& CI) : m_plane(CI.Bitmap), m_x(CI.X), m_y(CI.Y) {
-    if (m_plane.Width < 2 || m_plane.Height < 2) m_plane.Bpp = 0;
-  }
+  // Usable when CI's bitmap is 24- or 32-bit, whatever its size.
+  explicit ParentPixels(const CacheRef& CI) : m_plane(CI.Bitmap), m_x(CI.X), m_y(CI.Y) {}
   bool Usable() const { return m_plane.Usable(); }
   bool Is32() const { return m_plane.Bpp == 4; }
   // The parent's pixel behind destination (X, Y), or nil where the parent's bitmap has none.

@@ -142,12 +142,11 @@ TEST(MaskedCopies, KeyPixelsByParentReference) {
     EXPECT_EQ(PixelAt(*dst, 1, 0), c.want) << c.name;
     EXPECT_EQ(PixelAt(*dst, 0, 0), dstColour) << c.name;
   }
-  // A ready reference whose bitmap cannot be read draws nothing at all, not even the image.
-  auto tiny = Make24(1, 1, [](int, int) { return 0; });
+  // A ready reference without a bitmap to read draws nothing at all, not even the image.
   s_master = ImageOverMask(Grey(9), Grey(0));
   for (int routine : {0, 1}) {
     auto dst = Make24(3, 1, [&](int, int) { return dstColour; });
-    const CacheRef unreadable = MakeCacheRef(tiny.get(), 0, 0);
+    const CacheRef unreadable = MakeCacheRef(nullptr, 0, 0);
     if (routine == 0) CopyMaskedPiece({1, 0, 2, 1}, {0, 0, 1, 1}, dst.get(), s_master.get(), unreadable, true, mask);
     if (routine == 1) CopyMaskedTile({1, 0, 2, 1}, {0, 0, 1, 1}, dst.get(), unreadable, mask);
     EXPECT_EQ(PixelAt(*dst, 1, 0), dstColour) << routine;

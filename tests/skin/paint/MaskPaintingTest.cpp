@@ -141,16 +141,26 @@ TEST_F(NineSlicePainting, DrawModeBitsAndDegenerateMasks) {
     EXPECT_EQ(PixelAt(*bmp, 2, 2), c.atCorner) << c.name;
     EXPECT_EQ(PixelAt(*bmp, 5, 4), c.atCentre) << c.name;
   }
-  // Areas under 2 pixels and masks without a manager paint nothing.
+  // Empty areas and masks without a manager paint nothing; one pixel wide or high is painted.
   mask.DrawMode = DrawModeFillCentre;
   mask.ImageCount = 3;
   TsMaskData orphan = mask;
   orphan.Manager = nullptr;
-  for (const auto& [m, area] : {std::pair{&mask, cl::TRect{2, 2, 3, 20}}, std::pair{&mask, cl::TRect{2, 2, 30, 3}},
-                                std::pair{&orphan, r}}) {
+  const struct {
+    const TsMaskData* m;
+    cl::TRect area;
+    cl::TColor at22, at23;
+  } small[] = {
+      {&mask, {2, 2, 2, 20}, kPaper, kPaper},
+      {&orphan, r, kPaper, kPaper},
+      {&mask, {2, 2, 3, 20}, ImagePixel(1, 11, 0), ImagePixel(1, 11, 1)},  // all right border
+      {&mask, {2, 2, 30, 3}, ImagePixel(1, 0, 8), kPaper},             // all bottom border
+  };
+  for (const auto& c : small) {
     auto bmp = Make24(32, 22, [](int, int) { return kPaper; });
-    PaintSkinRect(bmp.get(), area, true, EmptyCacheRef, *m, 1, false);
-    EXPECT_EQ(PixelAt(*bmp, 2, 2), kPaper);
+    PaintSkinRect(bmp.get(), c.area, true, EmptyCacheRef, *c.m, 1, false);
+    EXPECT_EQ(PixelAt(*bmp, 2, 2), c.at22) << c.area.right << "," << c.area.bottom;
+    EXPECT_EQ(PixelAt(*bmp, 2, 3), c.at23) << c.area.right << "," << c.area.bottom;
   }
 }
 
