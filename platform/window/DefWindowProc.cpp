@@ -66,6 +66,15 @@ LRESULT OnSetText(Window& w, LPARAM lp) {
   return TRUE;
 }
 
+// The big icon is the one the desktop shows for the window (the taskbar, the window switcher).
+LRESULT OnSetIcon(Window& w, WPARAM kind, LPARAM lp) {
+  HICON& slot = kind == ICON_BIG ? w.iconBig : w.iconSmall;
+  const HICON old = slot;
+  slot = reinterpret_cast<HICON>(lp);
+  if (kind == ICON_BIG && w.hasSurface) CurrentDisplay().SetIcon(w.handle, slot);
+  return reinterpret_cast<LRESULT>(old);
+}
+
 LRESULT OnGetText(const Window& w, WPARAM wp, LPARAM lp) {
   if (!lp || wp == 0) return 0;
   const std::size_t n = std::min<std::size_t>(w.text.size(), wp - 1);
@@ -201,6 +210,8 @@ LRESULT Default(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_SETTEXT: return OnSetText(*w, lp);
     case WM_GETTEXT: return OnGetText(*w, wp, lp);
     case WM_GETTEXTLENGTH: return static_cast<LRESULT>(w->text.size());
+    case WM_SETICON: return OnSetIcon(*w, wp, lp);
+    case WM_GETICON: return reinterpret_cast<LRESULT>(wp == ICON_BIG ? w->iconBig : w->iconSmall ? w->iconSmall : w->iconBig);
     case WM_CLOSE: DestroyWindow(hwnd); return 0;
     case WM_SYSCOMMAND: return OnSysCommand(hwnd, wp, lp);
     case WM_SYSKEYDOWN:
