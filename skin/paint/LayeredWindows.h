@@ -1,13 +1,10 @@
 #pragma once
 // Windows whose look comes from the skin: whether per-pixel alpha windows are available, and the
 // see-through runs of a border mask's corners that callers cut out of a window's region.
-#include "platform/gdi/GdiTypes.h"
+#include "platform/gdi/LayeredWindows.h"
 #include "skin/data/sMaskData.h"
 
-using TUpdateLayeredWindow = win::BOOL (*)(win::HWND Wnd, win::HDC DstDC, win::POINT* DstPos, win::SIZE* Size,
-                                           win::HDC SrcDC, win::POINT* SrcPos, win::COLORREF Key,
-                                           win::BLENDFUNCTION* Blend, win::DWORD Flags);
-inline constexpr win::DWORD ULW_ALPHA = 2;
+using TUpdateLayeredWindow = decltype(&win::UpdateLayeredWindow);
 
 // Bound by InitLayeredWindows from "USER32"; nil when the system has no such entry point.
 extern TUpdateLayeredWindow UpdateLayeredWindowProc;

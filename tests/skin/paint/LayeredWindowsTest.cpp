@@ -120,16 +120,18 @@ win::BOOL FakeUpdateLayered(win::HWND, win::HDC, win::POINT*, win::SIZE*, win::H
   return 1;
 }
 
-TEST(LayeredWindows, AvailableOnlyWhenTheSystemOffersTheEntryPoint) {
-  InitLayeredWindows();
-  EXPECT_FALSE(LayeredWindowsAvailable());
-  DoneLayeredWindows();
+TEST(LayeredWindows, BoundToWhatTheSystemOffers) {
   win::RegisterLibraryProc("user32.dll", "UpdateLayeredWindow", &FakeUpdateLayered);
   InitLayeredWindows();
   EXPECT_TRUE(LayeredWindowsAvailable());
   EXPECT_EQ(UpdateLayeredWindowProc, &FakeUpdateLayered);
   DoneLayeredWindows();
   EXPECT_FALSE(LayeredWindowsAvailable());
+  EXPECT_EQ(UpdateLayeredWindowProc, nullptr);
+  win::gdi::RegisterUser32Procs();
+  InitLayeredWindows();
+  EXPECT_EQ(UpdateLayeredWindowProc, &win::UpdateLayeredWindow);
+  DoneLayeredWindows();
 }
 
 }  // namespace
