@@ -34,4 +34,16 @@ inline constexpr const char* SRegGetDataFailed = "Failed to get data for '%s'";
 inline constexpr const char* SInvalidRegType = "Invalid data type for '%s'";
 inline constexpr const char* SRegCreateFailed = "Failed to create key %s";
 
+inline constexpr const char* SNoCanvasHandle = "Canvas does not allow drawing";
+inline constexpr const char* SInvalidBitmap = "Bitmap image is not valid";
+inline constexpr const char* SInvalidIcon = "Icon image is not valid";
+inline constexpr const char* SInvalidPixelFormat = "Invalid pixel format";
+inline constexpr const char* SScanLine = "Scan line index out of range";
+inline constexpr const char* SUnknownExtension = "Unknown picture file extension (.%s)";
+inline constexpr const char* SChangeIconSize = "Cannot change the size of an icon";
+inline constexpr const char* SOutOfResources = "Out of system resources";
+inline constexpr const char* SInvalidImageList = "Invalid image list";
+inline constexpr const char* SInvalidImageSize = "Invalid image size";
+inline constexpr const char* SImageIndexError = "Invalid ImageList Index";
+
 }  // namespace cl

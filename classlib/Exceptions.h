@@ -61,9 +61,13 @@ CL_EXCEPTION_TEXT(EWriteError, EFilerError, SWriteError);
 CL_EXCEPTION(EResNotFound, Exception);
 CL_EXCEPTION(EComponentError, Exception);
 CL_EXCEPTION(EInvalidOperation, Exception);
+// A failed Assert: the message is the asserted condition's text.
+CL_EXCEPTION(EAssertionFailed, Exception);
 
 // Graphics
 CL_EXCEPTION(EInvalidGraphic, Exception);
+CL_EXCEPTION(EInvalidGraphicOperation, Exception);
+CL_EXCEPTION_TEXT(EOutOfResources, EOutOfMemory, SOutOfResources);
 
 // Registry
 CL_EXCEPTION(ERegistryException, Exception);

@@ -1,0 +1,35 @@
+#include "skin/paint/SoftShadow.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/skin/paint/PaintFixtures.h"
+
+namespace {
+
+using namespace painttest;
+
+TEST(SoftShadow, DarkensTowardsTheMiddle) {
+  auto bmp = Make24(30, 20, [](int, int) { return 0xFFFFFF; });
+  PaintSoftShadow(bmp.get(), {5, 4, 25, 16}, 40, 0x000000, 4, 3);
+  // Outside R: untouched. The middle keeps t = 102 of 256 of white.
+  EXPECT_EQ(PixelAt(*bmp, 4, 10), 0xFFFFFF);
+  EXPECT_EQ(PixelAt(*bmp, 25, 10), 0xFFFFFF);
+  EXPECT_EQ(PixelAt(*bmp, 15, 10), Rgb(101, 101, 101));
+  // Along the middle row the shadow only deepens from the edge inwards.
+  int last = 256;
+  for (int x = 5; x <= 15; ++x) {
+    const int v = PixelAt(*bmp, x, 10) & 0xFF;
+    EXPECT_LE(v, last) << x;
+    last = v;
+  }
+  EXPECT_GT(PixelAt(*bmp, 5, 10) & 0xFF, 200);
+}
+
+TEST(SoftShadow, NothingForAnEmptyRectangle) {
+  auto bmp = Make24(4, 4, Pattern);
+  PaintSoftShadow(bmp.get(), {3, 3, 3, 9}, 0, 0, 2, 2);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(PixelAt(*bmp, x, y), Pattern(x, y));
+}
+
+}  // namespace
