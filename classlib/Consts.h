@@ -42,6 +42,7 @@ inline constexpr const char* SScanLine = "Scan line index out of range";
 inline constexpr const char* SUnknownExtension = "Unknown picture file extension (.%s)";
 inline constexpr const char* SChangeIconSize = "Cannot change the size of an icon";
 inline constexpr const char* SOutOfResources = "Out of system resources";
+inline constexpr const char* SInvalidJPEG = "JPEG image is not valid (%s)";
 inline constexpr const char* SInvalidImageList = "Invalid image list";
 inline constexpr const char* SInvalidImageSize = "Invalid image size";
 inline constexpr const char* SImageIndexError = "Invalid ImageList Index";

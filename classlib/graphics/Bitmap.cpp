@@ -7,6 +7,8 @@
 #include "classlib/Exceptions.h"
 #include "classlib/Streams.h"
 #include "classlib/graphics/MemoryDC.h"
+#include "classlib/graphics/StreamBytes.h"
+#include "platform/gdi/BmpReader.h"
 
 namespace cl {
 namespace {
@@ -307,7 +309,8 @@ void TBitmap::Draw(TCanvas* canvas, const TRect& rect) {
     return;
   }
   const win::HDC src = Canvas()->Handle();
-  win::BitBlt(dst, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, src, 0, 0, canvas->CopyMode());
+  win::StretchBlt(dst, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, src, 0, 0, m_width,
+                  m_height, canvas->CopyMode());
 }
 
 void TBitmap::DrawTransparent(win::HDC dst, const TRect& rect) {
@@ -323,7 +326,9 @@ void TBitmap::DrawTransparent(win::HDC dst, const TRect& rect) {
   picture.SetSize(width, height);
   const win::HDC src = Canvas()->Handle();
   win::BitBlt(below.Canvas()->Handle(), 0, 0, width, height, dst, rect.left, rect.top, win::SRCCOPY);
-  win::BitBlt(picture.Canvas()->Handle(), 0, 0, width, height, src, 0, 0, win::SRCCOPY);
+  const win::HDC work = picture.Canvas()->Handle();
+  win::SetStretchBltMode(work, win::GetStretchBltMode(dst));
+  win::StretchBlt(work, 0, 0, width, height, src, 0, 0, m_width, m_height, win::SRCCOPY);
   for (int y = 0; y < height; ++y) {
     auto* to = static_cast<std::uint32_t*>(below.ScanLine(y));
     const auto* from = static_cast<const std::uint32_t*>(picture.ScanLine(y));
@@ -334,7 +339,21 @@ void TBitmap::DrawTransparent(win::HDC dst, const TRect& rect) {
   win::BitBlt(dst, rect.left, rect.top, width, height, below.Canvas()->Handle(), 0, 0, win::SRCCOPY);
 }
 
-void TBitmap::LoadFromStream(TStream&) { throw EInvalidGraphic(SInvalidBitmap); }
+void TBitmap::LoadFromStream(TStream& stream) {
+  const Int64 start = stream.Position();
+  const std::vector<Byte> data = ReadRestOfStream(stream);
+  // Nothing to read is an empty bitmap, as an empty bitmap writes nothing.
+  if (data.empty()) {
+    Rebuild(0, 0, m_pixelFormat, m_colorTable);
+    Changed(this);
+    return;
+  }
+  win::gdi::PictureResult result = win::gdi::ReadBmp(data);
+  if (!result.Ok()) throw EInvalidGraphic(SInvalidBitmap);
+  stream.SetPosition(start + static_cast<Int64>(result.BytesRead()));
+  Adopt(result.Release());
+  Changed(this);
+}
 
 void TBitmap::SaveToStream(TStream& stream) {
   if (Empty()) return;

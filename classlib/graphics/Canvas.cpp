@@ -194,8 +194,8 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas* canvas, const TRect& source) 
   Changing();
   RequiredState(csHandleValid | csFontValid | csBrushValid);
   canvas->RequiredState(csHandleValid | csBrushValid);
-  win::BitBlt(m_handle, dest.left, dest.top, dest.right - dest.left, dest.bottom - dest.top, canvas->m_handle,
-              source.left, source.top, m_copyMode);
+  win::StretchBlt(m_handle, dest.left, dest.top, dest.right - dest.left, dest.bottom - dest.top, canvas->m_handle,
+                  source.left, source.top, source.right - source.left, source.bottom - source.top, m_copyMode);
   Changed();
 }
 

@@ -72,7 +72,8 @@ class TCanvas : public TPersistent {
   // The graphic at its own size with its top-left at (x, y); nothing for nil or an empty graphic.
   void Draw(int x, int y, TGraphic* graphic);
   void StretchDraw(const TRect& r, TGraphic* graphic);
-  // Copies source of the other canvas into dest of this one with CopyMode, scaling between them.
+  // Copies source of the other canvas into dest of this one with CopyMode, scaled in this
+  // context's stretch mode.
   void CopyRect(const TRect& dest, TCanvas* canvas, const TRect& source);
 
   TColor Pixels(int x, int y);

@@ -5,6 +5,8 @@
 #include "classlib/Format.h"
 #include "classlib/SysUtils.h"
 #include "classlib/graphics/Bitmap.h"
+#include "classlib/graphics/Icon.h"
+#include "classlib/graphics/JPEGImage.h"
 
 namespace cl {
 namespace {
@@ -18,6 +20,9 @@ struct FileFormat {
 std::vector<FileFormat>& FileFormats() {
   static std::vector<FileFormat> formats = {
       {"bmp", "Bitmaps", GraphicClassOf<TBitmap>()},
+      {"ico", "Icons", GraphicClassOf<TIcon>()},
+      {"jpeg", "JPEG Image File", GraphicClassOf<TJPEGImage>()},
+      {"jpg", "JPEG Image File", GraphicClassOf<TJPEGImage>()},
   };
   return formats;
 }
@@ -72,6 +77,8 @@ T* TPicture::ForceType() {
 }
 
 TBitmap* TPicture::Bitmap() { return ForceType<TBitmap>(); }
+
+TIcon* TPicture::Icon() { return ForceType<TIcon>(); }
 
 int TPicture::Width() const { return m_graphic ? m_graphic->Width() : 0; }
 

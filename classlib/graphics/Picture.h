@@ -9,6 +9,7 @@
 namespace cl {
 
 class TBitmap;
+class TIcon;
 
 class TPicture : public TPersistent {
   CL_CLASS(TPicture, TPersistent)
@@ -24,6 +25,7 @@ class TPicture : public TPersistent {
   void SetGraphic(const TGraphic* graphic);
   // The graphic as a bitmap (or bitmap subclass); any other graphic is replaced by an empty bitmap.
   TBitmap* Bitmap();
+  TIcon* Icon();
   int Width() const;
   int Height() const;
 

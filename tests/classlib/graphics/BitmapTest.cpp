@@ -318,6 +318,18 @@ TEST(Bitmap, TransparentDrawingLeavesOutTheKeyColour) {
       }
     }
     EXPECT_EQ(target->Canvas()->Pixels(0, 0), clYellow);
+
+    // Stretched to twice the size, every source pixel covers two by two, keyed alike.
+    auto stretched = MakeBitmap(pf24bit, 6, 4);
+    stretched->Canvas()->Brush()->SetColor(clYellow);
+    stretched->Canvas()->FillRect(TRect{0, 0, 6, 4});
+    stretched->Canvas()->StretchDraw(TRect{0, 0, 6, 4}, picture.get());
+    for (int x = 0; x < 6; ++x) {
+      for (int y = 0; y < 4; ++y) {
+        const TColor drawn = picture->Canvas()->Pixels(x / 2, y / 2);
+        EXPECT_EQ(stretched->Canvas()->Pixels(x, y), drawn == c.key ? clYellow : drawn) << x << "," << y;
+      }
+    }
   }
 }
 
@@ -396,6 +408,104 @@ TEST(Bitmap, TheHandleCanBeSelectedElsewhereAfterCanvasUse) {
   win::SelectObject(dc, old);
   win::DeleteDC(dc);
   EXPECT_EQ(bitmap->Canvas()->Pixels(1, 1), clRed) << "and the canvas takes it back when used";
+}
+
+}  // namespace
+
+namespace {
+
+// Every format writes a file that reads back with the same format, pixels and colour table.
+TEST(BitmapFile, SavedBitmapsLoadBackAlike) {
+  for (const TPixelFormat format : {pf1bit, pf4bit, pf8bit, pf24bit, pf32bit}) {
+    SCOPED_TRACE(FormatName(format));
+    auto bitmap = MakeBitmap(format, 7, 5);
+    const int bytes = static_cast<int>(((7 * (format == pf1bit ? 1 : format == pf4bit ? 4 : format == pf8bit ? 8 : format == pf24bit ? 24 : 32)) + 7) / 8);
+    for (int y = 0; y < 5; ++y) {
+      auto* row = static_cast<std::uint8_t*>(bitmap->ScanLine(y));
+      for (int i = 0; i < bytes; ++i) row[i] = static_cast<std::uint8_t>(31 * y + 7 * i + 1);
+    }
+    TMemoryStream stream;
+    const Byte lead[2] = {'x', 'y'};
+    stream.WriteBuffer(lead, 2);
+    bitmap->SaveToStream(stream);
+    const Int64 end = stream.Position();
+    stream.WriteBuffer(lead, 2);
+    stream.SetPosition(2);
+    TBitmap loaded;
+    loaded.LoadFromStream(stream);
+    EXPECT_EQ(stream.Position(), end) << "the stream stands after the picture";
+    EXPECT_EQ(loaded.PixelFormat(), format);
+    EXPECT_EQ(loaded.Width(), 7);
+    EXPECT_EQ(loaded.Height(), 5);
+    EXPECT_EQ(loaded.ColorTable().size(), bitmap->ColorTable().size());
+    for (int y = 0; y < 5; ++y) {
+      EXPECT_EQ(std::memcmp(loaded.ScanLine(y), bitmap->ScanLine(y), static_cast<std::size_t>(bytes)), 0) << "row " << y;
+    }
+  }
+}
+
+TEST(BitmapFile, DataThatIsNoBitmapRaises) {
+  const std::string cases[] = {"BM", "not a bitmap at all", std::string("BM\0\0\0\0\0\0\0\0\x36\0\0\0", 14)};
+  for (const auto& bytes : cases) {
+    auto bitmap = MakeBitmap(pf24bit, 2, 2);
+    TMemoryStream stream;
+    stream.WriteBuffer(bytes.data(), static_cast<Int64>(bytes.size()));
+    stream.SetPosition(0);
+    try {
+      bitmap->LoadFromStream(stream);
+      ADD_FAILURE() << bytes.size() << " bytes";
+    } catch (const EInvalidGraphic& e) {
+      EXPECT_EQ(e.Message(), "Bitmap image is not valid");
+    }
+    EXPECT_EQ(bitmap->Width(), 2) << "the bitmap stays as it was";
+  }
+  auto bitmap = MakeBitmap(pf24bit, 2, 2);
+  TMemoryStream nothing;
+  bitmap->LoadFromStream(nothing);
+  EXPECT_TRUE(bitmap->Empty()) << "an empty stream is an empty bitmap";
+}
+
+TEST(BitmapFile, StretchDrawScalesAndCopyRectToo) {
+  auto picture = MakeBitmap(pf24bit, 2, 2);
+  picture->Canvas()->SetPixel(0, 0, clRed);
+  picture->Canvas()->SetPixel(1, 1, clBlue);
+  auto target = MakeBitmap(pf24bit, 6, 6);
+  target->Canvas()->StretchDraw(TRect{0, 0, 4, 4}, picture.get());
+  EXPECT_EQ(target->Canvas()->Pixels(1, 1), clRed) << "each source pixel covers two by two";
+  EXPECT_EQ(target->Canvas()->Pixels(3, 3), clBlue);
+  EXPECT_EQ(target->Canvas()->Pixels(3, 0), clBlack);
+  EXPECT_EQ(target->Canvas()->Pixels(4, 4), clBlack);
+
+  auto copy = MakeBitmap(pf24bit, 3, 3);
+  copy->Canvas()->CopyRect(TRect{0, 0, 3, 3}, target->Canvas(), TRect{1, 1, 4, 4});
+  EXPECT_EQ(copy->Canvas()->Pixels(0, 0), clRed);
+  EXPECT_EQ(copy->Canvas()->Pixels(2, 2), clBlue);
+  EXPECT_EQ(copy->Canvas()->Pixels(2, 0), clBlack);
+  copy->Canvas()->CopyRect(TRect{0, 0, 2, 2}, target->Canvas(), TRect{0, 0, 4, 4});
+  EXPECT_EQ(copy->Canvas()->Pixels(0, 0), clRed) << "halved";
+  EXPECT_EQ(copy->Canvas()->Pixels(1, 1), clBlue);
+  EXPECT_EQ(copy->Canvas()->Pixels(1, 0), clBlack);
+}
+
+}  // namespace
+
+namespace {
+
+// Drawing at a picture's own size copies it exactly, whatever the context's stretch mode.
+TEST(BitmapFile, DrawingAtTheOwnSizeIsExactInEveryStretchMode) {
+  auto picture = MakeBitmap(pf24bit, 5, 4);
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 5; ++x) picture->Canvas()->SetPixel(x, y, static_cast<TColor>(0x3B1F07 * (x + 5 * y + 1)) & 0xFFFFFF);
+  }
+  for (const int mode : {win::BLACKONWHITE, win::COLORONCOLOR, win::HALFTONE}) {
+    SCOPED_TRACE(mode);
+    auto target = MakeBitmap(pf24bit, 7, 6);
+    win::SetStretchBltMode(target->Canvas()->Handle(), mode);
+    target->Canvas()->Draw(1, 2, picture.get());
+    for (int y = 0; y < 4; ++y) {
+      for (int x = 0; x < 5; ++x) EXPECT_EQ(target->Canvas()->Pixels(x + 1, y + 2), picture->Canvas()->Pixels(x, y)) << x << "," << y;
+    }
+  }
 }
 
 }  // namespace

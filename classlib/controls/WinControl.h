@@ -1,0 +1,147 @@
+#pragma once
+// TWinControl: a control with a window of its own. The window is made on demand (HandleNeeded)
+// from CreateParams; its window procedure is the class library's, which hands every message to the
+// control's WindowProc. A standard window class is used by subclassing it: the class library
+// registers a class of its own that copies it, and passes unhandled messages to its procedure.
+// Children: graphic controls and windowed controls, each list in insertion order.
+#include <vector>
+
+#include "classlib/controls/Control.h"
+#include "classlib/graphics/Brush.h"
+#include "platform/window/WindowTypes.h"
+
+namespace cl {
+
+struct TCreateParams {
+  String Caption;
+  win::DWORD Style = 0;
+  win::DWORD ExStyle = 0;
+  int X = 0;
+  int Y = 0;
+  int Width = 0;
+  int Height = 0;
+  win::HWND WndParent = nullptr;
+  win::HMENU Menu = nullptr;
+  void* Param = nullptr;
+  win::WNDCLASSA WindowClass;
+  String WinClassName;
+};
+
+class TWinControl : public TControl {
+  CL_CLASS(TWinControl, TControl)
+ public:
+  explicit TWinControl(TComponent* owner);
+  ~TWinControl() override;
+
+  // Creates the window (and the parents' windows) when there is none yet.
+  win::HWND Handle();
+  bool HandleAllocated() const { return m_handle != nullptr; }
+  void HandleNeeded();
+  // Destroys the windows of this control and its children; they come back on demand.
+  void DestroyHandle();
+  void RecreateWnd();
+  // A top-level control may name the window that owns it instead of a parent control.
+  win::HWND ParentWindow() const { return m_parentWindow; }
+  void SetParentWindow(win::HWND window) { m_parentWindow = window; }
+
+  int ControlCount() const { return static_cast<int>(m_controls.size() + m_winControls.size()); }
+  // The graphic children first, then the windowed ones, each in the order they joined.
+  TControl* Controls(int index) const;
+  bool ContainsControl(const TControl* control) const;
+  // The child at a client point: the topmost visible one, graphic children only unless allowWin.
+  TControl* ControlAtPos(TPoint point, bool allowDisabled, bool allowWinControls = false) const;
+  void InsertControl(TControl* control);
+  void RemoveControl(TControl* control);
+  // Sends a message to every child (through Perform).
+  void Broadcast(TMessage& message);
+  void NotifyControls(win::UINT msg);
+
+  int TabOrder() const;
+  void SetTabOrder(int order);
+  bool TabStop() const { return m_tabStop; }
+  void SetTabStop(bool value);
+  // Windowed children in tab order.
+  const std::vector<TWinControl*>& TabList() const { return m_tabList; }
+  // The next child in tab order after current that can take the focus.
+  TWinControl* FindNextControl(TWinControl* current, bool goForward, bool checkTabStop, bool checkParent) const;
+  void SelectNext(TWinControl* current, bool goForward, bool checkTabStop);
+
+  bool Focused() const;
+  virtual bool CanFocus() const;
+  virtual void SetFocus();
+
+  TRect ClientRect() override;
+  TPoint ClientOrigin() override;
+  void SetBounds(int left, int top, int width, int height) override;
+  void Invalidate() override;
+  void Update() override;
+  void Repaint() override;
+  bool IsShowing() const override { return m_showing; }
+  // Paints the control and its children into dc with the control's top-left corner at (x, y).
+  void PaintTo(win::HDC dc, int x, int y);
+
+  // The background's brush; its colour follows Color.
+  TBrush* Brush() const { return m_brush.get(); }
+
+  void Loaded() override;
+
+  TNotifyEvent OnEnter;
+  TNotifyEvent OnExit;
+
+ protected:
+  friend class TControl;
+  friend win::LRESULT ClassLibWindowProc(win::HWND, win::UINT, win::WPARAM, win::LPARAM);
+
+  virtual void CreateParams(TCreateParams& params);
+  // Takes a standard window class (such as "BUTTON") as the one this control's class copies.
+  void CreateSubClass(TCreateParams& params, const char* standardClassName);
+  virtual void CreateWnd();
+  virtual void CreateWindowHandle(const TCreateParams& params);
+  virtual void DestroyWnd();
+  virtual void CreateHandle();
+
+  void WndProc(TMessage& message) override;
+  void DefaultHandler(TMessage& message) override;
+  // The client area painter of WM_PAINT: the window's own look, then the graphic children.
+  virtual void PaintWindow(win::HDC dc);
+  void PaintHandler(TMessage& message);
+  void PaintControls(win::HDC dc, TControl* first);
+  virtual void AlignControls(TControl* control, TRect& rect);
+  void Realign();
+  void UpdateControlState();
+  virtual void UpdateShowing();
+  void UpdateBounds();
+  // Whether this control shows on its own without parent control or parent window (a form).
+  virtual bool ShowsWithoutParent() const;
+  // The top of a parent chain learns which of its controls has the focus; false stops the focus.
+  virtual bool SetFocusedControl(TWinControl* control);
+  // The top of a parent chain forgets a control that goes (as its active or focused control).
+  virtual void DefocusControl(TWinControl*) {}
+
+  // The procedure unhandled messages go to: the copied standard class's, or DefWindowProc.
+  win::WNDPROC m_defWndProc = nullptr;
+
+ private:
+  void MainWndProc(TMessage& message);
+  bool IsControlMouseMsg(TMessage& message);
+  // Reflects a notification of a child window back to it as CN_*; false when no control owns it.
+  bool ReflectToChild(win::HWND child, TMessage& message);
+  void HandleFocusMessage(TMessage& message);
+  void InsertInLists(TControl* control);
+  void RemoveFromLists(TControl* control);
+
+  win::HWND m_handle = nullptr;
+  win::HWND m_parentWindow = nullptr;
+  bool m_showing = false;
+  bool m_tabStop = false;
+  bool m_aligning = false;
+  std::vector<TControl*> m_controls;
+  std::vector<TWinControl*> m_winControls;
+  std::vector<TWinControl*> m_tabList;
+  std::unique_ptr<TBrush> m_brush;
+};
+
+// The control whose window this is (a window made by the class library), or nullptr.
+TWinControl* FindControl(win::HWND hwnd);
+
+}  // namespace cl

@@ -1,0 +1,141 @@
+#pragma once
+// TApplication: the program's object. Its hidden window ("TApplication") stands for the program:
+// it owns every form's window, is what minimises and restores, and runs the hooks that others put
+// on it. Run shows the main form and turns the message loop until the quit message arrives.
+#include <array>
+#include <cstring>
+#include <vector>
+
+#include "classlib/controls/Messages.h"
+#include "classlib/forms/Form.h"
+
+namespace cl {
+
+// A method that sees the application window's messages before the application does; answering
+// true ends the message there. Two hooks are the same when object and method are.
+class TWindowHook {
+ public:
+  template <class C>
+  TWindowHook(C* object, bool (C::*method)(TMessage&)) : m_object(object) {
+    static_assert(sizeof(method) <= sizeof(m_method));
+    std::memcpy(m_method.data(), &method, sizeof(method));
+    m_call = [object, method](TMessage& message) { return (object->*method)(message); };
+  }
+  bool operator()(TMessage& message) const { return m_call(message); }
+  bool operator==(const TWindowHook& other) const { return m_object == other.m_object && m_method == other.m_method; }
+
+ private:
+  const void* m_object;
+  std::array<unsigned char, 2 * sizeof(void*)> m_method{};
+  std::function<bool(TMessage&)> m_call;
+};
+
+using TMessageEvent = TEvent<void(win::MSG& Msg, bool& Handled)>;
+using TExceptionEvent = TEvent<void(TObject* Sender, const std::exception& E)>;
+using TIdleEvent = TEvent<void(TObject* Sender, bool& Done)>;
+
+class TApplication : public TComponent {
+  CL_CLASS(TApplication, TComponent)
+ public:
+  explicit TApplication(TComponent* owner);
+  ~TApplication() override;
+
+  win::HWND Handle() const { return m_handle; }
+  void Initialize() {}
+
+  // Makes a form owned by the application. reference is set before the form's constructor runs,
+  // so that code reached while it is made finds it; the first form made becomes the main form.
+  template <class T>
+  void CreateForm(T*& reference) {
+    void* memory = ::operator new(sizeof(T));
+    reference = static_cast<T*>(memory);
+    T* form = nullptr;
+    try {
+      form = ::new (memory) T(this);
+    } catch (...) {
+      reference = nullptr;
+      ::operator delete(memory);
+      throw;
+    }
+    try {
+      form->AfterConstruction();
+    } catch (...) {
+      reference = nullptr;
+      RemoveComponent(form);  // frees it
+      throw;
+    }
+    FormCreated(form);
+  }
+
+  TCustomForm* MainForm() const { return m_mainForm; }
+  bool ShowMainForm() const { return m_showMainForm; }
+  void SetShowMainForm(bool value) { m_showMainForm = value; }
+  String Title() const;
+  void SetTitle(const String& title);
+  win::HICON Icon() const { return m_icon; }
+  void SetIcon(win::HICON icon);
+  const String& Hint() const { return m_hint; }
+  void SetHint(const String& hint);
+  String ExeName() const;
+
+  void Run();
+  // Posts the quit message: the loop ends when it reads it.
+  void Terminate();
+  bool Terminated() const { return m_terminated; }
+  void ProcessMessages();
+  // One message, or the idle work and a wait when there is none.
+  void HandleMessage();
+  // Shows the exception's message in a box with the application's title and goes on.
+  void HandleException(TObject* sender);
+  // A message box owned by the application's window.
+  int MessageBox(const String& text, const String& caption, win::UINT flags);
+
+  void Minimize();
+  void Restore();
+  // Keeps the application window's visibility in step with the forms: shown while one is.
+  void UpdateVisible();
+
+  void HookMainWindow(const TWindowHook& hook);
+  void UnhookMainWindow(const TWindowHook& hook);
+  // The application window's own message handling, after the hooks.
+  void WndProc(TMessage& message);
+
+  void Notification(TComponent* component, TOperation operation) override;
+
+  TMessageEvent OnMessage;
+  TExceptionEvent OnException;
+  TIdleEvent OnIdle;
+  TNotifyEvent OnHint;
+  TNotifyEvent OnMinimize;
+  TNotifyEvent OnRestore;
+
+ private:
+  bool ProcessMessage(win::MSG& msg);
+  bool IsKeyMessage(const win::MSG& msg);
+  void Idle();
+  void DoMouseIdle();
+  void ShowException(const String& message);
+  void FormCreated(TCustomForm* form);
+
+  win::HWND m_handle = nullptr;
+  TCustomForm* m_mainForm = nullptr;
+  bool m_showMainForm = true;
+  bool m_terminated = false;
+  String m_title;
+  String m_hint;
+  win::HICON m_icon = nullptr;
+  std::vector<TWindowHook> m_hooks;
+};
+
+extern TApplication* Application;
+
+// The platform's message box, through which the class library shows its boxes. It stands in until
+// the platform's own message box exists: it writes the box's text to standard error and answers
+// OK. Tests replace it to see what would be shown.
+using TMessageBoxFunction = std::function<int(win::HWND owner, const String& text, const String& caption, win::UINT flags)>;
+extern TMessageBoxFunction PlatformMessageBox;
+
+// Ends the process at once with the exit code; the class library's objects are freed on the way.
+[[noreturn]] void Halt(int exitCode = 0);
+
+}  // namespace cl

@@ -1,0 +1,19 @@
+#pragma once
+// The start and end of the forms unit: InitializeForms makes Screen and Application;
+// FinalizeForms frees them, the application first (which frees its forms). A process that ends
+// through Halt or exit without FinalizeForms still frees them on the way out.
+namespace cl {
+
+void InitializeForms();
+void FinalizeForms();
+
+// Runs InitializeForms and FinalizeForms around a scope (a program's main, a test).
+class TFormsUnit {
+ public:
+  TFormsUnit() { InitializeForms(); }
+  ~TFormsUnit() { FinalizeForms(); }
+  TFormsUnit(const TFormsUnit&) = delete;
+  TFormsUnit& operator=(const TFormsUnit&) = delete;
+};
+
+}  // namespace cl

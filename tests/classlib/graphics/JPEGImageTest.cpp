@@ -1,0 +1,149 @@
+#include "classlib/graphics/JPEGImage.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <jpeglib.h>
+
+#include "classlib/Exceptions.h"
+#include "classlib/Streams.h"
+#include "classlib/graphics/Picture.h"
+#include "tests/classlib/TempDir.h"
+
+using namespace cl;
+
+namespace {
+
+// A baseline JPEG of flat colour blocks, made with libjpeg at full quality so that every block
+// decodes close to its colour.
+std::vector<Byte> MakeJpeg(int width, int height, std::uint32_t (*colour)(int x, int y)) {
+  jpeg_compress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &buffer, &size);
+  info.image_width = static_cast<JDIMENSION>(width);
+  info.image_height = static_cast<JDIMENSION>(height);
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 100, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<JSAMPLE> row(static_cast<std::size_t>(width) * 3);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const std::uint32_t c = colour(x, y);
+      row[3 * x] = static_cast<JSAMPLE>(c >> 16);
+      row[3 * x + 1] = static_cast<JSAMPLE>(c >> 8);
+      row[3 * x + 2] = static_cast<JSAMPLE>(c);
+    }
+    JSAMPROW rows[1] = {row.data()};
+    jpeg_write_scanlines(&info, rows, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  std::vector<Byte> bytes(buffer, buffer + size);
+  std::free(buffer);
+  return bytes;
+}
+
+// Red on the left half, blue on the right ($RRGGBB).
+std::uint32_t Halves(int x, int) { return x < 16 ? 0xFF0000 : 0x0000FF; }
+
+bool Near(TColor actual, TColor expected) {
+  for (int shift : {0, 8, 16}) {
+    const int a = (actual >> shift) & 0xFF, e = (expected >> shift) & 0xFF;
+    if (a - e > 8 || e - a > 8) return false;
+  }
+  return true;
+}
+
+void Fill(TMemoryStream& stream, const std::vector<Byte>& bytes) {
+  stream.Clear();
+  if (!bytes.empty()) stream.WriteBuffer(bytes.data(), static_cast<Int64>(bytes.size()));
+  stream.SetPosition(0);
+}
+
+TEST(JPEGImage, LoadsDrawsAndWritesBackItsBytes) {
+  const std::vector<Byte> bytes = MakeJpeg(32, 16, Halves);
+  TMemoryStream stream;
+  const Byte before[3] = {'a', 'b', 'c'};
+  stream.WriteBuffer(before, 3);
+  stream.WriteBuffer(bytes.data(), static_cast<Int64>(bytes.size()));
+  stream.WriteBuffer(before, 3);
+  stream.SetPosition(3);
+  TJPEGImage jpeg;
+  jpeg.LoadFromStream(stream);
+  EXPECT_EQ(jpeg.Width(), 32);
+  EXPECT_EQ(jpeg.Height(), 16);
+  EXPECT_FALSE(jpeg.Empty());
+  EXPECT_EQ(stream.Position(), 3 + static_cast<Int64>(bytes.size())) << "the stream stands after the picture";
+
+  TBitmap target;
+  target.SetPixelFormat(pf24bit);
+  target.SetSize(40, 20);
+  target.Canvas()->Draw(4, 2, &jpeg);
+  EXPECT_TRUE(Near(target.Canvas()->Pixels(4 + 3, 2 + 8), 0x0000FF)) << "red, as a TColor";
+  EXPECT_TRUE(Near(target.Canvas()->Pixels(4 + 28, 2 + 8), 0xFF0000)) << "blue";
+  EXPECT_EQ(target.Canvas()->Pixels(2, 1), 0) << "outside the picture";
+
+  TMemoryStream saved;
+  jpeg.SaveToStream(saved);
+  ASSERT_EQ(saved.Size(), static_cast<Int64>(bytes.size()));
+  EXPECT_EQ(std::memcmp(saved.Memory(), bytes.data(), bytes.size()), 0);
+}
+
+TEST(JPEGImage, BadDataRaisesAndKeepsThePicture) {
+  const std::vector<Byte> good = MakeJpeg(8, 8, Halves);
+  std::vector<Byte> truncated(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2));
+  const std::vector<std::vector<Byte>> cases = {{}, {'G', 'I', 'F', '8'}, truncated};
+  TJPEGImage jpeg;
+  TMemoryStream goodStream;
+  Fill(goodStream, good);
+  jpeg.LoadFromStream(goodStream);
+  for (const auto& bytes : cases) {
+    TMemoryStream stream;
+    Fill(stream, bytes);
+    try {
+      jpeg.LoadFromStream(stream);
+      ADD_FAILURE() << bytes.size() << " bytes";
+    } catch (const EInvalidGraphic& e) {
+      EXPECT_EQ(e.Message().rfind("JPEG image is not valid (", 0), 0u) << e.Message();
+    }
+    EXPECT_EQ(jpeg.Width(), 8);
+  }
+}
+
+TEST(JPEGImage, CopiesGoToJpegsAndBitmaps) {
+  TMemoryStream stream;
+  Fill(stream, MakeJpeg(32, 16, Halves));
+  TJPEGImage jpeg;
+  jpeg.LoadFromStream(stream);
+  TJPEGImage copy;
+  copy.Assign(&jpeg);
+  EXPECT_EQ(copy.Width(), 32);
+  TBitmap bitmap;
+  bitmap.Assign(&jpeg);
+  EXPECT_EQ(bitmap.Width(), 32);
+  EXPECT_EQ(bitmap.Height(), 16);
+  EXPECT_EQ(bitmap.PixelFormat(), pf24bit);
+  EXPECT_TRUE(Near(bitmap.Canvas()->Pixels(30, 3), 0xFF0000));
+  EXPECT_THROW(copy.Assign(&bitmap), EConvertError) << "there is no encoder";
+}
+
+TEST(JPEGImage, PicturesOpenJpgAndJpegFiles) {
+  TempDir dir;
+  const std::vector<Byte> bytes = MakeJpeg(12, 10, Halves);
+  for (const char* name : {"a.jpg", "b.JPEG"}) {
+    dir.Write(name, std::string(bytes.begin(), bytes.end()));
+    TPicture picture;
+    picture.LoadFromFile(dir.File(name));
+    ASSERT_NE(dynamic_cast<TJPEGImage*>(picture.Graphic()), nullptr) << name;
+    EXPECT_EQ(picture.Width(), 12);
+  }
+}
+
+}  // namespace
