@@ -3,6 +3,7 @@
 #include "classlib/MemIniFile.h"
 #include "classlib/StringList.h"
 #include "classlib/SysUtils.h"
+#include "classlib/graphics/Bitmap.h"
 #include "skin/data/LoadedSkin.h"
 #include "skin/data/RectUtils.h"
 #include "skin/data/WordUtils.h"
@@ -154,7 +155,30 @@ std::optional<TsSkinEntry> ParseSkinEntry(const std::string& Value) {
   }
 }
 
-void LoadSkinEntries(const cl::TMemIniFile& Ini, TsSkinManager* Manager, TsLoadedSkin& Skin) {
+namespace {
+
+// The bitmap of a ".BMP" picture-file or own-bitmap entry as a mask; false when it is missing.
+bool LoadOwnBitmap(const TsPictureSource& source, TsSkinEntry& e) {
+  auto bmp = LoadSkinBitmap(source, e.FileName);
+  if (!bmp) return false;
+  auto& m = e.Mask;
+  if (e.Kind == TsEntryKind::OwnBitmap || m.ImgType != itisaTexture) bmp->SetPixelFormat(cl::pf24bit);
+  m.R = {0, 0, bmp->Width(), bmp->Height()};
+  if (e.Kind == TsEntryKind::OwnBitmap) {
+    m.WL = m.WR = static_cast<std::uint16_t>(bmp->Width() / 9);
+    m.WT = m.WB = static_cast<std::uint16_t>(bmp->Height() / 6);
+  } else if (!e.MarginsGiven && !ApplyDefaultMargins(m)) {
+    return false;
+  }
+  m.Bmp = std::move(bmp);
+  return true;
+}
+
+}  // namespace
+
+void LoadSkinEntries(const cl::TMemIniFile& Ini, const TsPictureSource& Source, TsSkinManager* Manager,
+                     TsLoadedSkin& Skin) {
+  Skin.MasterBitmap = LoadMasterBitmap(Source, Ini.ReadString("GLOBALINFO", "MASTERBITMAP", ""));
   cl::TStringList sections, keys;
   Ini.ReadSections(sections);
   for (int s = 0; s < sections.Count(); ++s) {
@@ -165,7 +189,12 @@ void LoadSkinEntries(const cl::TMemIniFile& Ini, TsSkinManager* Manager, TsLoade
       const std::string key = keys.Strings(k);
       if (isGlobal && cl::AnsiUpperCase(key) == "MASTERBITMAP") continue;
       auto entry = ParseSkinEntry(Ini.ReadString(section, key, ""));
-      if (!entry || entry->Kind == TsEntryKind::PictureFile || entry->Kind == TsEntryKind::OwnBitmap) continue;
+      if (!entry) continue;
+      // PNG pictures of their own are not read yet: such an entry is skipped like a missing picture.
+      if (entry->Kind == TsEntryKind::PictureFile && entry->IsPng) continue;
+      if ((entry->Kind == TsEntryKind::PictureFile || entry->Kind == TsEntryKind::OwnBitmap) &&
+          !LoadOwnBitmap(Source, *entry))
+        continue;
       TsMaskData m = entry->Mask;
       m.ClassName = entry->UpperCaseNames ? cl::AnsiUpperCase(section) : section;
       m.PropertyName = entry->UpperCaseNames ? cl::AnsiUpperCase(key) : key;

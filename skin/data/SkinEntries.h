@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "skin/data/SkinPictures.h"
 #include "skin/data/sMaskData.h"
 
 enum class TsEntryKind {
@@ -38,6 +39,9 @@ class TMemIniFile;
 }
 struct TsLoadedSkin;
 
-// Appends one mask per rectangle entry of the options text ("~", "@", "^" and "#"), sections and keys
-// in text order. Malformed entries are skipped.
-void LoadSkinEntries(const cl::TMemIniFile& Ini, TsSkinManager* Manager, TsLoadedSkin& Skin);
+// Loads the master bitmap named by GLOBALINFO's MASTERBITMAP, then appends one mask per picture entry
+// of the options text, sections and keys in text order: rectangles of the master bitmap ("~", "@",
+// "^" and "#") and bitmaps of their own ("!" and plain ".BMP" names). Malformed entries and missing
+// pictures are skipped.
+void LoadSkinEntries(const cl::TMemIniFile& Ini, const TsPictureSource& Source, TsSkinManager* Manager,
+                     TsLoadedSkin& Skin);

@@ -123,7 +123,9 @@ TsSkinLoadResult LoadSkin(const TsSkinRequest& Request, TsSkinNotices& Notices) 
     case TsSkinSourceKind::None:
       break;
   }
-  LoadSkinEntries(ini, Request.Manager, *skin);
+  const bool packed = result.Packed && reader;
+  LoadSkinEntries(ini, TsPictureSource(packed ? reader.get() : nullptr, skin->SkinData.SkinPath), Request.Manager,
+                  *skin);
   ReadRecords(ini, Request, *skin, Notices);
   result.Skin = std::move(skin);
   return result;

@@ -1,0 +1,32 @@
+#pragma once
+// Where the pictures of a skin come from: the items of the packed-skin reader for a packed or stored
+// skin, otherwise files of the skin folder. A picture that is not found is empty, never an error;
+// one that is found but damaged raises the picture class's exception.
+#include <memory>
+#include <string>
+
+namespace cl {
+class TBitmap;
+class TMemoryStream;
+}  // namespace cl
+class TacSkinConvertor;
+
+class TsPictureSource {
+ public:
+  // Packed null: files, named relative to SkinPath (with its final "\") unless they hold a ":".
+  TsPictureSource(const TacSkinConvertor* Packed, std::string SkinPath);
+
+  // The picture's bytes from their start; null when there is no such picture.
+  std::unique_ptr<cl::TMemoryStream> Open(const std::string& Name) const;
+
+ private:
+  const TacSkinConvertor* m_packed;
+  std::string m_skinPath;
+};
+
+// A BMP picture of the source; null when it is missing or has width 0.
+std::shared_ptr<cl::TBitmap> LoadSkinBitmap(const TsPictureSource& Source, const std::string& Name);
+
+// The master bitmap: always a bitmap (empty when the name is empty or not found), 24 bits per pixel,
+// transparent with the key colour.
+std::shared_ptr<cl::TBitmap> LoadMasterBitmap(const TsPictureSource& Source, const std::string& Name);
