@@ -5,6 +5,7 @@
 #include "classlib/StringList.h"
 #include "classlib/Streams.h"
 #include "skin/data/SkinEntries.h"
+#include "skin/data/Recolour.h"
 #include "skin/data/SkinOptions.h"
 #include "skin/data/acSkinPack.h"
 
@@ -34,6 +35,8 @@ void ReadRecords(const cl::TMemIniFile& ini, const TsSkinRequest& request, TsLoa
   TIniSections extra;
   ParseIniSections(request.CommonSections, extra);
   MergeCommonSections(extra, skin.gd);
+  RecolourByHue(skin, request.HueOffset);
+  RecolourBySaturation(skin, request.Saturation);
   skin.FillConstantIndexes();
   skin.FillSectionBorderIndexes();
 }
