@@ -3,7 +3,9 @@
 #include "classlib/MemIniFile.h"
 #include "classlib/StringList.h"
 #include "classlib/SysUtils.h"
+#include "classlib/Streams.h"
 #include "classlib/graphics/Bitmap.h"
+#include "classlib/graphics/JPEGImage.h"
 #include "skin/data/LoadedSkin.h"
 #include "skin/data/RectUtils.h"
 #include "skin/data/WordUtils.h"
@@ -200,6 +202,43 @@ void LoadSkinEntries(const cl::TMemIniFile& Ini, const TsPictureSource& Source, 
       m.PropertyName = entry->UpperCaseNames ? cl::AnsiUpperCase(key) : key;
       m.Manager = Manager;
       Skin.ma.push_back(std::move(m));
+    }
+  }
+}
+
+void LoadSkinPatterns(const cl::TMemIniFile& Ini, const TsPictureSource& Source, TsSkinManager* Manager,
+                      TsLoadedSkin& Skin) {
+  Skin.pa.clear();
+  cl::TStringList sections, keys;
+  Ini.ReadSections(sections);
+  for (int s = 0; s < sections.Count(); ++s) {
+    const std::string section = sections.Strings(s);
+    Ini.ReadSection(section, keys);
+    for (int k = 0; k < keys.Count(); ++k) {
+      const std::string key = keys.Strings(k);
+      const std::string value = cl::AnsiUpperCase(Ini.ReadString(section, key, "-"));
+      if (value.find(".JPG") == std::string::npos && value.find(".JPEG") == std::string::npos) continue;
+      const auto stream = Source.Open(value);
+      if (!stream) continue;
+      auto picture = std::make_shared<cl::TJPEGImage>();
+      picture->LoadFromStream(*stream);
+      if (picture->Width() == 0) continue;
+      // Small pictures are textures; only large ones stay pictures to be tiled.
+      if (static_cast<long long>(picture->Width()) * picture->Height() < SmallPatternPixels) {
+        TsMaskData m;
+        m.Bmp = std::make_shared<cl::TBitmap>();
+        m.Bmp->SetPixelFormat(cl::pf24bit);
+        m.Bmp->SetSize(picture->Width(), picture->Height());
+        m.Bmp->Canvas()->Draw(0, 0, picture.get());
+        m.ClassName = cl::AnsiUpperCase(section);
+        m.PropertyName = cl::AnsiUpperCase(key);
+        m.ImgType = itisaTexture;
+        m.ImageCount = 1;
+        m.Manager = Manager;
+        Skin.ma.push_back(std::move(m));
+      } else {
+        Skin.pa.push_back({std::move(picture), cl::AnsiUpperCase(section), cl::AnsiUpperCase(key)});
+      }
     }
   }
 }

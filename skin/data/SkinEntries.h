@@ -45,3 +45,11 @@ struct TsLoadedSkin;
 // pictures are skipped.
 void LoadSkinEntries(const cl::TMemIniFile& Ini, const TsPictureSource& Source, TsSkinManager* Manager,
                      TsLoadedSkin& Skin);
+
+// A JPEG picture below this many pixels becomes a texture mask instead of a pattern.
+inline constexpr long long SmallPatternPixels = 90000;
+
+// Replaces the patterns by the JPEG pictures that the options text names (".JPG" or ".JPEG" in the
+// value, any letter case): small ones are appended as texture masks with a bitmap of their own.
+void LoadSkinPatterns(const cl::TMemIniFile& Ini, const TsPictureSource& Source, TsSkinManager* Manager,
+                      TsLoadedSkin& Skin);

@@ -127,8 +127,9 @@ TsSkinLoadResult LoadSkin(const TsSkinRequest& Request, TsSkinNotices& Notices) 
       break;
   }
   const bool packed = result.Packed && reader;
-  LoadSkinEntries(ini, TsPictureSource(packed ? reader.get() : nullptr, skin->SkinData.SkinPath), Request.Manager,
-                  *skin);
+  const TsPictureSource pictures(packed ? reader.get() : nullptr, skin->SkinData.SkinPath);
+  LoadSkinEntries(ini, pictures, Request.Manager, *skin);
+  LoadSkinPatterns(ini, pictures, Request.Manager, *skin);
   ReadRecords(ini, Request, *skin, Notices);
   result.Skin = std::move(skin);
   return result;
