@@ -159,12 +159,12 @@ std::optional<TsSkinEntry> ParseSkinEntry(const std::string& Value) {
 
 namespace {
 
-// The bitmap of a ".BMP" picture-file or own-bitmap entry as a mask; false when it is missing.
+// The picture of a picture-file or own-bitmap entry as a mask; false when it is missing.
 bool LoadOwnBitmap(const TsPictureSource& source, TsSkinEntry& e) {
-  auto bmp = LoadSkinBitmap(source, e.FileName);
+  auto bmp = e.IsPng ? LoadSkinPng(source, e.FileName) : LoadSkinBitmap(source, e.FileName);
   if (!bmp) return false;
   auto& m = e.Mask;
-  if (e.Kind == TsEntryKind::OwnBitmap || m.ImgType != itisaTexture) bmp->SetPixelFormat(cl::pf24bit);
+  if (!e.IsPng && (e.Kind == TsEntryKind::OwnBitmap || m.ImgType != itisaTexture)) bmp->SetPixelFormat(cl::pf24bit);
   m.R = {0, 0, bmp->Width(), bmp->Height()};
   if (e.Kind == TsEntryKind::OwnBitmap) {
     m.WL = m.WR = static_cast<std::uint16_t>(bmp->Width() / 9);
@@ -192,8 +192,6 @@ void LoadSkinEntries(const cl::TMemIniFile& Ini, const TsPictureSource& Source, 
       if (isGlobal && cl::AnsiUpperCase(key) == "MASTERBITMAP") continue;
       auto entry = ParseSkinEntry(Ini.ReadString(section, key, ""));
       if (!entry) continue;
-      // PNG pictures of their own are not read yet: such an entry is skipped like a missing picture.
-      if (entry->Kind == TsEntryKind::PictureFile && entry->IsPng) continue;
       if ((entry->Kind == TsEntryKind::PictureFile || entry->Kind == TsEntryKind::OwnBitmap) &&
           !LoadOwnBitmap(Source, *entry))
         continue;

@@ -27,6 +27,10 @@ class TsPictureSource {
 // A BMP picture of the source; null when it is missing or has width 0.
 std::shared_ptr<cl::TBitmap> LoadSkinBitmap(const TsPictureSource& Source, const std::string& Name);
 
+// A PNG picture of the source as a bitmap: 32 bits per pixel with alpha when the picture has an alpha
+// channel (pure white pixels then become transparent black), else 24 bits; null when it is missing.
+std::shared_ptr<cl::TBitmap> LoadSkinPng(const TsPictureSource& Source, const std::string& Name);
+
 // The master bitmap: always a bitmap (empty when the name is empty or not found), 24 bits per pixel,
 // transparent with the key colour.
 std::shared_ptr<cl::TBitmap> LoadMasterBitmap(const TsPictureSource& Source, const std::string& Name);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 
 #include "classlib/Exceptions.h"
@@ -11,6 +12,7 @@
 #include "classlib/graphics/Bitmap.h"
 #include "skin/data/SkinSources.h"
 #include "classlib/graphics/JPEGImage.h"
+#include "tests/skin/data/png/PngTestEncoder.h"
 #include "tools/skinpack/SkinPackWriter.h"
 
 // After the platform's headers: it defines TRUE and FALSE as macros.
@@ -120,6 +122,36 @@ TEST(SkinPictures, BitmapsOfTheirOwn) {
   EXPECT_EQ(Mask(*skin, "Btn", "MISSING"), nullptr);
   EXPECT_EQ(Mask(*skin, "Btn", "NOTAPICTURE"), nullptr);
   EXPECT_EQ(skin->ma.size(), 4u);
+}
+
+// A 3 x 2 RGBA picture: white (opaque and half transparent), a colour, and three more.
+Bytes GlyphPng() {
+  pngtest::TestImage image;
+  image.Width = 3, image.Height = 2, image.ColorType = 6, image.BitDepth = 8;
+  image.Samples = {255, 255, 255, 255,  255, 255, 255, 128,  10, 20, 30, 200,
+                   254, 255, 255, 255,  0, 0, 0, 0,          90, 80, 70, 60};
+  return pngtest::EncodePng(image);
+}
+
+TEST(SkinPictures, PngGlyphKeepsAlphaAndLosesItsWhite) {
+  const auto skin = LoadPacked("[GLOBALINFO]\r\nGLYPH=!Glyph.PNG!1!0!2\r\nLOWER=!glyph.png!1!0!2\r\n",
+                               {{"GLYPH.PNG", GlyphPng()}});
+  ASSERT_TRUE(skin);
+  const TsMaskData* m = Mask(*skin, "GLOBALINFO", "GLYPH");
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->ImgType, itisaGlyph);
+  ASSERT_EQ(m->Bmp->PixelFormat(), cl::pf32bit);
+  EXPECT_EQ(std::tuple(+m->WL, +m->WT, +m->WR, +m->WB), std::tuple(1, 0, 1, 0));  // a third of 3 x 2
+  auto pixel = [&](int x, int y) {
+    const auto* p = static_cast<const std::uint8_t*>(m->Bmp->ScanLine(y)) + x * 4;
+    return std::array<int, 4>{p[2], p[1], p[0], p[3]};  // red, green, blue, alpha
+  };
+  EXPECT_EQ(pixel(0, 0), (std::array<int, 4>{0, 0, 0, 0}));
+  EXPECT_EQ(pixel(1, 0), (std::array<int, 4>{0, 0, 0, 0}));
+  EXPECT_EQ(pixel(2, 0)[3], 200);
+  EXPECT_EQ(pixel(0, 1), (std::array<int, 4>{254, 255, 255, 255}));  // almost white stays
+  // The extension test is case-sensitive: "glyph.png" names no picture.
+  EXPECT_EQ(Mask(*skin, "GLOBALINFO", "LOWER"), nullptr);
 }
 
 TEST(SkinPictures, JpegPicturesBelowNinetyThousandPixelsBecomeTextures) {
