@@ -176,6 +176,28 @@ bool LoadOwnBitmap(const TsPictureSource& source, TsSkinEntry& e) {
   return true;
 }
 
+// The JPEG picture a value names (".JPG" or ".JPEG" in any letter case); null for other values and
+// for pictures that are missing or empty.
+std::shared_ptr<cl::TJPEGImage> LoadJpegEntry(const TsPictureSource& source, const std::string& value) {
+  const std::string name = cl::AnsiUpperCase(value);
+  if (name.find(".JPG") == std::string::npos && name.find(".JPEG") == std::string::npos) return nullptr;
+  const auto stream = source.Open(name);
+  if (!stream) return nullptr;
+  auto picture = std::make_shared<cl::TJPEGImage>();
+  picture->LoadFromStream(*stream);
+  if (picture->Width() == 0) return nullptr;
+  return picture;
+}
+
+void AppendMask(TsLoadedSkin& skin, const TsSkinEntry& e, const std::string& section, const std::string& key,
+                TsSkinManager* manager) {
+  TsMaskData m = e.Mask;
+  m.ClassName = e.UpperCaseNames ? cl::AnsiUpperCase(section) : section;
+  m.PropertyName = e.UpperCaseNames ? cl::AnsiUpperCase(key) : key;
+  m.Manager = manager;
+  skin.ma.push_back(std::move(m));
+}
+
 }  // namespace
 
 void LoadSkinEntries(const cl::TMemIniFile& Ini, const TsPictureSource& Source, TsSkinManager* Manager,
@@ -195,11 +217,7 @@ void LoadSkinEntries(const cl::TMemIniFile& Ini, const TsPictureSource& Source, 
       if ((entry->Kind == TsEntryKind::PictureFile || entry->Kind == TsEntryKind::OwnBitmap) &&
           !LoadOwnBitmap(Source, *entry))
         continue;
-      TsMaskData m = entry->Mask;
-      m.ClassName = entry->UpperCaseNames ? cl::AnsiUpperCase(section) : section;
-      m.PropertyName = entry->UpperCaseNames ? cl::AnsiUpperCase(key) : key;
-      m.Manager = Manager;
-      Skin.ma.push_back(std::move(m));
+      AppendMask(Skin, *entry, section, key, Manager);
     }
   }
 }
@@ -214,13 +232,8 @@ void LoadSkinPatterns(const cl::TMemIniFile& Ini, const TsPictureSource& Source,
     Ini.ReadSection(section, keys);
     for (int k = 0; k < keys.Count(); ++k) {
       const std::string key = keys.Strings(k);
-      const std::string value = cl::AnsiUpperCase(Ini.ReadString(section, key, "-"));
-      if (value.find(".JPG") == std::string::npos && value.find(".JPEG") == std::string::npos) continue;
-      const auto stream = Source.Open(value);
-      if (!stream) continue;
-      auto picture = std::make_shared<cl::TJPEGImage>();
-      picture->LoadFromStream(*stream);
-      if (picture->Width() == 0) continue;
+      auto picture = LoadJpegEntry(Source, Ini.ReadString(section, key, "-"));
+      if (!picture) continue;
       // Small pictures are textures; only large ones stay pictures to be tiled.
       if (static_cast<long long>(picture->Width()) * picture->Height() < SmallPatternPixels) {
         TsMaskData m;
@@ -235,6 +248,36 @@ void LoadSkinPatterns(const cl::TMemIniFile& Ini, const TsPictureSource& Source,
         m.Manager = Manager;
         Skin.ma.push_back(std::move(m));
       } else {
+        Skin.pa.push_back({std::move(picture), cl::AnsiUpperCase(section), cl::AnsiUpperCase(key)});
+      }
+    }
+  }
+}
+
+void LoadCommonSectionEntries(const std::vector<std::string>& CommonSections, const std::string& SkinPath,
+                              TsSkinManager* Manager, TsLoadedSkin& Skin) {
+  if (CommonSections.empty()) return;
+  cl::TStringList lines, sections, keys;
+  for (const auto& line : CommonSections) lines.Add(line);
+  cl::TMemIniFile ini;
+  ini.SetStrings(lines);
+  const TsPictureSource folder(nullptr, SkinPath);
+  const bool hasMaster = Skin.MasterBitmap && !Skin.MasterBitmap->Empty();
+  ini.ReadSections(sections);
+  for (int s = 0; s < sections.Count(); ++s) {
+    const std::string section = sections.Strings(s);
+    if (cl::AnsiUpperCase(section) == "GLOBALINFO") continue;
+    ini.ReadSection(section, keys);
+    for (int k = 0; k < keys.Count(); ++k) {
+      const std::string key = keys.Strings(k);
+      const std::string value = ini.ReadString(section, key, "-");
+      auto entry = ParseSkinEntry(value);
+      if (entry && entry->Kind == TsEntryKind::Rectangle && hasMaster) {
+        AppendMask(Skin, *entry, section, key, Manager);
+      } else if (entry && entry->Kind == TsEntryKind::OwnBitmap) {
+        // Sized like the same entry of the skin's own text, so that painters never divide by zero.
+        if (LoadOwnBitmap(folder, *entry)) AppendMask(Skin, *entry, section, key, Manager);
+      } else if (auto picture = LoadJpegEntry(folder, value)) {
         Skin.pa.push_back({std::move(picture), cl::AnsiUpperCase(section), cl::AnsiUpperCase(key)});
       }
     }

@@ -4,6 +4,7 @@
 // and plain bitmap names). Parsing is separate from loading so that it can be checked on its own.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "skin/data/SkinPictures.h"
 #include "skin/data/sMaskData.h"
@@ -53,3 +54,9 @@ inline constexpr long long SmallPatternPixels = 90000;
 // value, any letter case): small ones are appended as texture masks with a bitmap of their own.
 void LoadSkinPatterns(const cl::TMemIniFile& Ini, const TsPictureSource& Source, TsSkinManager* Manager,
                       TsLoadedSkin& Skin);
+
+// The picture entries of the manager's extra options text (every section but GLOBALINFO): "#"
+// rectangles of the master bitmap when there is one, bitmaps of their own and JPEG patterns (always
+// patterns), both from the skin folder, never from a packed skin.
+void LoadCommonSectionEntries(const std::vector<std::string>& CommonSections, const std::string& SkinPath,
+                              TsSkinManager* Manager, TsLoadedSkin& Skin);

@@ -130,6 +130,7 @@ TsSkinLoadResult LoadSkin(const TsSkinRequest& Request, TsSkinNotices& Notices) 
   const TsPictureSource pictures(packed ? reader.get() : nullptr, skin->SkinData.SkinPath);
   LoadSkinEntries(ini, pictures, Request.Manager, *skin);
   LoadSkinPatterns(ini, pictures, Request.Manager, *skin);
+  LoadCommonSectionEntries(Request.CommonSections, skin->SkinData.SkinPath, Request.Manager, *skin);
   ReadRecords(ini, Request, *skin, Notices);
   result.Skin = std::move(skin);
   return result;

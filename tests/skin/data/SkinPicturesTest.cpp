@@ -6,12 +6,14 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 
 #include "classlib/Exceptions.h"
 #include "classlib/Streams.h"
 #include "classlib/graphics/Bitmap.h"
 #include "skin/data/SkinSources.h"
 #include "classlib/graphics/JPEGImage.h"
+#include "tests/platform/system/ScopedEnvironment.h"
 #include "tests/skin/data/png/PngTestEncoder.h"
 #include "tools/skinpack/SkinPackWriter.h"
 
@@ -180,6 +182,71 @@ TEST(SkinPictures, MasterBitmapMissingIsEmptyAndDamagedEndsTheLoad) {
   EXPECT_TRUE(missing->MasterBitmap->Empty());
   EXPECT_THROW(LoadPacked("[GLOBALINFO]\r\nMASTERBITMAP=Master.bmp\r\n", {{"Master.bmp", Bytes{'B', 'M', 1, 2}}}),
                cl::EInvalidGraphic);
+}
+
+}  // namespace
+
+namespace {
+
+std::unique_ptr<TsLoadedSkin> LoadWithExtra(TsSkinRequest r, std::vector<std::string> extra) {
+  r.CommonSections = std::move(extra);
+  NoNotices notices;
+  return LoadSkin(r, notices).Skin;
+}
+
+void WriteFile(const std::string& path, const Bytes& bytes) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr) << path;
+  std::fwrite(bytes.data(), 1, bytes.size(), f);
+  std::fclose(f);
+}
+
+TEST(SkinPictures, ExtraTextAddsRectanglesOnlyOverAMasterBitmap) {
+  const std::string options = "[GLOBALINFO]\r\nMASTERBITMAP=Master.bmp\r\n";
+  const Bytes withMaster = WritePackedSkin({{"Options.dat", Bytes(options.begin(), options.end())},
+                                            {"Master.bmp", BmpFile(60, 20)}});
+  const Bytes without = WritePackedSkin({{"Options.dat", {}}});
+  const std::vector<std::string> extra = {"[MyBtn]", "BORDERSMASK=#(0,0,30,10)(3,0)", "ARROW=@0000@0000@0010@0010@1@0",
+                                          "[GLOBALINFO]", "OTHER=#(0,0,3,3)(1,0)"};
+  for (const Bytes* data : {&withMaster, &without}) {
+    TsSkinRequest r;
+    r.SkinDirectory = "Z:\\none";
+    r.StoredSkins.push_back({"Test", *data});
+    const auto skin = LoadWithExtra(r, extra);
+    ASSERT_TRUE(skin);
+    if (data == &without) {
+      EXPECT_TRUE(skin->ma.empty());
+      continue;
+    }
+    ASSERT_EQ(skin->ma.size(), 1u);  // no GLOBALINFO entry, no fixed-position form
+    const TsMaskData& m = skin->ma[0];
+    EXPECT_EQ(m.ClassName, "MYBTN");
+    EXPECT_EQ(m.PropertyName, "BORDERSMASK");
+    EXPECT_EQ(std::tuple(m.R.right, m.R.bottom, +m.ImageCount, +m.WL, +m.WT), std::tuple(30, 10, 3, 3, 3));
+  }
+}
+
+TEST(SkinPictures, ExtraTextTakesBitmapsAndPatternsFromTheSkinFolder) {
+  win::test::ScopedTempFolder skins;
+  std::filesystem::create_directories(skins / "Mine");
+  WriteFile(skins / "Mine/Options.dat", Bytes{'[', 'P', 'A', 'N', 'E', 'L', ']', '\r', '\n'});
+  WriteFile(skins / "Mine/extra.bmp", BmpFile(18, 12));
+  WriteFile(skins / "Mine/back.jpg", JpegFile(20, 20));
+  TsSkinRequest r;
+  r.SkinDirectory = skins.Path();
+  r.SkinName = "Mine";
+  const auto skin = LoadWithExtra(r, {"[Panel]", "FACE=Extra.BMP", "BACK=back.jpg", "NONE=none.bmp"});
+  ASSERT_TRUE(skin);
+  ASSERT_EQ(skin->ma.size(), 1u);
+  const TsMaskData& face = skin->ma[0];
+  EXPECT_EQ(face.ClassName, "PANEL");
+  EXPECT_EQ(face.Bmp->PixelFormat(), cl::pf24bit);
+  // Never an image count of 0 or an empty rectangle for the painters to divide by.
+  EXPECT_EQ(std::tuple(+face.ImageCount, +face.MaskType, face.R.right, face.R.bottom, +face.WL, +face.WT),
+            std::tuple(3, 1, 18, 12, 2, 2));
+  // A small JPEG of the extra text stays a pattern.
+  ASSERT_EQ(skin->pa.size(), 1u);
+  EXPECT_EQ(skin->pa[0].PropertyName, "BACK");
 }
 
 }  // namespace
