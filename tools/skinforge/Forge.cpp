@@ -35,6 +35,7 @@ std::vector<Placed> Layout(const std::vector<PictureSpec>& pictures, int& height
   std::vector<Placed> placed;
   int x = 0, y = 0, shelf = 0;
   for (const auto& p : pictures) {
+    if (p.Form == '!') continue;
     const int w = p.Width * p.Images, h = p.Height * (p.MaskType + 1);
     if (w > MasterBitmapWidth) throw std::invalid_argument(p.Section + " " + p.Key + " is wider than the master bitmap");
     if (x + w > MasterBitmapWidth) x = 0, y += shelf + 1, shelf = 0;
@@ -68,10 +69,27 @@ void Blit(Raster& master, const Placed& at, const Palette& colors) {
   }
 }
 
+std::string PictureFileName(const PictureSpec& p) { return p.Section + "_" + p.Key + ".PNG"; }
+
+// All states side by side in one picture.
+std::vector<std::uint8_t> PngPicture(const PictureSpec& p, const Palette& colors) {
+  Layer all(p.Width * p.Images, p.Height);
+  for (int state = 0; state < p.Images; ++state) {
+    const Layer l = DrawPicture(p.Style, state, p.Width, p.Height, colors);
+    for (int y = 0; y < p.Height; ++y)
+      for (int x = 0; x < p.Width; ++x) all.Set(state * p.Width + x, y, l.Color(x, y), l.Coverage(x, y));
+  }
+  return all.PremultipliedPngFile();
+}
+
 std::string EntryText(const PictureSpec& p, int left, int top) {
   const int right = left + p.Width * p.Images, bottom = top + p.Height * (p.MaskType + 1);
   char buf[96];
   switch (p.Form) {
+    case '!':
+      std::snprintf(buf, sizeof buf, "!%s!%d!0!%d!%04d!%04d!%04d!%04d", PictureFileName(p).c_str(), p.Images,
+                    p.DrawMode, p.Margins[0], p.Margins[1], p.Margins[2], p.Margins[3]);
+      break;
     case '~':
       std::snprintf(buf, sizeof buf, "~%04d~%04d~%04d~%04d~%02d~%d", left, top, right, bottom, p.DrawMode, p.MaskType);
       break;
@@ -118,7 +136,7 @@ std::vector<PictureSpec> ParseGeometry(const std::string& Text) {
     if (w.size() != 10) throw LineError(number, "expected 10 columns");
     PictureSpec p;
     p.Section = w[0], p.Key = w[1];
-    if (w[2] != "^" && w[2] != "@" && w[2] != "~") throw LineError(number, "unknown form " + w[2]);
+    if (w[2] != "^" && w[2] != "@" && w[2] != "~" && w[2] != "!") throw LineError(number, "unknown form " + w[2]);
     p.Form = w[2][0];
     p.Style = w[3];
     const auto x = w[4].find('x');
@@ -136,7 +154,8 @@ std::vector<PictureSpec> ParseGeometry(const std::string& Text) {
       for (int i = 0; i < 4; ++i) p.Margins[i] = m[static_cast<std::size_t>(i)];
     }
     p.DrawMode = w[8] == "-" ? 0 : Number(w[8], number);
-    if (p.DrawMode > (p.Form == '~' ? 14 : 9)) throw LineError(number, "draw mode out of range");
+    if (p.DrawMode > (p.Form == '~' ? 14 : p.Form == '!' ? 3 : 9)) throw LineError(number, "draw mode out of range");
+    if (p.Form == '!' && p.MaskType != 0) throw LineError(number, "a PNG picture carries its own alpha");
     p.Behind = w[9] == "-" ? "" : w[9];
     specs.push_back(p);
   }
@@ -148,12 +167,20 @@ ForgedSkin ForgeSkin(const Palette& Colors, const std::vector<PictureSpec>& Pict
   const auto placed = Layout(Pictures, height);
   Raster master(MasterBitmapWidth, height, KeyColor);
   std::map<std::string, std::vector<std::string>> entries;  // by section
-  for (const auto& at : placed) {
-    Blit(master, at, Colors);
-    entries[at.Spec->Section].push_back(at.Spec->Key + "=" + EntryText(*at.Spec, at.Left, at.Top));
+  ForgedSkin skin;
+  // Entries keep the order of the list within their section.
+  auto at = placed.begin();
+  for (const auto& p : Pictures) {
+    if (p.Form == '!') {
+      skin.Pictures.push_back({PictureFileName(p), PngPicture(p, Colors)});
+      entries[p.Section].push_back(p.Key + "=" + EntryText(p, 0, 0));
+      continue;
+    }
+    Blit(master, *at, Colors);
+    entries[p.Section].push_back(p.Key + "=" + EntryText(p, at->Left, at->Top));
+    ++at;
   }
 
-  ForgedSkin skin;
   std::istringstream in(Template);
   std::string line;
   while (std::getline(in, line)) {

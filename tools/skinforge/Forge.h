@@ -13,8 +13,10 @@ inline constexpr int MasterBitmapWidth = 512;
 
 // One line of the geometry list:
 // SECTION KEY FORM STYLE WIDTHxHEIGHT IMAGES MASKTYPE MARGINS DRAWMODE BEHIND
-// FORM is "^" (border), "@" (glyph) or "~" (texture); MARGINS one width or four "l,t,r,b" ("-" for
-// glyphs); BEHIND the palette colour that the edge pixels of a border fade into ("-" for none).
+// FORM is "^" (border), "@" (glyph) or "~" (texture) on the master bitmap, or "!" for a PNG picture of
+// its own (SECTION_KEY.PNG, its alpha from the drawing, DRAWMODE then holding the image type);
+// MARGINS one width or four "l,t,r,b" ("-" for glyphs); BEHIND the palette colour that the edge
+// pixels of a border fade into ("-" for none).
 struct PictureSpec {
   std::string Section, Key;
   char Form = '^';
@@ -28,9 +30,15 @@ struct PictureSpec {
 // Throws std::invalid_argument with the line number for a malformed line.
 std::vector<PictureSpec> ParseGeometry(const std::string& Text);
 
+struct ForgedFile {
+  std::string Name;
+  std::vector<std::uint8_t> Data;
+};
+
 struct ForgedSkin {
   std::string Options;
   std::vector<std::uint8_t> MasterBitmap;  // a 24-bit BMP file
+  std::vector<ForgedFile> Pictures;        // the PNG pictures of their own
 };
 
 // Throws std::invalid_argument when a picture does not fit the master bitmap or the entry grammar, a

@@ -1,5 +1,7 @@
 #include "tools/skinforge/Pictures.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -258,6 +260,24 @@ void Gauge(Layer& l, int, const Palette& P) {
   l.VerticalGradient(0, l.Height(), P["accent-hot"], P["accent"]);
 }
 
+// A soft halo outside a rounded rectangle inset by a third of the picture: strongest at the
+// rectangle's edge, gone at the picture's edge, nothing inside (the control shows through).
+Draw Glow(const char* colour) {
+  return [colour](Layer& l, int, const Palette& P) {
+    const double inset = std::min(l.Width(), l.Height()) / 3.0, radius = 5;
+    const FRect r{inset, inset, l.Width() - inset, l.Height() - inset};
+    for (int y = 0; y < l.Height(); ++y)
+      for (int x = 0; x < l.Width(); ++x) {
+        const double px = x + 0.5, py = y + 0.5;
+        const double cx = std::clamp(px, r.Left + radius, r.Right - radius);
+        const double cy = std::clamp(py, r.Top + radius, r.Bottom - radius);
+        const double d = std::hypot(px - cx, py - cy) - radius;  // outside the rounded rectangle
+        const double t = std::clamp(1 - d / inset, 0.0, 1.0);
+        l.Set(x, y, P[colour], d <= 0 ? 0 : static_cast<int>(std::lround(150 * t * t)));
+      }
+  };
+}
+
 const std::map<std::string, Draw>& Styles() {
   static const std::map<std::string, Draw> styles = {
       {"button", Button},
@@ -304,6 +324,8 @@ const std::map<std::string, Draw>& Styles() {
       {"tool-button", ToolButton},
       {"header", Header},
       {"gauge", Gauge},
+      {"glow", Glow("accent")},
+      {"close-glow", Glow("close-hot")},
   };
   return styles;
 }

@@ -39,6 +39,14 @@ class Layer {
   void Line(double X1, double Y1, double X2, double Y2, double Width, Rgb C);
   // A vertical gradient over the covered pixels between the rows Top and Bottom.
   void VerticalGradient(int Top, int Bottom, Rgb From, Rgb To);
+  // Sets one pixel outright: for pictures whose coverage is their alpha, such as glows.
+  void Set(int X, int Y, Rgb C, int Coverage) {
+    m_color[Index(X, Y)] = C;
+    m_cover[Index(X, Y)] = static_cast<std::uint8_t>(Coverage);
+  }
+  // The picture as an 8-bit RGBA PNG file whose colours are premultiplied by the coverage, as a
+  // layered window takes them.
+  std::vector<std::uint8_t> PremultipliedPngFile() const;
   // Mirror images and quarter turns, for the tabs of the other sides.
   Layer FlippedVertically() const;
   Layer Transposed() const;

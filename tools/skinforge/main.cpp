@@ -1,5 +1,5 @@
 // skinforge SOURCES OUTPUT: draws a skin from its sources folder (palette.txt, geometry.txt,
-// Options.template) into the skin folder OUTPUT (Options.dat and the master bitmap).
+// Options.template) into the skin folder OUTPUT (Options.dat, the master bitmap and the PNG pictures).
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -32,9 +32,12 @@ int main(int argc, char** argv) {
     const std::filesystem::path sources = argv[1], output = argv[2];
     const auto skin = ForgeSkin(Palette::Parse(ReadText(sources / "palette.txt")),
                                 ParseGeometry(ReadText(sources / "geometry.txt")), ReadText(sources / "Options.template"));
+    // A picture dropped from the sources must not linger in the folder that gets packed.
+    std::filesystem::remove_all(output);
     std::filesystem::create_directories(output);
     Write(output / "Options.dat", skin.Options.data(), skin.Options.size());
     Write(output / MasterBitmapName, skin.MasterBitmap.data(), skin.MasterBitmap.size());
+    for (const auto& picture : skin.Pictures) Write(output / picture.Name, picture.Data.data(), picture.Data.size());
   } catch (const std::exception& e) {
     std::cerr << "skinforge: " << e.what() << "\n";
     return 1;

@@ -127,6 +127,8 @@ TEST_F(PulsarSkin, CarriesWhatThePaintersLookUp) {
       {"GLOBALINFO", "BICONHELP"}, {"GLOBALINFO", "SICONCLOSE"}, {"GLOBALINFO", "SICONMAX"},
       {"GLOBALINFO", "SICONMIN"}, {"GLOBALINFO", "SICONNORM"}, {"GLOBALINFO", "SICONHELP"},
       {"GLOBALINFO", "TITLEBUTTON"}, {"GLOBALINFO", "GRIPIMAGE"}, {"GLOBALINFO", "CHECK"},
+      {"BUTTON", "GLOW0"}, {"GLOBALINFO", "BICONCLOSEGLOW0"}, {"GLOBALINFO", "BICONMAXGLOW0"},
+      {"GLOBALINFO", "BICONMINGLOW0"},
   };
   for (const auto& i : images)
     EXPECT_GE(skin->FindMaskIndex(skin->FindSectionIndex(i.section), i.section, i.key), 0) << i.section << " " << i.key;
@@ -154,7 +156,13 @@ TEST_F(PulsarSkin, PicturesLieInTheMasterBitmapWithDistinctStatesAndCutCorners) 
   EXPECT_EQ(master.PixelFormat(), cl::pf24bit);
   for (const auto& m : skin->ma) {
     SCOPED_TRACE(m.ClassName + " " + m.PropertyName);
-    EXPECT_EQ(m.Bmp, nullptr);
+    if (m.Bmp) {
+      // Glows are pictures of their own with per-pixel alpha.
+      EXPECT_EQ(m.ImgType, itisaGlow);
+      EXPECT_EQ(m.Bmp->PixelFormat(), cl::pf32bit);
+      EXPECT_TRUE(m.PropertyName.ends_with("GLOW0"));
+      continue;
+    }
     EXPECT_TRUE(m.R.left >= 0 && m.R.top >= 0 && m.R.right <= master.Width() && m.R.bottom <= master.Height());
     EXPECT_GT(MaskImageWidth(m), 0);
     EXPECT_EQ(MaskImageWidth(m) * m.ImageCount, m.R.right - m.R.left);

@@ -47,7 +47,8 @@ TEST(SkinForge, EntriesReadBackAsTheirPlaceInTheMasterBitmap) {
   const auto skin = ForgeSkin(TestPalette(),
                               ParseGeometry("A BORDERSMASK ^ button 20x10 3 0 2,3,4,5 5 window\n"
                                             "A GLYPHMASK @ arrow-up 8x8 2 1 - - -\n"
-                                            "B PATTERN ~ track 6x4 1 0 - 11 -\n"),
+                                            "B PATTERN ~ track 6x4 1 0 - 11 -\n"
+                                            "B HALO ! glow 12x12 1 0 4 3 -\n"),
                               "[A]\r\nCOLOR=${ink}\r\n[B]\r\n");
   struct Case {
     const char* key;
@@ -72,6 +73,14 @@ TEST(SkinForge, EntriesReadBackAsTheirPlaceInTheMasterBitmap) {
       EXPECT_EQ(std::tuple(+m.WL, +m.WT, +m.WR, +m.WB), std::tuple(c.wl, c.wt, c.wr, c.wb));
     }
   }
+  const auto halo = ParseSkinEntry(ValueOf(skin.Options, "HALO"));
+  ASSERT_TRUE(halo);
+  EXPECT_EQ(halo->Kind, TsEntryKind::PictureFile);
+  EXPECT_TRUE(halo->IsPng);
+  EXPECT_EQ(halo->FileName, "B_HALO.PNG");
+  EXPECT_EQ(std::tuple(+halo->Mask.ImgType, +halo->Mask.WL, +halo->Mask.WB), std::tuple(3, 4, 4));
+  ASSERT_EQ(skin.Pictures.size(), 1u);
+  EXPECT_EQ(skin.Pictures[0].Name, "B_HALO.PNG");
   // Entries follow their section's header; colours become colour values ($00BBGGRR).
   EXPECT_LT(skin.Options.find("[A]"), skin.Options.find("BORDERSMASK="));
   EXPECT_LT(skin.Options.find("PATTERN="), std::string::npos);
@@ -115,6 +124,8 @@ TEST(SkinForge, RejectsBadSources) {
       "A K ^ button 10x10 1 0 2,2 5 -\n",              // two margins
       "A K ^ button 10x10 1 0 x 5 -\n",                // margin not a number
       "A K ^ button 10x10 1 0 2 10 -\n",               // border draw mode beyond one digit
+      "A K ! glow 10x10 1 1 2 3 -\n",                  // a PNG picture has no mask rows
+      "A K ! glow 10x10 1 0 2 4 -\n",                  // no such image type
   };
   for (const char* g : geometries) EXPECT_THROW(ParseGeometry(g), std::invalid_argument) << g;
 
