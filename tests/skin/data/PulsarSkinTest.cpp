@@ -10,6 +10,7 @@
 #include "skin/data/SkinSources.h"
 #include "skin/data/StoredSkins.h"
 #include "tests/platform/system/ScopedEnvironment.h"
+#include "tests/support/Golden.h"
 
 namespace {
 
@@ -178,6 +179,8 @@ TEST_F(PulsarSkin, PicturesLieInTheMasterBitmapWithDistinctStatesAndCutCorners) 
       EXPECT_TRUE(differs) << "state " << state;
     }
   }
+  // The whole picture, so that any change to how the skin looks is seen and looked at.
+  EXPECT_TRUE(vesp::test::MatchesGolden(master.Handle(), "skin/data/pulsar-master.png"));
   // Rounded frames: the outer corner pixels of every state are the key colour.
   for (const char* section : {"BUTTON", "EDIT", "FORMTITLE", "FORM", "TABTOP"}) {
     const auto& m = skin->ma[skin->FindMaskIndex(skin->FindSectionIndex(section), section, "BORDERSMASK")];
