@@ -64,12 +64,12 @@ CL_EXCEPTION(EInvalidOperation, Exception);
 // A failed Assert: the message is the asserted condition's text.
 CL_EXCEPTION(EAssertionFailed, Exception);
 
+// Registry
+CL_EXCEPTION(ERegistryException, Exception);
+
 // Graphics
 CL_EXCEPTION(EInvalidGraphic, Exception);
 CL_EXCEPTION(EInvalidGraphicOperation, Exception);
 CL_EXCEPTION_TEXT(EOutOfResources, EOutOfMemory, SOutOfResources);
-
-// Registry
-CL_EXCEPTION(ERegistryException, Exception);
 
 }  // namespace cl

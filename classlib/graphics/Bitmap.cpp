@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <new>
 
 #include "classlib/Exceptions.h"
 #include "classlib/Streams.h"
@@ -48,7 +49,10 @@ std::vector<win::RGBQUAD> DefaultColorTable(TPixelFormat format) {
     case pf8bit: {
       // Greys map to their own level, so a byte channel survives a trip through colour pixels.
       std::vector<win::RGBQUAD> greys(256);
-      for (int i = 0; i < 256; ++i) greys[static_cast<std::size_t>(i)] = Quad(static_cast<win::BYTE>(i), static_cast<win::BYTE>(i), static_cast<win::BYTE>(i));
+      for (int i = 0; i < 256; ++i) {
+        const auto level = static_cast<win::BYTE>(i);
+        greys[static_cast<std::size_t>(i)] = Quad(level, level, level);
+      }
       return greys;
     }
     default: return {};
@@ -66,16 +70,20 @@ NewBitmap MakeBitmap(int width, int height, TPixelFormat format, const std::vect
   if (format == pfDevice) {
     made.handle = win::CreateCompatibleBitmap(nullptr, width, height);
   } else {
-    std::vector<std::uint8_t> info(sizeof(win::BITMAPINFOHEADER) + sizeof(win::RGBQUAD) * std::max<std::size_t>(colours.size(), 1));
-    auto* header = reinterpret_cast<win::BITMAPINFOHEADER*>(info.data());
-    *header = win::BITMAPINFOHEADER{};
+    // The header and as many table entries as the format has, in one block.
+    std::vector<std::uint8_t> info(sizeof(win::BITMAPINFOHEADER) +
+                                   sizeof(win::RGBQUAD) * std::max<std::size_t>(colours.size(), 1));
+    auto* header = new (info.data()) win::BITMAPINFOHEADER{};
     header->biWidth = width;
     header->biHeight = height;
     header->biBitCount = static_cast<win::WORD>(BitsPerPixel(format));
     header->biClrUsed = static_cast<win::DWORD>(colours.size());
-    if (!colours.empty()) std::memcpy(info.data() + sizeof(win::BITMAPINFOHEADER), colours.data(), colours.size() * sizeof(win::RGBQUAD));
+    if (!colours.empty()) {
+      std::memcpy(info.data() + sizeof(win::BITMAPINFOHEADER), colours.data(), colours.size() * sizeof(win::RGBQUAD));
+    }
     void* bits = nullptr;
-    made.handle = win::CreateDIBSection(nullptr, reinterpret_cast<const win::BITMAPINFO*>(info.data()), win::DIB_RGB_COLORS, &bits, nullptr, 0);
+    made.handle = win::CreateDIBSection(nullptr, reinterpret_cast<const win::BITMAPINFO*>(info.data()),
+                                        win::DIB_RGB_COLORS, &bits, nullptr, 0);
     made.bits = static_cast<std::uint8_t*>(bits);
   }
   if (!made.handle) throw EOutOfResources();
@@ -148,7 +156,8 @@ void TBitmap::Rebuild(int width, int height, TPixelFormat format, std::vector<wi
     bits = fresh.bits;
     if (m_handle) {
       const TMemoryDC from(m_handle.Get()), to(made.Get());
-      win::BitBlt(to.Handle(), 0, 0, std::min(width, m_width), std::min(height, m_height), from.Handle(), 0, 0, win::SRCCOPY);
+      win::BitBlt(to.Handle(), 0, 0, std::min(width, m_width), std::min(height, m_height), from.Handle(), 0, 0,
+                  win::SRCCOPY);
     }
   }
   m_handle = std::move(made);
@@ -387,7 +396,8 @@ void TBitmap::SaveToStream(TStream& stream) {
   // Bottom row first.
   for (int y = m_height - 1; y >= 0; --y) {
     const int rowInMemory = image->m_topDown ? y : m_height - 1 - y;
-    stream.WriteBuffer(image->m_bits + static_cast<std::ptrdiff_t>(rowInMemory) * image->m_stride, static_cast<Int64>(rowBytes));
+    const std::uint8_t* row = image->m_bits + static_cast<std::ptrdiff_t>(rowInMemory) * image->m_stride;
+    stream.WriteBuffer(row, static_cast<Int64>(rowBytes));
   }
 }
 

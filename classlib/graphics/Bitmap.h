@@ -41,8 +41,8 @@ class TBitmap : public TGraphic {
   // bmDIB turns a device bitmap into a 32-bit one; bmDDB makes it pfDevice.
   void SetHandleType(TBitmapHandleType type);
 
-  // The colour table of an indexed format (empty for the others). Setting it on an empty bitmap
-  // keeps it for the pixels to come.
+  // The colour table of an indexed format (empty for the others, where setting one changes
+  // nothing). Setting it on an empty bitmap keeps it for the pixels to come; missing entries are black.
   const std::vector<win::RGBQUAD>& ColorTable() const { return m_colorTable; }
   void SetColorTable(const std::vector<win::RGBQUAD>& colours);
 

@@ -16,7 +16,8 @@ TCanvas::TCanvas()
 TCanvas::~TCanvas() { SetHandle(nullptr); }
 
 win::HDC TCanvas::Handle() {
-  RequiredState(csHandleValid);
+  // Callers draw on the context themselves: it holds the canvas's font, pen and brush.
+  RequiredState(csHandleValid | csFontValid | csPenValid | csBrushValid);
   return m_handle;
 }
 

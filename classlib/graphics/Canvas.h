@@ -33,7 +33,8 @@ class TCanvas : public TPersistent {
   TCanvas();
   ~TCanvas() override;
 
-  // The context, made through CreateHandle when there is none.
+  // The context, made through CreateHandle when there is none, with the font, pen and brush
+  // selected and their colours and modes set, for drawing on it directly.
   win::HDC Handle();
   // Hands the canvas another context (or none); the objects are deselected from the old one first.
   void SetHandle(win::HDC handle);

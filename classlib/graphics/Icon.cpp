@@ -49,7 +49,8 @@ std::vector<Byte> IconFileOf(win::HICON icon, int width, int height) {
   colour.SetPixelFormat(pf32bit);
   mask.SetPixelFormat(pf1bit);
   const std::size_t maskStride = ((static_cast<std::size_t>(width) + 31) / 32) * 4;
-  const std::size_t imageBytes = 40 + static_cast<std::size_t>(height) * (4 * static_cast<std::size_t>(width) + maskStride);
+  const std::size_t imageBytes =
+      40 + static_cast<std::size_t>(height) * (4 * static_cast<std::size_t>(width) + maskStride);
   std::vector<Byte> out;
   WriteLE(out, 0, 2);
   WriteLE(out, 1, 2);  // icon
@@ -107,7 +108,8 @@ void TIcon::Assign(const TPersistent* source) {
     return;
   }
   if (icon == this) return;
-  win::HICON copy = icon->m_handle ? static_cast<win::HICON>(win::CopyImage(icon->m_handle, win::IMAGE_ICON, 0, 0, 0)) : nullptr;
+  win::HICON copy =
+      icon->m_handle ? static_cast<win::HICON>(win::CopyImage(icon->m_handle, win::IMAGE_ICON, 0, 0, 0)) : nullptr;
   Reset(copy, icon->m_data);
 }
 
@@ -150,7 +152,8 @@ void TIcon::SaveToStream(TStream& stream) {
 }
 
 void TIcon::Draw(TCanvas* canvas, const TRect& rect) {
-  if (!m_handle || !canvas) return;
+  // DrawIconEx reads a zero size as the icon's own: an empty rectangle draws nothing instead.
+  if (!m_handle || !canvas || rect.right <= rect.left || rect.bottom <= rect.top) return;
   win::DrawIconEx(canvas->Handle(), rect.left, rect.top, m_handle, rect.right - rect.left, rect.bottom - rect.top, 0,
                   nullptr, win::DI_NORMAL);
 }

@@ -108,7 +108,8 @@ int TCustomImageList::Add(TBitmap* image, TBitmap* mask) {
 
 int TCustomImageList::AddMasked(TBitmap* image, TColor maskColor) {
   if (!image || image->Width() < m_width || image->Height() < m_height) throw EInvalidOperation(SInvalidImageSize);
-  const int index = win::ImageList_AddMasked(Handle(), image->Handle(), static_cast<win::COLORREF>(ColorToRGB(maskColor)));
+  const auto key = static_cast<win::COLORREF>(ColorToRGB(maskColor));
+  const int index = win::ImageList_AddMasked(Handle(), image->Handle(), key);
   Change();
   return index;
 }

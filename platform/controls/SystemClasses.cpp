@@ -1,5 +1,8 @@
 #include "platform/controls/SystemClasses.h"
 
+#include "platform/controls/Button.h"
+#include "platform/controls/ScrollBar.h"
+#include "platform/controls/Static.h"
 #include "platform/gdi/GdiTypes.h"
 #include "platform/menus/PopupWindow.h"
 #include "platform/window/Styles.h"
@@ -17,6 +20,9 @@ struct SystemClass {
 
 // One row per class.
 constexpr SystemClass kSystemClasses[] = {
+    {u"Button", controls::ButtonProc, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, -1},
+    {u"Static", controls::StaticProc, CS_DBLCLKS | CS_PARENTDC, -1},
+    {u"ScrollBar", controls::ScrollBarProc, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, -1},
     {menus::kPopupMenuClass, menus::PopupMenuProc, CS_SAVEBITS | CS_DBLCLKS, COLOR_MENU},
 };
 

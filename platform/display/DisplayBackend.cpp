@@ -1,5 +1,6 @@
 #include "platform/display/DisplayBackend.h"
 
+#include "platform/display/Surface.h"
 #include "platform/display/headless/HeadlessDisplay.h"
 
 namespace win {
@@ -11,6 +12,13 @@ std::unique_ptr<DisplayBackend>& Installed() {
 }
 
 }  // namespace
+
+void DisplayBackend::PresentLayered(HWND hwnd, const Surface& picture) {
+  Surface* surface = GetSurface(hwnd);
+  if (!surface || surface->width != picture.width || surface->height != picture.height) return;
+  surface->pixels = picture.pixels;
+  Present(hwnd, RECT{0, 0, picture.width, picture.height});
+}
 
 DisplayBackend& CurrentDisplay() {
   auto& backend = Installed();

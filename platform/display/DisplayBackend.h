@@ -49,8 +49,21 @@ class DisplayBackend {
   // The desktop's notification area.
   virtual TrayHost& Tray() = 0;
 
-  // The title the desktop shows for a top-level window.
+  // A layered window's whole picture: premultiplied B, G, R, A of the window's size. Without
+  // per-pixel alpha on the screen the picture is kept as the surface and shown opaque.
+  virtual void PresentLayered(HWND hwnd, const Surface& picture);
+
+  // The desktop's own ideas of a window: minimised (iconified) or not, and the active window. The
+  // window manager tells; the back end reports the desktop's changes back as window messages.
+  virtual void SetMinimized(HWND, bool) {}
+  virtual void SetActive(HWND) {}
+  // Hands a mouse drag of the caption (HTCAPTION) or a border (HTLEFT .. HTBOTTOMRIGHT) to the
+  // desktop's window manager; false when it can't take it and the platform moves the window itself.
+  virtual bool BeginManagedDrag(HWND, LRESULT, POINT) { return false; }
+
+  // The title and icon the desktop shows for a top-level window (null icon: the class's).
   virtual void SetTitle(HWND, const std::u16string&) {}
+  virtual void SetIcon(HWND, HICON) {}
   // What the screen shows inside `area` (screen coordinates); false when only the window manager's
   // own composition of our windows can say.
   virtual bool ReadScreen(const RECT&, Surface&) { return false; }

@@ -83,8 +83,9 @@ class DeviceContext {
   bool hasPaintClip = false;
   Region paintClip;
 
-  // Pixels of the screen DC: what the screen showed when it was taken.
-  std::vector<std::uint8_t> screenPixels;
+  // Pixels of the screen DC: what the screen showed when it was first drawn on or read from. Most
+  // screen DCs only serve as a reference for compatible DCs, so the screen is read on demand.
+  mutable std::vector<std::uint8_t> screenPixels;
   int screenWidth = 0;
   int screenHeight = 0;
 

@@ -99,6 +99,7 @@ DrawTarget DeviceContext::Target(bool withClipRegion) const {
       }
       break;
     case DcKind::Screen:
+      ReadScreenPixels(*this);
       if (!screenPixels.empty()) {
         target.view.row0 = const_cast<std::uint8_t*>(screenPixels.data());
         target.view.stride = static_cast<std::ptrdiff_t>(screenWidth) * 4;

@@ -4,6 +4,7 @@
 #include "platform/display/Surface.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/LayeredWindows.h"
 #include "platform/gdi/WindowSurfaces.h"
 #include "platform/region/RegionApi.h"
 #include "platform/window/DcGeometry.h"
@@ -26,11 +27,8 @@ HDC NewWindowDc(HWND hwnd, DcKind kind, DWORD flags) {
 HDC NewScreenDc() {
   auto dc = std::make_unique<DeviceContext>(DcKind::Screen);
   const SIZE size = CurrentDisplay().ScreenSize();
-  Surface screen;
-  if (!CurrentDisplay().ReadScreen(RECT{0, 0, size.cx, size.cy}, screen)) ComposeScreen(screen);
-  dc->screenWidth = screen.width;
-  dc->screenHeight = screen.height;
-  dc->screenPixels = std::move(screen.pixels);
+  dc->screenWidth = size.cx;
+  dc->screenHeight = size.cy;
   return AddDC(std::move(dc));
 }
 
@@ -67,8 +65,10 @@ bool EraseBackground(HWND hwnd, HDC dc, HBRUSH brush) {
 void ShiftOrigin(HDC dc, int dx, int dy) { OffsetViewportOrgEx(dc, dx, dy, nullptr); }
 
 // The paint cycle finds its DCs here as soon as this file is linked, which every program that draws
-// does: device contexts reach their windows through QueryWindowDc below.
+// does: device contexts reach their windows through QueryWindowDc below. USER32's run-time entry
+// points are registered on the same occasion.
 const bool kRegistered = [] {
+  RegisterUser32Procs();
   PaintDcProvider provider;
   provider.beginPaint = BeginPaintDc;
   provider.endPaint = EndPaintDc;
@@ -97,6 +97,13 @@ bool QueryWindowDc(const DeviceContext& dc, WindowDcPlacement& placement) {
     placement.visible = placement.visible.Intersected(paint);
   }
   return true;
+}
+
+void ReadScreenPixels(const DeviceContext& dc) {
+  if (!dc.screenPixels.empty() || dc.screenWidth <= 0 || dc.screenHeight <= 0) return;
+  Surface screen;
+  if (!CurrentDisplay().ReadScreen(RECT{0, 0, dc.screenWidth, dc.screenHeight}, screen)) ComposeScreen(screen);
+  if (screen.width == dc.screenWidth && screen.height == dc.screenHeight) dc.screenPixels = std::move(screen.pixels);
 }
 
 }  // namespace gdi

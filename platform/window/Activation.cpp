@@ -1,5 +1,6 @@
 #include "platform/window/Activation.h"
 
+#include "platform/display/DisplayBackend.h"
 #include "platform/window/Hooks.h"
 #include "platform/window/MousePipeline.h"
 #include "platform/window/Messages.h"
@@ -62,6 +63,7 @@ HWND Activate(HWND hwnd, bool byMouse) {
     if (!IsTopOfBand(hwnd)) SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
   s.active = hwnd;
+  if (const Window* w = Find(hwnd); w && w->hasSurface) CurrentDisplay().SetActive(hwnd);
   if (IsWindow(old)) {
     Send(old, WM_NCACTIVATE, FALSE, 0);
     Send(old, WM_ACTIVATE, ActivateParam(WA_INACTIVE, old), reinterpret_cast<LPARAM>(hwnd));

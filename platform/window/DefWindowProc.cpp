@@ -1,5 +1,6 @@
 #include "platform/window/DefWindowProc.h"
 
+#include "platform/controls/WindowScrollBars.h"
 #include "platform/display/DisplayBackend.h"
 
 #include "platform/window/Activation.h"
@@ -65,6 +66,15 @@ LRESULT OnSetText(Window& w, LPARAM lp) {
   return TRUE;
 }
 
+// The big icon is the one the desktop shows for the window (the taskbar, the window switcher).
+LRESULT OnSetIcon(Window& w, WPARAM kind, LPARAM lp) {
+  HICON& slot = kind == ICON_BIG ? w.iconBig : w.iconSmall;
+  const HICON old = slot;
+  slot = reinterpret_cast<HICON>(lp);
+  if (kind == ICON_BIG && w.hasSurface) CurrentDisplay().SetIcon(w.handle, slot);
+  return reinterpret_cast<LRESULT>(old);
+}
+
 LRESULT OnGetText(const Window& w, WPARAM wp, LPARAM lp) {
   if (!lp || wp == 0) return 0;
   const std::size_t n = std::min<std::size_t>(w.text.size(), wp - 1);
@@ -85,6 +95,8 @@ LRESULT OnSysCommand(HWND hwnd, WPARAM wp, LPARAM lp) {
       break;
     case SC_MOVE:
     case SC_SIZE: RunMoveSizeLoop(hwnd, wp); break;
+    case SC_HSCROLL:
+    case SC_VSCROLL: controls::StartWindowScrollBarPress(hwnd, wp, lp); break;
   }
   return 0;
 }
@@ -95,6 +107,8 @@ LRESULT OnNcLButtonDown(HWND hwnd, WPARAM hit, LPARAM lp) {
   const auto code = static_cast<LRESULT>(hit);
   if (code == HTCAPTION) return Send(hwnd, WM_SYSCOMMAND, SC_MOVE + HTCAPTION, lp);
   if (code >= HTLEFT && code <= HTBOTTOMRIGHT) return Send(hwnd, WM_SYSCOMMAND, SizeCommand(code), lp);
+  if (code == HTHSCROLL) return Send(hwnd, WM_SYSCOMMAND, SC_HSCROLL + HTHSCROLL, lp);
+  if (code == HTVSCROLL) return Send(hwnd, WM_SYSCOMMAND, SC_VSCROLL + HTVSCROLL, lp);
   if (code == HTCLOSE || code == HTMINBUTTON || code == HTMAXBUTTON) PressedButtons()[hwnd] = code;
   return 0;
 }
@@ -117,6 +131,8 @@ LRESULT OnNcLButtonDblClk(HWND hwnd, WPARAM hit, LPARAM lp) {
   if (static_cast<LRESULT>(hit) == HTCAPTION && (w->style & WS_MAXIMIZEBOX))
     return Send(hwnd, WM_SYSCOMMAND, (w->style & (WS_MAXIMIZE | WS_MINIMIZE)) ? SC_RESTORE : SC_MAXIMIZE, lp);
   if (static_cast<LRESULT>(hit) == HTSYSMENU) return Send(hwnd, WM_SYSCOMMAND, SC_CLOSE, lp);
+  // A double click on a scroll bar is a second press.
+  if (static_cast<LRESULT>(hit) == HTHSCROLL || static_cast<LRESULT>(hit) == HTVSCROLL) return OnNcLButtonDown(hwnd, hit, lp);
   return 0;
 }
 
@@ -152,6 +168,8 @@ LRESULT OnPrint(HWND hwnd, WPARAM wp, LPARAM flags) {
   const Window* w = Find(hwnd);
   if (!w || ((flags & PRF_CHECKVISIBLE) && !IsWindowVisible(hwnd))) return 0;
   HDC dc = reinterpret_cast<HDC>(wp);
+  if (flags & PRF_NONCLIENT) controls::PaintWindowScrollBars(hwnd, dc);
+  if (!(w = Find(hwnd))) return 0;
   const int cx = w->client.left - w->window.left, cy = w->client.top - w->window.top;
   Shift(dc, cx, cy);
   if (flags & PRF_ERASEBKGND) Send(hwnd, WM_ERASEBKGND, wp, 0);
@@ -179,6 +197,7 @@ LRESULT Default(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_NCCALCSIZE: return OnNcCalcSize(*w, wp, lp);
     case WM_NCHITTEST: return DefaultHitTest(*w, PointOf(lp));
     case WM_NCACTIVATE: return TRUE;
+    case WM_NCPAINT: controls::PaintWindowScrollBarsNow(hwnd); return 0;
     case WM_ACTIVATE:
       if (LOWORD(wp) != WA_INACTIVE && !HIWORD(wp)) SetFocus(hwnd);
       return 0;
@@ -191,6 +210,8 @@ LRESULT Default(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_SETTEXT: return OnSetText(*w, lp);
     case WM_GETTEXT: return OnGetText(*w, wp, lp);
     case WM_GETTEXTLENGTH: return static_cast<LRESULT>(w->text.size());
+    case WM_SETICON: return OnSetIcon(*w, wp, lp);
+    case WM_GETICON: return reinterpret_cast<LRESULT>(wp == ICON_BIG ? w->iconBig : w->iconSmall ? w->iconSmall : w->iconBig);
     case WM_CLOSE: DestroyWindow(hwnd); return 0;
     case WM_SYSCOMMAND: return OnSysCommand(hwnd, wp, lp);
     case WM_SYSKEYDOWN:
@@ -216,7 +237,10 @@ LRESULT Default(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_QUERYOPEN:
     case WM_QUERYENDSESSION: return TRUE;
     case WM_NOTIFYFORMAT: return w->unicode ? NFR_UNICODE : NFR_ANSI;
-    case WM_NCDESTROY: PressedButtons().erase(hwnd); return 0;
+    case WM_NCDESTROY:
+      PressedButtons().erase(hwnd);
+      controls::ForgetWindowScrollBars(hwnd);
+      return 0;
   }
   return 0;
 }

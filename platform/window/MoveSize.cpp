@@ -1,5 +1,6 @@
 #include "platform/window/MoveSize.h"
 
+#include "platform/display/DisplayBackend.h"
 #include "platform/window/Activation.h"
 #include "platform/window/DefWindowProc.h"
 #include "platform/window/MessageQueue.h"
@@ -41,6 +42,12 @@ void RunMoveSizeLoop(HWND hwnd, WPARAM command) {
   const bool move = (command & 0xFFF0) == SC_MOVE;
   const WPARAM edge = command & 0x000F;
   if (!move && (edge == 0 || edge > WMSZ_BOTTOMRIGHT)) return;
+  // A drag by the mouse may be the desktop's to run; it reports the new place when done.
+  const WPARAM how = command & 0x000F;
+  const LRESULT hitTest = move ? (how == HTCAPTION ? HTCAPTION : 0) : HTLEFT + static_cast<LRESULT>(edge) - WMSZ_LEFT;
+  if (hitTest && GetKeyState(VK_LBUTTON) < 0 && w->hasSurface &&
+      CurrentDisplay().BeginManagedDrag(hwnd, hitTest, CursorPosition()))
+    return;
   const RECT original = w->window;
   MINMAXINFO limits = DefaultMinMaxInfo();
   Send(hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));

@@ -19,13 +19,13 @@ int FrameWidth(DWORD style, DWORD exStyle) {
 
 bool HasCaption(DWORD style) { return (style & WS_CAPTION) == WS_CAPTION; }
 
-bool HasMenuBar(const Window& w) { return !(w.style & WS_CHILD) && w.id != 0; }
-
 int CaptionHeight(DWORD exStyle) {
   return GetSystemMetrics((exStyle & WS_EX_TOOLWINDOW) ? SM_CYSMCAPTION : SM_CYCAPTION);
 }
 
 }  // namespace
+
+bool HasMenuBar(const Window& w) { return !(w.style & WS_CHILD) && w.id != 0; }
 
 RECT NonClientInsets(DWORD style, DWORD exStyle, bool menu) {
   const int frame = FrameWidth(style, exStyle);

@@ -7,6 +7,7 @@ namespace win::wm {
 
 struct Window;
 
+bool HasMenuBar(const Window& w);
 // How far the client area lies inside the window rectangle on each side, without scroll bars.
 RECT NonClientInsets(DWORD style, DWORD exStyle, bool menu);
 // The client rectangle for a window rectangle (same coordinates), scroll bars included.

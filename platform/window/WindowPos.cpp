@@ -357,6 +357,8 @@ BOOL ChangeState(HWND hwnd, DWORD newState, bool show, bool activate) {
   if (show && !wasVisible) Send(hwnd, WM_SHOWWINDOW, TRUE, 0);
   if (!(w = Find(hwnd))) return FALSE;
   w->style = (w->style & ~(WS_MINIMIZE | WS_MAXIMIZE)) | newState;
+  if (w->hasSurface && ((oldState ^ newState) & WS_MINIMIZE)) CurrentDisplay().SetMinimized(hwnd, (newState & WS_MINIMIZE) != 0);
+  if (!(w = Find(hwnd))) return FALSE;
   const bool wasActive = GetActiveWindow() == hwnd;
   SetWindowPos(hwnd, nullptr, target.left, target.top, target.right - target.left, target.bottom - target.top,
                SWP_NOZORDER | SWP_FRAMECHANGED | SWP_STATECHANGED | (show ? SWP_SHOWWINDOW : 0) |

@@ -55,6 +55,8 @@ struct Window {
   std::u16string text;
   std::vector<Property> props;
   RECT restoreRect;  // where a minimized or maximized window returns to
+  HICON iconBig = nullptr;  // WM_SETICON
+  HICON iconSmall = nullptr;
   bool wasMaximized = false;  // a minimized window that restores to maximized
 
   // Painting: the update region in window coordinates and what the next paint must do.

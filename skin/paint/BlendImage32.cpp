@@ -1,5 +1,7 @@
 #include "skin/paint/BlendImage32.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -14,12 +16,11 @@ namespace {
 
 constexpr std::uint32_t kKeyPixel = 0x00FF00FF;
 
-// The pixels of the picture's rectangle in a buffer of our own, recoloured when asked: the caller's
-// picture is never changed.
+// The pixels of the picture's rectangle in a buffer of our own, recoloured: the caller's picture is
+// never changed.
 struct SourceBlock {
   std::vector<std::uint32_t> pixels;
   int width = 0;
-  const std::uint32_t* Row(int y) const { return pixels.data() + static_cast<std::size_t>(y) * width; }
 };
 
 std::uint32_t ReadBgra(const std::uint8_t* p) {
@@ -28,11 +29,10 @@ std::uint32_t ReadBgra(const std::uint8_t* p) {
   return v;
 }
 
-SourceBlock CopyBlock(cl::TBitmap* Src, int Left, int Top, int Width, int Height, cl::TColor BlendColour) {
+SourceBlock RecolouredBlock(cl::TBitmap* Src, int Left, int Top, int Width, int Height, cl::TColor BlendColour) {
   SourceBlock block;
   block.width = Width;
   block.pixels.resize(static_cast<std::size_t>(Width) * Height);
-  const bool recolour = BlendColour != cl::clNone;
   const auto c = static_cast<std::uint32_t>(BlendColour);
   const int colour[3] = {static_cast<int>(c >> 16 & 0xFF), static_cast<int>(c >> 8 & 0xFF), static_cast<int>(c & 0xFF)};
   for (int y = 0; y < Height; ++y) {
@@ -40,7 +40,7 @@ SourceBlock CopyBlock(cl::TBitmap* Src, int Left, int Top, int Width, int Height
     std::uint32_t* to = block.pixels.data() + static_cast<std::size_t>(y) * Width;
     for (int x = 0; x < Width; ++x) {
       std::uint32_t v = ReadBgra(from + x * 4);
-      if (recolour && v != kKeyPixel) {
+      if (v != kKeyPixel) {
         const int grey = (static_cast<int>(v & 0xFF) + static_cast<int>(v >> 8 & 0xFF) + static_cast<int>(v >> 16 & 0xFF)) / 3;
         std::uint32_t out = v & 0xFF000000u;
         for (int ch = 0; ch < 3; ++ch)
@@ -53,10 +53,79 @@ SourceBlock CopyBlock(cl::TBitmap* Src, int Left, int Top, int Width, int Height
   return block;
 }
 
+// ((s - d) * a + d * 256) shr 8, which is s * a + d * (256 - a) and never negative. Alpha 0 leaves
+// the pixel as it is.
 void BlendPixel(std::uint8_t* D, std::uint32_t S, int Alpha) {
-  for (int ch = 0; ch < 3; ++ch) {
-    const int s = static_cast<int>(S >> (ch * 8) & 0xFF);
-    D[ch] = static_cast<std::uint8_t>(((s - D[ch]) * Alpha + D[ch] * 256) >> 8);
+  if (Alpha == 0) return;
+  const int s0 = static_cast<int>(S & 0xFF), s1 = static_cast<int>(S >> 8 & 0xFF), s2 = static_cast<int>(S >> 16 & 0xFF);
+  D[0] = static_cast<std::uint8_t>(((s0 - D[0]) * Alpha + D[0] * 256) >> 8);
+  D[1] = static_cast<std::uint8_t>(((s1 - D[1]) * Alpha + D[1] * 256) >> 8);
+  D[2] = static_cast<std::uint8_t>(((s2 - D[2]) * Alpha + D[2] * 256) >> 8);
+}
+
+// The source rows: the recoloured block, or the picture's own rows.
+class SourceRows {
+ public:
+  SourceRows(cl::TBitmap* Src, int Left, int Top, const SourceBlock* Block)
+      : m_src(Src), m_left(Left), m_top(Top), m_block(Block) {}
+  const std::uint8_t* Row(int y) const {
+    if (m_block)
+      return reinterpret_cast<const std::uint8_t*>(m_block->pixels.data() + static_cast<std::size_t>(y) * m_block->width);
+    return static_cast<const std::uint8_t*>(m_src->ScanLine(m_top + y)) + m_left * 4;
+  }
+
+ private:
+  cl::TBitmap* m_src;
+  int m_left, m_top;
+  const SourceBlock* m_block;
+};
+
+// One row without the parent's pixels: a key pixel's alpha is 0, so blending it leaves the
+// destination as skipping it would. Four pixels at a time in 16-bit lanes, s * a + d * (256 - a)
+// staying below 65536. The destination's 3-byte pixels are read and written as 4-byte words, each
+// word's spare byte being the next pixel's first, which is still unchanged when read and rewritten
+// right after.
+void BlendRow(std::uint8_t* Dst, const std::uint8_t* Src, int Count, const int* AlphaOf, bool Thinned,
+              std::uint32_t* SrcWork) {
+  if (Thinned) {
+    for (int x = 0; x < Count; ++x) {
+      const std::uint32_t v = ReadBgra(Src + x * 4);
+      SrcWork[x] = (v & 0x00FFFFFFu) | static_cast<std::uint32_t>(AlphaOf[v >> 24]) << 24;
+    }
+    Src = reinterpret_cast<const std::uint8_t*>(SrcWork);
+  }
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i full = _mm_set1_epi16(256);
+  const auto mix = [&](__m128i s, __m128i d) {
+    const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, _mm_sub_epi16(full, a))), 8);
+  };
+  const auto word = [](const std::uint8_t* p) {
+    std::uint32_t v;
+    std::memcpy(&v, p, 4);
+    return static_cast<int>(v);
+  };
+  int x = 0;
+  // The last pixel of the row is never read as part of a word: it has no byte after it.
+  for (; x + 4 < Count; x += 4) {
+    std::uint8_t* d = Dst + x * 3;
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Src + x * 4));
+    const __m128i dv = _mm_set_epi32(word(d + 9), word(d + 6), word(d + 3), word(d));
+    const __m128i r = _mm_packus_epi16(mix(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(dv, zero)),
+                                       mix(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(dv, zero)));
+    const auto p0 = static_cast<std::uint32_t>(_mm_cvtsi128_si32(r));
+    const auto p1 = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(r, 4)));
+    const auto p2 = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(r, 8)));
+    const auto p3 = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(r, 12)));
+    std::memcpy(d, &p0, 4);
+    std::memcpy(d + 3, &p1, 4);
+    std::memcpy(d + 6, &p2, 4);
+    std::memcpy(d + 9, &p3, 2);
+    d[11] = static_cast<std::uint8_t>(p3 >> 16);
+  }
+  for (; x < Count; ++x) {
+    const std::uint32_t v = ReadBgra(Src + x * 4);
+    BlendPixel(Dst + x * 3, v, static_cast<int>(v >> 24));
   }
 }
 
@@ -93,20 +162,29 @@ void BlendImage32(cl::TRect DstRect, cl::TRect SrcRect, cl::TBitmap* Dst, cl::TB
   if (columns <= 0 || rows <= 0) return;
 
   Transparency = std::clamp(Transparency, 0, 100);
-  const SourceBlock block = CopyBlock(Src, sx, sy, columns, rows, BlendColour);
-  const bool keyed = CI.Ready;
-  const bool parentPixels = keyed && UpdateTransparent && CI.Bitmap && !CI.Bitmap->Empty() &&
+  SourceBlock recoloured;
+  if (BlendColour != cl::clNone) recoloured = RecolouredBlock(Src, sx, sy, columns, rows, BlendColour);
+  const SourceRows source(Src, sx, sy, BlendColour != cl::clNone ? &recoloured : nullptr);
+  // a * (100 - Transparency) div 100 for every alpha.
+  int alphaOf[256];
+  for (int a = 0; a < 256; ++a) alphaOf[a] = Transparency == 0 ? a : a * (100 - Transparency) / 100;
+  const bool parentPixels = CI.Ready && UpdateTransparent && CI.Bitmap && !CI.Bitmap->Empty() &&
                             (CI.Bitmap->PixelFormat() == cl::pf24bit || CI.Bitmap->PixelFormat() == cl::pf32bit);
   const int parentBpp = parentPixels && CI.Bitmap->PixelFormat() == cl::pf32bit ? 4 : 3;
 
-  for (int y = 0; y < rows; ++y) {
-    const std::uint32_t* src = block.Row(y);
+  if (!parentPixels) {
+    std::vector<std::uint32_t> srcWork(Transparency ? columns : 0);
+    for (int y = 0; y < rows; ++y)
+      BlendRow(static_cast<std::uint8_t*>(Dst->ScanLine(dy + y)) + dx * 3, source.Row(y), columns, alphaOf,
+               Transparency != 0, srcWork.data());
+  }
+  for (int y = 0; parentPixels && y < rows; ++y) {
+    const std::uint8_t* src = source.Row(y);
     std::uint8_t* dst = static_cast<std::uint8_t*>(Dst->ScanLine(dy + y)) + dx * 3;
     const int parentY = CI.Y + dy + y;
     for (int x = 0; x < columns; ++x, dst += 3) {
-      const std::uint32_t s = src[x];
-      if (keyed && s == kKeyPixel) {
-        if (!parentPixels) continue;
+      const std::uint32_t s = ReadBgra(src + x * 4);
+      if (s == kKeyPixel) {
         const int parentX = CI.X + dx + x;
         // Outside the parent's bitmap the key pixel stays as it is; the rest of the row is still drawn.
         if (parentX < 0 || parentY < 0 || parentX >= CI.Bitmap->Width() || parentY >= CI.Bitmap->Height()) continue;
@@ -114,8 +192,7 @@ void BlendImage32(cl::TRect DstRect, cl::TRect SrcRect, cl::TBitmap* Dst, cl::TB
         std::memcpy(dst, from, 3);
         continue;
       }
-      const int a = static_cast<int>(s >> 24);
-      BlendPixel(dst, s, Transparency == 0 ? a : a * (100 - Transparency) / 100);
+      BlendPixel(dst, s, alphaOf[s >> 24]);
     }
   }
 
@@ -128,10 +205,10 @@ void BlendImage32(cl::TRect DstRect, cl::TRect SrcRect, cl::TBitmap* Dst, cl::TB
   const int step = 255 / half;
   int fade = 255;
   for (int k = 1; k <= n; ++k, fade -= step) {
-    const std::uint32_t* src = block.Row(rows - k - 1);
+    const std::uint8_t* src = source.Row(rows - k - 1);
     std::uint8_t* dst = static_cast<std::uint8_t*>(Dst->ScanLine(dstBottom + k)) + dx * 3;
     for (int x = 0; x < columns; ++x, dst += 3) {
-      const std::uint32_t s = src[x];
+      const std::uint32_t s = ReadBgra(src + x * 4);
       if (s == kKeyPixel) continue;
       const int a = static_cast<int>(s >> 24);
       const int thinned = Transparency == 0 ? a / 3 : a * (100 - Transparency) / 300;

@@ -2,6 +2,8 @@
 
 #include "classlib/Exceptions.h"
 #include "classlib/graphics/Canvas.h"
+#include "classlib/controls/GraphicControl.h"
+#include "classlib/controls/WinControl.h"
 #include "classlib/graphics/Colors.h"
 #include "platform/gdi/Gdi.h"
 
@@ -78,5 +80,15 @@ void DrawDottedFrame(cl::TCanvas* Canvas, const cl::TRect& R) {
     Canvas->SetPixel(R.left - 1, y - 1, cl::clWhite);
     Canvas->SetPixel(R.right, y, cl::clBlack);
     Canvas->SetPixel(R.right - 1, y - 1, cl::clWhite);
+  }
+}
+
+void ClipOutGraphicChildren(win::HDC DC, cl::TWinControl* Parent, int /*Unused*/, int OffsetX, int OffsetY) {
+  if (!Parent) return;
+  for (int i = 0; i < Parent->ControlCount(); ++i) {
+    const cl::TControl* child = Parent->Controls(i);
+    if (!child->Visible() || !dynamic_cast<const cl::TGraphicControl*>(child)) continue;
+    win::ExcludeClipRect(DC, child->Left() + OffsetX, child->Top() + OffsetY, child->Left() + child->Width() + OffsetX,
+                         child->Top() + child->Height() + OffsetY);
   }
 }

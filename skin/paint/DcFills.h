@@ -6,7 +6,8 @@
 
 namespace cl {
 class TCanvas;
-}
+class TWinControl;
+}  // namespace cl
 
 // R with a solid brush of Colour; the context's state is as it was afterwards.
 void FillRectColor(win::HDC DC, const cl::TRect& R, cl::TColor Colour);
@@ -21,3 +22,6 @@ void BlitFrameStrips(win::HDC DC, int X, int Y, int W, int H, win::HDC SrcDC, in
 void DrawBevelFrame(win::HDC DC, cl::TRect& R, cl::TColor FirstColour, cl::TColor SecondColour, int& Width);
 // Black dots every third pixel along R's edges, each with a white dot one pixel up and left.
 void DrawDottedFrame(cl::TCanvas* Canvas, const cl::TRect& R);
+// Leaves the visible graphic (windowless) children of Parent out of the DC's clip region, each moved
+// by (OffsetX, OffsetY); windowed children paint themselves and stay in. Unused is not read.
+void ClipOutGraphicChildren(win::HDC DC, cl::TWinControl* Parent, int Unused, int OffsetX, int OffsetY);

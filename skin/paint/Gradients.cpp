@@ -41,9 +41,13 @@ class ChannelRamp {
 
 std::uint8_t* Row(cl::TBitmap* Bmp, int Y) { return static_cast<std::uint8_t*>(Bmp->ScanLine(Y)); }
 
+// One pixel, then the filled part copied onto the rest, doubling each time.
 void FillRow(std::uint8_t* Row, int Left, int Right, const std::uint8_t* Bgr) {
+  if (Right <= Left) return;
   std::uint8_t* p = Row + Left * 3;
-  for (int x = Left; x < Right; ++x, p += 3) std::memcpy(p, Bgr, 3);
+  const std::size_t total = static_cast<std::size_t>(Right - Left) * 3;
+  std::memcpy(p, Bgr, 3);
+  for (std::size_t done = 3; done < total; done *= 2) std::memcpy(p + done, p, std::min(done, total - done));
 }
 
 void PaintVertical(cl::TBitmap* Bmp, const cl::TRect& R, const TsGradArray& Points, int OffsetY) {

@@ -24,7 +24,7 @@ void PrintLine(const std::string& line) {
 LRESULT StubProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_COMMAND:
-      if (wp == kStatusCommand && lp == 0) PrintLine(vesp::messenger::StatusReport());
+      if (wp == kStatusCommand) PrintLine(vesp::messenger::StatusReport());
       return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
     default: return DefWindowProcW(hwnd, msg, wp, lp);

@@ -1,18 +1,22 @@
 #include "platform/display/x11/X11Display.h"
 
 #include "platform/HandleTable.h"
+#include "platform/gdi/IconPixels.h"
+#include "platform/system/CodePage.h"
 #include "platform/window/MessageQueue.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Styles.h"
 #include "platform/window/WindowClass.h"
 #include "platform/window/WindowLong.h"
 #include "platform/window/WindowPos.h"
+#include "platform/window/Activation.h"
 
 // Xlib's macros (None, Bool, Status) after our own headers.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 #include <chrono>
+#include <optional>
 
 #include "platform/display/x11/X11Tray.h"
 #include "platform/display/x11/XConnection.h"
@@ -21,6 +25,7 @@
 #include "platform/display/x11/XScreenReader.h"
 #include "platform/display/x11/XTopLevelWindow.h"
 #include "platform/display/x11/XWindowDirectory.h"
+#include "platform/display/x11/XWindowHints.h"
 #include "platform/display/x11/XWindowMessenger.h"
 
 namespace win {
@@ -41,17 +46,13 @@ std::u16string TextOf(HWND hwnd) {
   return text;
 }
 
-std::string Narrow(const std::u16string& text) {
-  std::string out;
-  for (char16_t c : text) out.push_back(c < 0x80 ? static_cast<char>(c) : '?');
-  return out;
-}
-
 // Windows the desktop's window manager must leave alone: they are placed exactly, never framed,
 // never take the focus from the window they belong to and stay off the taskbar. Popup menus, the
-// drop-down list of a combo box, and tool windows (glows, overlays, tips) are such windows.
+// drop-down list of a combo box, the overlay of the show animation, and tool windows (glows, tips)
+// are such windows.
 bool IsUnmanaged(const std::u16string& className, DWORD exStyle) {
-  return className == u"#32768" || className == u"ComboLBox" || (exStyle & (WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE)) != 0;
+  return className == u"#32768" || className == u"ComboLBox" || className == u"TOutputWindow" ||
+         (exStyle & (WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE)) != 0;
 }
 
 // Xlib's None macro hides the enumerator of that name.
@@ -82,7 +83,13 @@ struct X11Display::Entry {
   RECT rect;
   Region damage;
   bool shown = false;
+  bool minimized = false;             // iconified (or, without a window manager, unmapped)
+  bool unmanaged = false;             // override-redirect: the window manager never sees it
+  bool topmost = false;
+  bool layeredWindow = false;         // its X window was made for per-pixel alpha
+  std::optional<Surface> picture;     // a layered window's picture, shown instead of the surface
   unsigned long placedSerial = 0;  // the request of our latest move; configure events before it are stale
+  unsigned long stateSerial = 0;   // the same for our latest map, unmap or iconify
 };
 
 std::unique_ptr<X11Display> X11Display::Open(const char* name) {
@@ -116,22 +123,48 @@ unsigned long X11Display::XWindowOf(HWND hwnd) const {
   return found == m_entries.end() ? 0 : found->second->window->Id();
 }
 
-void X11Display::CreateSurface(HWND hwnd, const RECT& screenRect, DWORD, DWORD exStyle) {
+void X11Display::MakeWindow(HWND hwnd, Entry& entry, DWORD exStyle) {
+  if (entry.window) m_byX.erase(entry.window->Id());
   const std::u16string className = ClassNameOf(hwnd);
   x11::XTopLevelOptions options;
-  options.bounds = screenRect;
+  options.bounds = entry.rect;
   options.overrideRedirect = IsUnmanaged(className, exStyle);
   options.layered = (exStyle & WS_EX_LAYERED) != 0;
   options.toolWindow = (exStyle & WS_EX_TOOLWINDOW) != 0;
   options.topmost = (exStyle & WS_EX_TOPMOST) != 0;
-  options.className = Narrow(className);
+  options.className = WideToUtf8(className);
   options.title = TextOf(hwnd);
+  entry.window.reset();
+  entry.window = std::make_unique<x11::XTopLevelWindow>(*m_x, options);
+  entry.layeredWindow = options.layered;
+  entry.unmanaged = options.overrideRedirect;
+  entry.topmost = options.topmost;
+  m_byX[entry.window->Id()] = hwnd;
+  SetIcon(hwnd, nullptr);  // the class icon until the window is given its own
+}
+
+void X11Display::CreateSurface(HWND hwnd, const RECT& screenRect, DWORD, DWORD exStyle) {
   auto entry = std::make_unique<Entry>();
-  entry->window = std::make_unique<x11::XTopLevelWindow>(*m_x, options);
   entry->rect = screenRect;
   entry->surface.Resize(screenRect.right - screenRect.left, screenRect.bottom - screenRect.top);
-  m_byX[entry->window->Id()] = hwnd;
+  MakeWindow(hwnd, *entry, exStyle);
   m_entries[hwnd] = std::move(entry);
+}
+
+void X11Display::PresentLayered(HWND hwnd, const Surface& picture) {
+  Entry* entry = FindEntry(hwnd);
+  if (!entry || picture.width != entry->surface.width || picture.height != entry->surface.height) return;
+  // Made layered after it was created (the usual way): the X window needs the visual for it.
+  if (!entry->layeredWindow) {
+    const bool shown = entry->shown;
+    if (shown) ShowSurface(hwnd, false);
+    MakeWindow(hwnd, *entry, static_cast<DWORD>(GetWindowLongW(hwnd, GWL_EXSTYLE)));
+    if (shown) ShowSurface(hwnd, true);
+  }
+  entry->picture = picture;
+  // Shown at once: a hidden window takes the chance to see what lies beneath it.
+  entry->window->PresentLayered(x11::PixelView::Of(*entry->picture));
+  entry->damage.SetEmpty();
 }
 
 void X11Display::DestroySurface(HWND hwnd) {
@@ -153,8 +186,10 @@ void X11Display::PlaceSurface(HWND hwnd, const RECT& screenRect) {
   if (w != entry->surface.width || h != entry->surface.height) {
     entry->surface.Resize(w, h);
     entry->damage.SetEmpty();
+    entry->picture.reset();  // the next picture comes with the new size
   }
-  if (entry->rect == screenRect) return;  // the window manager put it there already
+  // Minimised windows stay where they were: the desktop shows them as icons, or not at all.
+  if (entry->rect == screenRect || entry->minimized) return;
   entry->rect = screenRect;
   entry->placedSerial = NextRequest(m_x->Get());
   entry->window->Move(screenRect);
@@ -164,6 +199,8 @@ void X11Display::ShowSurface(HWND hwnd, bool visible) {
   Entry* entry = FindEntry(hwnd);
   if (!entry || entry->shown == visible) return;
   entry->shown = visible;
+  if (entry->minimized) return;
+  entry->stateSerial = NextRequest(m_x->Get());
   if (visible) {
     entry->window->Show();
     // The server shows nothing of ours until it has pixels; Expose follows, but not on every server.
@@ -175,8 +212,17 @@ void X11Display::ShowSurface(HWND hwnd, bool visible) {
 
 void X11Display::Restack(const std::vector<HWND>& topToBottom) {
   std::vector<Window> windows;
-  for (HWND hwnd : topToBottom)
-    if (Entry* entry = FindEntry(hwnd)) windows.push_back(entry->window->Id());
+  for (HWND hwnd : topToBottom) {
+    Entry* entry = FindEntry(hwnd);
+    if (!entry) continue;
+    windows.push_back(entry->window->Id());
+    // Entering or leaving the topmost band is a z-order change like any other.
+    const bool topmost = (GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+    if (topmost != entry->topmost) {
+      entry->topmost = topmost;
+      entry->window->SetTopmost(topmost);
+    }
+  }
   if (windows.size() > 1) XRestackWindows(m_x->Get(), windows.data(), static_cast<int>(windows.size()));
   XFlush(m_x->Get());
 }
@@ -199,7 +245,8 @@ void X11Display::Present(HWND hwnd, const RECT& damage) {
 void X11Display::Flush() {
   for (auto& [hwnd, entry] : m_entries) {
     if (!entry->shown || entry->damage.IsEmpty()) continue;
-    entry->window->Present(x11::PixelView::Of(entry->surface), entry->damage.Rects());
+    if (entry->picture) entry->window->PresentLayered(x11::PixelView::Of(*entry->picture));
+    else entry->window->Present(x11::PixelView::Of(entry->surface), entry->damage.Rects());
     entry->damage.SetEmpty();
   }
 }
@@ -250,6 +297,13 @@ void X11Display::Handle(XEvent& xevent) {
       input.point = {xevent.xmotion.x_root, xevent.xmotion.y_root};
       break;
     }
+    case LeaveNotify:
+      // The pointer went off our windows (or onto another of them, which reports its own moves): the
+      // pipeline sees the point it left at and tells the window it left.
+      if (xevent.xcrossing.mode != NotifyNormal || xevent.xcrossing.detail == NotifyInferior) return;
+      input.kind = InputEvent::Kind::MouseMove;
+      input.point = {xevent.xcrossing.x_root, xevent.xcrossing.y_root};
+      break;
     case ButtonPress:
     case ButtonRelease: {
       const XButtonEvent& b = xevent.xbutton;
@@ -282,11 +336,14 @@ void X11Display::Handle(XEvent& xevent) {
       return;
     }
     case ConfigureNotify: TakeConfigure(hwnd, entry, xevent); return;
+    case MapNotify:
+    case UnmapNotify:
+    case FocusIn:
+    case FocusOut: TakeDesktopState(hwnd, entry, xevent); return;
     case ClientMessage:
       if (xevent.xclient.message_type == m_x->Intern("WM_PROTOCOLS") &&
           static_cast<Atom>(xevent.xclient.data.l[0]) == m_x->Intern("WM_DELETE_WINDOW")) {
-        PostMessageW(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
-        m_delivered = true;
+        PostCommand(hwnd, SC_CLOSE);
       }
       return;
     default: return;
@@ -311,6 +368,62 @@ void X11Display::TakeConfigure(HWND hwnd, Entry& entry, const XEvent& xevent) {
   SetWindowPos(hwnd, nullptr, x, y, c.width, c.height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void X11Display::PostCommand(HWND hwnd, WPARAM command) {
+  PostMessageW(hwnd, WM_SYSCOMMAND, command, 0);
+  m_delivered = true;
+}
+
+// The user iconified, restored or focused the window through the desktop (a taskbar, a key of the
+// window manager): the program hears it as the system commands and activation it would give itself.
+void X11Display::TakeDesktopState(HWND hwnd, Entry& entry, const XEvent& xevent) {
+  const bool stale = xevent.xany.serial < entry.stateSerial;  // caused by our own earlier requests
+  switch (xevent.type) {
+    case UnmapNotify:
+      if (!stale && entry.shown && !entry.minimized && !entry.unmanaged) PostCommand(hwnd, SC_MINIMIZE);
+      break;
+    case MapNotify:
+      if (!stale && entry.minimized) PostCommand(hwnd, SC_RESTORE);
+      break;
+    case FocusIn:
+      if (xevent.xfocus.detail == NotifyPointer || xevent.xfocus.detail == NotifyInferior) break;
+      m_focused = hwnd;
+      if (!entry.unmanaged && GetActiveWindow() != hwnd) SetActiveWindow(hwnd);
+      break;
+    case FocusOut:
+      if (m_focused == hwnd && xevent.xfocus.detail != NotifyPointer && xevent.xfocus.detail != NotifyInferior)
+        m_focused = nullptr;
+      break;
+  }
+}
+
+void X11Display::SetMinimized(HWND hwnd, bool minimized) {
+  Entry* entry = FindEntry(hwnd);
+  if (!entry || entry->minimized == minimized) return;
+  entry->minimized = minimized;
+  if (!entry->shown) return;
+  entry->stateSerial = NextRequest(m_x->Get());
+  if (!minimized) {
+    entry->window->Show();  // mapping an iconified window restores it
+    x11::ActivateWindow(*m_x, entry->window->Id());
+    entry->damage = Region(RECT{0, 0, entry->surface.width, entry->surface.height});
+  } else if (!entry->unmanaged && x11::WindowManagerRunning(*m_x)) {
+    x11::IconifyWindow(*m_x, entry->window->Id());
+  } else {
+    entry->window->Hide();  // nobody keeps icons: the window simply goes
+  }
+}
+
+void X11Display::SetActive(HWND hwnd) {
+  Entry* entry = FindEntry(hwnd);
+  if (!entry || !entry->shown || entry->minimized || entry->unmanaged || m_focused == hwnd) return;
+  x11::ActivateWindow(*m_x, entry->window->Id());
+}
+
+bool X11Display::BeginManagedDrag(HWND hwnd, LRESULT hitTest, POINT screen) {
+  Entry* entry = FindEntry(hwnd);
+  return entry && !entry->unmanaged && entry->window->BeginManagedDrag(static_cast<int>(hitTest), screen.x, screen.y, Button1);
+}
+
 bool X11Display::DeliverIncoming(const XEvent& xevent) {
   x11::XIncomingMessage incoming;
   if (!m_messenger->Decode(xevent, incoming)) return false;
@@ -330,6 +443,15 @@ void X11Display::SetTitle(HWND hwnd, const std::u16string& title) {
   if (Entry* entry = FindEntry(hwnd)) entry->window->SetTitle(title);
 }
 
+void X11Display::SetIcon(HWND hwnd, HICON icon) {
+  Entry* entry = FindEntry(hwnd);
+  if (!entry) return;
+  if (!icon) icon = reinterpret_cast<HICON>(GetClassLongPtrW(hwnd, GCLP_HICON));
+  const IconPixels pixels = ReadIconPixels(icon);
+  x11::SetWindowIcon(*m_x, entry->window->Id(), pixels.width, pixels.height, pixels.argb);
+  XFlush(m_x->Get());
+}
+
 bool X11Display::ReadScreen(const RECT& area, Surface& out) {
   Flush();
   XSync(m_x->Get(), False);
@@ -338,8 +460,8 @@ bool X11Display::ReadScreen(const RECT& area, Surface& out) {
 }
 
 HWND X11Display::FindForeignWindow(const std::u16string* className, const std::u16string* title) {
-  const std::string narrowClass = className ? Narrow(*className) : std::string();
-  for (Window found : x11::FindTopLevelWindows(*m_x, className ? &narrowClass : nullptr, title)) {
+  const std::string utf8Class = className ? WideToUtf8(*className) : std::string();
+  for (Window found : x11::FindTopLevelWindows(*m_x, className ? &utf8Class : nullptr, title)) {
     if (m_byX.contains(found)) continue;
     const auto known = m_proxyByX.find(found);
     if (known != m_proxyByX.end()) return known->second;
@@ -351,24 +473,39 @@ HWND X11Display::FindForeignWindow(const std::u16string* className, const std::u
   return nullptr;
 }
 
+// A proxy dies with its window for good: the server may give the id to a new window later, and an
+// old handle must not start to reach that one.
+void X11Display::ForgetForeign(HWND hwnd) {
+  const auto found = m_foreign.find(hwnd);
+  if (found == m_foreign.end()) return;
+  m_proxyByX.erase(found->second);
+  m_foreign.erase(found);
+}
+
 bool X11Display::IsForeignWindow(HWND hwnd) {
   const auto found = m_foreign.find(hwnd);
   if (found == m_foreign.end()) return false;
   XWindowAttributes attributes;
   x11::XErrorTrap trap(m_x->Get());
-  const bool alive = XGetWindowAttributes(m_x->Get(), found->second, &attributes) != 0;
-  return alive && !trap.Failed();
+  const bool alive = XGetWindowAttributes(m_x->Get(), found->second, &attributes) != 0 && !trap.Failed();
+  if (!alive) ForgetForeign(hwnd);
+  return alive;
 }
 
 bool X11Display::PostForeign(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   const auto found = m_foreign.find(hwnd);
-  return found != m_foreign.end() && m_messenger->Post(found->second, msg, wp, lp);
+  if (found == m_foreign.end()) return false;
+  if (m_messenger->Post(found->second, msg, wp, lp)) return true;
+  ForgetForeign(hwnd);
+  return false;
 }
 
 std::optional<LRESULT> X11Display::SendForeign(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   const auto found = m_foreign.find(hwnd);
   if (found == m_foreign.end()) return std::nullopt;
-  return m_messenger->Send(found->second, msg, wp, lp, kForeignSendBound);
+  const auto answer = m_messenger->Send(found->second, msg, wp, lp, kForeignSendBound);
+  if (!answer) IsForeignWindow(hwnd);  // no answer: forgotten when it is gone, kept when merely slow
+  return answer;
 }
 
 bool UseX11Display(const char* name) {

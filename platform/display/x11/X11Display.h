@@ -41,7 +41,12 @@ class X11Display final : public DisplayBackend {
   bool PollInput(InputEvent& event) override;
   bool WaitForInput(int timeoutMs) override;
   TrayHost& Tray() override;
+  void PresentLayered(HWND hwnd, const Surface& picture) override;
+  void SetMinimized(HWND hwnd, bool minimized) override;
+  void SetActive(HWND hwnd) override;
+  bool BeginManagedDrag(HWND hwnd, LRESULT hitTest, POINT screen) override;
   void SetTitle(HWND hwnd, const std::u16string& title) override;
+  void SetIcon(HWND hwnd, HICON icon) override;
   bool ReadScreen(const RECT& area, Surface& out) override;
   HWND FindForeignWindow(const std::u16string* className, const std::u16string* title) override;
   bool IsForeignWindow(HWND hwnd) override;
@@ -60,8 +65,12 @@ class X11Display final : public DisplayBackend {
   struct Entry;
   explicit X11Display(std::unique_ptr<x11::XConnection> connection);
   Entry* FindEntry(HWND hwnd);
+  void MakeWindow(HWND hwnd, Entry& entry, DWORD exStyle);
+  void ForgetForeign(HWND hwnd);
   void Handle(_XEvent& event);
   void TakeConfigure(HWND hwnd, Entry& entry, const _XEvent& event);
+  void TakeDesktopState(HWND hwnd, Entry& entry, const _XEvent& event);
+  void PostCommand(HWND hwnd, WPARAM command);
   bool DeliverIncoming(const _XEvent& event);
 
   std::unique_ptr<x11::XConnection> m_x;
@@ -72,6 +81,7 @@ class X11Display final : public DisplayBackend {
   std::unordered_map<unsigned long, HWND> m_proxyByX;
   std::unordered_map<HWND, unsigned long> m_foreign;
   std::deque<InputEvent> m_pending;
+  HWND m_focused = nullptr;  // the window the X server gives the keyboard to
   bool m_delivered = false;  // a message from elsewhere was queued since the loop last asked
 };
 

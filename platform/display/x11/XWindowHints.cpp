@@ -113,6 +113,20 @@ void SetKeepAbove(XConnection& connection, Window window, bool above, bool mappe
                   reinterpret_cast<const unsigned char*>(states.data()), static_cast<int>(states.size()));
 }
 
+bool WindowManagerRunning(XConnection& connection) {
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  bool running = false;
+  if (XGetWindowProperty(connection.Get(), connection.Root(), connection.Intern("_NET_SUPPORTING_WM_CHECK"), 0, 1, False,
+                         XA_WINDOW, &type, &format, &count, &after, &data) == Success && data) {
+    running = count == 1;
+    XFree(data);
+  }
+  return running;
+}
+
 void IconifyWindow(XConnection& connection, Window window) {
   XIconifyWindow(connection.Get(), window, connection.Screen());
   XFlush(connection.Get());

@@ -25,6 +25,8 @@ void SetToolWindow(XConnection& connection, Window window);
 // Stays above normal windows; before mapping through _NET_WM_STATE, afterwards by asking the
 // window manager (the root window gets the request).
 void SetKeepAbove(XConnection& connection, Window window, bool above, bool mapped);
+// True when a window manager that follows the desktop conventions runs (_NET_SUPPORTING_WM_CHECK).
+bool WindowManagerRunning(XConnection& connection);
 // The window manager's iconify, restore and focus.
 void IconifyWindow(XConnection& connection, Window window);
 void ActivateWindow(XConnection& connection, Window window);

@@ -509,3 +509,20 @@ TEST(BitmapFile, DrawingAtTheOwnSizeIsExactInEveryStretchMode) {
 }
 
 }  // namespace
+
+namespace {
+
+// A byte channel kept in an 8-bit bitmap survives a trip through device pixels: the alpha of a
+// picture is scaled this way.
+TEST(Bitmap, EightBitValuesSurviveATripThroughDevicePixels) {
+  auto bitmap = MakeBitmap(pf8bit, 256, 1);
+  auto* row = static_cast<std::uint8_t*>(bitmap->ScanLine(0));
+  for (int i = 0; i < 256; ++i) row[i] = static_cast<std::uint8_t>(255 - i);
+  bitmap->SetPixelFormat(pfDevice);
+  EXPECT_EQ(bitmap->Canvas()->Pixels(55, 0), 0xC8C8C8) << "index 200 is grey 200";
+  bitmap->SetPixelFormat(pf8bit);
+  row = static_cast<std::uint8_t*>(bitmap->ScanLine(0));
+  for (int i = 0; i < 256; ++i) ASSERT_EQ(row[i], 255 - i) << i;
+}
+
+}  // namespace

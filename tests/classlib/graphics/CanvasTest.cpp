@@ -118,6 +118,24 @@ TEST(Canvas, ObjectsAreSelectedOnlyWhenNeededAndDeselectedWhenTheyChange) {
   EXPECT_NE(win::GetCurrentObject(dc, win::OBJ_PEN), f.canvas.Pen()->Handle());
 }
 
+// Code that draws on the handle itself (DrawText on a canvas, say) finds the canvas's objects there.
+TEST(Canvas, TheHandleHoldsTheCanvasObjectsForDirectDrawing) {
+  CanvasOnBitmap f;
+  f.canvas.Font()->SetColor(clNavy);
+  f.canvas.Brush()->SetStyle(bsClear);
+  f.canvas.Pen()->SetMode(pmXor);
+  const win::HDC dc = f.canvas.Handle();
+  EXPECT_EQ(win::GetCurrentObject(dc, win::OBJ_FONT), f.canvas.Font()->Handle());
+  EXPECT_EQ(win::GetCurrentObject(dc, win::OBJ_PEN), f.canvas.Pen()->Handle());
+  EXPECT_EQ(win::GetCurrentObject(dc, win::OBJ_BRUSH), f.canvas.Brush()->Handle());
+  EXPECT_EQ(win::GetTextColor(dc), RGB(0, 0, 128));
+  EXPECT_EQ(win::GetBkMode(dc), win::TRANSPARENT);
+  EXPECT_EQ(win::GetROP2(dc), win::R2_XORPEN);
+  f.canvas.Brush()->SetColor(clLime);
+  EXPECT_EQ(win::GetBkMode(f.canvas.Handle()), win::OPAQUE);
+  EXPECT_EQ(win::GetBkColor(f.canvas.Handle()), RGB(0, 255, 0));
+}
+
 TEST(Canvas, FillsAndFramesUseTheBrush) {
   const struct {
     const char* name;

@@ -60,6 +60,11 @@ TEST(Icon, DrawsThroughItsMask) {
   EXPECT_EQ(target->Canvas()->Pixels(2, 1), clRed);
   EXPECT_EQ(target->Canvas()->Pixels(6, 4), clBlue);
   EXPECT_EQ(target->Canvas()->Pixels(7, 5), clYellow);
+  target->Canvas()->StretchDraw(TRect{3, 0, 3, 4}, &icon);
+  EXPECT_EQ(target->Canvas()->Pixels(8, 0), clYellow) << "an empty rectangle draws nothing";
+  target->Canvas()->StretchDraw(TRect{0, 0, 3, 2}, &icon);
+  EXPECT_EQ(target->Canvas()->Pixels(1, 0), clRed) << "scaled to the rectangle";
+  EXPECT_EQ(target->Canvas()->Pixels(3, 0), clYellow);
 }
 
 TEST(Icon, SavedIconsLoadBackAlike) {

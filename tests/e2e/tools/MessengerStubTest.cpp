@@ -79,7 +79,7 @@ TEST_F(MessengerStubTest, AnotherProcessFindsTheStubAndItsStatusCommandShowsTheR
   EXPECT_EQ(stub.ReadLine(5s), "status user=\"alice\" 1_W=\"\" 1=- 1_DND=1 1_bin=\"\\x00\"");
 
   SendMessageA(buddy, WM_COMMAND, 389, 0);
-  PostMessageA(buddy, WM_COMMAND, 388, 1);
+  PostMessageA(buddy, WM_SYSCOMMAND, 388, 0);
   SendMessageA(buddy, WM_COMMAND, 388, 0);
   EXPECT_EQ(stub.ReadLine(5s), "status user=\"alice\" 1_W=\"\" 1=- 1_DND=1 1_bin=\"\\x00\"")
       << "other commands print nothing";
@@ -92,6 +92,15 @@ TEST_F(MessengerStubTest, AnotherProcessFindsTheStubAndItsStatusCommandShowsTheR
   EXPECT_LT(std::chrono::steady_clock::now() - before, 1s) << "a send to a gone window does not wait";
   EXPECT_FALSE(PostMessageA(buddy, WM_COMMAND, 388, 0));
   EXPECT_EQ(FindWindowA("YahooBuddyMain", nullptr), nullptr);
+
+  // A messenger started again is a new window; the old handle stays dead.
+  ChildProcess again({kStub}, ChildProcess::Options{.captureOutput = true});
+  ASSERT_EQ(again.ReadLine(5s), "ready");
+  HWND second = nullptr;
+  ASSERT_TRUE(PumpUntil([&] { return (second = FindWindowA("YahooBuddyMain", nullptr)) != nullptr; }));
+  EXPECT_NE(second, buddy);
+  EXPECT_FALSE(IsWindow(buddy));
+  EXPECT_TRUE(IsWindow(second));
 }
 
 }  // namespace

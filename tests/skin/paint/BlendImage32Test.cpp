@@ -32,6 +32,32 @@ TEST(BlendImage32, AlphaAndTransparency) {
   }
 }
 
+TEST(BlendImage32, WideRowsFollowTheFormulaEverywhere) {
+  // Rows long enough for the four-pixel steps and their tail, every alpha value on the way.
+  const auto source = [](int x, int y) { return Argb((x * 11 + y * 3) & 0xFF, Pattern(x, y)); };
+  const auto below = [](int x, int y) { return Pattern(y + 5, x * 3); };
+  for (int transparency : {0, 37, 100}) {
+    auto src = Make32(23, 5, source);
+    auto dst = Make24(25, 6, below);
+    BlendImage32({1, 1, 24, 6}, {0, 0, 23, 5}, dst.get(), src.get(), EmptyCacheRef, false, cl::clNone, transparency, false);
+    for (int y = 0; y < 6; ++y)
+      for (int x = 0; x < 25; ++x) {
+        cl::TColor expected = below(x, y);
+        if (x >= 1 && x < 24 && y >= 1) {
+          const auto s = static_cast<std::uint32_t>(source(x - 1, y - 1));
+          const int a = static_cast<int>(s >> 24) * (100 - transparency) / 100;
+          const auto d = static_cast<std::uint32_t>(below(x, y));
+          expected = 0;
+          for (int shift = 0; shift <= 16; shift += 8) {
+            const int sc = static_cast<int>(s >> shift & 0xFF), dc = static_cast<int>(d >> shift & 0xFF);
+            expected |= (((sc - dc) * a + dc * 256) >> 8) << shift;
+          }
+        }
+        ASSERT_EQ(PixelAt(*dst, x, y), expected) << "transparency " << transparency << " at " << x << "," << y;
+      }
+  }
+}
+
 TEST(BlendImage32, KeyPixelsAndTheParentBackground) {
   // Key pixels at columns 0 .. 2, an opaque grey at column 3.
   auto src = Make32(4, 1, [](int x, int) { return x == 3 ? Argb(255, Grey(9)) : kKey; });

@@ -176,6 +176,33 @@ TEST(Blends, CrossFadeByMaskAndSizes) {
   EXPECT_EQ(PixelAt(*small, 1, 1), Grey(200));
 }
 
+TEST(Blends, CrossFadeWideRowsWrapIn16Bits) {
+  // Rows long enough for sixteen bytes at a time and a tail; weights past 256 wrap modulo 65536.
+  const auto wrap = [](int a, int b, int w) {
+    return (static_cast<std::uint16_t>((a - b) * w) + (b << 8)) % 65536 >> 8 & 0xFF;
+  };
+  for (int weight : {0, 77, 256, 300, 65535}) {
+    for (bool masked : {false, true}) {
+      auto a = Make24(13, 3, Pattern);
+      auto b = Make24(13, 3, [](int x, int y) { return Pattern(y, x + 2); });
+      auto mask = Make24(13, 3, [](int x, int y) { return Pattern(x + 7, y * 5); });
+      auto out = Make32(13, 3, [](int, int) { return static_cast<cl::TColor>(0x5A000000); });
+      CrossFadeBitmaps(out.get(), a.get(), b.get(), masked ? mask.get() : nullptr, static_cast<std::uint16_t>(weight));
+      for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 13; ++x) {
+          std::uint32_t expected = 0x5A000000u;
+          for (int shift = 0; shift <= 16; shift += 8) {
+            const auto ch = [&](cl::TColor c) { return static_cast<int>(static_cast<std::uint32_t>(c) >> shift & 0xFF); };
+            const int w = masked ? ch(Pattern(x + 7, y * 5)) : weight;
+            expected |= static_cast<std::uint32_t>(wrap(ch(Pattern(x, y)), ch(Pattern(y, x + 2)), w)) << shift;
+          }
+          ASSERT_EQ(static_cast<std::uint32_t>(PixelAt(*out, x, y)), expected)
+              << "weight " << weight << (masked ? " masked" : "") << " at " << x << "," << y;
+        }
+    }
+  }
+}
+
 TEST(Blends, TintByMask) {
   const struct {
     int c, m, colour, tinted;

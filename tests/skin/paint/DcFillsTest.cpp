@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "classlib/Exceptions.h"
+#include "classlib/controls/GraphicControl.h"
+#include "classlib/controls/WinControl.h"
 #include "classlib/graphics/Colors.h"
 #include "platform/gdi/Gdi.h"
 #include "tests/skin/paint/PaintFixtures.h"
@@ -128,6 +130,36 @@ TEST(DcFills, DrawDottedFrame) {
   const std::set<std::pair<int, int>> wantWhite = {{0, 0}, {3, 0}, {6, 0}, {0, 4}, {3, 4}, {6, 4}, {0, 3}, {7, 0}, {7, 3}};
   EXPECT_EQ(black, wantBlack);
   EXPECT_EQ(white, wantWhite);
+}
+
+class TDot : public cl::TGraphicControl {
+ public:
+  explicit TDot(cl::TComponent* owner) : cl::TGraphicControl(owner) {}
+};
+
+TEST(DcFills, ClipOutGraphicChildren) {
+  cl::TWinControl parent(nullptr);
+  TDot shown(nullptr), hidden(nullptr);
+  cl::TWinControl windowed(nullptr);
+  shown.SetBounds(1, 1, 2, 3);
+  hidden.SetBounds(5, 0, 2, 2);
+  hidden.SetVisible(false);
+  windowed.SetBounds(0, 4, 3, 2);
+  for (cl::TControl* child : {static_cast<cl::TControl*>(&shown), static_cast<cl::TControl*>(&hidden),
+                              static_cast<cl::TControl*>(&windowed)})
+    child->SetParent(&parent);
+  auto bmp = Paper(9, 7);
+  const win::HDC dc = bmp->Canvas()->Handle();
+  ClipOutGraphicChildren(dc, &parent, 0, 2, 1);
+  FillRectColor(dc, {0, 0, 9, 7}, 0x0000FF);
+  for (int y = 0; y < 7; ++y)
+    for (int x = 0; x < 9; ++x) {
+      const bool excluded = x >= 3 && x < 5 && y >= 2 && y < 5;  // the shown dot moved by (2, 1)
+      EXPECT_EQ(PixelAt(*bmp, x, y), excluded ? kPaper : 0x0000FF) << x << "," << y;
+    }
+  for (cl::TControl* child : {static_cast<cl::TControl*>(&shown), static_cast<cl::TControl*>(&hidden),
+                              static_cast<cl::TControl*>(&windowed)})
+    child->SetParent(nullptr);
 }
 
 }  // namespace

@@ -115,6 +115,26 @@ TEST(FastPixels, BlendRectAlignsBottomAndLeftAndStaysInside) {
     }
 }
 
+TEST(FastPixels, BlendRectWithinOneBitmapReadsBeforeItWrites) {
+  // One pixel to the right over itself: walking from the right end, every source byte is read
+  // before the blend reaches it, so the row moves instead of smearing its first pixel.
+  auto bmp = Make24(6, 2, Pattern);
+  TacFastSum24 f;
+  ASSERT_TRUE(f.Attach(bmp.get(), bmp.get()));
+  f.Weight = 0;
+  f.DstRect = {1, 0, 6, 2};
+  f.SrcRect = {0, 0, 5, 2};
+  f.BlendRect();
+  const auto near = [](cl::TColor s) {
+    const auto g = [](int v) { return (v * 255 + 127) >> 8; };
+    return Rgb(g(s & 0xFF), g(s >> 8 & 0xFF), g(s >> 16 & 0xFF));
+  };
+  for (int y = 0; y < 2; ++y) {
+    EXPECT_EQ(PixelAt(*bmp, 0, y), Pattern(0, y));
+    for (int x = 1; x < 6; ++x) EXPECT_EQ(PixelAt(*bmp, x, y), near(Pattern(x - 1, y))) << x << "," << y;
+  }
+}
+
 TEST(FastPixels, SumNeedsBothBitmaps) {
   auto big = NewBitmap24(4, 4);
   auto thin = NewBitmap24(1, 4);

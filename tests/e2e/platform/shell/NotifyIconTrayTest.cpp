@@ -4,8 +4,6 @@
 #include "platform/Api.h"
 #include "platform/display/x11/X11Display.h"
 #include "platform/display/x11/X11Tray.h"
-#include "platform/gdi/Gdi.h"
-#include "platform/gdi/Icons.h"
 #include "platform/shell/NotifyIcon.h"
 
 #include <X11/extensions/XTest.h>
@@ -15,6 +13,7 @@
 #include <vector>
 
 #include "tests/e2e/support/PumpUntil.h"
+#include "tests/e2e/support/TestIcon.h"
 #include "tests/e2e/support/XDisplayTest.h"
 
 namespace {
@@ -24,24 +23,6 @@ using e2e::PumpUntil;
 
 constexpr UINT kCallback = 0x800;
 std::vector<std::pair<UINT, LPARAM>> g_received;  // (message, lParam)
-
-// A solid red 16 x 16 icon.
-HICON RedIcon() {
-  BITMAPINFO info{};
-  info.bmiHeader.biWidth = 16;
-  info.bmiHeader.biHeight = -16;
-  info.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  ICONINFO icon;
-  icon.hbmColor = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  auto* pixels = static_cast<std::uint32_t*>(bits);
-  std::fill(pixels, pixels + 256, 0xFFFF0000u);
-  icon.hbmMask = CreateBitmap(16, 16, 1, 1, nullptr);
-  const HICON made = CreateIconIndirect(&icon);
-  DeleteObject(icon.hbmColor);
-  DeleteObject(icon.hbmMask);
-  return made;
-}
 
 LRESULT TrayOwnerProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   g_received.emplace_back(msg, lp);
@@ -94,7 +75,7 @@ class NotifyIconTrayTest : public e2e::XDisplayTest {
   }
 
   HWND m_hwnd = nullptr;
-  HICON m_icon = RedIcon();
+  HICON m_icon = e2e::SolidIcon(0xFFFF0000u);
 };
 
 TEST_F(NotifyIconTrayTest, WithoutATrayAddingFails) {
@@ -116,10 +97,12 @@ TEST_F(NotifyIconTrayTest, TheIconDocksItsClicksReachTheProgramAndARestartedTray
   XWindowAttributes slot{};
   XGetWindowAttributes(X().Get(), icon, &slot);
   XTranslateCoordinates(X().Get(), icon, X().Root(), 0, 0, &left, &top, &child);
-  const win::Surface shot = Screenshot(left, top, slot.width, slot.height);
-  const std::uint8_t* centre = shot.Row(slot.height / 2) + (slot.width / 2) * 4;
-  EXPECT_EQ(centre[2], 0xFF) << "the icon's red shows in the tray";
-  EXPECT_EQ(centre[1], 0);
+  // The icon paints when the tray has shown its slot.
+  EXPECT_TRUE(PumpUntil([&] {
+    const win::Surface shot = Screenshot(left, top, slot.width, slot.height);
+    const std::uint8_t* centre = shot.Row(slot.height / 2) + (slot.width / 2) * 4;
+    return centre[0] == 0 && centre[1] == 0 && centre[2] == 0xFF;
+  })) << "the icon's red never showed in the tray";
   XTranslateCoordinates(X().Get(), icon, X().Root(), 4, 4, &x, &y, &child);
   XTestFakeMotionEvent(X().Get(), X().Screen(), x, y, CurrentTime);
   XTestFakeButtonEvent(X().Get(), 1, True, CurrentTime);

@@ -4,6 +4,7 @@
 #include "platform/Api.h"
 #include "platform/display/x11/X11Display.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/LayeredWindows.h"
 
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -13,6 +14,7 @@
 
 #include "platform/display/x11/XWindowDirectory.h"
 #include "tests/e2e/support/PumpUntil.h"
+#include "tests/e2e/support/TestIcon.h"
 #include "tests/e2e/support/XDisplayTest.h"
 
 namespace {
@@ -93,6 +95,18 @@ class X11DisplayTest : public e2e::XDisplayTest {
     return PumpUntil([&] { return ScreenPixel(x, y) == colour; }, std::chrono::seconds(2));
   }
 
+  // A window of another client, unmanaged, filled with one colour (0xRRGGBB).
+  Window OtherClientWindow(RECT r, unsigned long colour) {
+    const Window other = XCreateSimpleWindow(X().Get(), X().Root(), r.left, r.top, r.right - r.left, r.bottom - r.top,
+                                             0, 0, colour);
+    XSetWindowAttributes unmanaged{};
+    unmanaged.override_redirect = True;
+    XChangeWindowAttributes(X().Get(), other, CWOverrideRedirect, &unmanaged);
+    XMapRaised(X().Get(), other);
+    EXPECT_TRUE(WaitMapped(other));
+    return other;
+  }
+
   HWND m_hwnd = nullptr;
 };
 
@@ -103,12 +117,7 @@ TEST_F(X11DisplayTest, PaintedWindowsReachTheScreenAndExposureIsShownFromTheKept
   EXPECT_NE(ScreenPixel(260, 220), g_paintColour);
 
   // Another client's window covers part of ours and goes away again.
-  const Window cover = XCreateSimpleWindow(X().Get(), X().Root(), 150, 150, 50, 50, 0, 0, 0x00FF00);
-  XSetWindowAttributes unmanaged{};
-  unmanaged.override_redirect = True;
-  XChangeWindowAttributes(X().Get(), cover, CWOverrideRedirect, &unmanaged);
-  XMapRaised(X().Get(), cover);
-  ASSERT_TRUE(WaitMapped(cover));
+  const Window cover = OtherClientWindow({150, 150, 200, 200}, 0x00FF00);
   EXPECT_EQ(ScreenPixel(160, 160), 0x00FF00u) << "BGR of the green cover";
   const int paints = CountOf(WM_PAINT);
   XDestroyWindow(X().Get(), cover);
@@ -142,6 +151,13 @@ TEST_F(X11DisplayTest, PointerAndKeysArriveAsWindowMessages) {
   EXPECT_EQ(LastOf(WM_KEYDOWN)->wp, static_cast<WPARAM>('A'));
   ASSERT_TRUE(LastOf(WM_CHAR));
   EXPECT_EQ(LastOf(WM_CHAR)->wp, static_cast<WPARAM>(u'a'));
+
+  // Leaving for the bare desktop ends the hover the window asked to hear about.
+  TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, m_hwnd, 0};
+  ASSERT_TRUE(TrackMouseEvent(&track));
+  XTestFakeMotionEvent(X().Get(), X().Screen(), 20, 20, CurrentTime);
+  XSync(X().Get(), False);
+  EXPECT_TRUE(PumpUntil([] { return CountOf(WM_MOUSELEAVE) == 1; }));
 }
 
 TEST_F(X11DisplayTest, TheDesktopSeesClassAndTitleAndItsMovesAndCloseRequestsReachTheProgram) {
@@ -151,6 +167,22 @@ TEST_F(X11DisplayTest, TheDesktopSeesClassAndTitleAndItsMovesAndCloseRequestsRea
   const std::u16string title = u"Vesperine caf\u00e9";
   // Our requests reach the server on our own connection; others see them a moment later.
   EXPECT_TRUE(PumpUntil([&] { return win::x11::FindTopLevelWindows(X(), &cls, &title) == std::vector<Window>{XWindow()}; }));
+  // The taskbar's icon: width, height, then the pixels.
+  SendMessageW(m_hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(e2e::SolidIcon(0xFF123456u)));
+  EXPECT_TRUE(PumpUntil([&] {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool ok = false;
+    if (XGetWindowProperty(X().Get(), XWindow(), X().Intern("_NET_WM_ICON"), 0, 1024, False, AnyPropertyType, &type,
+                           &format, &count, &after, &data) == Success && data) {
+      const long* values = reinterpret_cast<const long*>(data);
+      ok = count == 2 + 256 && values[0] == 16 && values[1] == 16 && static_cast<std::uint32_t>(values[2]) == 0xFF123456u;  // format 32 comes as long
+      XFree(data);
+    }
+    return ok;
+  }));
 
   // Moved and sized by someone else, as a window manager does.
   XMoveResizeWindow(X().Get(), XWindow(), 300, 200, 120, 90);
@@ -176,6 +208,138 @@ TEST_F(X11DisplayTest, TheDesktopSeesClassAndTitleAndItsMovesAndCloseRequestsRea
   ASSERT_TRUE(LastOf(WM_SYSCOMMAND));
   EXPECT_EQ(LastOf(WM_SYSCOMMAND)->wp & 0xFFF0, SC_CLOSE);
   m_hwnd = nullptr;
+}
+
+TEST_F(X11DisplayTest, TheScreenDcReadsWhatTheScreenShowsEvenOfOtherClients) {
+  const Window other = OtherClientWindow({300, 300, 340, 340}, 0x3366CC);
+  const HDC screenDc = GetDC(nullptr);
+  EXPECT_EQ(GetPixel(screenDc, 310, 310), RGB(0x33, 0x66, 0xCC));
+  EXPECT_EQ(GetPixel(screenDc, 339, 339), RGB(0x33, 0x66, 0xCC));
+  ReleaseDC(nullptr, screenDc);
+  XDestroyWindow(X().Get(), other);
+}
+
+TEST_F(X11DisplayTest, LayeredWindowsBlendOverWhatLiesBeneathAndLetTheTransparentPartThrough) {
+  const Window beneath = OtherClientWindow({400, 100, 460, 160}, 0x00FF00);
+  // Made layered after creation, as the glows are.
+  m_hwnd = CreateWindowExW(0, u"E2eProbe", u"glow", WS_POPUP, 410, 110, 20, 10, nullptr, nullptr, nullptr, nullptr);
+  SetWindowLongW(m_hwnd, GWL_EXSTYLE, WS_EX_LAYERED | WS_EX_TOOLWINDOW);
+  BITMAPINFO info{};
+  info.bmiHeader.biWidth = 20;
+  info.bmiHeader.biHeight = -10;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  const HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  auto* pixels = static_cast<std::uint32_t*>(bits);
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 20; ++x) pixels[y * 20 + x] = x < 10 ? 0u : 0x80800000u;  // clear | half red
+  const HDC source = CreateCompatibleDC(nullptr);
+  SelectObject(source, bitmap);
+  SIZE size{20, 10};
+  POINT origin{0, 0};
+  BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+  ASSERT_TRUE(UpdateLayeredWindow(m_hwnd, nullptr, nullptr, &size, source, &origin, 0, &blend, ULW_ALPHA));
+  DeleteDC(source);
+  DeleteObject(bitmap);
+  ShowWindow(m_hwnd, SW_SHOWNOACTIVATE);
+  ASSERT_TRUE(WaitMapped(XWindow()));
+
+  EXPECT_TRUE(PumpUntil([&] {
+    const COLORREF blended = ScreenPixel(425, 115);
+    return GetRValue(blended) >= 0x7F && GetRValue(blended) <= 0x81 && GetGValue(blended) >= 0x7E &&
+           GetGValue(blended) <= 0x80 && GetBValue(blended) == 0;
+  })) << "half red over green";
+  EXPECT_EQ(ScreenPixel(412, 115), RGB(0, 0xFF, 0)) << "the clear half shows the window beneath";
+  XDestroyWindow(X().Get(), beneath);
+}
+
+TEST_F(X11DisplayTest, MinimisingRestoringAndFocusTravelBetweenTheProgramAndTheDesktop) {
+  ShowProbe({100, 300, 200, 360});
+  const Window x = XWindow();
+  auto viewable = [&] {
+    XWindowAttributes attributes{};
+    return XGetWindowAttributes(X().Get(), x, &attributes) && attributes.map_state == IsViewable;
+  };
+  // Without a window manager a minimised window simply leaves the screen.
+  ShowWindow(m_hwnd, SW_MINIMIZE);
+  EXPECT_TRUE(PumpUntil([&] { return !viewable(); }));
+  ShowWindow(m_hwnd, SW_RESTORE);
+  EXPECT_TRUE(PumpUntil(viewable));
+  EXPECT_TRUE(ScreenShows(150, 330, g_paintColour));
+
+  // The desktop iconifies and restores it (as a taskbar would).
+  XUnmapWindow(X().Get(), x);
+  XSync(X().Get(), False);
+  EXPECT_TRUE(PumpUntil([&] { return IsIconic(m_hwnd) != FALSE; }));
+  XMapWindow(X().Get(), x);
+  XSync(X().Get(), False);
+  EXPECT_TRUE(PumpUntil([&] { return IsIconic(m_hwnd) == FALSE && viewable(); }));
+
+  // The desktop gives another window of ours the keyboard: it becomes the active window.
+  const HWND first = m_hwnd;
+  const HWND second = CreateWindowExW(0, u"E2eProbe", u"second", WS_POPUP | WS_VISIBLE, 300, 300, 50, 50, nullptr,
+                                      nullptr, nullptr, nullptr);
+  ASSERT_TRUE(WaitMapped(win::CurrentX11Display()->XWindowOf(second)));
+  SetActiveWindow(first);
+  XSetInputFocus(X().Get(), win::CurrentX11Display()->XWindowOf(second), RevertToParent, CurrentTime);
+  XSync(X().Get(), False);
+  EXPECT_TRUE(PumpUntil([&] { return GetActiveWindow() == second; }));
+  DestroyWindow(second);
+}
+
+TEST_F(X11DisplayTest, TheXStackingFollowsOurZOrderWithTheTopmostBandAbove) {
+  auto make = [](int x) {
+    return CreateWindowExW(0, u"E2eProbe", u"", WS_POPUP | WS_VISIBLE, x, 500, 30, 30, nullptr, nullptr, nullptr, nullptr);
+  };
+  const HWND a = make(10), b = make(50);
+  SetWindowPos(a, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  const HWND c = make(90);
+  BringWindowToTop(c);
+  const Window xa = CurrentX11Display()->XWindowOf(a), xb = CurrentX11Display()->XWindowOf(b),
+               xc = CurrentX11Display()->XWindowOf(c);
+  // Bottom to top, as the server keeps them.
+  auto order = [&] {
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    std::vector<Window> ours;
+    XQueryTree(X().Get(), X().Root(), &root, &parent, &children, &count);
+    for (unsigned i = 0; i < count; ++i)
+      if (children[i] == xa || children[i] == xb || children[i] == xc) ours.push_back(children[i]);
+    if (children) XFree(children);
+    return ours;
+  };
+  EXPECT_TRUE(PumpUntil([&] { return order() == std::vector<Window>{xb, xc, xa}; }));
+  DestroyWindow(a);
+  DestroyWindow(b);
+  DestroyWindow(c);
+}
+
+TEST_F(X11DisplayTest, MenusOverlaysAndToolWindowsAreLeftAloneByTheWindowManager) {
+  WNDCLASSW overlay{};
+  overlay.lpfnWndProc = ProbeProc;
+  overlay.lpszClassName = u"TOutputWindow";
+  RegisterClassW(&overlay);
+  struct Case {
+    const char16_t* className;
+    DWORD exStyle;
+    bool unmanaged;
+  };
+  const Case cases[] = {
+      {u"E2eProbe", 0, false},
+      {u"E2eProbe", WS_EX_TOOLWINDOW, true},
+      {u"E2eProbe", WS_EX_NOACTIVATE, true},
+      {u"TOutputWindow", 0, true},
+  };
+  // Popup menus: the demonstration window's test looks at a real one.
+  for (const Case& c : cases) {
+    const HWND hwnd = CreateWindowExW(c.exStyle, c.className, u"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(hwnd);
+    XWindowAttributes attributes{};
+    ASSERT_TRUE(XGetWindowAttributes(X().Get(), CurrentX11Display()->XWindowOf(hwnd), &attributes));
+    EXPECT_EQ(attributes.override_redirect != 0, c.unmanaged) << "extended style " << c.exStyle;
+    DestroyWindow(hwnd);
+  }
 }
 
 }  // namespace

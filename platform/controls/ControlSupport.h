@@ -1,0 +1,44 @@
+#pragma once
+// What the standard controls share: notifying the parent, asking it for colours, the control's
+// font and measuring text in it.
+#include "platform/Types.h"
+
+#include <string_view>
+
+namespace win::controls {
+
+// WM_COMMAND with the control's id and `code` to `target` (the parent when null).
+void NotifyParent(HWND hwnd, WORD code, HWND target = nullptr);
+
+// Sends WM_CTLCOLOR* to `target` (the parent when null) and returns its brush. Without an answer
+// the DC gets the system colours and the brush of `backgroundIndex`.
+HBRUSH AskColours(HWND hwnd, HDC dc, UINT message, int backgroundIndex, HWND target = nullptr);
+
+// The font a control draws with: the one given by WM_SETFONT, else the default GUI font.
+HFONT ControlFont(HFONT chosen);
+
+// A memory DC with a font selected, for measuring without a window DC.
+class TextMeasure {
+ public:
+  explicit TextMeasure(HFONT font);
+  ~TextMeasure();
+  TextMeasure(const TextMeasure&) = delete;
+  TextMeasure& operator=(const TextMeasure&) = delete;
+
+  int Width(std::u16string_view text) const;
+  int Height() const { return m_height; }
+  int AverageWidth() const { return m_average; }
+
+ private:
+  HDC m_dc = nullptr;
+  void* m_old = nullptr;
+  int m_height = 0;
+  int m_average = 0;
+};
+
+bool PointIn(const RECT& r, POINT p);
+POINT PointFromLParam(LPARAM lp);
+LPARAM LParamFromPoint(POINT p);
+bool KeyIsDown(int virtualKey);
+
+}  // namespace win::controls

@@ -1,0 +1,46 @@
+#include "platform/controls/WindowScrollBars.h"
+
+#include "platform/controls/ScrollBarPainter.h"
+#include "platform/controls/ScrollBarPlace.h"
+#include "platform/controls/ScrollInfo.h"
+#include "platform/controls/ScrollTracker.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/gdi/SysColors.h"
+#include "platform/window/Messages.h"
+
+namespace win::controls {
+
+void PaintWindowScrollBars(HWND hwnd, HDC windowDc) {
+  std::optional<ScrollBarPlace> places[2];
+  for (int bar : {SB_HORZ, SB_VERT}) {
+    places[bar] = PlaceScrollBar(hwnd, bar);
+    const ScrollBarState* state = FindScrollBarState(hwnd, bar, true);
+    if (!places[bar] || !state) continue;
+    PaintScrollBar(windowDc, LayoutPlacedBar(hwnd, bar, *places[bar], false), state->disabledArrows,
+                   places[bar]->enabled, PressedScrollPart(hwnd, bar));
+  }
+  if (places[SB_HORZ] && places[SB_VERT]) {
+    const RECT corner{places[SB_VERT]->local.left, places[SB_HORZ]->local.top, places[SB_VERT]->local.right,
+                      places[SB_HORZ]->local.bottom};
+    FillRect(windowDc, &corner, GetSysColorBrush(COLOR_3DFACE));
+  }
+}
+
+void PaintWindowScrollBarsNow(HWND hwnd) {
+  if (!PlaceScrollBar(hwnd, SB_HORZ) && !PlaceScrollBar(hwnd, SB_VERT)) return;
+  const HDC dc = GetWindowDC(hwnd);
+  PaintWindowScrollBars(hwnd, dc);
+  ReleaseDC(hwnd, dc);
+}
+
+void StartWindowScrollBarPress(HWND hwnd, WPARAM command, LPARAM lp) {
+  const int bar = (command & 0xFFF0) == SC_VSCROLL ? SB_VERT : SB_HORZ;
+  BeginScrollTracking(hwnd, bar, POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
+}
+
+void ForgetWindowScrollBars(HWND hwnd) {
+  CancelScrollTracking(hwnd, false);
+  ForgetScrollBars(hwnd);
+}
+
+}  // namespace win::controls
