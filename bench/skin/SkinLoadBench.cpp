@@ -1,13 +1,14 @@
 // Loading the stored skin "Pulsar" end to end (inflate the container, parse the options, decode the
 // master bitmap, cut the masks, fill the records) beside the floor that zlib and libpng alone need
-// for the same bytes: inflating every entry of the container and decoding the master bitmap's
-// pixels from a PNG made here with libpng.
+// for the same bytes: inflating every entry of the container, decoding the master bitmap's pixels
+// from a PNG made here with libpng, and decoding the skin's own PNG pictures.
 #include <benchmark/benchmark.h>
 #include <png.h>
 #include <zlib.h>
 
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "classlib/graphics/Bitmap.h"
@@ -33,13 +34,20 @@ TsSkinRequest PulsarRequest() {
 
 std::uint32_t Int32At(const std::uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | std::uint32_t(p[3]) << 24; }
 
+struct Entry {
+  std::string Name;
+  Bytes Data;
+};
+
 // Every entry of the container inflated with zlib alone; the streams lie back to back.
-std::vector<Bytes> InflateEntries(std::span<const std::uint8_t> packed) {
-  std::vector<Bytes> entries;
+std::vector<Entry> InflateEntries(std::span<const std::uint8_t> packed) {
+  std::vector<Entry> entries;
   std::size_t at = 8;
   const std::uint32_t count = Int32At(&packed[4]);
   for (std::uint32_t i = 0; i < count; ++i) {
-    at += 4 + Int32At(&packed[at]);
+    const std::uint32_t nameLength = Int32At(&packed[at]);
+    std::string name(reinterpret_cast<const char*>(&packed[at + 4]), nameLength);
+    at += 4 + nameLength;
     Bytes out(Int32At(&packed[at]));
     at += 4;
     z_stream z{};
@@ -51,7 +59,7 @@ std::vector<Bytes> InflateEntries(std::span<const std::uint8_t> packed) {
     if (inflate(&z, Z_FINISH) != Z_STREAM_END) throw std::runtime_error("damaged entry");
     at += z.total_in;
     inflateEnd(&z);
-    entries.push_back(std::move(out));
+    entries.push_back({std::move(name), std::move(out)});
   }
   return entries;
 }
@@ -106,18 +114,27 @@ void ZlibInflateEntries(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(PulsarSkinData().size()));
 }
 
+// One PNG file decoded by libpng into pixels of the given format.
+void DecodeWithLibpng(const Bytes& file, png_uint_32 format, Bytes& pixels) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, file.data(), file.size())) throw std::runtime_error("png");
+  image.format = format;
+  pixels.resize(PNG_IMAGE_SIZE(image));
+  png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr);
+  benchmark::DoNotOptimize(pixels.data());
+}
+
 void ZlibAndLibpngSamePictures(benchmark::State& state) {
   const MasterPng& png = PulsarMasterAsPng();
-  Bytes pixels(static_cast<std::size_t>(png.width) * png.height * 3);
+  Bytes pixels;
   for (auto _ : state) {
     auto entries = InflateEntries(PulsarSkinData());
     benchmark::DoNotOptimize(entries.data());
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, png.file.data(), png.file.size())) throw std::runtime_error("png");
-    image.format = PNG_FORMAT_BGR;
-    png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr);
-    benchmark::DoNotOptimize(pixels.data());
+    DecodeWithLibpng(png.file, PNG_FORMAT_BGR, pixels);
+    // The skin's own PNG pictures (the glows) as they are stored.
+    for (const auto& entry : entries)
+      if (entry.Name.ends_with(".PNG")) DecodeWithLibpng(entry.Data, PNG_FORMAT_BGRA, pixels);
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(PulsarSkinData().size()));
 }

@@ -9,6 +9,15 @@
 
 namespace {
 
+// Bytes that someone else keeps, read in place.
+class ReadOnlyBytes : public cl::TCustomMemoryStream {
+ public:
+  explicit ReadOnlyBytes(const std::vector<std::uint8_t>& bytes) {
+    SetPointer(bytes.data(), static_cast<cl::Int64>(bytes.size()));
+  }
+  cl::Int64 Write(const void*, cl::Int64) override { return 0; }
+};
+
 // Pure white, whatever its alpha, becomes transparent black: skin pictures mark their holes white.
 void ClearWhitePixels(cl::TBitmap& bmp) {
   if (bmp.PixelFormat() != cl::pf32bit) return;
@@ -44,18 +53,17 @@ std::shared_ptr<cl::TBitmap> ToBitmap(const TPNGGraphic& png) {
 TsPictureSource::TsPictureSource(const TacSkinConvertor* Packed, std::string SkinPath)
     : m_packed(Packed), m_skinPath(std::move(SkinPath)) {}
 
-std::unique_ptr<cl::TMemoryStream> TsPictureSource::Open(const std::string& Name) const {
+std::unique_ptr<cl::TCustomMemoryStream> TsPictureSource::Open(const std::string& Name) const {
   if (Name.empty()) return nullptr;
-  auto stream = std::make_unique<cl::TMemoryStream>();
   if (m_packed) {
     const TacImageItem* item = m_packed->FindImage(Name);
     if (!item) return nullptr;
-    if (!item->Data.empty()) stream->WriteBuffer(item->Data.data(), static_cast<cl::Int64>(item->Data.size()));
-  } else {
-    const std::string file = Name.find(':') == std::string::npos ? m_skinPath + Name : Name;
-    if (!cl::FileExists(file)) return nullptr;
-    stream->LoadFromFile(file);
+    return std::make_unique<ReadOnlyBytes>(item->Data);
   }
+  const std::string file = Name.find(':') == std::string::npos ? m_skinPath + Name : Name;
+  if (!cl::FileExists(file)) return nullptr;
+  auto stream = std::make_unique<cl::TMemoryStream>();
+  stream->LoadFromFile(file);
   stream->SetPosition(0);
   return stream;
 }

@@ -7,7 +7,7 @@
 
 namespace cl {
 class TBitmap;
-class TMemoryStream;
+class TCustomMemoryStream;
 }  // namespace cl
 class TacSkinConvertor;
 
@@ -16,8 +16,9 @@ class TsPictureSource {
   // Packed null: files, named relative to SkinPath (with its final "\") unless they hold a ":".
   TsPictureSource(const TacSkinConvertor* Packed, std::string SkinPath);
 
-  // The picture's bytes from their start; null when there is no such picture.
-  std::unique_ptr<cl::TMemoryStream> Open(const std::string& Name) const;
+  // The picture's bytes from their start (those of a packed skin are read where they lie, so the
+  // stream lives no longer than the reader); null when there is no such picture.
+  std::unique_ptr<cl::TCustomMemoryStream> Open(const std::string& Name) const;
 
  private:
   const TacSkinConvertor* m_packed;
