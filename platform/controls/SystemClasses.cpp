@@ -1,6 +1,9 @@
 #include "platform/controls/SystemClasses.h"
 
 #include "platform/controls/Button.h"
+#include "platform/controls/ComboBox.h"
+#include "platform/controls/Edit.h"
+#include "platform/controls/ListBox.h"
 #include "platform/controls/ScrollBar.h"
 #include "platform/controls/Static.h"
 #include "platform/gdi/GdiTypes.h"
@@ -24,6 +27,10 @@ constexpr SystemClass kSystemClasses[] = {
     {u"Static", controls::StaticProc, CS_DBLCLKS | CS_PARENTDC, -1},
     {u"ScrollBar", controls::ScrollBarProc, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, -1},
     {menus::kPopupMenuClass, menus::PopupMenuProc, CS_SAVEBITS | CS_DBLCLKS, COLOR_MENU},
+    {u"Edit", controls::EditProc, CS_DBLCLKS, -1},
+    {u"ListBox", controls::ListBoxProc, CS_DBLCLKS, -1},
+    {u"ComboBox", controls::ComboBoxProc, CS_DBLCLKS, -1},
+    {u"ComboLBox", controls::ComboListProc, CS_DBLCLKS | CS_SAVEBITS, -1},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/window/ProcCall.h"
 
 #include "platform/window/AnsiText.h"
+#include "platform/window/ControlText.h"
 #include "platform/window/Messages.h"
 #include "platform/window/WindowState.h"
 
@@ -76,6 +77,7 @@ LRESULT CallAnsiFromWide(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp
     case WM_DEADCHAR:
       return proc(hwnd, msg, static_cast<unsigned char>(NarrowChar(static_cast<char16_t>(wp))), lp);
   }
+  if (const auto converted = CallWithControlText(proc, false, hwnd, msg, wp, lp)) return *converted;
   return proc(hwnd, msg, wp, lp);
 }
 
@@ -107,6 +109,7 @@ LRESULT CallWideFromAnsi(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp
     case WM_DEADCHAR:
       return proc(hwnd, msg, WidenChar(static_cast<unsigned char>(wp)), lp);
   }
+  if (const auto converted = CallWithControlText(proc, true, hwnd, msg, wp, lp)) return *converted;
   return proc(hwnd, msg, wp, lp);
 }
 
