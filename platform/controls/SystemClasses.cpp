@@ -6,6 +6,7 @@
 #include "platform/controls/ListBox.h"
 #include "platform/controls/ScrollBar.h"
 #include "platform/controls/Static.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/gdi/GdiTypes.h"
 #include "platform/menus/PopupWindow.h"
 #include "platform/window/Styles.h"
@@ -19,6 +20,7 @@ struct SystemClass {
   WNDPROC proc;
   UINT style;
   int backgroundColour;  // a system colour index; the class brush is that index + 1 (-1: none)
+  int windowExtra = 0;
 };
 
 // One row per class.
@@ -31,6 +33,7 @@ constexpr SystemClass kSystemClasses[] = {
     {u"ListBox", controls::ListBoxProc, CS_DBLCLKS, -1},
     {u"ComboBox", controls::ComboBoxProc, CS_DBLCLKS, -1},
     {u"ComboLBox", controls::ComboListProc, CS_DBLCLKS | CS_SAVEBITS, -1},
+    {kDialogClass, dialogs::DialogClassProc, CS_DBLCLKS | CS_SAVEBITS, COLOR_3DFACE, DLGWINDOWEXTRA},
 };
 
 }  // namespace
@@ -46,6 +49,7 @@ void RegisterSystemClasses() {
     wc.lpfnWndProc = c.proc;
     wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(c.backgroundColour + 1));
     wc.lpszClassName = c.name;
+    wc.cbWndExtra = c.windowExtra;
     RegisterClassW(&wc);
   }
 }
