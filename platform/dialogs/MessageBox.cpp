@@ -104,7 +104,7 @@ int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
   const std::u16string message = text ? text : u"";
   dialogs::DialogSpec spec;
   spec.title = caption ? caption : u"Error";
-  spec.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_3DLOOK | DS_NOIDLEMSG;
+  spec.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_3DLOOK;
   spec.exStyle = WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE;
   if (type & (MB_TOPMOST | MB_SYSTEMMODAL)) spec.exStyle |= WS_EX_TOPMOST;
   if (type & MB_SETFOREGROUND) spec.style |= DS_SETFOREGROUND;
