@@ -124,6 +124,13 @@ DialogState* FindDialog(HWND dialog) {
 
 void SetPendingProcedure(DLGPROC proc) { PendingProcedure() = proc; }
 
+void StartDialog(HWND dialog) {
+  DialogState& state = States()[dialog];
+  state.baseUnits = BaseUnitsOf(nullptr);
+  SetWindowLongPtrW(dialog, DWLP_DLGPROC, reinterpret_cast<LONG_PTR>(PendingProcedure()));
+  PendingProcedure() = nullptr;
+}
+
 void FocusControl(HWND dialog, HWND control, bool fromKeyboard) {
   const LRESULT code = SendMessageW(control, WM_GETDLGCODE, 0, 0);
   SetFocus(control);
@@ -150,21 +157,15 @@ std::vector<HWND> Controls(HWND dialog) {
   return out;
 }
 
-LRESULT DialogClassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  if (msg == WM_NCCREATE) {
-    DialogState& state = States()[hwnd];
-    state.baseUnits = BaseUnitsOf(nullptr);
-    SetWindowLongPtrW(hwnd, DWLP_DLGPROC, reinterpret_cast<LONG_PTR>(PendingProcedure()));
-    PendingProcedure() = nullptr;
-  }
-  return DefDlgProcW(hwnd, msg, wp, lp);
-}
+LRESULT DialogClassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) { return DefDlgProcW(hwnd, msg, wp, lp); }
 
 }  // namespace win::dialogs
 
 namespace win {
 
 LRESULT DefDlgProcW(HWND dialog, UINT msg, WPARAM wp, LPARAM lp) {
+  // Any class whose procedure ends here is a dialog class, not only "#32770".
+  if (msg == WM_NCCREATE && !dialogs::FindDialog(dialog)) dialogs::StartDialog(dialog);
   if (const DLGPROC proc = dialogs::ProcedureOf(dialog)) {
     SetWindowLongPtrW(dialog, DWLP_MSGRESULT, 0);
     const INT_PTR handled = proc(dialog, msg, wp, lp);

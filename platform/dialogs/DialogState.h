@@ -22,6 +22,8 @@ struct DialogState {
 DialogState* FindDialog(HWND dialog);
 // Called by the creation code before the window exists: the next "#32770" window gets this procedure.
 void SetPendingProcedure(DLGPROC proc);
+// Sets the state of a new dialog up, with the pending procedure.
+void StartDialog(HWND dialog);
 
 // Moves the focus to a control of the dialog; push buttons that take it show themselves as the
 // default, and an edit reached from the keyboard has its text selected.
