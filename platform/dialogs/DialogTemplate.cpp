@@ -101,19 +101,19 @@ dialogs::DialogSpec ReadTemplate(const DLGTEMPLATE* t, HWND owner) {
     DLGITEMTEMPLATE item;
     std::memcpy(&item, in.at, sizeof item);
     in.at += sizeof item;
-    dialogs::ItemSpec spec_item;
+    dialogs::ItemSpec itemSpec;
     WORD ordinal = 0;
-    spec_item.className = in.Field(&ordinal);
-    if (ordinal) spec_item.className = PredefinedClass(ordinal);
-    spec_item.text = in.Field();
+    itemSpec.className = in.Field(&ordinal);
+    if (ordinal) itemSpec.className = PredefinedClass(ordinal);
+    itemSpec.text = in.Field();
     const WORD extra = in.Word();
-    if (extra) spec_item.createData = in.at;
+    if (extra) itemSpec.createData = in.at;
     in.at += extra;
-    spec_item.style = item.style;
-    spec_item.exStyle = item.dwExtendedStyle;
-    spec_item.id = item.id;
-    spec_item.rect = ToPixels(units, item.x, item.y, item.cx, item.cy);
-    spec.items.push_back(std::move(spec_item));
+    itemSpec.style = item.style;
+    itemSpec.exStyle = item.dwExtendedStyle;
+    itemSpec.id = item.id;
+    itemSpec.rect = ToPixels(units, item.x, item.y, item.cx, item.cy);
+    spec.items.push_back(std::move(itemSpec));
   }
   // The dialog's client area has the template's size; its place is relative to the owner's client
   // area, or centred on the screen with DS_CENTER.
