@@ -17,9 +17,10 @@ class SpedUpClock final : public win::Clock {
  public:
   explicit SpedUpClock(unsigned factor) : m_factor(factor), m_start(m_real.NowMs()) {}
   std::uint64_t NowMs() const override { return m_start + (m_real.NowMs() - m_start) * m_factor; }
+  std::uint64_t RealDelay(std::uint64_t delay) const override { return (delay + m_factor - 1) / m_factor; }
   void SleepUntil(std::uint64_t deadline) override {
     const std::uint64_t now = NowMs();
-    if (deadline > now) m_real.SleepUntil(m_real.NowMs() + (deadline - now + m_factor - 1) / m_factor);
+    if (deadline > now) m_real.SleepUntil(m_real.NowMs() + RealDelay(deadline - now));
   }
 
  private:
