@@ -68,8 +68,17 @@ void TRSSTreeForm::TreeView1CreateNodeClass(TObject*, TTreeNodeClass& NodeClass)
   Button9Click(this);
 }
 
+// The number of nodes: the root and its items are all the tree ever holds, so this is the tree's
+// count without walking every node at each of a load's node creations.
+namespace {
+int NodeCount(TTreeView& tree) {
+  const TTreeNode* root = tree.Items()->GetFirstNode();
+  return root ? 1 + root->Count() : 0;
+}
+}  // namespace
+
 void TRSSTreeForm::Button9Click(TObject*) {
-  const int n = TreeView1->Items()->Count();
+  const int n = NodeCount(*TreeView1);
   if (n >= 1) Edit1->SetText(IntToStr(n - 1));
   Timer2->SetEnabled(true);
   Timer3->SetEnabled(false);
