@@ -70,6 +70,8 @@ struct TsMaskData {
   std::uint16_t WL = 0, WT = 0, WR = 0, WB = 0;
 };
 using TsMaskArray = std::vector<TsMaskData>;
+// Rectangles collected for a window region, such as the see-through runs of a border's corners.
+using TAOR = std::vector<cl::TRect>;
 
 struct TsPatternData {
   std::shared_ptr<cl::TJPEGImage> Img;
