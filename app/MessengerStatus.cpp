@@ -10,14 +10,13 @@
 #include "classlib/stdctrls/ComboBox.h"
 #include "classlib/stdctrls/Label.h"
 #include "platform/Api.h"
+#include "platform/dialogs/MessageBox.h"
 
 namespace vesp {
 
 using namespace cl;
 
 namespace {
-
-constexpr win::UINT kOkButtonOnly = 0;  // a box with one OK button
 
 constexpr win::WPARAM kApplyCustomStatus = 388;
 
@@ -86,7 +85,7 @@ void TRSSTreeForm::Button4Click(TObject*) {
       registry.CloseKey();
       return;
     }
-    Application->MessageBox("A Yahoo ID cannot contain \"\\\".", Application->Title(), kOkButtonOnly);
+    Application->MessageBox("A Yahoo ID cannot contain \"\\\".", Application->Title(), win::MB_OK);
   }
 }
 

@@ -19,6 +19,7 @@
 #include "classlib/stdctrls/RadioButton.h"
 #include "classlib/xml/XMLDocument.h"
 #include "platform/Api.h"
+#include "platform/dialogs/MessageBox.h"
 #include "platform/shell/ShellExecute.h"
 #include "platform/system/LastError.h"
 #include "platform/system/Semaphore.h"
@@ -30,8 +31,6 @@ using namespace cl;
 TRSSTreeForm* RSSTreeForm = nullptr;
 
 namespace {
-
-constexpr win::UINT kOkButtonOnly = 0;  // a box with one OK button
 
 // Held from start-up to the end of the process, so that a second start finds it.
 win::HANDLE g_instanceSemaphore = nullptr;
@@ -317,7 +316,7 @@ void TRSSTreeForm::FormCreate(TObject*) {
   const win::HANDLE semaphore = win::CreateSemaphoreA(nullptr, 0, 1, "PROGRAM_NAME");
   if (semaphore && win::GetLastError() == win::ERROR_ALREADY_EXISTS) {
     win::CloseHandle(semaphore);
-    Application->MessageBox("This program is already running.", Application->Title(), kOkButtonOnly);
+    Application->MessageBox("This program is already running.", Application->Title(), win::MB_OK);
     AppServices().Halt(0);
     return;
   }
