@@ -10,7 +10,7 @@
 namespace win::controls {
 namespace {
 
-enum class Direction { Up, Down, Left, Right };
+using Direction = ArrowDirection;
 
 bool IsEmpty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
 
@@ -27,25 +27,6 @@ void DrawTriangle(HDC dc, const RECT& r, Direction dir, int dx, int dy, int colo
     const int along = pointFirst ? start + i : start + rows - 1 - i;
     const RECT line = vertical ? RECT{cx - i, along, cx + i + 1, along + 1} : RECT{along, cy - i, along + 1, cy + i + 1};
     FillRect(dc, &line, brush);
-  }
-}
-
-void DrawArrow(HDC dc, const RECT& r, Direction dir, bool pressed, bool disabled) {
-  if (IsEmpty(r)) return;
-  RECT face = r;
-  if (pressed) {
-    FrameRect(dc, &face, GetSysColorBrush(COLOR_3DSHADOW));
-    face = {r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
-    FillRect(dc, &face, GetSysColorBrush(COLOR_3DFACE));
-  } else {
-    DrawEdge(dc, &face, EDGE_RAISED, BF_RECT | BF_MIDDLE);
-  }
-  const int shift = pressed ? 1 : 0;
-  if (disabled) {
-    DrawTriangle(dc, r, dir, 1, 1, COLOR_3DHILIGHT);
-    DrawTriangle(dc, r, dir, 0, 0, COLOR_3DSHADOW);
-  } else {
-    DrawTriangle(dc, r, dir, shift, shift, COLOR_BTNTEXT);
   }
 }
 
@@ -72,11 +53,30 @@ void DrawTrack(HDC dc, const RECT& r, bool held) {
 
 }  // namespace
 
+void PaintArrowButton(HDC dc, const RECT& r, ArrowDirection dir, bool pressed, bool disabled) {
+  if (IsEmpty(r)) return;
+  RECT face = r;
+  if (pressed) {
+    FrameRect(dc, &face, GetSysColorBrush(COLOR_3DSHADOW));
+    face = {r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
+    FillRect(dc, &face, GetSysColorBrush(COLOR_3DFACE));
+  } else {
+    DrawEdge(dc, &face, EDGE_RAISED, BF_RECT | BF_MIDDLE);
+  }
+  const int shift = pressed ? 1 : 0;
+  if (disabled) {
+    DrawTriangle(dc, r, dir, 1, 1, COLOR_3DHILIGHT);
+    DrawTriangle(dc, r, dir, 0, 0, COLOR_3DSHADOW);
+  } else {
+    DrawTriangle(dc, r, dir, shift, shift, COLOR_BTNTEXT);
+  }
+}
+
 void PaintScrollBar(HDC dc, const ScrollBarLayout& layout, UINT disabledArrows, bool enabled, int pressedPart) {
   const bool v = layout.vertical;
-  DrawArrow(dc, layout.PartRect(kLineUp), v ? Direction::Up : Direction::Left, pressedPart == kLineUp,
+  PaintArrowButton(dc, layout.PartRect(kLineUp), v ? Direction::Up : Direction::Left, pressedPart == kLineUp,
             !enabled || (disabledArrows & ESB_DISABLE_LTUP));
-  DrawArrow(dc, layout.PartRect(kLineDown), v ? Direction::Down : Direction::Right, pressedPart == kLineDown,
+  PaintArrowButton(dc, layout.PartRect(kLineDown), v ? Direction::Down : Direction::Right, pressedPart == kLineDown,
             !enabled || (disabledArrows & ESB_DISABLE_RTDN));
   if (!layout.hasThumb) {
     const RECT track = v ? RECT{layout.bar.left, layout.trackStart, layout.bar.right, layout.trackEnd}

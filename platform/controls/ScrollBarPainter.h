@@ -5,6 +5,11 @@
 
 namespace win::controls {
 
+enum class ArrowDirection { Up, Down, Left, Right };
+
+// One raised arrow button (flat and dark-framed while pressed); other controls use it too.
+void PaintArrowButton(HDC dc, const RECT& r, ArrowDirection dir, bool pressed, bool disabled);
+
 void PaintScrollBar(HDC dc, const ScrollBarLayout& layout, UINT disabledArrows, bool enabled, int pressedPart);
 
 }  // namespace win::controls

@@ -1,5 +1,12 @@
 #include "platform/controls/SystemClasses.h"
 
+#include "platform/commctrl/Header.h"
+#include "platform/commctrl/ListView.h"
+#include "platform/commctrl/StatusBar.h"
+#include "platform/commctrl/TabControl.h"
+#include "platform/commctrl/Toolbar.h"
+#include "platform/commctrl/TreeView.h"
+#include "platform/commctrl/UpDown.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/Edit.h"
@@ -26,11 +33,18 @@ constexpr SystemClass kSystemClasses[] = {
     {u"Button", controls::ButtonProc, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, -1},
     {u"Static", controls::StaticProc, CS_DBLCLKS | CS_PARENTDC, -1},
     {u"ScrollBar", controls::ScrollBarProc, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, -1},
-    {menus::kPopupMenuClass, menus::PopupMenuProc, CS_SAVEBITS | CS_DBLCLKS, COLOR_MENU},
     {u"Edit", controls::EditProc, CS_DBLCLKS, -1},
     {u"ListBox", controls::ListBoxProc, CS_DBLCLKS, -1},
     {u"ComboBox", controls::ComboBoxProc, CS_DBLCLKS, -1},
     {u"ComboLBox", controls::ComboListProc, CS_DBLCLKS | CS_SAVEBITS, -1},
+    {menus::kPopupMenuClass, menus::PopupMenuProc, CS_SAVEBITS | CS_DBLCLKS, COLOR_MENU},
+    {u"SysTreeView32", commctrl::TreeViewProc, CS_DBLCLKS, -1},
+    {u"msctls_statusbar32", commctrl::StatusBarProc, CS_DBLCLKS | CS_VREDRAW | CS_HREDRAW, -1},
+    {u"SysHeader32", commctrl::HeaderProc, CS_DBLCLKS, -1},
+    {u"SysListView32", commctrl::ListViewProc, CS_DBLCLKS, -1},
+    {u"SysTabControl32", commctrl::TabControlProc, CS_DBLCLKS | CS_VREDRAW | CS_HREDRAW, -1},
+    {u"ToolbarWindow32", commctrl::ToolbarProc, CS_DBLCLKS, -1},
+    {u"msctls_updown32", commctrl::UpDownProc, CS_DBLCLKS | CS_VREDRAW | CS_HREDRAW, -1},
 };
 
 }  // namespace

@@ -1,0 +1,44 @@
+#pragma once
+// Texts in the item records of the common controls, which come in ANSI and wide forms.
+#include "platform/window/AnsiText.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+namespace win::commctrl {
+
+// LPSTR_TEXTCALLBACK: the parent would be asked for the text; these controls keep none.
+template <typename Char>
+bool HasText(const Char* text) {
+  return text && reinterpret_cast<std::intptr_t>(text) != -1;
+}
+
+template <typename Char>
+std::u16string TextOf(const Char* text) {
+  if (!HasText(text)) return {};
+  if constexpr (sizeof(Char) == 1) return wm::Widen(text);
+  else return std::u16string(text);
+}
+
+// Copies as much as fits into `size` characters, always terminated; returns the characters copied.
+template <typename Char>
+int CopyText(const std::u16string& text, Char* out, int size) {
+  if (!out || size <= 0) return 0;
+  std::basic_string<Char> converted;
+  if constexpr (sizeof(Char) == 1) converted = wm::Narrow(text);
+  else converted = text;
+  const std::size_t n = std::min(converted.size(), static_cast<std::size_t>(size - 1));
+  std::copy_n(converted.begin(), n, out);
+  out[n] = 0;
+  return static_cast<int>(n);
+}
+
+// The length the text has in the caller's form.
+template <typename Char>
+int TextLength(const std::u16string& text) {
+  if constexpr (sizeof(Char) == 1) return static_cast<int>(wm::Narrow(text).size());
+  else return static_cast<int>(text.size());
+}
+
+}  // namespace win::commctrl
