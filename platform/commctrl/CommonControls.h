@@ -2,7 +2,7 @@
 // What the common controls share with their parents: the WM_NOTIFY header and its codes, custom
 // draw records and the colour and image sentinels.
 #include "platform/Types.h"
-#include "platform/imagelist/ImageList.h"  // CLR_NONE, CLR_DEFAULT
+#include "platform/imagelist/ImageList.h"  // CLR_NONE and CLR_DEFAULT
 
 namespace win {
 
@@ -54,7 +54,6 @@ inline constexpr UINT CDIS_CHECKED = 0x0008;
 inline constexpr UINT CDIS_FOCUS = 0x0010;
 inline constexpr UINT CDIS_DEFAULT = 0x0020;
 inline constexpr UINT CDIS_HOT = 0x0040;
-
 
 inline constexpr int I_IMAGECALLBACK = -1;
 inline constexpr int I_IMAGENONE = -2;

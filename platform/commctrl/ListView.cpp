@@ -1,7 +1,6 @@
 #include "platform/commctrl/ListView.h"
 
 #include "platform/commctrl/Header.h"
-#include "platform/commctrl/ImageList.h"
 #include "platform/commctrl/ItemText.h"
 #include "platform/commctrl/ListViewLayout.h"
 #include "platform/commctrl/Notify.h"
@@ -12,6 +11,7 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/text/Text.h"
+#include "platform/imagelist/ImageList.h"
 #include "platform/system/CaseFold.h"
 #include "platform/window/Activation.h"
 #include "platform/window/DefWindowProc.h"

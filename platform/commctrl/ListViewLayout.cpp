@@ -1,9 +1,9 @@
 #include "platform/commctrl/ListViewLayout.h"
 
 #include "platform/commctrl/Header.h"
-#include "platform/commctrl/ImageList.h"
 #include "platform/controls/ControlSupport.h"
 #include "platform/gdi/text/Text.h"
+#include "platform/imagelist/ImageList.h"
 #include "platform/window/MessageQueue.h"
 #include "platform/window/Styles.h"
 #include "platform/window/Window.h"

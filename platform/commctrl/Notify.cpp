@@ -1,8 +1,8 @@
 #include "platform/commctrl/Notify.h"
 
 #include "platform/window/DefWindowProc.h"
-#include "platform/window/Messages.h"
 #include "platform/window/MessageQueue.h"
+#include "platform/window/Messages.h"
 #include "platform/window/Window.h"
 
 namespace win::commctrl {

@@ -1,6 +1,5 @@
 #include "platform/commctrl/TabControl.h"
 
-#include "platform/commctrl/ImageList.h"
 #include "platform/commctrl/ItemText.h"
 #include "platform/commctrl/Notify.h"
 #include "platform/commctrl/StateProc.h"
@@ -11,6 +10,7 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/text/Text.h"
+#include "platform/imagelist/ImageList.h"
 #include "platform/window/Activation.h"
 #include "platform/window/DefWindowProc.h"
 #include "platform/window/MessageQueue.h"

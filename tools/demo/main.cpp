@@ -1,9 +1,11 @@
 // vesperine-demo: a window on the X display built from the platform alone, to show that a real
-// screen works: a caption strip to drag it by, a close box, text typed into it, clicks counted,
-// standard buttons, a context menu, and an icon in the system tray that brings the window back when
-// it was hidden.
+// screen works: a caption strip to drag it by, a close box, the standard controls (an edit, a combo
+// box, buttons), clicks counted, a context menu, and an icon in the system tray that brings the
+// window back when it was hidden.
 #include "platform/Api.h"
 #include "platform/controls/Button.h"
+#include "platform/controls/ComboBoxMessages.h"
+#include "platform/controls/EditMessages.h"
 #include "platform/display/x11/X11Display.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Icons.h"
@@ -24,10 +26,11 @@ using namespace win;
 constexpr int kCaptionHeight = 24;
 constexpr int kCloseSize = 16;
 constexpr UINT kTrayMessage = WM_USER + 1;
-constexpr UINT_PTR kCommandClear = 1, kCommandHide = 2, kCommandClose = 3, kCommandCount = 4;
+constexpr UINT_PTR kCommandClear = 1, kCommandHide = 2, kCommandClose = 3, kCommandCount = 4, kCommandEdit = 5,
+                   kCommandFeeds = 6;
 
 struct DemoState {
-  std::u16string typed;
+  HWND edit = nullptr;
   int clicks = 0;
   HWND countClicks = nullptr;  // the check box
   HBRUSH background = nullptr;
@@ -72,28 +75,25 @@ void Paint(HWND hwnd) {
   const int left = 16, width = client.right - 32;
   Text(dc, u"A window of the platform on a real screen.", {left, 40, left + width, 60}, DT_SINGLELINE,
        RGB(0x20, 0x20, 0x20));
-  Text(dc, u"Drag the blue strip, type, click; Escape hides the window", {left, 64, left + width, 84},
+  Text(dc, u"Drag the blue strip, type, pick a feed, click the buttons;", {left, 64, left + width, 84},
        DT_SINGLELINE, RGB(0x50, 0x50, 0x50));
-  Text(dc, u"and the tray icon brings it back; right-click for a menu.", {left, 82, left + width, 102}, DT_SINGLELINE, RGB(0x50, 0x50, 0x50));
-  const RECT box{left, 112, left + width, 140};
-  Fill(dc, box, RGB(0xFF, 0xFF, 0xFF));
-  Text(dc, u"Typed: " + g_state.typed, {box.left + 6, box.top, box.right - 6, box.bottom}, DT_SINGLELINE | DT_VCENTER,
-       RGB(0x10, 0x10, 0x10));
+  Text(dc, u"the tray icon brings a hidden window back. Right-click: a menu.", {left, 82, left + width, 102},
+       DT_SINGLELINE, RGB(0x50, 0x50, 0x50));
   const std::string clicks = "Clicks: " + std::to_string(g_state.clicks);
-  Text(dc, std::u16string(clicks.begin(), clicks.end()), {left, 150, left + width, 170}, DT_SINGLELINE,
+  Text(dc, std::u16string(clicks.begin(), clicks.end()), {224, 146, left + width, 166}, DT_SINGLELINE,
        RGB(0x20, 0x20, 0x20));
   EndPaint(hwnd, &ps);
 }
 
-HWND MakeButton(HWND parent, const char16_t* text, DWORD style, RECT r, UINT_PTR id) {
-  const HWND button = CreateWindowExW(0, u"Button", text, WS_CHILD | WS_VISIBLE | style, r.left, r.top, r.right - r.left,
-                                      r.bottom - r.top, parent, reinterpret_cast<HMENU>(id), nullptr, nullptr);
-  SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
-  return button;
+HWND MakeControl(HWND parent, const char16_t* cls, const char16_t* text, DWORD style, RECT r, UINT_PTR id) {
+  const HWND control = CreateWindowExW(0, cls, text, WS_CHILD | WS_VISIBLE | style, r.left, r.top, r.right - r.left,
+                                       r.bottom - r.top, parent, reinterpret_cast<HMENU>(id), nullptr, nullptr);
+  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+  return control;
 }
 
 void Command(HWND hwnd, UINT_PTR command) {
-  if (command == kCommandClear) g_state.typed.clear();
+  if (command == kCommandClear) SetWindowTextW(g_state.edit, u"");
   if (command == kCommandHide) ShowWindow(hwnd, SW_HIDE);
   if (command == kCommandClose) PostMessageW(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
   InvalidateRect(hwnd, nullptr, FALSE);
@@ -157,36 +157,36 @@ LRESULT DemoProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       Command(hwnd, chosen);
       return 0;
     }
-    case WM_CREATE:
-      g_state.countClicks = MakeButton(hwnd, u"Count clicks", BS_AUTOCHECKBOX, {16, 184, 150, 206}, kCommandCount);
+    case WM_CREATE: {
+      g_state.edit = MakeControl(hwnd, u"Edit", u"", WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, {16, 108, 404, 132},
+                                 kCommandEdit);
+      const HWND feeds = MakeControl(hwnd, u"ComboBox", u"", WS_TABSTOP | CBS_DROPDOWNLIST,
+                                     {16, 142, 200, 242}, kCommandFeeds);
+      for (const char16_t* feed : {u"World news", u"Science", u"Weather"})
+        SendMessageW(feeds, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(feed));
+      SendMessageW(feeds, CB_SETCURSEL, 0, 0);
+      g_state.countClicks = MakeControl(hwnd, u"Button", u"Count clicks", BS_AUTOCHECKBOX, {16, 184, 150, 206},
+                                        kCommandCount);
       SendMessageW(g_state.countClicks, BM_SETCHECK, BST_CHECKED, 0);
-      MakeButton(hwnd, u"Clear", BS_PUSHBUTTON, {224, 182, 304, 208}, kCommandClear);
-      MakeButton(hwnd, u"Hide to tray", BS_PUSHBUTTON, {312, 182, 404, 208}, kCommandHide);
+      MakeControl(hwnd, u"Button", u"Clear", BS_PUSHBUTTON, {224, 182, 304, 208}, kCommandClear);
+      MakeControl(hwnd, u"Button", u"Hide to tray", BS_PUSHBUTTON, {312, 182, 404, 208}, kCommandHide);
       return 0;
+    }
     case WM_CTLCOLORBTN:
     case WM_CTLCOLORSTATIC:  // the check box sits on the window's own background
       SetBkColor(reinterpret_cast<HDC>(wp), kBackground);
       return reinterpret_cast<LRESULT>(g_state.background);
     case WM_COMMAND:
-      if (HIWORD(wp) == BN_CLICKED) {
+      if (HIWORD(wp) == BN_CLICKED && LOWORD(wp) != kCommandCount) {
         Command(hwnd, LOWORD(wp));
-        SetFocus(hwnd);  // typing goes on into the window
+        SetFocus(g_state.edit);  // typing goes on into the box
       }
-      return 0;
-    case WM_CHAR:
-      if (wp == 0x1B) {
-        ShowWindow(hwnd, SW_HIDE);
-      } else if (wp == 0x08) {
-        if (!g_state.typed.empty()) g_state.typed.pop_back();
-      } else if (wp >= 0x20) {
-        g_state.typed += static_cast<char16_t>(wp);
-      }
-      InvalidateRect(hwnd, nullptr, FALSE);
       return 0;
     case kTrayMessage:
       if (lp == WM_LBUTTONUP) {
         ShowWindow(hwnd, SW_SHOW);
         SetForegroundWindow(hwnd);
+        SetFocus(g_state.edit);
       }
       return 0;
     case WM_DESTROY:
@@ -216,6 +216,7 @@ int main() {
     std::fprintf(stderr, "vesperine-demo: cannot create the window\n");
     return 1;
   }
+  SetFocus(g_state.edit);
   if (!AddTrayIcon(hwnd)) std::fprintf(stderr, "vesperine-demo: no system tray; running without an icon\n");
   MSG msg;
   while (GetMessageW(&msg, nullptr, 0, 0) > 0) {

@@ -81,20 +81,30 @@ TEST_F(DemoWindowTest, AppearsAsItsGoldenPictureAndFollowsClicksAndTyping) {
   win::Surface shot = SettledShot();
   EXPECT_TRUE(vesp::test::MatchesGolden(win::gdi::ViewOf(shot), "tools/demo/window.png"));
 
-  // Two clicks in the client area and a word typed (the pointer's window has the keyboard).
-  Xdotool({"mousemove", "300", "280", "click", "1", "click", "1", "type", "news"});
+  // A word typed into the edit, one click on the window, the second feed picked in the combo box.
+  Xdotool({"mousemove", "300", "240", "click", "1", "type", "news"});
+  Xdotool({"mousemove", "420", "162", "click", "1", "mousemove", "200", "272", "click", "1"});
+  const std::string listClass = "ComboLBox";
+  std::vector<Window> lists;
+  for (int i = 0; i < 200 && lists.empty(); ++i) {
+    lists = win::x11::FindTopLevelWindows(X(), &listClass, nullptr);
+    if (lists.empty()) std::this_thread::sleep_for(10ms);
+  }
+  ASSERT_EQ(lists.size(), 1u) << "the combo box never dropped its list";
+  ASSERT_TRUE(WaitMapped(lists[0]));
+  Xdotool({"key", "Down", "Return"});
   shot = SettledShot();
   EXPECT_TRUE(vesp::test::MatchesGolden(win::gdi::ViewOf(shot), "tools/demo/window-typed.png"));
 
-  // The standard buttons: the check box stops the counting, Clear empties the text.
-  Xdotool({"mousemove", "200", "315", "click", "1", "mousemove", "300", "270", "click", "1", "mousemove", "384", "315",
+  // The buttons: the check box stops the counting, Clear empties the edit.
+  Xdotool({"mousemove", "200", "315", "click", "1", "mousemove", "420", "162", "click", "1", "mousemove", "384", "315",
            "click", "1"});
   shot = SettledShot();
   EXPECT_TRUE(vesp::test::MatchesGolden(win::gdi::ViewOf(shot), "tools/demo/window-cleared.png"));
 
-  // The context menu, an unmanaged window of the menu class, clears the text as well.
-  Xdotool({"mousemove", "300", "270", "type", "feed"});
-  Xdotool({"click", "3"});
+  // The context menu, an unmanaged window of the menu class, clears the edit as well.
+  Xdotool({"mousemove", "300", "240", "click", "1", "type", "feed"});
+  Xdotool({"mousemove", "420", "162", "click", "3"});
   const std::string menuClass = "#32768";
   std::vector<Window> menus;
   for (int i = 0; i < 200 && menus.empty(); ++i) {
@@ -110,8 +120,8 @@ TEST_F(DemoWindowTest, AppearsAsItsGoldenPictureAndFollowsClicksAndTyping) {
   shot = SettledShot();
   EXPECT_TRUE(vesp::test::MatchesGolden(win::gdi::ViewOf(shot), "tools/demo/window-cleared.png"));
 
-  // Escape hides it; the tray icon brings it back.
-  Xdotool({"key", "Escape"});
+  // Hide to tray hides it; the tray icon brings it back.
+  Xdotool({"mousemove", "478", "315", "click", "1"});
   for (int i = 0; i < 200 && Shows(found[0]); ++i) std::this_thread::sleep_for(10ms);
   EXPECT_FALSE(Shows(found[0]));
   const Window icon = FindByClassName(X().Root(), "tray");

@@ -125,8 +125,7 @@ TEST_F(ListViewTest, ItemsAndSubItems) {
   item.cchTextMax = 4;
   EXPECT_EQ(SendMessageW(list, LVM_GETITEMTEXTA, 2, reinterpret_cast<LPARAM>(&item)), 3);
   EXPECT_EQ(std::string(narrow), "thi");
-  EXPECT_EQ((std::vector<ListNote>{notes.begin(), notes.end()}),
-            (std::vector<ListNote>{{LVN_INSERTITEM, 0, 0, 0}, {LVN_INSERTITEM, 0, 0, 0}, {LVN_INSERTITEM, 2, 0, 0}}));
+  EXPECT_EQ(notes, (std::vector<ListNote>{{LVN_INSERTITEM, 0, 0, 0}, {LVN_INSERTITEM, 0, 0, 0}, {LVN_INSERTITEM, 2, 0, 0}}));
   LVITEMW sub;
   sub.mask = LVIF_TEXT;
   sub.iSubItem = 1;

@@ -1,7 +1,7 @@
-#include "platform/commctrl/ImageList.h"
 #include "platform/commctrl/Toolbar.h"
 #include "platform/controls/Button.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/imagelist/ImageList.h"
 #include "tests/platform/commctrl/CommonControlTest.h"
 #include "tests/platform/gdi/GdiTestCanvas.h"
 #include "tests/support/Golden.h"

@@ -1,7 +1,7 @@
-#include "platform/commctrl/ImageList.h"
 #include "platform/commctrl/TreeView.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/SysColors.h"
+#include "platform/imagelist/ImageList.h"
 #include "tests/platform/commctrl/CommonControlTest.h"
 #include "tests/platform/gdi/GdiTestCanvas.h"
 #include "tests/support/Golden.h"
@@ -313,6 +313,10 @@ TEST_F(TreeViewTest, NotificationSequences) {
       {"a press that leaves the item selects nothing", nothing,
        [&] { Press(LabelPoint(a1)); Release(LabelPoint(b)); },
        {{NM_SETFOCUS, 0, "", ""}, {NM_CLICK, 0, "", ""}}, ""},
+      {"a double click on a label toggles the item", [&] { SetFocus(tree); Select(a2); },
+       [&] { Click(LabelPoint(a2)); Click(LabelPoint(a2)); },
+       {{NM_CLICK, 0, "", ""}, {NM_DBLCLK, 0, "", ""}, {expanding, TVE_EXPAND, "", "A2"},
+        {expanded, TVE_EXPAND, "", "A2"}}, "A2"},
       {"arrow down", [&] { SetFocus(tree); Select(a); }, [&] { Key(VK_DOWN); },
        {{TVN_KEYDOWN, 0, "", ""}, {changing, TVC_BYKEYBOARD, "A", "A1"}, {changed, TVC_BYKEYBOARD, "A", "A1"}}, "A1"},
       {"arrow up at the top stays", [&] { SetFocus(tree); Select(a); }, [&] { Key(VK_UP); },

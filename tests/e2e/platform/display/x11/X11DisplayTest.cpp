@@ -335,6 +335,7 @@ TEST_F(X11DisplayTest, MenusOverlaysAndToolWindowsAreLeftAloneByTheWindowManager
   for (const Case& c : cases) {
     const HWND hwnd = CreateWindowExW(c.exStyle, c.className, u"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
     ASSERT_TRUE(hwnd);
+    XSync(CurrentX11Display()->Connection().Get(), False);  // made on the other connection
     XWindowAttributes attributes{};
     ASSERT_TRUE(XGetWindowAttributes(X().Get(), CurrentX11Display()->XWindowOf(hwnd), &attributes));
     EXPECT_EQ(attributes.override_redirect != 0, c.unmanaged) << "extended style " << c.exStyle;
