@@ -139,5 +139,27 @@ TEST_F(MinimizeToTray, FreeingTheIconTakesItOutOfTheTrayAndOffBothWindows) {
   EXPECT_TRUE(Tray().Icons().empty());
 }
 
+TEST_F(MinimizeToTray, AStreamedIconThatSaysNoAtStartUpKeepsTheProgramInTheTray) {
+  auto* streamed = NewComponent<TTrayIcon>(main);
+  streamed->Loading();
+  streamed->OnStartup = [&](TObject* sender, bool& show) {
+    EXPECT_EQ(sender, streamed);
+    show = false;
+  };
+  streamed->Loaded();
+  EXPECT_FALSE(Application->ShowMainForm());
+  EXPECT_FALSE(FormShown());
+  EXPECT_FALSE(AppShown());
+  EXPECT_FALSE(Shown(*streamed)) << "the icon shows only when it was streamed visible";
+
+  auto* visible = NewComponent<TTrayIcon>(main);
+  visible->Loading();
+  visible->SetIconVisible(true);
+  visible->SetHint("streamed");
+  visible->Loaded();
+  ASSERT_TRUE(Shown(*visible));
+  EXPECT_EQ(Shown(*visible)->tip, u"streamed");
+}
+
 }  // namespace
 }  // namespace cl::test
