@@ -1,5 +1,7 @@
 #include "classlib/stdctrls/ComboBox.h"
 
+#include <algorithm>
+
 #include "platform/Api.h"
 #include "platform/controls/ComboBoxMessages.h"
 

@@ -1,0 +1,19 @@
+#include "skin/paint/ManagerLink.h"
+
+#include "classlib/graphics/Colors.h"
+
+namespace {
+TManagerLink g_link;
+}
+
+void SetManagerLink(const TManagerLink& Link) { g_link = Link; }
+
+TsSkinManager* DefaultSkinManager() { return g_link.DefaultManager ? g_link.DefaultManager() : nullptr; }
+
+const TsLoadedSkin* LoadedSkinOf(const TsSkinManager* Manager) {
+  return Manager && g_link.SkinOf ? g_link.SkinOf(Manager) : nullptr;
+}
+
+cl::TColor GlobalColorOf(const TsSkinManager* Manager) {
+  return Manager && g_link.GlobalColor ? g_link.GlobalColor(Manager) : cl::clBtnFace;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// What the painters need of a skin manager: the default manager, a manager's loaded skin and its
+// global colour. The manager lives above the painters, so it tells them how to find these; without
+// a link there is no default manager and no skin, and the painters paint nothing.
+#include "classlib/Types.h"
+
+class TsSkinManager;
+struct TsLoadedSkin;
+
+struct TManagerLink {
+  TsSkinManager* (*DefaultManager)() = nullptr;
+  const TsLoadedSkin* (*SkinOf)(const TsSkinManager* Manager) = nullptr;
+  cl::TColor (*GlobalColor)(const TsSkinManager* Manager) = nullptr;
+};
+
+void SetManagerLink(const TManagerLink& Link);
+// Nil without a link or a default manager.
+TsSkinManager* DefaultSkinManager();
+// Nil for a nil manager, a manager without a skin, or no link.
+const TsLoadedSkin* LoadedSkinOf(const TsSkinManager* Manager);
+// The manager's global colour; clBtnFace without a link.
+cl::TColor GlobalColorOf(const TsSkinManager* Manager);
