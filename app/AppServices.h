@@ -24,8 +24,8 @@ TAppServices& AppServices();
 // tests that start the main window more than once in one process.
 void ReleaseInstanceSemaphore();
 
-// The notification-area icon of the main window, owned by `owner`; nullptr while the tray icon
-// component is not part of the program. Sets the tip, minimise-to-tray and restore-on-click.
+// The notification-area icon of the main window, owned by `owner`: sets the tip, minimise-to-tray
+// and restore-on-click.
 cl::TComponent* CreateTrayIcon(cl::TComponent* owner, const cl::String& hint);
 
 }  // namespace vesp
