@@ -547,6 +547,9 @@ void ComboListCancelled(HWND combo) {
 LRESULT ComboBoxProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   if (msg == WM_NCCREATE) {
     Store().Create(hwnd);
+    // Scroll-bar styles given to a combo box are meant for its list; the box itself has none.
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_STYLE));
+    if (style & (WS_VSCROLL | WS_HSCROLL)) SetWindowLongPtrW(hwnd, GWL_STYLE, style & ~(WS_VSCROLL | WS_HSCROLL));
     return DefWindowProcW(hwnd, msg, wp, lp);
   }
   const auto state = Store().Find(hwnd);

@@ -50,6 +50,15 @@ class ComboBox : public FormControlTest {
   }
 };
 
+TEST_F(ComboBox, ScrollBarStylesGoToTheListNotTheBox) {
+  const HWND combo = MakeCombo(CBS_DROPDOWNLIST | WS_VSCROLL | WS_HSCROLL, {u"one"});
+  EXPECT_EQ(GetWindowLongPtrW(combo, GWL_STYLE) & (WS_VSCROLL | WS_HSCROLL), 0);
+  RECT window{}, client{};
+  GetWindowRect(combo, &window);
+  GetClientRect(combo, &client);
+  EXPECT_EQ(client.right, window.right - window.left) << "no room is kept for a bar on the box";
+}
+
 TEST_F(ComboBox, PickingAnItemWithTheMouse) {
   const HWND combo = MakeCombo(CBS_DROPDOWNLIST, {u"red", u"green", u"blue"});
   const HWND list = List(combo);
