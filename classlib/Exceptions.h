@@ -72,4 +72,7 @@ CL_EXCEPTION(EInvalidGraphic, Exception);
 CL_EXCEPTION(EInvalidGraphicOperation, Exception);
 CL_EXCEPTION_TEXT(EOutOfResources, EOutOfMemory, SOutOfResources);
 
+// Menus
+CL_EXCEPTION(EMenuError, Exception);
+
 }  // namespace cl

@@ -1,5 +1,7 @@
 #include "classlib/FileUtils.h"
 
+#include "platform/system/Paths.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,7 +30,11 @@ bool Stat(const String& fileName, struct stat& info) {
 
 }  // namespace
 
-String HostPath(const String& fileName) { return fileName; }
+String HostPath(const String& fileName) {
+  // Drive letters and "" map onto the host's folders; a name the platform cannot place (a network
+  // path) stays as it is and is then simply not found.
+  return win::HostPathFromAnsi(fileName).value_or(fileName);
+}
 
 bool FileExists(const String& fileName) {
   struct stat info {};

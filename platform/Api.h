@@ -2,6 +2,8 @@
 // The platform's API in one include.
 #include "platform/Types.h"
 #include "platform/clock/Clock.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/dialogs/MessageBox.h"
 #include "platform/menus/MenuBar.h"
 #include "platform/menus/MenuTracking.h"
 #include "platform/menus/Menus.h"

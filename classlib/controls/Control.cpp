@@ -336,7 +336,9 @@ void TControl::HandleMouse(TMessage& message) {
     case win::WM_LBUTTONUP: {
       const bool clicked = (m_controlState & csClicked) != 0;
       m_controlState &= ~(csClicked | csLButtonDown);
-      if (GetCaptureControl() == this) SetCaptureControl(nullptr);
+      // Only a capture the class library took is given back here; a window that captured the mouse
+      // itself (a button tracking its press) still needs it for the release.
+      if ((m_controlStyle & csCaptureMouse) && GetCaptureControl() == this) SetCaptureControl(nullptr);
       CallEvent(OnMouseUp, this, mbLeft, shift, x, y);
       if (clicked && x >= 0 && y >= 0 && x < m_width && y < m_height) Click();
       break;
@@ -354,12 +356,17 @@ void TControl::HandleMouse(TMessage& message) {
 
 void TControl::WndProc(TMessage& message) {
   switch (message.Msg) {
+    case win::WM_LBUTTONUP:
+    case win::WM_RBUTTONUP:
+      // The window finishes its own press first (a tree view selecting, a button clicking); then
+      // the capture goes and the control's events follow.
+      DefaultHandler(message);
+      HandleMouse(message);
+      return;
     case win::WM_MOUSEMOVE:
     case win::WM_LBUTTONDOWN:
     case win::WM_LBUTTONDBLCLK:
-    case win::WM_LBUTTONUP:
     case win::WM_RBUTTONDOWN:
-    case win::WM_RBUTTONUP:
       HandleMouse(message);
       break;
     case CM_MOUSEENTER:

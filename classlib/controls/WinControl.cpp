@@ -6,6 +6,7 @@
 #include "classlib/Exceptions.h"
 #include "classlib/Format.h"
 #include "platform/Api.h"
+#include "platform/controls/OwnerDraw.h"
 #include "platform/gdi/Gdi.h"
 
 namespace cl {
@@ -618,7 +619,12 @@ void TWinControl::WndProc(TMessage& message) {
     case WM_CTLCOLORSTATIC:
       if (message.LParam && ReflectToChild(reinterpret_cast<HWND>(message.LParam), message)) return;
       break;
-    case WM_DRAWITEM:
+    case WM_DRAWITEM: {
+      // A control's drawing record names its window, which needs no identifier to be found.
+      const auto* draw = reinterpret_cast<const DRAWITEMSTRUCT*>(message.LParam);
+      if (draw && draw->CtlType != ODT_MENU && draw->hwndItem && ReflectToChild(draw->hwndItem, message)) return;
+      [[fallthrough]];
+    }
     case WM_MEASUREITEM:
     case WM_DELETEITEM:
       // Menus send these with identifier 0; controls with their own identifier.

@@ -1,7 +1,6 @@
 #include "classlib/forms/Application.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -18,14 +17,10 @@ TApplication* Application = nullptr;
 
 namespace {
 
-constexpr win::UINT kMessageBoxOk = 0x00000000;
-constexpr win::UINT kMessageBoxIconStop = 0x00000010;
-constexpr int kAnswerOk = 1;
 constexpr const char* kApplicationClassName = "TApplication";
 
-int WriteMessageBoxToStandardError(win::HWND, const String& text, const String& caption, win::UINT) {
-  std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
-  return kAnswerOk;
+int ShowPlatformMessageBox(win::HWND owner, const String& text, const String& caption, win::UINT flags) {
+  return win::MessageBoxA(owner, text.c_str(), caption.c_str(), flags);
 }
 
 win::LRESULT ApplicationWindowProc(win::HWND hwnd, win::UINT msg, win::WPARAM wp, win::LPARAM lp) {
@@ -54,7 +49,7 @@ String LongHint(const String& hint) {
 
 }  // namespace
 
-TMessageBoxFunction PlatformMessageBox = WriteMessageBoxToStandardError;
+TMessageBoxFunction PlatformMessageBox = ShowPlatformMessageBox;
 
 void Halt(int exitCode) {
   // The forms go first, while everything they use still stands; then the rest of the process.
@@ -222,7 +217,7 @@ void TApplication::HandleException(TObject* sender) {
 void TApplication::ShowException(const String& message) {
   String text = message;
   if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
-  MessageBox(text, Title(), kMessageBoxOk | kMessageBoxIconStop);
+  MessageBox(text, Title(), win::MB_OK | win::MB_ICONSTOP);
 }
 
 int TApplication::MessageBox(const String& text, const String& caption, win::UINT flags) {

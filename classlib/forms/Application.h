@@ -129,9 +129,8 @@ class TApplication : public TComponent {
 
 extern TApplication* Application;
 
-// The platform's message box, through which the class library shows its boxes. It stands in until
-// the platform's own message box exists: it writes the box's text to standard error and answers
-// OK. Tests replace it to see what would be shown.
+// The platform's message box, through which the class library shows its boxes. Tests replace it to
+// see what would be shown.
 using TMessageBoxFunction = std::function<int(win::HWND owner, const String& text, const String& caption, win::UINT flags)>;
 extern TMessageBoxFunction PlatformMessageBox;
 

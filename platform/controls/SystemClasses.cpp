@@ -13,6 +13,7 @@
 #include "platform/controls/ListBox.h"
 #include "platform/controls/ScrollBar.h"
 #include "platform/controls/Static.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/gdi/GdiTypes.h"
 #include "platform/menus/PopupWindow.h"
 #include "platform/window/Styles.h"
@@ -26,6 +27,7 @@ struct SystemClass {
   WNDPROC proc;
   UINT style;
   int backgroundColour;  // a system colour index; the class brush is that index + 1 (-1: none)
+  int windowExtra = 0;
 };
 
 // One row per class.
@@ -33,6 +35,11 @@ constexpr SystemClass kSystemClasses[] = {
     {u"Button", controls::ButtonProc, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, -1},
     {u"Static", controls::StaticProc, CS_DBLCLKS | CS_PARENTDC, -1},
     {u"ScrollBar", controls::ScrollBarProc, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, -1},
+    {u"Edit", controls::EditProc, CS_DBLCLKS, -1},
+    {u"ListBox", controls::ListBoxProc, CS_DBLCLKS, -1},
+    {u"ComboBox", controls::ComboBoxProc, CS_DBLCLKS, -1},
+    {u"ComboLBox", controls::ComboListProc, CS_DBLCLKS | CS_SAVEBITS, -1},
+    {menus::kPopupMenuClass, menus::PopupMenuProc, CS_SAVEBITS | CS_DBLCLKS, COLOR_MENU},
     {u"SysTreeView32", commctrl::TreeViewProc, CS_DBLCLKS, -1},
     {u"msctls_statusbar32", commctrl::StatusBarProc, CS_DBLCLKS | CS_VREDRAW | CS_HREDRAW, -1},
     {u"SysHeader32", commctrl::HeaderProc, CS_DBLCLKS, -1},
@@ -40,11 +47,7 @@ constexpr SystemClass kSystemClasses[] = {
     {u"SysTabControl32", commctrl::TabControlProc, CS_DBLCLKS | CS_VREDRAW | CS_HREDRAW, -1},
     {u"ToolbarWindow32", commctrl::ToolbarProc, CS_DBLCLKS, -1},
     {u"msctls_updown32", commctrl::UpDownProc, CS_DBLCLKS | CS_VREDRAW | CS_HREDRAW, -1},
-    {menus::kPopupMenuClass, menus::PopupMenuProc, CS_SAVEBITS | CS_DBLCLKS, COLOR_MENU},
-    {u"Edit", controls::EditProc, CS_DBLCLKS, -1},
-    {u"ListBox", controls::ListBoxProc, CS_DBLCLKS, -1},
-    {u"ComboBox", controls::ComboBoxProc, CS_DBLCLKS, -1},
-    {u"ComboLBox", controls::ComboListProc, CS_DBLCLKS | CS_SAVEBITS, -1},
+    {kDialogClass, dialogs::DialogClassProc, CS_DBLCLKS | CS_SAVEBITS, COLOR_3DFACE, DLGWINDOWEXTRA},
 };
 
 }  // namespace
@@ -60,6 +63,7 @@ void RegisterSystemClasses() {
     wc.lpfnWndProc = c.proc;
     wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(c.backgroundColour + 1));
     wc.lpszClassName = c.name;
+    wc.cbWndExtra = c.windowExtra;
     RegisterClassW(&wc);
   }
 }

@@ -24,7 +24,8 @@ BOOL DestroyIcon(HICON icon);
 BOOL DrawIconEx(HDC dc, int x, int y, HICON icon, int width, int height, UINT step, HBRUSH flickerFreeBrush,
                 UINT flags);
 
-// Only the system's own icons (instance 0); IDI_APPLICATION is the one this platform draws.
+// Only the system's own icons (instance 0): IDI_APPLICATION and the message box's IDI_HAND, IDI_QUESTION,
+// IDI_EXCLAMATION and IDI_ASTERISK, drawn by this platform.
 HICON LoadIconA(HINSTANCE instance, LPCSTR name);
 inline HICON LoadIcon(HINSTANCE instance, LPCSTR name) { return LoadIconA(instance, name); }
 

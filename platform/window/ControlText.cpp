@@ -1,6 +1,9 @@
 #include "platform/window/ControlText.h"
 
+#include "platform/controls/ComboBox.h"
 #include "platform/controls/ComboBoxMessages.h"
+#include "platform/controls/Edit.h"
+#include "platform/controls/ListBox.h"
 #include "platform/controls/EditMessages.h"
 #include "platform/controls/ListBoxMessages.h"
 #include "platform/window/AnsiText.h"
@@ -17,7 +20,11 @@ enum class TextKind { None, In, Out, Length, Line };
 
 enum class ControlKind { Other, Edit, List, Combo };
 
-ControlKind KindOf(const Window& w) {
+// A class copied from a standard one (a superclass) keeps its text rules: the procedure tells.
+ControlKind KindOf(const Window& w, WNDPROC proc) {
+  if (proc == controls::EditProc) return ControlKind::Edit;
+  if (proc == controls::ListBoxProc || proc == controls::ComboListProc) return ControlKind::List;
+  if (proc == controls::ComboBoxProc) return ControlKind::Combo;
   if (SameName(w.cls->name, u"Edit")) return ControlKind::Edit;
   if (SameName(w.cls->name, u"ListBox") || SameName(w.cls->name, u"ComboLBox")) return ControlKind::List;
   if (SameName(w.cls->name, u"ComboBox")) return ControlKind::Combo;
@@ -32,8 +39,8 @@ bool ComboHasStrings(DWORD style) {
   return !(style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) || (style & CBS_HASSTRINGS);
 }
 
-TextKind KindOf(const Window& w, UINT msg) {
-  switch (KindOf(w)) {
+TextKind KindOf(const Window& w, WNDPROC proc, UINT msg) {
+  switch (KindOf(w, proc)) {
     case ControlKind::Edit:
       if (msg == EM_REPLACESEL) return TextKind::In;
       if (msg == EM_GETLINE) return TextKind::Line;
@@ -124,9 +131,9 @@ LRESULT Call(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, TextKind k
 std::optional<LRESULT> CallWithControlText(WNDPROC proc, bool procUnicode, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   const Window* w = Find(hwnd);
   if (!w || !w->cls) return std::nullopt;
-  const TextKind kind = KindOf(*w, msg);
+  const TextKind kind = KindOf(*w, proc, msg);
   if (kind == TextKind::None) return std::nullopt;
-  const bool combo = KindOf(*w) == ControlKind::Combo;
+  const bool combo = KindOf(*w, proc) == ControlKind::Combo;
   return procUnicode ? Call<char16_t, char>(proc, hwnd, msg, wp, lp, kind, combo)
                      : Call<char, char16_t>(proc, hwnd, msg, wp, lp, kind, combo);
 }

@@ -3,6 +3,9 @@
 #include "classlib/MemIniFile.h"
 #include "classlib/StringList.h"
 #include "classlib/SysUtils.h"
+#include "classlib/Streams.h"
+#include "classlib/graphics/Bitmap.h"
+#include "classlib/graphics/JPEGImage.h"
 #include "skin/data/LoadedSkin.h"
 #include "skin/data/RectUtils.h"
 #include "skin/data/WordUtils.h"
@@ -154,7 +157,52 @@ std::optional<TsSkinEntry> ParseSkinEntry(const std::string& Value) {
   }
 }
 
-void LoadSkinEntries(const cl::TMemIniFile& Ini, TsSkinManager* Manager, TsLoadedSkin& Skin) {
+namespace {
+
+// The picture of a picture-file or own-bitmap entry as a mask; false when it is missing.
+bool LoadOwnBitmap(const TsPictureSource& source, TsSkinEntry& e) {
+  auto bmp = e.IsPng ? LoadSkinPng(source, e.FileName) : LoadSkinBitmap(source, e.FileName);
+  if (!bmp) return false;
+  auto& m = e.Mask;
+  if (!e.IsPng && (e.Kind == TsEntryKind::OwnBitmap || m.ImgType != itisaTexture)) bmp->SetPixelFormat(cl::pf24bit);
+  m.R = {0, 0, bmp->Width(), bmp->Height()};
+  if (e.Kind == TsEntryKind::OwnBitmap) {
+    m.WL = m.WR = static_cast<std::uint16_t>(bmp->Width() / 9);
+    m.WT = m.WB = static_cast<std::uint16_t>(bmp->Height() / 6);
+  } else if (!e.MarginsGiven && !ApplyDefaultMargins(m)) {
+    return false;
+  }
+  m.Bmp = std::move(bmp);
+  return true;
+}
+
+// The JPEG picture a value names (".JPG" or ".JPEG" in any letter case); null for other values and
+// for pictures that are missing or empty.
+std::shared_ptr<cl::TJPEGImage> LoadJpegEntry(const TsPictureSource& source, const std::string& value) {
+  const std::string name = cl::AnsiUpperCase(value);
+  if (name.find(".JPG") == std::string::npos && name.find(".JPEG") == std::string::npos) return nullptr;
+  const auto stream = source.Open(name);
+  if (!stream) return nullptr;
+  auto picture = std::make_shared<cl::TJPEGImage>();
+  picture->LoadFromStream(*stream);
+  if (picture->Width() == 0) return nullptr;
+  return picture;
+}
+
+void AppendMask(TsLoadedSkin& skin, const TsSkinEntry& e, const std::string& section, const std::string& key,
+                TsSkinManager* manager) {
+  TsMaskData m = e.Mask;
+  m.ClassName = e.UpperCaseNames ? cl::AnsiUpperCase(section) : section;
+  m.PropertyName = e.UpperCaseNames ? cl::AnsiUpperCase(key) : key;
+  m.Manager = manager;
+  skin.ma.push_back(std::move(m));
+}
+
+}  // namespace
+
+void LoadSkinEntries(const cl::TMemIniFile& Ini, const TsPictureSource& Source, TsSkinManager* Manager,
+                     TsLoadedSkin& Skin) {
+  Skin.MasterBitmap = LoadMasterBitmap(Source, Ini.ReadString("GLOBALINFO", "MASTERBITMAP", ""));
   cl::TStringList sections, keys;
   Ini.ReadSections(sections);
   for (int s = 0; s < sections.Count(); ++s) {
@@ -165,12 +213,73 @@ void LoadSkinEntries(const cl::TMemIniFile& Ini, TsSkinManager* Manager, TsLoade
       const std::string key = keys.Strings(k);
       if (isGlobal && cl::AnsiUpperCase(key) == "MASTERBITMAP") continue;
       auto entry = ParseSkinEntry(Ini.ReadString(section, key, ""));
-      if (!entry || entry->Kind == TsEntryKind::PictureFile || entry->Kind == TsEntryKind::OwnBitmap) continue;
-      TsMaskData m = entry->Mask;
-      m.ClassName = entry->UpperCaseNames ? cl::AnsiUpperCase(section) : section;
-      m.PropertyName = entry->UpperCaseNames ? cl::AnsiUpperCase(key) : key;
-      m.Manager = Manager;
-      Skin.ma.push_back(std::move(m));
+      if (!entry) continue;
+      if ((entry->Kind == TsEntryKind::PictureFile || entry->Kind == TsEntryKind::OwnBitmap) &&
+          !LoadOwnBitmap(Source, *entry))
+        continue;
+      AppendMask(Skin, *entry, section, key, Manager);
+    }
+  }
+}
+
+void LoadSkinPatterns(const cl::TMemIniFile& Ini, const TsPictureSource& Source, TsSkinManager* Manager,
+                      TsLoadedSkin& Skin) {
+  Skin.pa.clear();
+  cl::TStringList sections, keys;
+  Ini.ReadSections(sections);
+  for (int s = 0; s < sections.Count(); ++s) {
+    const std::string section = sections.Strings(s);
+    Ini.ReadSection(section, keys);
+    for (int k = 0; k < keys.Count(); ++k) {
+      const std::string key = keys.Strings(k);
+      auto picture = LoadJpegEntry(Source, Ini.ReadString(section, key, "-"));
+      if (!picture) continue;
+      // Small pictures are textures; only large ones stay pictures to be tiled.
+      if (static_cast<long long>(picture->Width()) * picture->Height() < SmallPatternPixels) {
+        TsMaskData m;
+        m.Bmp = std::make_shared<cl::TBitmap>();
+        m.Bmp->SetPixelFormat(cl::pf24bit);
+        m.Bmp->SetSize(picture->Width(), picture->Height());
+        m.Bmp->Canvas()->Draw(0, 0, picture.get());
+        m.ClassName = cl::AnsiUpperCase(section);
+        m.PropertyName = cl::AnsiUpperCase(key);
+        m.ImgType = itisaTexture;
+        m.ImageCount = 1;
+        m.Manager = Manager;
+        Skin.ma.push_back(std::move(m));
+      } else {
+        Skin.pa.push_back({std::move(picture), cl::AnsiUpperCase(section), cl::AnsiUpperCase(key)});
+      }
+    }
+  }
+}
+
+void LoadCommonSectionEntries(const std::vector<std::string>& CommonSections, const std::string& SkinPath,
+                              TsSkinManager* Manager, TsLoadedSkin& Skin) {
+  if (CommonSections.empty()) return;
+  cl::TStringList lines, sections, keys;
+  for (const auto& line : CommonSections) lines.Add(line);
+  cl::TMemIniFile ini;
+  ini.SetStrings(lines);
+  const TsPictureSource folder(nullptr, SkinPath);
+  const bool hasMaster = Skin.MasterBitmap && !Skin.MasterBitmap->Empty();
+  ini.ReadSections(sections);
+  for (int s = 0; s < sections.Count(); ++s) {
+    const std::string section = sections.Strings(s);
+    if (cl::AnsiUpperCase(section) == "GLOBALINFO") continue;
+    ini.ReadSection(section, keys);
+    for (int k = 0; k < keys.Count(); ++k) {
+      const std::string key = keys.Strings(k);
+      const std::string value = ini.ReadString(section, key, "-");
+      auto entry = ParseSkinEntry(value);
+      if (entry && entry->Kind == TsEntryKind::Rectangle && hasMaster) {
+        AppendMask(Skin, *entry, section, key, Manager);
+      } else if (entry && entry->Kind == TsEntryKind::OwnBitmap) {
+        // Sized like the same entry of the skin's own text, so that painters never divide by zero.
+        if (LoadOwnBitmap(folder, *entry)) AppendMask(Skin, *entry, section, key, Manager);
+      } else if (auto picture = LoadJpegEntry(folder, value)) {
+        Skin.pa.push_back({std::move(picture), cl::AnsiUpperCase(section), cl::AnsiUpperCase(key)});
+      }
     }
   }
 }

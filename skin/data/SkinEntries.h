@@ -4,7 +4,9 @@
 // and plain bitmap names). Parsing is separate from loading so that it can be checked on its own.
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "skin/data/SkinPictures.h"
 #include "skin/data/sMaskData.h"
 
 enum class TsEntryKind {
@@ -38,6 +40,23 @@ class TMemIniFile;
 }
 struct TsLoadedSkin;
 
-// Appends one mask per rectangle entry of the options text ("~", "@", "^" and "#"), sections and keys
-// in text order. Malformed entries are skipped.
-void LoadSkinEntries(const cl::TMemIniFile& Ini, TsSkinManager* Manager, TsLoadedSkin& Skin);
+// Loads the master bitmap named by GLOBALINFO's MASTERBITMAP, then appends one mask per picture entry
+// of the options text, sections and keys in text order: rectangles of the master bitmap ("~", "@",
+// "^" and "#") and bitmaps of their own ("!" and plain ".BMP" names). Malformed entries and missing
+// pictures are skipped.
+void LoadSkinEntries(const cl::TMemIniFile& Ini, const TsPictureSource& Source, TsSkinManager* Manager,
+                     TsLoadedSkin& Skin);
+
+// A JPEG picture below this many pixels becomes a texture mask instead of a pattern.
+inline constexpr long long SmallPatternPixels = 90000;
+
+// Replaces the patterns by the JPEG pictures that the options text names (".JPG" or ".JPEG" in the
+// value, any letter case): small ones are appended as texture masks with a bitmap of their own.
+void LoadSkinPatterns(const cl::TMemIniFile& Ini, const TsPictureSource& Source, TsSkinManager* Manager,
+                      TsLoadedSkin& Skin);
+
+// The picture entries of the manager's extra options text (every section but GLOBALINFO): "#"
+// rectangles of the master bitmap when there is one, bitmaps of their own and JPEG patterns (always
+// patterns), both from the skin folder, never from a packed skin.
+void LoadCommonSectionEntries(const std::vector<std::string>& CommonSections, const std::string& SkinPath,
+                              TsSkinManager* Manager, TsLoadedSkin& Skin);

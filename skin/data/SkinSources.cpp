@@ -1,10 +1,13 @@
 #include "skin/data/SkinSources.h"
 
 #include "classlib/FileUtils.h"
+#include "platform/system/FileFind.h"
+#include "platform/system/KernelObjects.h"
 #include "classlib/MemIniFile.h"
 #include "classlib/StringList.h"
 #include "classlib/Streams.h"
 #include "skin/data/SkinEntries.h"
+#include "skin/data/Recolour.h"
 #include "skin/data/SkinOptions.h"
 #include "skin/data/acSkinPack.h"
 
@@ -34,6 +37,8 @@ void ReadRecords(const cl::TMemIniFile& ini, const TsSkinRequest& request, TsLoa
   TIniSections extra;
   ParseIniSections(request.CommonSections, extra);
   MergeCommonSections(extra, skin.gd);
+  RecolourByHue(skin, request.HueOffset);
+  RecolourBySaturation(skin, request.Saturation);
   skin.FillConstantIndexes();
   skin.FillSectionBorderIndexes();
 }
@@ -59,6 +64,39 @@ std::string ResolveSkinDirectory(const std::string& SkinDirectory, const std::st
   }
   while (result.size() > 1 && IsDelimiter(result.back())) result.pop_back();
   return result;
+}
+
+std::vector<std::string> ListSkinNames(const TsSkinRequest& Request, int Kind, std::string& FirstName) {
+  FirstName.clear();
+  const std::string dir = ResolveSkinDirectory(Request.SkinDirectory, Request.ApplicationPath);
+  cl::TStringList names;
+  for (const auto& stored : Request.StoredSkins) {
+    names.Add(stored.Name);
+    if (FirstName.empty()) FirstName = stored.Name;
+  }
+  auto add = [&](const std::string& name) {
+    names.Add(name);
+    if (FirstName.empty()) FirstName = name;
+  };
+  win::WIN32_FIND_DATAA found{};
+  const win::HANDLE find = cl::DirectoryExists(dir) ? win::FindFirstFileA((dir + "\\*.*").c_str(), &found)
+                                                     : win::INVALID_HANDLE_VALUE;
+  if (find != win::INVALID_HANDLE_VALUE) {
+    do {
+      const std::string name = found.cFileName;
+      if (name.starts_with(".")) continue;
+      if (found.dwFileAttributes & win::FILE_ATTRIBUTE_DIRECTORY) {
+        if (Kind != 1 && cl::FileExists(dir + "\\" + name + "\\" + OptionsFileName)) add(name);
+      } else if (Kind != 0 && name.size() > 4 && name.ends_with(".asz")) {
+        add(name.substr(0, name.find('.')));
+      }
+    } while (win::FindNextFileA(find, &found));
+    win::FindClose(find);
+  }
+  names.Sort();
+  std::vector<std::string> out;
+  for (int i = 0; i < names.Count(); ++i) out.push_back(names.Strings(i));
+  return out;
 }
 
 TsSkinSource FindSkinSource(const TsSkinRequest& Request) {
@@ -123,7 +161,11 @@ TsSkinLoadResult LoadSkin(const TsSkinRequest& Request, TsSkinNotices& Notices) 
     case TsSkinSourceKind::None:
       break;
   }
-  LoadSkinEntries(ini, Request.Manager, *skin);
+  const bool packed = result.Packed && reader;
+  const TsPictureSource pictures(packed ? reader.get() : nullptr, skin->SkinData.SkinPath);
+  LoadSkinEntries(ini, pictures, Request.Manager, *skin);
+  LoadSkinPatterns(ini, pictures, Request.Manager, *skin);
+  LoadCommonSectionEntries(Request.CommonSections, skin->SkinData.SkinPath, Request.Manager, *skin);
   ReadRecords(ini, Request, *skin, Notices);
   result.Skin = std::move(skin);
   return result;

@@ -59,5 +59,11 @@ struct TsSkinLoadResult {
   bool Packed = false;                 // pictures come from the packed-skin reader
 };
 
+// The skin names a user can choose, sorted as the string list sorts: every stored skin, then from
+// the skin directory the folders holding "Options.dat" (Kind 0 or 2) and the files ending exactly in
+// ".asz", named by the part before their first "." (Kind 1 or 2). FirstName: the first stored skin,
+// else the first name the directory gave; empty when there is none.
+std::vector<std::string> ListSkinNames(const TsSkinRequest& Request, int Kind, std::string& FirstName);
+
 // Throws what reading the skin raises (conversion errors, damaged packed data); nothing is kept then.
 TsSkinLoadResult LoadSkin(const TsSkinRequest& Request, TsSkinNotices& Notices);

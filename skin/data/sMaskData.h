@@ -22,6 +22,7 @@ struct TsGradPoint {
   cl::TColor Color2 = 0;
   int Percent = 0;
   int Mode = 0;
+  bool operator==(const TsGradPoint&) const = default;
 };
 using TsGradArray = std::vector<TsGradPoint>;
 
@@ -51,6 +52,7 @@ struct TsGeneralData {
   int HotImagePercent = 0;
   int BorderIndex = -1;
   int ImgTL = -1, ImgTR = -1, ImgBL = -1, ImgBR = -1;
+  bool operator==(const TsGeneralData&) const = default;
 };
 using TsGeneralDataArray = std::vector<TsGeneralData>;
 
@@ -104,6 +106,7 @@ struct TConstData {
   std::int16_t SmallBoxChecked = -1, SmallBoxUnchecked = -1, SmallBoxGrayed = -1;
   std::int32_t ComboBtnIndex = -1, ComboBtnBorder = -1, ComboBtnPattern = -1, ComboBtnHotPattern = -1;
   std::int32_t ComboGlyph = -1;
+  bool operator==(const TConstData&) const = default;
 };
 
 // The skin's global values (section GLOBALINFO) with where its files are and whether it is shown.

@@ -1,3 +1,4 @@
+#include "platform/controls/OwnerDraw.h"
 #include "tests/classlib/controls/ControlFixture.h"
 
 #include "tests/platform/gdi/GdiTestCanvas.h"
@@ -116,6 +117,10 @@ TEST_F(WinControl, NotificationsOfChildWindowsAreReflectedBackToThem) {
     win::UINT_PTR id;
     win::UINT code;
   } header{child, 12, 0xFFFFFDD9};
+  win::DRAWITEMSTRUCT draw;
+  draw.CtlType = win::ODT_BUTTON;
+  draw.CtlID = 12;
+  draw.hwndItem = child;
   struct Case {
     win::UINT msg;
     win::WPARAM wp;
@@ -126,7 +131,7 @@ TEST_F(WinControl, NotificationsOfChildWindowsAreReflectedBackToThem) {
       {win::WM_NOTIFY, 12, reinterpret_cast<win::LPARAM>(&header)},
       {win::WM_CTLCOLOREDIT, 0x1234, reinterpret_cast<win::LPARAM>(child)},
       {win::WM_HSCROLL, 1, reinterpret_cast<win::LPARAM>(child)},
-      {win::WM_DRAWITEM, 12, 0x5678},
+      {win::WM_DRAWITEM, 12, reinterpret_cast<win::LPARAM>(&draw)},
       {win::WM_MEASUREITEM, 12, 0x5678},
   };
   for (const Case& c : cases) {
@@ -139,7 +144,9 @@ TEST_F(WinControl, NotificationsOfChildWindowsAreReflectedBackToThem) {
   }
   // A menu's item (identifier 0) and a window the class library did not make stay with the parent.
   wrapper->reflected.clear();
-  win::SendMessageA(form->Handle(), win::WM_DRAWITEM, 0, 0x5678);
+  win::DRAWITEMSTRUCT menuDraw;
+  menuDraw.CtlType = win::ODT_MENU;
+  win::SendMessageA(form->Handle(), win::WM_DRAWITEM, 0, reinterpret_cast<win::LPARAM>(&menuDraw));
   const win::HWND foreign = win::CreateWindowExA(0, "VespStandardThing", "", win::WS_CHILD, 0, 0, 5, 5,
                                                  form->Handle(), nullptr, nullptr, nullptr);
   win::SendMessageA(form->Handle(), win::WM_COMMAND, 0, reinterpret_cast<win::LPARAM>(foreign));

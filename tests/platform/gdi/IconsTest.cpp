@@ -5,6 +5,7 @@
 #include "tests/platform/gdi/GdiTestCanvas.h"
 #include "tests/support/Golden.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -232,11 +233,29 @@ TEST(Icons, DestroyedIconsAreDeadEverywhere) {
   EXPECT_EQ(canvas.At(0, 0), RGB(255, 255, 255));
 }
 
+TEST(Icons, TheMessageBoxIconsAreSharedAndEachItsOwn) {
+  std::vector<HICON> icons;
+  for (WORD id : {IDI_HAND_ID, IDI_QUESTION_ID, IDI_EXCLAMATION_ID, IDI_ASTERISK_ID}) {
+    const HICON icon = LoadIconA(nullptr, MAKEINTRESOURCEA(id));
+    ASSERT_NE(icon, nullptr) << id;
+    EXPECT_EQ(LoadIconA(nullptr, MAKEINTRESOURCEA(id)), icon) << id;
+    EXPECT_TRUE(std::find(icons.begin(), icons.end(), icon) == icons.end()) << id;
+    ICONINFO info;
+    ASSERT_TRUE(GetIconInfo(icon, &info));
+    const gdi::PixelView& colour = Object(info.hbmColor).View();
+    EXPECT_EQ(gdi::ReadPixel(colour, 0, 0) >> 24, 0u) << "corners are transparent";
+    EXPECT_EQ(gdi::ReadPixel(colour, 16, 20) >> 24, 255u) << "the middle is opaque";
+    DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+    icons.push_back(icon);
+  }
+}
+
 TEST(Icons, TheApplicationIconIsSharedAndHasAlpha) {
   HICON icon = LoadIconA(nullptr, IDI_APPLICATION);
   ASSERT_NE(icon, nullptr);
   EXPECT_EQ(LoadIconA(nullptr, IDI_APPLICATION), icon);
-  EXPECT_EQ(LoadIconA(nullptr, MAKEINTRESOURCEA(IDI_HAND_ID)), nullptr);
+  EXPECT_EQ(LoadIconA(nullptr, MAKEINTRESOURCEA(IDI_WINLOGO_ID)), nullptr);
   EXPECT_TRUE(DestroyIcon(icon));
   ICONINFO info;
   ASSERT_TRUE(GetIconInfo(icon, &info)) << "DestroyIcon leaves a shared icon alive";

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "classlib/Exceptions.h"
+#include "tests/platform/system/ScopedEnvironment.h"
 #include "skin/data/acSkinPack.h"
 #include "tools/skinpack/SkinPackWriter.h"
 
@@ -136,6 +140,47 @@ TEST_F(StoredSkins, MalformedEntriesAreSkippedAndTheRestLoads) {
   EXPECT_EQ(skin.gd.size(), 4u);  // GLOBALINFO, PANEL, BUTTON and the extra EDIT
   EXPECT_EQ(skin.gd.back().ClassName, "EDIT");
   EXPECT_EQ(skin.gd.back().Color, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SkinNames, StoredSkinsFoldersAndPackedFilesByKind) {
+  win::test::ScopedTempFolder dir;
+  std::filesystem::create_directories(dir / "Beta");
+  std::filesystem::create_directories(dir / "NoOptions");
+  std::ofstream(dir / "Beta/Options.dat") << "[FORM]";
+  for (const char* file : {"a.asz", "B.ASZ", "my.skin.asz", ".hidden.asz", "c.asz.bak", "Options.dat"})
+    std::ofstream(dir / file) << "x";
+  TsSkinRequest request;
+  request.SkinDirectory = dir.Path();
+  const std::vector<std::uint8_t> none;
+  request.StoredSkins = {{"Zed", none}, {"alpha", none}};
+
+  struct Case {
+    int kind;
+    std::vector<std::string> names;
+  };
+  const Case cases[] = {
+      {0, {"alpha", "Beta", "Zed"}},
+      {1, {"a", "alpha", "my", "Zed"}},
+      {2, {"a", "alpha", "Beta", "my", "Zed"}},
+  };
+  for (const auto& c : cases) {
+    std::string first;
+    EXPECT_EQ(ListSkinNames(request, c.kind, first), c.names) << "kind " << c.kind;
+    EXPECT_EQ(first, "Zed");
+  }
+
+  request.StoredSkins.clear();
+  std::string first = "stale";
+  const auto names = ListSkinNames(request, 0, first);
+  EXPECT_EQ(names, std::vector<std::string>{"Beta"});
+  EXPECT_EQ(first, "Beta");
+  request.SkinDirectory = dir / "missing";
+  EXPECT_TRUE(ListSkinNames(request, 2, first).empty());
+  EXPECT_EQ(first, "");
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+// TMainMenu: a form's menu bar. AttachTo puts it on a form, whose window method then hands the
+// menu's messages to the menu first; a change of the items shows on the bar at once.
+#include "classlib/menus/Menu.h"
+
+namespace cl {
+
+class TCustomForm;
+
+class TMainMenu : public TMenu {
+  CL_CLASS(TMainMenu, TMenu)
+ public:
+  explicit TMainMenu(TComponent* owner);
+  ~TMainMenu() override;
+
+  void AttachTo(TCustomForm* form);
+  TCustomForm* Form() const { return m_form; }
+
+ protected:
+  win::HMENU CreateMenuHandle() override;
+  void MenuChanged() override;
+  void Notification(TComponent* component, TOperation operation) override;
+
+ private:
+  void Detach();
+
+  TCustomForm* m_form = nullptr;
+  TWndMethod m_formWindowProc;
+};
+
+}  // namespace cl

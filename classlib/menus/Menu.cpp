@@ -1,0 +1,121 @@
+#include "classlib/menus/Menu.h"
+
+#include "classlib/graphics/Canvas.h"
+#include "platform/controls/OwnerDraw.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/menus/Menus.h"
+
+namespace cl {
+
+TMenu::TMenu(TComponent* owner) : TComponent(owner), m_items(MakeComponent<TMenuItem>()) {
+  m_items->m_menu = this;
+}
+
+TMenu::~TMenu() {
+  FreeHandle();
+  m_items->m_menu = nullptr;
+}
+
+void TMenu::SetOwnerDraw(bool value) {
+  if (value == m_ownerDraw) return;
+  m_ownerDraw = value;
+  MenuChanged();
+}
+
+win::HMENU TMenu::Handle() {
+  if (!m_handle) {
+    m_handle = CreateMenuHandle();
+    m_items->AppendItemsTo(m_handle, m_ownerDraw);
+  }
+  return m_handle;
+}
+
+void TMenu::FreeHandle() {
+  m_items->FreeHandle();
+  if (!m_handle) return;
+  while (win::GetMenuItemCount(m_handle) > 0) win::RemoveMenu(m_handle, 0, win::MF_BYPOSITION);
+  win::DestroyMenu(m_handle);
+  m_handle = nullptr;
+}
+
+void TMenu::MenuChanged() {
+  if (!HasState(csDestroying)) FreeHandle();
+}
+
+TMenuItem* TMenu::FindItem(win::UINT command) const {
+  TMenuItem* item = TMenuItem::FindByCommand(command);
+  return item && item->GetParentMenu() == this ? item : nullptr;
+}
+
+TMenuItem* TMenu::ItemOfDrawing(win::UINT command, win::ULONG_PTR data) const {
+  // An owner-drawn item carries itself; a submenu entry has no command of its own.
+  if (data) {
+    auto* item = reinterpret_cast<TMenuItem*>(data);
+    return FindItem(item->Command()) == item ? item : nullptr;
+  }
+  return FindItem(command);
+}
+
+bool TMenu::DispatchMenuMessage(TMessage& message) {
+  switch (message.Msg) {
+    case win::WM_COMMAND: {
+      if (message.LParam != 0 || message.WParamHi() != 0) return false;
+      TMenuItem* item = FindItem(message.WParamLo());
+      if (!item) return false;
+      item->Click();
+      message.Result = 0;
+      return true;
+    }
+    case win::WM_INITMENUPOPUP: {
+      const auto submenu = reinterpret_cast<win::HMENU>(message.WParam);
+      std::function<TMenuItem*(TMenuItem*)> find = [&](TMenuItem* parent) -> TMenuItem* {
+        for (int i = 0; i < parent->Count(); ++i) {
+          TMenuItem* item = parent->Items(i);
+          if (item->m_handle == submenu) return item;
+          if (TMenuItem* inner = find(item)) return inner;
+        }
+        return nullptr;
+      };
+      TMenuItem* item = find(m_items.get());
+      if (!item) return false;
+      item->Click();
+      return true;
+    }
+    case win::WM_MEASUREITEM: {
+      auto* measure = reinterpret_cast<win::MEASUREITEMSTRUCT*>(message.LParam);
+      if (!measure || measure->CtlType != win::ODT_MENU) return false;
+      TMenuItem* item = ItemOfDrawing(measure->itemID, measure->itemData);
+      if (!item) return false;
+      const win::HDC dc = win::GetDC(nullptr);
+      TCanvas canvas;
+      canvas.SetHandle(dc);
+      int width = static_cast<int>(measure->itemWidth);
+      int height = static_cast<int>(measure->itemHeight);
+      item->MeasureItem(&canvas, width, height);
+      canvas.SetHandle(nullptr);
+      win::ReleaseDC(nullptr, dc);
+      measure->itemWidth = static_cast<win::UINT>(width);
+      measure->itemHeight = static_cast<win::UINT>(height);
+      message.Result = 1;
+      return true;
+    }
+    case win::WM_DRAWITEM: {
+      const auto* draw = reinterpret_cast<const win::DRAWITEMSTRUCT*>(message.LParam);
+      if (!draw || draw->CtlType != win::ODT_MENU) return false;
+      TMenuItem* item = ItemOfDrawing(draw->itemID, draw->itemData);
+      if (!item) return false;
+      TCanvas canvas;
+      canvas.SetHandle(draw->hDC);
+      const int saved = win::SaveDC(draw->hDC);
+      item->AdvancedDrawItem(&canvas, draw->rcItem, draw->itemState);
+      win::RestoreDC(draw->hDC, saved);
+      canvas.SetHandle(nullptr);
+      message.Result = 1;
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+}  // namespace cl

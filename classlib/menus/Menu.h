@@ -1,0 +1,45 @@
+#pragma once
+// TMenu: the base of main and popup menus. Items is the list of top-level entries; the platform
+// menu is made from it on demand and again after any change. A window that shows the menu hands
+// its menu messages to DispatchMenuMessage: a chosen command reaches its item's OnClick, an opened
+// submenu its parent item's OnClick, and owner-draw requests the items' measure and draw methods.
+#include <memory>
+
+#include "classlib/Component.h"
+#include "classlib/controls/Messages.h"
+#include "classlib/menus/MenuItem.h"
+
+namespace cl {
+
+class TMenu : public TComponent {
+  CL_CLASS(TMenu, TComponent)
+ public:
+  explicit TMenu(TComponent* owner);
+  ~TMenu() override;
+
+  TMenuItem* Items() const { return m_items.get(); }
+  bool OwnerDraw() const { return m_ownerDraw; }
+  void SetOwnerDraw(bool value);
+  win::HMENU Handle();
+  // The item a chosen command stands for, among this menu's items; nullptr when it is not one.
+  TMenuItem* FindItem(win::UINT command) const;
+  // Handles WM_COMMAND, WM_INITMENUPOPUP, WM_MEASUREITEM and WM_DRAWITEM for this menu's
+  // items; false for a message that is not about them.
+  bool DispatchMenuMessage(TMessage& message);
+
+ protected:
+  friend class TMenuItem;
+  virtual win::HMENU CreateMenuHandle() = 0;
+  // The items changed: the platform menu is made again when next needed.
+  virtual void MenuChanged();
+  void FreeHandle();
+
+ private:
+  TMenuItem* ItemOfDrawing(win::UINT command, win::ULONG_PTR data) const;
+
+  TOwned<TMenuItem> m_items;
+  win::HMENU m_handle = nullptr;
+  bool m_ownerDraw = false;
+};
+
+}  // namespace cl

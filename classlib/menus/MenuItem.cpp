@@ -1,0 +1,236 @@
+#include "classlib/menus/MenuItem.h"
+
+#include <algorithm>
+#include <map>
+
+#include "classlib/Exceptions.h"
+#include "classlib/graphics/Canvas.h"
+#include "classlib/menus/Menu.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/gdi/GdiTypes.h"
+#include "platform/gdi/text/Text.h"
+#include "platform/gdi/text/TextConstants.h"
+#include "platform/menus/Menus.h"
+
+namespace cl {
+namespace {
+
+constexpr const char* SMenuIndexError = "Menu index out of range";
+constexpr const char* SMenuReinserted = "Menu inserted twice";
+
+// Command numbers in use; a freed number is given out again only after all others.
+std::map<win::UINT, TMenuItem*>& Commands() {
+  static std::map<win::UINT, TMenuItem*> commands;
+  return commands;
+}
+
+win::UINT NewCommand(TMenuItem* item) {
+  static win::UINT next = 0;
+  auto& commands = Commands();
+  do {
+    next = next % 0xFFFF + 1;
+  } while (commands.count(next));
+  commands[next] = item;
+  return next;
+}
+
+}  // namespace
+
+TMenuItem::TMenuItem(TComponent* owner) : TComponent(owner), m_command(NewCommand(this)) {}
+
+TMenuItem::~TMenuItem() {
+  if (m_parent) m_parent->Remove(this);
+  for (TMenuItem* item : m_items) item->m_parent = nullptr;
+  m_items.clear();
+  FreeHandle();
+  Commands().erase(m_command);
+}
+
+TMenuItem* TMenuItem::FindByCommand(win::UINT command) {
+  const auto found = Commands().find(command);
+  return found == Commands().end() ? nullptr : found->second;
+}
+
+void TMenuItem::SetCaption(const String& caption) {
+  if (caption == m_caption) return;
+  m_caption = caption;
+  Changed();
+}
+
+void TMenuItem::SetChecked(bool value) {
+  if (value == m_checked) return;
+  m_checked = value;
+  // A checked radio item unchecks the other radio items of its list.
+  if (value && m_radioItem && m_parent)
+    for (TMenuItem* sibling : m_parent->m_items)
+      if (sibling != this && sibling->m_radioItem) sibling->m_checked = false;
+  Changed();
+}
+
+void TMenuItem::SetEnabled(bool value) {
+  if (value == m_enabled) return;
+  m_enabled = value;
+  Changed();
+}
+
+void TMenuItem::SetDefault(bool value) {
+  if (value == m_default) return;
+  if (value && m_parent)
+    for (TMenuItem* sibling : m_parent->m_items) sibling->m_default = false;
+  m_default = value;
+  Changed();
+}
+
+void TMenuItem::SetVisible(bool value) {
+  if (value == m_visible) return;
+  m_visible = value;
+  Changed();
+}
+
+void TMenuItem::SetRadioItem(bool value) {
+  if (value == m_radioItem) return;
+  m_radioItem = value;
+  Changed();
+}
+
+TMenuItem* TMenuItem::Items(int index) const {
+  if (index < 0 || index >= Count()) throw EMenuError(SMenuIndexError);
+  return m_items[static_cast<std::size_t>(index)];
+}
+
+int TMenuItem::IndexOf(const TMenuItem* item) const {
+  const auto found = std::find(m_items.begin(), m_items.end(), item);
+  return found == m_items.end() ? -1 : static_cast<int>(found - m_items.begin());
+}
+
+int TMenuItem::MenuIndex() const { return m_parent ? m_parent->IndexOf(this) : -1; }
+
+void TMenuItem::Insert(int index, TMenuItem* item) {
+  if (item->m_parent) throw EMenuError(SMenuReinserted);
+  if (index < 0 || index > Count()) throw EMenuError(SMenuIndexError);
+  m_items.insert(m_items.begin() + index, item);
+  item->m_parent = this;
+  Changed();
+}
+
+void TMenuItem::Delete(int index) {
+  TMenuItem* item = Items(index);
+  m_items.erase(m_items.begin() + index);
+  item->m_parent = nullptr;
+  Changed();
+}
+
+void TMenuItem::Remove(TMenuItem* item) {
+  const int index = IndexOf(item);
+  if (index < 0) throw EMenuError(SMenuIndexError);
+  Delete(index);
+}
+
+void TMenuItem::Clear() {
+  while (!m_items.empty()) {
+    TMenuItem* item = m_items.back();
+    if (item->Owner()) {
+      item->Owner()->RemoveComponent(item);  // frees it; it leaves the list as it goes
+    } else {
+      Delete(Count() - 1);
+    }
+  }
+}
+
+win::HMENU TMenuItem::Handle() {
+  if (m_items.empty()) return nullptr;
+  if (!m_handle) {
+    m_handle = win::CreatePopupMenu();
+    const TMenu* menu = GetParentMenu();
+    AppendItemsTo(m_handle, menu && menu->OwnerDraw());
+  }
+  return m_handle;
+}
+
+void TMenuItem::AppendItemsTo(win::HMENU menu, bool ownerDraw) {
+  for (TMenuItem* item : m_items) {
+    if (!item->m_visible) continue;
+    win::MENUITEMINFOA info;
+    info.fMask = win::MIIM_FTYPE | win::MIIM_STATE | win::MIIM_ID | win::MIIM_SUBMENU | win::MIIM_DATA;
+    if (item->IsLine()) info.fType |= win::MFT_SEPARATOR;
+    if (item->m_radioItem) info.fType |= win::MFT_RADIOCHECK;
+    // An owner-drawn item (a separator too) carries its TMenuItem; the others their caption.
+    if (ownerDraw) {
+      info.fType |= win::MFT_OWNERDRAW;
+      info.dwItemData = reinterpret_cast<win::ULONG_PTR>(item);
+    } else if (!item->IsLine()) {
+      info.fMask |= win::MIIM_STRING;
+      info.dwTypeData = item->m_caption.data();
+    }
+    if (item->m_checked) info.fState |= win::MFS_CHECKED;
+    if (!item->m_enabled) info.fState |= win::MFS_GRAYED;
+    if (item->m_default) info.fState |= win::MFS_DEFAULT;
+    info.wID = item->m_command;
+    info.hSubMenu = item->Handle();
+    win::InsertMenuItemA(menu, static_cast<win::UINT>(win::GetMenuItemCount(menu)), win::TRUE, &info);
+  }
+}
+
+void TMenuItem::FreeHandle() {
+  for (TMenuItem* item : m_items) item->FreeHandle();
+  if (!m_handle) return;
+  // Taking the submenus out first keeps DestroyMenu from freeing them twice.
+  while (win::GetMenuItemCount(m_handle) > 0) win::RemoveMenu(m_handle, 0, win::MF_BYPOSITION);
+  win::DestroyMenu(m_handle);
+  m_handle = nullptr;
+}
+
+TMenu* TMenuItem::GetParentMenu() const {
+  const TMenuItem* item = this;
+  while (item->m_parent) item = item->m_parent;
+  return item->m_menu;
+}
+
+void TMenuItem::Changed() {
+  // Menus are small: the whole menu is made again when it is next needed.
+  const TMenuItem* root = this;
+  while (root->m_parent) root = root->m_parent;
+  if (root->m_menu) root->m_menu->MenuChanged();
+  else const_cast<TMenuItem*>(root)->FreeHandle();
+}
+
+void TMenuItem::Click() { CallEvent(OnClick, this); }
+
+void TMenuItem::MeasureItem(TCanvas* canvas, int& width, int& height) {
+  if (!IsLine()) {
+    const win::SIZE size = canvas->TextExtent(m_caption);
+    width = std::max(width, static_cast<int>(size.cx) + 32);
+    height = std::max(height, static_cast<int>(size.cy) + 4);
+  } else {
+    height = 8;
+  }
+  CallEvent(OnMeasureItem, this, canvas, width, height);
+}
+
+void TMenuItem::AdvancedDrawItem(TCanvas* canvas, TRect rect, TOwnerDrawState state) {
+  if (OnAdvancedDrawItem) {
+    OnAdvancedDrawItem(this, canvas, rect, state);
+    return;
+  }
+  const bool selected = (state & odSelected) != 0;
+  canvas->Brush()->SetColor(selected ? clHighlight : clMenu);
+  canvas->FillRect(rect);
+  if (IsLine()) {
+    const int middle = (rect.top + rect.bottom) / 2;
+    canvas->Pen()->SetColor(clBtnShadow);
+    canvas->MoveTo(rect.left + 2, middle);
+    canvas->LineTo(rect.right - 2, middle);
+    return;
+  }
+  canvas->Font()->SetColor((state & odGrayed) ? clGrayText : selected ? clHighlightText : clMenuText);
+  const win::HDC dc = canvas->Handle();
+  win::SetBkMode(dc, win::TRANSPARENT);
+  if (m_checked) {
+    win::RECT mark{rect.left, rect.top, rect.left + 16, rect.bottom};
+    win::DrawTextA(dc, m_radioItem ? "o" : "v", -1, &mark, win::DT_CENTER | win::DT_VCENTER | win::DT_SINGLELINE);
+  }
+  win::RECT text{rect.left + 18, rect.top, rect.right, rect.bottom};
+  win::DrawTextA(dc, m_caption.c_str(), -1, &text, win::DT_LEFT | win::DT_VCENTER | win::DT_SINGLELINE);
+}
+
+}  // namespace cl

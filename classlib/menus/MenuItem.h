@@ -1,0 +1,110 @@
+#pragma once
+// TMenuItem: one entry of a menu, and the list of its own entries (a submenu). Each item has a
+// command number of its own, by which a chosen entry finds its item again. Items belong to their
+// component owner; a parent item only lists them (Delete takes an item out, Clear frees the items).
+// A caption of "-" is a separator.
+#include <vector>
+
+#include "classlib/Component.h"
+#include "classlib/Types.h"
+#include "platform/window/WindowTypes.h"
+
+namespace cl {
+
+class TCanvas;
+class TMenu;
+
+// The owner-draw states, bit for bit those the platform hands over with an item to draw.
+enum TOwnerDrawStateFlag : unsigned {
+  odSelected = 0x0001,
+  odGrayed = 0x0002,
+  odDisabled = 0x0004,
+  odChecked = 0x0008,
+  odFocused = 0x0010,
+  odDefault = 0x0020,
+  odHotLight = 0x0040,
+  odInactive = 0x0080,
+  odNoAccel = 0x0100,
+  odNoFocusRect = 0x0200,
+  odComboBoxEdit = 0x1000,
+};
+using TOwnerDrawState = unsigned;
+
+using TMenuMeasureItemEvent = TEvent<void(TObject* Sender, TCanvas* ACanvas, int& Width, int& Height)>;
+using TAdvancedMenuDrawItemEvent = TEvent<void(TObject* Sender, TCanvas* ACanvas, TRect ARect, TOwnerDrawState State)>;
+
+class TMenuItem : public TComponent {
+  CL_CLASS(TMenuItem, TComponent)
+ public:
+  explicit TMenuItem(TComponent* owner);
+  ~TMenuItem() override;
+
+  const String& Caption() const { return m_caption; }
+  void SetCaption(const String& caption);
+  bool IsLine() const { return m_caption == "-"; }
+  bool Checked() const { return m_checked; }
+  void SetChecked(bool value);
+  bool Enabled() const { return m_enabled; }
+  void SetEnabled(bool value);
+  bool Default() const { return m_default; }
+  void SetDefault(bool value);
+  bool Visible() const { return m_visible; }
+  void SetVisible(bool value);
+  bool RadioItem() const { return m_radioItem; }
+  void SetRadioItem(bool value);
+
+  int Count() const { return static_cast<int>(m_items.size()); }
+  // EMenuError outside 0..Count - 1.
+  TMenuItem* Items(int index) const;
+  TMenuItem* operator[](int index) const { return Items(index); }
+  TMenuItem* Parent() const { return m_parent; }
+  int MenuIndex() const;
+  int IndexOf(const TMenuItem* item) const;
+  // An item that is in another list already raises EMenuError.
+  void Add(TMenuItem* item) { Insert(Count(), item); }
+  void Insert(int index, TMenuItem* item);
+  // Takes an item out of the list without freeing it.
+  void Delete(int index);
+  void Remove(TMenuItem* item);
+  // Frees every item of the list.
+  void Clear();
+
+  // The number a chosen entry carries back.
+  win::UINT Command() const { return m_command; }
+  // The submenu of an item with items (made on demand), else nullptr.
+  win::HMENU Handle();
+  // The menu this item is in (through its parents), or nullptr.
+  TMenu* GetParentMenu() const;
+  // The item whose command or submenu this is (in any menu), or nullptr.
+  static TMenuItem* FindByCommand(win::UINT command);
+
+  virtual void Click();
+  // Owner drawing: the item's size, then its picture (the default draws caption and check).
+  void MeasureItem(TCanvas* canvas, int& width, int& height);
+  void AdvancedDrawItem(TCanvas* canvas, TRect rect, TOwnerDrawState state);
+
+  TNotifyEvent OnClick;
+  TMenuMeasureItemEvent OnMeasureItem;
+  TAdvancedMenuDrawItemEvent OnAdvancedDrawItem;
+
+ private:
+  friend class TMenu;
+  // Fills menu with the visible items of this list.
+  void AppendItemsTo(win::HMENU menu, bool ownerDraw);
+  void FreeHandle();
+  void Changed();
+
+  String m_caption;
+  bool m_checked = false;
+  bool m_enabled = true;
+  bool m_default = false;
+  bool m_visible = true;
+  bool m_radioItem = false;
+  TMenuItem* m_parent = nullptr;
+  TMenu* m_menu = nullptr;  // set on a menu's root item
+  std::vector<TMenuItem*> m_items;
+  win::UINT m_command = 0;
+  win::HMENU m_handle = nullptr;
+};
+
+}  // namespace cl

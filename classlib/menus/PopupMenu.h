@@ -1,0 +1,35 @@
+#pragma once
+// TPopupMenu: a menu shown at a screen point. Popup raises OnPopup, shows the menu and returns when
+// it closes; the chosen item's OnClick follows from the message loop, as the platform posts the
+// choice to the menu's own hidden window.
+#include "classlib/menus/Menu.h"
+
+namespace cl {
+
+enum TPopupAlignment { paLeft, paRight, paCenter };
+
+class TPopupMenu : public TMenu {
+  CL_CLASS(TPopupMenu, TMenu)
+ public:
+  explicit TPopupMenu(TComponent* owner);
+  ~TPopupMenu() override;
+
+  void Popup(int x, int y);
+  TPopupAlignment Alignment() const { return m_alignment; }
+  void SetAlignment(TPopupAlignment value) { m_alignment = value; }
+  // The window that receives the menu's messages.
+  win::HWND Window() const { return m_window; }
+
+  TNotifyEvent OnPopup;
+
+ protected:
+  win::HMENU CreateMenuHandle() override;
+
+ private:
+  void WndProc(TMessage& message);
+
+  win::HWND m_window = nullptr;
+  TPopupAlignment m_alignment = paLeft;
+};
+
+}  // namespace cl

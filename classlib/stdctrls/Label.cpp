@@ -1,0 +1,177 @@
+#include "classlib/stdctrls/Label.h"
+
+#include <cctype>
+
+#include "classlib/controls/WinControl.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/gdi/GdiTypes.h"
+#include "platform/gdi/SysColors.h"
+#include "platform/gdi/text/Text.h"
+#include "platform/gdi/text/TextConstants.h"
+
+namespace cl {
+namespace {
+
+// Whether key is the accelerator of caption: the letter after a single "&", in either case.
+bool IsAccel(unsigned key, const String& caption) {
+  for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != '&') continue;
+    if (caption[i + 1] == '&') {
+      ++i;
+      continue;
+    }
+    return std::toupper(static_cast<unsigned char>(caption[i + 1])) == std::toupper(static_cast<int>(key & 0xFF));
+  }
+  return false;
+}
+
+void Offset(win::RECT& r, int dx, int dy) {
+  r.left += dx;
+  r.right += dx;
+  r.top += dy;
+  r.bottom += dy;
+}
+
+}  // namespace
+
+TLabel::TLabel(TComponent* owner) : TGraphicControl(owner) {
+  SetControlStyle(ControlStyle() | csOpaque | csReplicatable);
+  SetBounds(0, 0, 65, 17);
+  SetParentColor(true);
+}
+
+void TLabel::SetTransparent(bool value) {
+  if (value == m_transparent) return;
+  m_transparent = value;
+  SetControlStyle(value ? ControlStyle() & ~csOpaque : ControlStyle() | csOpaque);
+  Invalidate();
+}
+
+void TLabel::SetAutoSize(bool value) {
+  if (value == m_autoSize) return;
+  m_autoSize = value;
+  AdjustBounds();
+}
+
+void TLabel::SetWordWrap(bool value) {
+  if (value == m_wordWrap) return;
+  m_wordWrap = value;
+  AdjustBounds();
+  Invalidate();
+}
+
+void TLabel::SetAlignment(TAlignment value) {
+  if (value == m_alignment) return;
+  m_alignment = value;
+  AdjustBounds();
+  Invalidate();
+}
+
+void TLabel::SetLayout(TTextLayout value) {
+  if (value == m_layout) return;
+  m_layout = value;
+  Invalidate();
+}
+
+void TLabel::SetShowAccelChar(bool value) {
+  if (value == m_showAccelChar) return;
+  m_showAccelChar = value;
+  AdjustBounds();
+  Invalidate();
+}
+
+void TLabel::SetFocusControl(TWinControl* control) {
+  m_focusControl = control;
+  if (control) control->FreeNotification(this);
+}
+
+void TLabel::Loaded() {
+  TGraphicControl::Loaded();
+  AdjustBounds();
+}
+
+void TLabel::Notification(TComponent* component, TOperation operation) {
+  TGraphicControl::Notification(component, operation);
+  if (operation == opRemove && component == m_focusControl) m_focusControl = nullptr;
+}
+
+win::UINT TLabel::TextFormat() const {
+  static constexpr win::UINT kAlignments[] = {win::DT_LEFT, win::DT_RIGHT, win::DT_CENTER};
+  win::UINT format = win::DT_EXPANDTABS | kAlignments[m_alignment];
+  if (m_wordWrap) format |= win::DT_WORDBREAK;
+  if (!m_showAccelChar) format |= win::DT_NOPREFIX;
+  return format;
+}
+
+void TLabel::DoDrawText(win::HDC dc, win::RECT& r, win::UINT flags) {
+  String text = Caption();
+  // An empty caption still takes one line's height.
+  if ((flags & win::DT_CALCRECT) && (text.empty() || (m_showAccelChar && text == "&"))) text += ' ';
+  const win::HGDIOBJ oldFont = win::SelectObject(dc, Font()->Handle());
+  win::SetBkMode(dc, win::TRANSPARENT);
+  if (!Enabled() && !(flags & win::DT_CALCRECT)) {
+    Offset(r, 1, 1);
+    win::SetTextColor(dc, win::GetSysColor(win::COLOR_BTNHIGHLIGHT));
+    win::DrawTextA(dc, text.c_str(), -1, &r, flags);
+    Offset(r, -1, -1);
+    win::SetTextColor(dc, win::GetSysColor(win::COLOR_BTNSHADOW));
+  } else {
+    win::SetTextColor(dc, static_cast<win::COLORREF>(ColorToRGB(Font()->Color())));
+  }
+  win::DrawTextA(dc, text.c_str(), -1, &r, flags);
+  win::SelectObject(dc, oldFont);
+}
+
+void TLabel::Paint() {
+  const TRect client = ClientRect();
+  if (!m_transparent) {
+    Canvas()->Brush()->SetColor(Color());
+    Canvas()->FillRect(client);
+  }
+  const win::HDC dc = Canvas()->Handle();
+  win::RECT r{client.left, client.top, client.right, client.bottom};
+  if (m_layout != tlTop) {
+    win::RECT measured = r;
+    DoDrawText(dc, measured, TextFormat() | win::DT_CALCRECT);
+    const int offset = (r.bottom - r.top) - (measured.bottom - measured.top);
+    Offset(r, 0, m_layout == tlBottom ? offset : offset / 2);
+  }
+  DoDrawText(dc, r, TextFormat());
+}
+
+void TLabel::AdjustBounds() {
+  if (!m_autoSize || HasState(csLoading)) return;
+  const win::HDC dc = win::GetDC(nullptr);
+  win::RECT r{0, 0, Width(), 0};
+  DoDrawText(dc, r, TextFormat() | win::DT_CALCRECT);
+  win::ReleaseDC(nullptr, dc);
+  int left = Left();
+  const int width = m_wordWrap ? Width() : r.right;
+  // Right-aligned and centred labels keep their right edge or centre in place.
+  if (!m_wordWrap && m_alignment == taRightJustify) left += Width() - width;
+  if (!m_wordWrap && m_alignment == taCenter) left += (Width() - width) / 2;
+  SetBounds(left, Top(), width, r.bottom);
+}
+
+void TLabel::WndProc(TMessage& message) {
+  switch (message.Msg) {
+    case CM_TEXTCHANGED:
+    case CM_FONTCHANGED:
+      AdjustBounds();
+      Invalidate();
+      break;
+    case CM_DIALOGCHAR:
+      if (m_focusControl && Enabled() && m_showAccelChar && IsAccel(static_cast<unsigned>(message.WParam), Caption()) &&
+          m_focusControl->CanFocus()) {
+        m_focusControl->SetFocus();
+        message.Result = 1;
+        return;
+      }
+      break;
+    default:
+      break;
+  }
+  TGraphicControl::WndProc(message);
+}
+
+}  // namespace cl

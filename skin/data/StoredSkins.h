@@ -1,0 +1,9 @@
+#pragma once
+// The skins built into the program.
+#include <cstdint>
+#include <span>
+
+inline constexpr const char* PulsarSkinName = "Pulsar (internal)";
+
+// The packed bytes of the program's own skin.
+std::span<const std::uint8_t> PulsarSkinData();
