@@ -15,6 +15,12 @@ class TPopupMenu : public TMenu {
   ~TPopupMenu() override;
 
   void Popup(int x, int y);
+  // False: the menu is not shown by the control or icon it belongs to.
+  bool AutoPopup() const { return m_autoPopup; }
+  void SetAutoPopup(bool value) { m_autoPopup = value; }
+  // The component whose menu this is while it is shown.
+  TComponent* PopupComponent() const { return m_popupComponent; }
+  void SetPopupComponent(TComponent* component) { m_popupComponent = component; }
   TPopupAlignment Alignment() const { return m_alignment; }
   void SetAlignment(TPopupAlignment value) { m_alignment = value; }
   // The window that receives the menu's messages.
@@ -30,6 +36,8 @@ class TPopupMenu : public TMenu {
 
   win::HWND m_window = nullptr;
   TPopupAlignment m_alignment = paLeft;
+  bool m_autoPopup = true;
+  TComponent* m_popupComponent = nullptr;
 };
 
 }  // namespace cl

@@ -12,6 +12,8 @@ class Clock {
   // Lets the time pass until `deadline` while nothing else can happen (the loop found no work).
   virtual void SleepUntil(std::uint64_t deadline) = 0;
   virtual bool IsVirtual() const { return false; }
+  // How long, in real milliseconds, `delay` of this clock's time lasts (a clock may run faster).
+  virtual std::uint64_t RealDelay(std::uint64_t delay) const { return delay; }
 };
 
 class MonotonicClock final : public Clock {

@@ -168,7 +168,7 @@ bool WaitForInputOrTimer() {
   const auto due = NextTimerDue();
   const std::uint64_t now = CurrentClock().NowMs();
   if (due && *due <= now) return true;
-  const int timeout = due ? static_cast<int>(*due - now) : -1;
+  const int timeout = due ? static_cast<int>(CurrentClock().RealDelay(*due - now)) : -1;
   if (CurrentDisplay().WaitForInput(timeout)) return true;
   if (!due) return false;
   CurrentClock().SleepUntil(*due);

@@ -1,0 +1,18 @@
+#include "app/AppServices.h"
+
+#include "classlib/dialogs/Dialogs.h"
+#include "classlib/forms/Application.h"
+
+namespace vesp {
+
+TAppServices& AppServices() {
+  static TAppServices services{
+      [](const cl::String& caption, const cl::String& prompt, const cl::String& value) {
+        return cl::InputBox(caption, prompt, value);
+      },
+      [](int exitCode) { cl::Halt(exitCode); },
+  };
+  return services;
+}
+
+}  // namespace vesp

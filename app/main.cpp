@@ -1,0 +1,52 @@
+// vesperine: the program block. Shows the main window on the X display when there is one.
+//
+// Test-only setting: VESPERINE_TEST_CLOCK_SPEED=<n> makes the program's clock run n times faster,
+// so end-to-end tests see minutes of rotation in seconds. Leave it unset in normal use.
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/rssTree.h"
+#include "classlib/forms/Application.h"
+#include "classlib/forms/FormsUnit.h"
+#include "platform/clock/Clock.h"
+#include "platform/display/x11/X11Display.h"
+
+namespace {
+
+class SpedUpClock final : public win::Clock {
+ public:
+  explicit SpedUpClock(unsigned factor) : m_factor(factor), m_start(m_real.NowMs()) {}
+  std::uint64_t NowMs() const override { return m_start + (m_real.NowMs() - m_start) * m_factor; }
+  std::uint64_t RealDelay(std::uint64_t delay) const override { return (delay + m_factor - 1) / m_factor; }
+  void SleepUntil(std::uint64_t deadline) override {
+    const std::uint64_t now = NowMs();
+    if (deadline > now) m_real.SleepUntil(m_real.NowMs() + RealDelay(deadline - now));
+  }
+
+ private:
+  win::MonotonicClock m_real;
+  unsigned m_factor;
+  std::uint64_t m_start;
+};
+
+}  // namespace
+
+int main() {
+  static std::unique_ptr<SpedUpClock> spedUp;
+  if (const char* speed = std::getenv("VESPERINE_TEST_CLOCK_SPEED")) {
+    const long factor = std::strtol(speed, nullptr, 10);
+    if (factor > 1) {
+      spedUp = std::make_unique<SpedUpClock>(static_cast<unsigned>(factor));
+      win::SetClock(spedUp.get());
+    }
+  }
+  if (std::getenv("DISPLAY") && !win::UseX11Display())
+    std::fprintf(stderr, "vesperine: cannot open the X display; running without a screen\n");
+
+  cl::TFormsUnit forms;
+  cl::Application->Initialize();
+  cl::Application->SetTitle("Vesperine");
+  cl::Application->CreateForm(vesp::RSSTreeForm);
+  cl::Application->Run();
+  return 0;
+}

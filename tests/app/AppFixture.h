@@ -1,0 +1,71 @@
+#pragma once
+// The main window driven headless: a private registry, runtime folder and current folder per test,
+// scripted answers for the input box, Halt turned into an exception, message boxes caught, and a
+// stand-in messenger window that notes the status the registry holds at each apply command.
+#include <deque>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/AppServices.h"
+#include "app/rssTree.h"
+#include "tests/classlib/controls/ControlFixture.h"
+#include "tests/platform/system/ScopedEnvironment.h"
+
+namespace vesp::test {
+
+using cl::String;
+
+struct HaltCalled {
+  int exitCode;
+};
+
+// The messenger's main window; each apply command records custom message 1 as the registry holds it.
+class FakeMessenger {
+ public:
+  FakeMessenger();
+  ~FakeMessenger();
+  // "1_W" (or "1" when version 8 is chosen) of each apply command, in order.
+  std::vector<String> statuses;
+  // The busy flag and binary form seen at the last command.
+  int lastBusy = -1;
+  std::string lastBinary;
+
+ private:
+  win::HWND m_window = nullptr;
+};
+
+class AppTest : public cl::test::ControlTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Application.CreateForm of the main window, as the program block does it.
+  TRSSTreeForm& StartApp();
+  void WriteFile(const std::string& name, const std::string& bytes);
+  std::string ReadFile(const std::string& name);
+  // A feed file in the test folder, answered as its plain path.
+  std::string WriteFeed(const std::string& name, const std::string& xml);
+  // An RSS 2.0 document with the given item titles (links "L<i>", descriptions "D<i>", dates "P<i>").
+  static std::string Rss(const std::vector<std::string>& titles, const std::string& channelTitle = "News");
+  void StoreUserId(const String& id);
+  String ReadValue(const String& key, const String& name);
+  // Loads the feed at `address` through "Start".
+  void StartFeed(TRSSTreeForm& form, const std::string& address);
+  // Moves the virtual clock on by `ms` and lets due timers fire.
+  void Advance(std::uint64_t ms);
+  std::string Path(const std::string& name) const { return m_folder / name; }
+
+  std::deque<String> answers;  // the input box's answers, in order; empty means Cancel
+  std::vector<String> prompts;
+  std::vector<int> halts;
+
+ private:
+  win::test::ScopedTempFolder m_folder;
+  win::test::ScopedEnv m_registry{"VESPERINE_REGISTRY", m_folder / "registry.sqlite3"};
+  win::test::ScopedEnv m_runtime{"XDG_RUNTIME_DIR", m_folder.Path()};
+  std::string m_savedFolder;
+  TAppServices m_savedServices;
+};
+
+}  // namespace vesp::test
