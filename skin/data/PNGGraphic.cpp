@@ -1,5 +1,8 @@
 #include "skin/data/PNGGraphic.h"
 
+#include "classlib/graphics/Bitmap.h"
+#include "skin/data/PngDrawing.h"
+
 TPNGGraphic::TPNGGraphic() : m_colorManager(std::make_unique<TColorManager>()) {}
 
 TPNGGraphic::~TPNGGraphic() = default;
@@ -16,4 +19,10 @@ void TPNGGraphic::Assign(const TPNGGraphic& source) {
   if (&source == this) return;
   m_properties = source.m_properties;
   PngBitmap::operator=(source);
+}
+
+void TPNGGraphic::Draw(cl::TCanvas* canvas, const win::RECT& rect) const {
+  cl::TBitmap picture;
+  PngToBitmap(*this, picture);
+  DrawAlphaPicture(picture, canvas, rect);
 }

@@ -8,6 +8,10 @@
 #include "skin/data/PngInput.h"
 #include "skin/data/PngReader.h"
 
+namespace cl {
+class TCanvas;
+}
+
 class TPNGGraphic : public PngBitmap {
  public:
   TPNGGraphic();
@@ -18,6 +22,9 @@ class TPNGGraphic : public PngBitmap {
   // before a failure.
   void LoadFromStream(PngInput& stream);
   void Assign(const TPNGGraphic& source);
+  // Paints the picture into rect of the canvas: by its alpha when it is 32-bit, scaled when rect
+  // has another size.
+  void Draw(cl::TCanvas* canvas, const win::RECT& rect) const;
 
   const PngImageProperties& ImageProperties() const { return m_properties; }
   const TColorManager& ColorManager() const { return *m_colorManager; }

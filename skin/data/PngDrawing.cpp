@@ -1,0 +1,137 @@
+#include "skin/data/PngDrawing.h"
+
+#include <cstring>
+#include <memory>
+
+#include "classlib/graphics/Bitmap.h"
+#include "classlib/graphics/Canvas.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/gdi/Icons.h"
+#include "skin/data/PngBitmap.h"
+#include "skin/data/RectUtils.h"
+#include "skin/paint/BlendImage32.h"
+#include "skin/paint/FastPixels.h"
+#include "skin/paint/PaintBitmaps.h"
+
+namespace {
+
+cl::TPixelFormat ClassLibraryFormat(TPixelFormat format) {
+  switch (format) {
+    case TPixelFormat::pf1bit: return cl::pf1bit;
+    case TPixelFormat::pf4bit: return cl::pf4bit;
+    case TPixelFormat::pf8bit: return cl::pf8bit;
+    case TPixelFormat::pf32bit: return cl::pf32bit;
+    default: return cl::pf24bit;
+  }
+}
+
+// A device-dependent bitmap W x H holding Source stretched with halftoning.
+std::unique_ptr<cl::TBitmap> HalftoneStretch(cl::TBitmap& Source, int W, int H) {
+  auto scaled = std::make_unique<cl::TBitmap>();
+  scaled->SetSize(W, H);
+  const win::HDC dc = scaled->Canvas()->Handle();
+  win::SetStretchBltMode(dc, win::HALFTONE);
+  win::StretchBlt(dc, 0, 0, W, H, Source.Canvas()->Handle(), 0, 0, Source.Width(), Source.Height(), win::SRCCOPY);
+  return scaled;
+}
+
+}  // namespace
+
+void PngToBitmap(const PngBitmap& png, cl::TBitmap& bitmap) {
+  const cl::TPixelFormat format = ClassLibraryFormat(png.PixelFormat());
+  bitmap.Assign(nullptr);
+  bitmap.SetPixelFormat(format);
+  if (format == cl::pf1bit || format == cl::pf4bit || format == cl::pf8bit) {
+    std::vector<win::RGBQUAD> table;
+    for (const PaletteEntry& entry : png.Colors()) table.push_back({entry.Blue, entry.Green, entry.Red, 0});
+    bitmap.SetColorTable(table);
+  }
+  bitmap.SetSize(png.Width(), png.Height());
+  const bool sameLayout = BitsPerPixelOf(png.PixelFormat()) != 16;
+  const std::size_t used = (static_cast<std::size_t>(png.Width()) * BitsPerPixelOf(png.PixelFormat()) + 7) / 8;
+  for (int y = 0; y < png.Height(); ++y) {
+    auto* row = static_cast<std::uint8_t*>(bitmap.ScanLine(y));
+    if (sameLayout) {
+      std::memcpy(row, png.ScanLine(y), used);
+      continue;
+    }
+    for (int x = 0; x < png.Width(); ++x) {
+      const win::COLORREF c = png.PixelColor(x, y);
+      row[3 * x] = win::GetBValue(c), row[3 * x + 1] = win::GetGValue(c), row[3 * x + 2] = win::GetRValue(c);
+    }
+  }
+  if (png.Transparent()) {
+    bitmap.SetTransparentColor(static_cast<cl::TColor>(png.TransparentColor()));
+    bitmap.SetTransparent(true);
+  }
+}
+
+void DrawAlphaPicture(cl::TBitmap& Picture, cl::TCanvas* Canvas, const cl::TRect& Rect) {
+  if (Picture.PixelFormat() != cl::pf32bit) {
+    Picture.Draw(Canvas, Rect);
+    return;
+  }
+  const int W = RectWidth(Rect), H = RectHeight(Rect);
+  auto work = NewBitmap24(W, H);
+  win::BitBlt(work->Canvas()->Handle(), 0, 0, W, H, Canvas->Handle(), Rect.left, Rect.top, win::SRCCOPY);
+  const cl::TRect whole{0, 0, W, H};
+  if (W == Picture.Width() && H == Picture.Height()) {
+    BlendImage32(whole, whole, work.get(), &Picture, EmptyCacheRef, false, cl::clNone, 0, false);
+  } else {
+    auto scaled = HalftoneStretch(Picture, W, H);
+    scaled->SetPixelFormat(cl::pf32bit);
+    auto alphaSource = NewBitmapLike(Picture);
+    alphaSource->SetPixelFormat(cl::pf8bit);
+    CopyByteChannel(&Picture, alphaSource.get(), 3, 1);
+    alphaSource->SetPixelFormat(cl::pfDevice);
+    auto alphaScaled = HalftoneStretch(*alphaSource, W, H);
+    alphaScaled->SetPixelFormat(cl::pf8bit);
+    CopyByteChannel(scaled.get(), alphaScaled.get(), 3, 0);
+    BlendImage32(whole, whole, work.get(), scaled.get(), EmptyCacheRef, false, cl::clNone, 0, false);
+  }
+  win::BitBlt(Canvas->Handle(), Rect.left, Rect.top, work->Width(), work->Height(), work->Canvas()->Handle(), 0, 0,
+              win::SRCCOPY);
+}
+
+win::HICON PngToIcon(cl::TBitmap& Graphic, bool ForceKeyColour) {
+  cl::TBitmap mask;
+  if (!ForceKeyColour && Graphic.PixelFormat() == cl::pf32bit) {
+    mask.SetPixelFormat(cl::pf1bit);
+    mask.SetSize(Graphic.Width(), Graphic.Height());
+    for (int y = 0; y < mask.Height(); ++y)
+      std::memset(mask.ScanLine(y), 0, (static_cast<std::size_t>(mask.Width()) + 7) / 8);
+  } else {
+    mask.SetPixelFormat(cl::pf8bit);
+    mask.SetSize(Graphic.Width(), Graphic.Height());
+    for (int y = 0; y < mask.Height(); ++y) std::memset(mask.ScanLine(y), 0, static_cast<std::size_t>(mask.Width()));
+    Graphic.SetPixelFormat(cl::pf32bit);
+    TacFast32 pixels;
+    if (pixels.Attach(&Graphic)) {
+      const cl::TColor key = pixels.GetPixel(0, 0);
+      for (int y = 0; y < pixels.Height; ++y) {
+        auto* maskRow = static_cast<std::uint8_t*>(mask.ScanLine(y));
+        for (int x = 0; x < pixels.Width; ++x) {
+          if (pixels.GetPixel(x, y) == key) continue;
+          pixels.Pixel(x, y)[3] = 255;
+          maskRow[x] = 255;
+        }
+      }
+    }
+    // The 8-bit mask carries 0 and 255 through a grey table, so the 1-bit conversion gives 0 and 1.
+    mask.SetPixelFormat(cl::pf1bit);
+  }
+  win::ICONINFO info;
+  info.fIcon = win::TRUE;
+  info.hbmMask = mask.Handle();
+  info.hbmColor = Graphic.Handle();
+  return win::CreateIconIndirect(&info);
+}
+
+void ClearWhitePixels(cl::TBitmap* Bitmap) {
+  if (!Bitmap || Bitmap->PixelFormat() != cl::pf32bit) return;
+  TacFast32 pixels;
+  if (!pixels.Attach(Bitmap)) return;
+  for (int y = 0; y < pixels.Height; ++y)
+    for (int x = 0; x < pixels.Width; ++x)
+      if (pixels.GetPixel(x, y) == 0xFFFFFF) std::memset(pixels.Pixel(x, y), 0, 4);
+}
