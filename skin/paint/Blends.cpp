@@ -1,5 +1,7 @@
 #include "skin/paint/Blends.h"
 
+#include <cstring>
+
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -184,16 +186,19 @@ void CrossFadeBitmaps(cl::TBitmap* Out, cl::TBitmap* A, cl::TBitmap* B, cl::TBit
     width = std::min(width, Mask->Width());
     height = std::min(height, Mask->Height());
   }
-  // Each row is mixed as a run of bytes, then spread into the 32-bit pixels around their fourth byte.
-  std::vector<std::uint8_t> mixed(static_cast<std::size_t>(width) * 3);
+  // Each row is mixed as a run of bytes, then spread into the 32-bit pixels around their fourth byte,
+  // a whole pixel per load and store (one spare byte lets the last pixel's load stay in the buffer).
+  std::vector<std::uint8_t> mixed(static_cast<std::size_t>(width) * 3 + 1);
   for (int y = 0; y < height; ++y) {
     CrossFadeBytes(mixed.data(), Row(A, y), Row(B, y), Mask ? Row(Mask, y) : nullptr, Weight, width * 3);
     std::uint8_t* out = Row(Out, y);
     const std::uint8_t* from = mixed.data();
     for (int x = 0; x < width; ++x, out += 4, from += 3) {
-      out[0] = from[0];
-      out[1] = from[1];
-      out[2] = from[2];
+      std::uint32_t colour, pixel;
+      std::memcpy(&colour, from, 4);
+      std::memcpy(&pixel, out, 4);
+      pixel = (pixel & 0xFF000000u) | (colour & 0x00FFFFFFu);
+      std::memcpy(out, &pixel, 4);
     }
   }
 }
