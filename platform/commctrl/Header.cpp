@@ -24,6 +24,9 @@
 namespace win::commctrl {
 namespace {
 
+using controls::Style;
+using controls::Client;
+
 using controls::ControlStore;
 using controls::PointFromLParam;
 
@@ -56,14 +59,7 @@ ControlStore<HeaderData>& States() {
   return states;
 }
 
-DWORD Style(HWND hwnd) { return static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE)); }
 UINT Code(const HeaderData& data, UINT wide, UINT ansi) { return data.unicodeNotify ? wide : ansi; }
-
-RECT Client(HWND hwnd) {
-  RECT r;
-  GetClientRect(hwnd, &r);
-  return r;
-}
 
 RECT ItemRect(HWND hwnd, const HeaderData& data, int index) {
   int x = 0;

@@ -22,14 +22,7 @@ int TextHeight(const ListData& data) { return controls::TextMeasure(controls::Co
 
 }  // namespace
 
-DWORD Style(HWND hwnd) { return static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE)); }
 DWORD View(HWND hwnd) { return Style(hwnd) & LVS_TYPEMASK; }
-
-RECT Client(HWND hwnd) {
-  RECT r;
-  GetClientRect(hwnd, &r);
-  return r;
-}
 
 SIZE IconSize(HIMAGELIST list) {
   int cx = 0, cy = 0;

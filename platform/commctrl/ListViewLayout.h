@@ -2,6 +2,7 @@
 // What a list view holds and where its parts lie: items, columns, and the rectangles of cells,
 // icons and labels in each of the four views.
 #include "platform/commctrl/ListView.h"
+#include "platform/controls/ControlSupport.h"
 #include "platform/gdi/SysColors.h"
 
 #include <string>
@@ -41,11 +42,11 @@ struct ListData {
   bool pressed = false;  // a left press began on the list, NM_CLICK owed at release
 };
 
-DWORD Style(HWND hwnd);
+using controls::Style;
 DWORD View(HWND hwnd);
 inline int Count(const ListData& data) { return static_cast<int>(data.rows.size()); }
 inline bool Valid(const ListData& data, int i) { return i >= 0 && i < Count(data); }
-RECT Client(HWND hwnd);
+using controls::Client;
 SIZE IconSize(HIMAGELIST list);
 const std::u16string& TextAt(const Row& row, int subItem);
 

@@ -24,6 +24,9 @@
 namespace win::commctrl {
 namespace {
 
+using controls::Style;
+using controls::Client;
+
 using controls::ControlStore;
 
 constexpr int kMaxParts = 256;
@@ -49,14 +52,6 @@ struct StatusData {
 ControlStore<StatusData>& States() {
   static ControlStore<StatusData> states;
   return states;
-}
-
-DWORD Style(HWND hwnd) { return static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE)); }
-
-RECT Client(HWND hwnd) {
-  RECT r;
-  GetClientRect(hwnd, &r);
-  return r;
 }
 
 int BarHeight(const StatusData& data) {

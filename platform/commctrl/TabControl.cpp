@@ -28,6 +28,9 @@
 namespace win::commctrl {
 namespace {
 
+using controls::Style;
+using controls::Client;
+
 using controls::ControlStore;
 using controls::PointFromLParam;
 
@@ -67,14 +70,7 @@ ControlStore<TabData>& States() {
   return states;
 }
 
-DWORD Style(HWND hwnd) { return static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE)); }
 bool Bottom(HWND hwnd) { return (Style(hwnd) & TCS_BOTTOM) && !(Style(hwnd) & TCS_VERTICAL); }
-
-RECT Client(HWND hwnd) {
-  RECT r;
-  GetClientRect(hwnd, &r);
-  return r;
-}
 
 int TabWidth(const TabData& data, const controls::TextMeasure& measure, const Tab& tab, HWND hwnd) {
   if (Style(hwnd) & TCS_FIXEDWIDTH && data.fixedSize.cx > 0) return data.fixedSize.cx;

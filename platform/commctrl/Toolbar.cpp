@@ -28,6 +28,9 @@
 namespace win::commctrl {
 namespace {
 
+using controls::Style;
+using controls::Client;
+
 using controls::ControlStore;
 using controls::PointFromLParam;
 
@@ -63,14 +66,6 @@ struct ToolbarData {
 ControlStore<ToolbarData>& States() {
   static ControlStore<ToolbarData> states;
   return states;
-}
-
-DWORD Style(HWND hwnd) { return static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE)); }
-
-RECT Client(HWND hwnd) {
-  RECT r;
-  GetClientRect(hwnd, &r);
-  return r;
 }
 
 bool IsSeparator(const ToolButton& b) { return b.record.fsStyle & BTNS_SEP; }

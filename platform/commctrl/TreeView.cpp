@@ -26,6 +26,9 @@
 namespace win::commctrl {
 namespace {
 
+using controls::Style;
+using controls::Client;
+
 using controls::ControlStore;
 using controls::PointFromLParam;
 
@@ -59,14 +62,6 @@ struct TreeData {
 ControlStore<TreeData>& States() {
   static ControlStore<TreeData> states;
   return states;
-}
-
-DWORD Style(HWND hwnd) { return static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE)); }
-
-RECT Client(HWND hwnd) {
-  RECT r;
-  GetClientRect(hwnd, &r);
-  return r;
 }
 
 int ItemHeight(const TreeData& data) {

@@ -25,6 +25,8 @@
 namespace win::commctrl {
 namespace {
 
+using controls::Style;
+
 using controls::ControlStore;
 using controls::PointFromLParam;
 
@@ -48,7 +50,6 @@ ControlStore<UpDownData>& States() {
   return states;
 }
 
-DWORD Style(HWND hwnd) { return static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE)); }
 bool Horizontal(HWND hwnd) { return Style(hwnd) & UDS_HORZ; }
 
 // An odd size gives both halves the middle line.

@@ -37,7 +37,6 @@ ControlStore<ButtonData>& States() {
   return states;
 }
 
-DWORD Style(HWND hwnd) { return static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE)); }
 DWORD Type(HWND hwnd) { return Style(hwnd) & BS_TYPEMASK; }
 
 bool IsRadio(DWORD type) { return type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON; }

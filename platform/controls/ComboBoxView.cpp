@@ -24,12 +24,6 @@ namespace {
 
 constexpr int kFrame = 2;
 
-RECT Client(HWND hwnd) {
-  RECT r;
-  GetClientRect(hwnd, &r);
-  return r;
-}
-
 void PaintArrow(HDC dc, const RECT& button, bool pressed, bool enabled) {
   const int cx = (button.left + button.right) / 2 + (pressed ? 1 : 0);
   const int cy = (button.top + button.bottom) / 2 - 2 + (pressed ? 1 : 0);

@@ -6,7 +6,10 @@
 #include "platform/window/Messages.h"
 #include "platform/window/MessageQueue.h"
 #include "platform/window/MousePipeline.h"
+#include "platform/window/Styles.h"
 #include "platform/window/Window.h"
+#include "platform/window/WindowLong.h"
+#include "platform/window/WindowPos.h"
 
 namespace win::controls {
 
@@ -53,6 +56,14 @@ int TextMeasure::Width(std::u16string_view text) const {
   SIZE size;
   GetTextExtentPoint32W(m_dc, text.data(), static_cast<int>(text.size()), &size);
   return size.cx;
+}
+
+DWORD Style(HWND hwnd) { return static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE)); }
+
+RECT Client(HWND hwnd) {
+  RECT r;
+  GetClientRect(hwnd, &r);
+  return r;
 }
 
 bool PointIn(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }

@@ -36,6 +36,10 @@ class TextMeasure {
   int m_average = 0;
 };
 
+// The window's style bits and its client rectangle, which every control reads to lay out and paint.
+DWORD Style(HWND hwnd);
+RECT Client(HWND hwnd);
+
 bool PointIn(const RECT& r, POINT p);
 POINT PointFromLParam(LPARAM lp);
 LPARAM LParamFromPoint(POINT p);
