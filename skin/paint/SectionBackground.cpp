@@ -80,7 +80,7 @@ void PaintGradientOrColour(cl::TBitmap* T, const cl::TRect& A, const SectionLook
 // The section fill of the look into the target T over the area A.
 void SectionFill(cl::TBitmap* T, const cl::TRect& A, const SectionLook& Look, const CacheRef& CI, bool DirectVariant) {
   bool texturePainted = false;
-  if (Look.image > 0 && (Look.texture || Look.picture)) {
+  if (Look.image > 0) {
     cl::TRect rest = A;
     if (Look.picture)
       FillRectByTexture(T->Canvas(), rest, Look.picture, TsMaskData{}, 0);
