@@ -33,7 +33,7 @@ std::string Trimmed(const char* message) {
 
 }  // namespace
 
-TXMLDocument::TXMLDocument() = default;
+TXMLDocument::TXMLDocument(TComponent* owner) : TComponent(owner) {}
 
 TXMLDocument::~TXMLDocument() { Release(); }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The XML document object: set FileName to an address, then Active := true fetches and parses it
 // (the caller waits); Active := false releases it. Parsing never touches the network or the disk
-// beyond the address itself: no DTD is loaded and no external entity is read.
+// beyond the address itself: no DTD is loaded and no external entity is read. A form streams it
+// like any other non-visual component.
+#include "classlib/Component.h"
 #include "classlib/xml/AddressLoader.h"
 #include "classlib/xml/XMLNode.h"
 
@@ -15,12 +17,11 @@ struct _xmlNode;
 
 namespace cl {
 
-class TXMLDocument {
+class TXMLDocument : public TComponent {
+  CL_CLASS(TXMLDocument, TComponent)
  public:
-  TXMLDocument();
-  ~TXMLDocument();
-  TXMLDocument(const TXMLDocument&) = delete;
-  TXMLDocument& operator=(const TXMLDocument&) = delete;
+  explicit TXMLDocument(TComponent* owner = nullptr);
+  ~TXMLDocument() override;
 
   const std::u16string& FileName() const { return m_fileName; }
   void SetFileName(const std::u16string& address) { m_fileName = address; }
