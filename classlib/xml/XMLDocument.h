@@ -10,7 +10,6 @@
 #include <deque>
 #include <memory>
 #include <string>
-#include <unordered_map>
 
 struct _xmlDoc;
 struct _xmlNode;
@@ -34,7 +33,8 @@ class TXMLDocument : public TComponent {
 
   AddressLimits& Limits() { return m_limits; }
 
-  // Node wrappers are made on demand, one per node, and owned here.
+  // Node wrappers are made on demand, one per node, and owned here; a node keeps its wrapper in
+  // its application pointer.
   IXMLNode* WrapNode(_xmlNode* node);
   // Bytes of entity expansion left for Text(); keeps hostile documents from exploding.
   std::size_t& ExpansionBudget() { return m_expansionBudget; }
@@ -46,7 +46,6 @@ class TXMLDocument : public TComponent {
   AddressLimits m_limits;
   _xmlDoc* m_doc = nullptr;
   std::deque<IXMLNode> m_nodes;
-  std::unordered_map<_xmlNode*, IXMLNode*> m_wrappers;  // one wrapper per node
   IXMLNode* m_root = nullptr;
   std::size_t m_expansionBudget = 0;
 };

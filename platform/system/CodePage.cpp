@@ -3,6 +3,7 @@
 #include "platform/system/LastError.h"
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 
@@ -18,6 +19,10 @@ constexpr std::array<char16_t, 32> kHighControls = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 constexpr char16_t kReplacement = 0xFFFD;
+
+// Word-at-a-time tests for runs of ASCII: eight UTF-8 bytes, or four UTF-16 units.
+constexpr std::uint64_t kHighBits8 = 0x8080808080808080ull;
+constexpr std::uint64_t kNonAscii4 = 0xFF80FF80FF80FF80ull;
 
 std::optional<unsigned char> WideCharToAnsi(char32_t c) {
   if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<unsigned char>(c);
@@ -78,14 +83,16 @@ std::optional<char32_t> NextUtf8(std::string_view utf8, std::size_t& i) {
   return cp;
 }
 
-void AppendUtf16(std::u16string& out, char32_t cp) {
+// Writes one code point as UTF-16 at out; the number of units written.
+std::size_t PutUtf16(char16_t* out, char32_t cp) {
   if (cp < 0x10000) {
-    out.push_back(static_cast<char16_t>(cp));
-  } else {
-    cp -= 0x10000;
-    out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-    out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+    out[0] = static_cast<char16_t>(cp);
+    return 1;
   }
+  cp -= 0x10000;
+  out[0] = static_cast<char16_t>(0xD800 + (cp >> 10));
+  out[1] = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+  return 2;
 }
 
 void AppendUtf8(std::string& out, char32_t cp) {
@@ -108,13 +115,21 @@ void AppendUtf8(std::string& out, char32_t cp) {
 
 // Strict UTF-8 decoding for the API: nullopt when strict and something is ill-formed.
 std::optional<std::u16string> DecodeUtf8(std::string_view utf8, bool strict) {
-  std::u16string out;
-  out.reserve(utf8.size());
+  // Never more units than bytes; runs of plain ASCII, the usual case, are widened in a tight loop.
+  std::u16string out(utf8.size(), u'\0');
+  char16_t* const first = out.data();
+  char16_t* dst = first;
+  const char* src = utf8.data();
   for (std::size_t i = 0; i < utf8.size();) {
+    for (std::uint64_t block; i + 8 <= utf8.size() && (std::memcpy(&block, src + i, 8), (block & kHighBits8) == 0); i += 8)
+      for (int k = 0; k < 8; ++k) *dst++ = static_cast<unsigned char>(src[i + k]);
+    while (i < utf8.size() && static_cast<unsigned char>(src[i]) < 0x80) *dst++ = static_cast<unsigned char>(src[i++]);
+    if (i == utf8.size()) break;
     const auto cp = NextUtf8(utf8, i);
     if (!cp && strict) return std::nullopt;
-    AppendUtf16(out, cp.value_or(kReplacement));
+    dst += PutUtf16(dst, cp.value_or(kReplacement));
   }
+  out.resize(static_cast<std::size_t>(dst - first));
   return out;
 }
 
@@ -122,6 +137,10 @@ std::optional<std::string> EncodeUtf8(std::u16string_view wide, bool strict) {
   std::string out;
   out.reserve(wide.size());
   for (std::size_t i = 0; i < wide.size();) {
+    if (wide[i] < 0x80) {
+      out.push_back(static_cast<char>(wide[i++]));
+      continue;
+    }
     const auto cp = NextCodePoint(wide, i);
     if (!cp && strict) return std::nullopt;
     AppendUtf8(out, cp.value_or(kReplacement));
@@ -129,21 +148,27 @@ std::optional<std::string> EncodeUtf8(std::u16string_view wide, bool strict) {
   return out;
 }
 
+bool MapsStraightToAnsi(char16_t unit) { return unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF); }
+
 std::string EncodeAnsi(std::u16string_view wide, char defaultChar, bool* usedDefault) {
-  std::string out;
-  out.reserve(wide.size());
+  // Never more bytes than units; runs of ASCII and Latin-1 are narrowed in a tight loop.
+  std::string out(wide.size(), '\0');
+  char* const first = out.data();
+  char* dst = first;
+  const char16_t* src = wide.data();
   bool used = false;
   for (std::size_t i = 0; i < wide.size();) {
+    for (std::uint64_t block; i + 4 <= wide.size() && (std::memcpy(&block, src + i, 8), (block & kNonAscii4) == 0); i += 4)
+      for (int k = 0; k < 4; ++k) *dst++ = static_cast<char>(src[i + k]);
+    while (i < wide.size() && MapsStraightToAnsi(src[i])) *dst++ = static_cast<char>(src[i++]);
+    if (i == wide.size()) break;
     // A surrogate pair is one character and becomes one default character.
     const auto cp = NextCodePoint(wide, i);
     const auto byte = cp ? WideCharToAnsi(*cp) : std::nullopt;
-    if (byte) {
-      out.push_back(static_cast<char>(*byte));
-    } else {
-      out.push_back(defaultChar);
-      used = true;
-    }
+    *dst++ = byte ? static_cast<char>(*byte) : defaultChar;
+    used = used || !byte;
   }
+  out.resize(static_cast<std::size_t>(dst - first));
   if (usedDefault) *usedDefault = used;
   return out;
 }
