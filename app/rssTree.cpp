@@ -230,75 +230,75 @@ const TFormDescription& Description() {
           .Add(&F::Memo1, "Memo1", "", [](TMemo& m) { OffWindow(m, 9); })
           .Add(&F::cbBusy, "cbBusy", "", [](TCheckBox& c) { OffWindow(c, 10); c.SetCaption("Display Busy?"); })
           .Add(&F::PageControl1, "PageControl1", "", [](TPageControl& p) {
-            OffWindow(p, 11);
-            p.SetHeight(120);
+            // The status list is larger than a row: it takes a column of its own.
+            p.SetBounds(410, 220, 200, 120);
           })
           .Add(&F::TabSheet1, "TabSheet1", "PageControl1", [](TTabSheet& t) { t.SetCaption("Status List"); })
           .Add(&F::ListView1, "ListView1", "TabSheet1", [](TListView& l) {
             l.SetViewStyle(vsReport);
             l.AddColumn()->SetCaption("Double Click to instantly Change Status");
           })
-          .Add(&F::Button3, "Button3", "", [](TButton& b) { OffWindow(b, 16); b.SetCaption("load text"); b.SetVisible(false); })
-          .Add(&F::btnAdd, "btnAdd", "", [](TButton& b) { OffWindow(b, 17); })
-          .Add(&F::Button6, "Button6", "", [](TButton& b) { OffWindow(b, 18); b.SetCaption("stop timer"); })
-          .Add(&F::Button7, "Button7", "", [](TButton& b) { OffWindow(b, 19); b.SetCaption("start timer"); })
+          .Add(&F::Button3, "Button3", "", [](TButton& b) { OffWindow(b, 11); b.SetCaption("load text"); b.SetVisible(false); })
+          .Add(&F::btnAdd, "btnAdd", "", [](TButton& b) { OffWindow(b, 12); })
+          .Add(&F::Button6, "Button6", "", [](TButton& b) { OffWindow(b, 13); b.SetCaption("stop timer"); })
+          .Add(&F::Button7, "Button7", "", [](TButton& b) { OffWindow(b, 14); b.SetCaption("start timer"); })
           .Add(&F::Button8, "Button8", "", [](TButton& b) {
-            OffWindow(b, 20);
+            OffWindow(b, 15);
             b.SetCaption("select 1st");
             b.OnClick = Bind(b, &F::Button8Click);
           })
           .Add(&F::Button9, "Button9", "", [](TButton& b) {
-            OffWindow(b, 21);
+            OffWindow(b, 16);
             b.SetCaption("count items");
             b.OnClick = Bind(b, &F::Button9Click);
           })
           .Add(&F::Button10, "Button10", "", [](TButton& b) {
-            OffWindow(b, 22);
+            OffWindow(b, 17);
             b.SetCaption("next");
             b.OnClick = Bind(b, &F::Button10Click);
           })
           .Add(&F::Button11, "Button11", "", [](TButton& b) {
-            OffWindow(b, 23);
+            OffWindow(b, 18);
             b.SetCaption("prev");
             b.OnClick = Bind(b, &F::Button11Click);
           })
           .Add(&F::Button12, "Button12", "", [](TButton& b) {
-            OffWindow(b, 24);
+            OffWindow(b, 19);
             b.SetCaption("primul");
             b.OnClick = Bind(b, &F::Button12Click);
           })
           .Add(&F::Button13, "Button13", "", [](TButton& b) {
-            OffWindow(b, 25);
+            OffWindow(b, 20);
             b.SetCaption("ultimul");
             b.OnClick = Bind(b, &F::Button13Click);
           })
           .Add(&F::Button14, "Button14", "", [](TButton& b) {
-            OffWindow(b, 26);
+            OffWindow(b, 21);
             b.SetCaption("timer2");
             b.OnClick = Bind(b, &F::Button14Click);
           })
           .Add(&F::Button15, "Button15", "", [](TButton& b) {
-            OffWindow(b, 27);
+            OffWindow(b, 22);
             b.SetCaption("Button15");
             b.OnClick = Bind(b, &F::Button15Click);
           })
           .Add(&F::Button16, "Button16", "", [](TButton& b) {
-            OffWindow(b, 28);
+            OffWindow(b, 23);
             b.SetCaption("timer3");
             b.OnClick = Bind(b, &F::Button16Click);
           })
           .Add(&F::Button5, "Button5", "", [](TButton& b) {
-            OffWindow(b, 29);
+            OffWindow(b, 24);
             b.SetCaption("verifica");
             b.OnClick = Bind(b, &F::Button5Click);
           })
           .Add(&F::Button4, "Button4", "", [](TButton& b) {
-            OffWindow(b, 30);
+            OffWindow(b, 25);
             b.SetCaption("adauga id");
             b.OnClick = Bind(b, &F::Button4Click);
           })
           .Add(&F::Button1, "Button1", "", [](TButton& b) {
-            OffWindow(b, 31);
+            OffWindow(b, 26);
             b.SetCaption("Button1");
             b.OnClick = Bind(b, &F::Button1Click);
           })
