@@ -93,7 +93,7 @@ bool HasName(const xmlNode* node, std::string_view name) {
 }
 
 // The name looked for in UTF-8; ASCII names, the usual case, are narrowed without the converter.
-std::string Utf8Name(const std::u16string& name) {
+std::string Utf8Name(std::u16string_view name) {
   if (std::any_of(name.begin(), name.end(), [](char16_t c) { return c >= 0x80; })) return win::WideToUtf8(name);
   return std::string(name.begin(), name.end());
 }
@@ -120,7 +120,7 @@ IXMLNode* IXMLNodeList::First() const {
   return first ? m_document.WrapNode(first) : nullptr;
 }
 
-IXMLNode* IXMLNodeList::FindNode(const std::u16string& name) const {
+IXMLNode* IXMLNodeList::FindNode(std::u16string_view name) const {
   if (m_parent->type != XML_ELEMENT_NODE) return nullptr;
   const std::string wanted = Utf8Name(name);
   for (xmlNode* child = FirstListed(m_parent->children); child; child = FirstListed(child->next))

@@ -2,6 +2,7 @@
 // The node operations of a loaded document. Nodes and their child lists belong to the document and
 // stay valid until it is deactivated. Whitespace between elements forms no nodes.
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct _xmlNode;
@@ -19,7 +20,7 @@ class IXMLNodeList {
   IXMLNode* Nodes(int index) const;
   IXMLNode* First() const;
   // The first child of that name (names compare exactly), or nullptr.
-  IXMLNode* FindNode(const std::u16string& name) const;
+  IXMLNode* FindNode(std::u16string_view name) const;
 
  private:
   friend class IXMLNode;

@@ -24,6 +24,18 @@ constexpr char16_t kReplacement = 0xFFFD;
 constexpr std::uint64_t kHighBits8 = 0x8080808080808080ull;
 constexpr std::uint64_t kNonAscii4 = 0xFF80FF80FF80FF80ull;
 
+// Four bytes as four 16-bit units, and back (the low byte of each unit), in memory order.
+std::uint64_t SpreadBytes(std::uint32_t b) {
+  std::uint64_t x = b;
+  x = (x | (x << 16)) & 0x0000FFFF0000FFFFull;
+  return (x | (x << 8)) & 0x00FF00FF00FF00FFull;
+}
+std::uint32_t GatherLowBytes(std::uint64_t x) {
+  x &= 0x00FF00FF00FF00FFull;
+  x = (x | (x >> 8)) & 0x0000FFFF0000FFFFull;
+  return static_cast<std::uint32_t>(x | (x >> 16));
+}
+
 std::optional<unsigned char> WideCharToAnsi(char32_t c) {
   if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<unsigned char>(c);
   for (std::size_t i = 0; i < kHighControls.size(); ++i) {
@@ -121,8 +133,12 @@ std::optional<std::u16string> DecodeUtf8(std::string_view utf8, bool strict) {
   char16_t* dst = first;
   const char* src = utf8.data();
   for (std::size_t i = 0; i < utf8.size();) {
-    for (std::uint64_t block; i + 8 <= utf8.size() && (std::memcpy(&block, src + i, 8), (block & kHighBits8) == 0); i += 8)
-      for (int k = 0; k < 8; ++k) *dst++ = static_cast<unsigned char>(src[i + k]);
+    for (std::uint64_t block; i + 8 <= utf8.size() && (std::memcpy(&block, src + i, 8), (block & kHighBits8) == 0);
+         i += 8, dst += 8) {
+      const std::uint64_t units[2] = {SpreadBytes(static_cast<std::uint32_t>(block)),
+                                      SpreadBytes(static_cast<std::uint32_t>(block >> 32))};
+      std::memcpy(dst, units, sizeof units);
+    }
     while (i < utf8.size() && static_cast<unsigned char>(src[i]) < 0x80) *dst++ = static_cast<unsigned char>(src[i++]);
     if (i == utf8.size()) break;
     const auto cp = NextUtf8(utf8, i);
@@ -158,8 +174,11 @@ std::string EncodeAnsi(std::u16string_view wide, char defaultChar, bool* usedDef
   const char16_t* src = wide.data();
   bool used = false;
   for (std::size_t i = 0; i < wide.size();) {
-    for (std::uint64_t block; i + 4 <= wide.size() && (std::memcpy(&block, src + i, 8), (block & kNonAscii4) == 0); i += 4)
-      for (int k = 0; k < 4; ++k) *dst++ = static_cast<char>(src[i + k]);
+    for (std::uint64_t block; i + 4 <= wide.size() && (std::memcpy(&block, src + i, 8), (block & kNonAscii4) == 0);
+         i += 4, dst += 4) {
+      const std::uint32_t bytes = GatherLowBytes(block);
+      std::memcpy(dst, &bytes, 4);
+    }
     while (i < wide.size() && MapsStraightToAnsi(src[i])) *dst++ = static_cast<char>(src[i++]);
     if (i == wide.size()) break;
     // A surrogate pair is one character and becomes one default character.
@@ -193,9 +212,9 @@ UINT GetACP() { return CP_WINDOWS_1252; }
 char16_t AnsiCharToWide(unsigned char c) { return c >= 0x80 && c < 0xA0 ? kHighControls[c - 0x80] : c; }
 
 std::u16string AnsiToWide(std::string_view ansi) {
-  std::u16string out;
-  out.reserve(ansi.size());
-  for (const char c : ansi) out.push_back(AnsiCharToWide(static_cast<unsigned char>(c)));
+  std::u16string out(ansi.size(), u'\0');
+  char16_t* dst = out.data();
+  for (const char c : ansi) *dst++ = AnsiCharToWide(static_cast<unsigned char>(c));
   return out;
 }
 
