@@ -4,6 +4,8 @@
 #include "app/RSSFeedData.h"
 #include "app/rssTreeAddresses.h"
 #include "classlib/Exceptions.h"
+#include "classlib/comctrls/ListView.h"
+#include "classlib/comctrls/PageControl.h"
 #include "classlib/comctrls/TreeView.h"
 #include "classlib/extctrls/Image.h"
 #include "classlib/extctrls/Timer.h"
@@ -214,6 +216,15 @@ const TFormDescription& Description() {
           .Add(&F::Edit5, "Edit5", "", [](TEdit& e) { OffWindow(e, 8); })
           .Add(&F::Memo1, "Memo1", "", [](TMemo& m) { OffWindow(m, 9); })
           .Add(&F::cbBusy, "cbBusy", "", [](TCheckBox& c) { OffWindow(c, 10); c.SetCaption("Display Busy?"); })
+          .Add(&F::PageControl1, "PageControl1", "", [](TPageControl& p) { p.SetBounds(420, 220, 250, 150); })
+          .Add(&F::TabSheet1, "TabSheet1", "PageControl1", [](TTabSheet& t) { t.SetCaption("Status List"); })
+          .Add(&F::ListView1, "ListView1", "TabSheet1", [](TListView& l) {
+            l.SetAlign(alClient);
+            l.SetViewStyle(vsReport);
+            TListColumn* column = l.AddColumn();
+            column->SetCaption("Double Click to instantly Change Status");
+            column->SetWidth(230);
+          })
           .Add(&F::Button3, "Button3", "", [](TButton& b) { OffWindow(b, 11); b.SetCaption("load text"); b.SetVisible(false); })
           .Add(&F::btnAdd, "btnAdd", "", [](TButton& b) { OffWindow(b, 12); })
           .Add(&F::Button6, "Button6", "", [](TButton& b) { OffWindow(b, 13); b.SetCaption("stop timer"); })

@@ -16,8 +16,11 @@ class TEdit;
 class IXMLNode;
 class TImage;
 class TLabel;
+class TListView;
 class TMemo;
+class TPageControl;
 class TRadioButton;
+class TTabSheet;
 class TTimer;
 class TXMLDocument;
 }  // namespace cl
@@ -70,6 +73,9 @@ class TRSSTreeForm : public cl::TForm {
   cl::TEdit* Edit5 = nullptr;
   cl::TMemo* Memo1 = nullptr;
   cl::TCheckBox* cbBusy = nullptr;
+  cl::TPageControl* PageControl1 = nullptr;
+  cl::TTabSheet* TabSheet1 = nullptr;
+  cl::TListView* ListView1 = nullptr;
   cl::TButton* Button3 = nullptr;
   cl::TButton* btnAdd = nullptr;
   cl::TButton* Button6 = nullptr;

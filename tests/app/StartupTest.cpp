@@ -3,6 +3,8 @@
 
 #include "app/rssTreeAddresses.h"
 #include "classlib/Registry.h"
+#include "classlib/comctrls/ListView.h"
+#include "classlib/comctrls/PageControl.h"
 #include "classlib/forms/Application.h"
 #include "classlib/stdctrls/BitBtn.h"
 #include "classlib/stdctrls/Button.h"
@@ -26,6 +28,13 @@ TEST_F(AppTest, WindowHasItsDesignSettings) {
   EXPECT_EQ(form.Font()->Name(), "Tahoma");
   EXPECT_EQ(form.Font()->Height(), -11);
   EXPECT_EQ(cl::Application->MainForm(), &form);
+  // The status list page, outside the window.
+  EXPECT_EQ(form.PageControl1->ActivePage(), form.TabSheet1);
+  EXPECT_EQ(form.TabSheet1->Caption(), "Status List");
+  EXPECT_EQ(form.ListView1->Parent(), form.TabSheet1);
+  EXPECT_EQ(form.ListView1->ViewStyle(), cl::vsReport);
+  ASSERT_EQ(form.ListView1->ColumnCount(), 1);
+  EXPECT_EQ(form.ListView1->Columns(0)->Caption(), "Double Click to instantly Change Status");
 
   form.BitBtn3Click(form.BitBtn3);
   EXPECT_EQ(form.Height(), 205);
