@@ -317,9 +317,14 @@ void TToolBar::PlaceButtons() {
 }
 
 void TToolBar::ReadDownStates() {
-  for (std::size_t i = 0; i < m_buttons.size(); ++i)
-    if (m_buttons[i]->Style() == tbsCheck)
-      m_buttons[i]->m_down = win::SendMessageA(Handle(), win::TB_ISBUTTONCHECKED, i, 0) != 0;
+  for (std::size_t i = 0; i < m_buttons.size(); ++i) {
+    TToolButton* button = m_buttons[i];
+    if (button->Style() == tbsCheck)
+      button->m_down = win::SendMessageA(Handle(), win::TB_ISBUTTONCHECKED, i, 0) != 0;
+    // The window lets a pressed button up after a click; one that is Down stays down.
+    else if (button->Down())
+      UpdateButton(button);
+  }
 }
 
 void TToolBar::ButtonCommand(int index) {

@@ -119,6 +119,12 @@ TEST_F(ToolBarTest, AClickRaisesOnClickOnlyWhenPressAndReleaseMeetOnAnEnabledBut
   Pump();
   EXPECT_EQ(log, Log{"click Open"});
   EXPECT_FALSE(win::SendMessageA(bar->Handle(), win::TB_ISBUTTONPRESSED, 0, 0)) << "the pressed look went";
+
+  // A plain button held Down by code stays down through a click.
+  open->SetDown(true);
+  ClickOn(open);
+  EXPECT_EQ(log, (Log{"click Open", "click Open"}));
+  EXPECT_TRUE(win::SendMessageA(bar->Handle(), win::TB_ISBUTTONPRESSED, 0, 0));
 }
 
 TEST_F(ToolBarTest, CheckButtonsToggleDownAndAGroupKeepsOneDown) {
@@ -148,7 +154,9 @@ TEST_F(ToolBarTest, CheckButtonsToggleDownAndAGroupKeepsOneDown) {
   EXPECT_FALSE(Checked(2));
   // The states survive a new window.
   bar->SetFlat(true);
+  bar->SetList(true);
   EXPECT_TRUE(win::GetWindowLongA(bar->Handle(), win::GWL_STYLE) & win::TBSTYLE_FLAT);
+  EXPECT_TRUE(win::GetWindowLongA(bar->Handle(), win::GWL_STYLE) & win::TBSTYLE_LIST);
   EXPECT_TRUE(Checked(1));
   EXPECT_EQ(win::SendMessageA(bar->Handle(), win::TB_BUTTONCOUNT, 0, 0), 3);
 }

@@ -167,6 +167,18 @@ TEST_F(StringGridTest, TheKeyboardMovesTheCurrentCellAndShiftWidensTheSelection)
   EXPECT_EQ(grid->Selection(), (TGridRect{1, 18, 4, 19}));
   Key(win::VK_LEFT);
   EXPECT_EQ(grid->Col(), 4) << "left and right do not move a row selection";
+
+  // Tab moves between cells only when the options say so.
+  grid->SetOptions(grid->Options() & ~goRowSelect);
+  Key(win::VK_HOME);
+  Key(win::VK_TAB);
+  EXPECT_EQ(grid->Col(), 1) << "without goTabs the key is not the grid's";
+  grid->SetOptions(grid->Options() | goTabs);
+  Key(win::VK_TAB);
+  EXPECT_EQ(grid->Col(), 2);
+  ShiftKey(win::VK_TAB);
+  EXPECT_EQ(grid->Col(), 1);
+  EXPECT_EQ(grid->Selection(), (TGridRect{1, 18, 1, 18}));
 }
 
 TEST_F(StringGridTest, TheMouseChoosesACellAndDragsARange) {
