@@ -42,8 +42,8 @@ class TToolButton : public TGraphicControl {
   void SetGrouped(bool grouped);
   TPopupMenu* DropdownMenu() const { return m_dropdownMenu; }
   void SetDropdownMenu(TPopupMenu* menu);
-  // The button shows the item's caption and follows its Enabled; it drops the item's entries or,
-  // without entries, runs the item when clicked and has no OnClick of its own.
+  // The button takes the item's caption and Enabled; a click drops the item's entries or, without
+  // entries, runs the item when the button has no OnClick of its own.
   TMenuItem* MenuItem() const { return m_menuItem; }
   void SetMenuItem(TMenuItem* item);
 

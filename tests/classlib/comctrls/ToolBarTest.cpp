@@ -202,6 +202,22 @@ TEST_F(ToolBarTest, AButtonWithAMenuItemShowsItsCaptionAndRunsIt) {
   button->OnClick = [&](TObject*) { log.push_back("button"); };
   ClickOn(button);
   EXPECT_EQ(log, (Log{"item", "button"})) << "an OnClick of its own runs instead of the item";
+
+  // An item with entries drops them below the button; the chosen entry runs.
+  for (const char* caption : {"Small", "Large"}) {
+    auto* entry = NewComponent<TMenuItem>(form.get());
+    entry->SetCaption(caption);
+    entry->OnClick = [&, entry](TObject*) { log.push_back(entry->Caption()); };
+    item->Add(entry);
+  }
+  const TPoint p = bar->ClientToScreen({button->Left() + 5, button->Top() + 5});
+  screen->Click(Button::Left, p.x, p.y);
+  for (win::UINT key : {win::VK_DOWN, win::VK_DOWN, win::VK_RETURN}) {
+    screen->KeyDown(key);
+    screen->KeyUp(key);
+  }
+  Pump();
+  EXPECT_EQ(log, (Log{"item", "button", "Large"}));
 }
 
 TEST_F(ToolBarTest, ImageListsReachTheWindowAndAFreedListIsForgotten) {
