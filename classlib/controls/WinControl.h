@@ -124,6 +124,9 @@ class TWinControl : public TControl {
  private:
   void MainWndProc(TMessage& message);
   bool IsControlMouseMsg(TMessage& message);
+  // WM_SETCURSOR over the client area: shows the cursor of the screen or of the control under the
+  // mouse; false leaves it to the window's default (its class's cursor).
+  bool SetCursorOfClient(TMessage& message);
   // Reflects a notification of a child window back to it as CN_*; false when no control owns it.
   bool ReflectToChild(win::HWND child, TMessage& message);
   void HandleFocusMessage(TMessage& message);
