@@ -11,8 +11,11 @@
 #include "classlib/stdctrls/Edit.h"
 #include "classlib/stdctrls/Label.h"
 #include "platform/dialogs/MessageBox.h"
+#include "platform/display/Surface.h"
+#include "platform/gdi/PixelView.h"
 #include "tests/classlib/controls/ControlFixture.h"
 #include "tests/classlib/controls/Script.h"
+#include "tests/support/Golden.h"
 
 namespace cl::test {
 namespace {
@@ -31,6 +34,13 @@ class DialogsTest : public ControlTest {
   }
   void Type(const std::u16string& text) {
     for (char16_t c : text) screen->TypeChar(c);
+  }
+  // What the modal form on screen shows now, painted afresh.
+  static win::Surface Picture() {
+    const win::HWND hwnd = Shown().Handle();
+    win::RedrawWindow(hwnd, nullptr, nullptr,
+                      win::RDW_INVALIDATE | win::RDW_FRAME | win::RDW_ERASE | win::RDW_ALLCHILDREN | win::RDW_UPDATENOW);
+    return *win::CurrentDisplay().GetSurface(hwnd);
   }
   // The modal form on screen now.
   static TCustomForm& Shown() {
@@ -222,6 +232,17 @@ TEST_F(DialogsTest, InputQueryEditsTheValueOnOkAndKeepsItOnCancel) {
   TScript::Run({[&] { Key(win::VK_END); }, [&] { Type(u"y"); }, [&] { Key(win::VK_RETURN, u'\r'); }});
   EXPECT_TRUE(InputQuery("Feed", "", longValue));
   EXPECT_EQ(longValue, String(400, 'x') + "y") << "a long text is kept whole";
+}
+
+TEST_F(DialogsTest, TheMessageFormAndTheInputBoxLookLikeClassicDialogs) {
+  Application->SetTitle("Vesperine");
+  win::Surface message, input;
+  TScript::Run({[&] { message = Picture(); }, [&] { Key(win::VK_RETURN, u'\r'); }});
+  MessageDlg("The feed could not be read.\nTry another address?", mtWarning, mbYes | mbNo | mbCancel);
+  TScript::Run({[&] { input = Picture(); }, [&] { Key(win::VK_ESCAPE, 0x1B); }});
+  InputBox("Write your own link", "Address of the page:", "http://");
+  EXPECT_TRUE(vesp::test::MatchesGolden(win::gdi::ViewOf(message), "classlib/dialogs/message-form.png"));
+  EXPECT_TRUE(vesp::test::MatchesGolden(win::gdi::ViewOf(input), "classlib/dialogs/input-box.png"));
 }
 
 struct FlagsCase {
