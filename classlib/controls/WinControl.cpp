@@ -60,6 +60,15 @@ TWinControl* FindControl(win::HWND hwnd) {
   return it == BoundWindows().end() ? nullptr : it->second;
 }
 
+TControl* FindDragTarget(TPoint pos, bool allowDisabled) {
+  win::HWND hwnd = win::WindowFromPoint(pos);
+  TWinControl* window = nullptr;
+  while (hwnd && !(window = FindControl(hwnd))) hwnd = win::GetParent(hwnd);
+  if (!window) return nullptr;
+  if (TControl* child = window->ControlAtPos(window->ScreenToClient(pos), allowDisabled)) return child;
+  return window;
+}
+
 win::LRESULT ClassLibWindowProc(win::HWND hwnd, win::UINT msg, win::WPARAM wp, win::LPARAM lp) {
   TWinControl* control = FindControl(hwnd);
   if (!control) {

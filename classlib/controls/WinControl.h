@@ -146,5 +146,8 @@ class TWinControl : public TControl {
 
 // The control whose window this is (a window made by the class library), or nullptr.
 TWinControl* FindControl(win::HWND hwnd);
+// The control under a screen point: a graphic child of the class-library window there (disabled
+// ones too when allowDisabled), else that window; nullptr over windows that are not ours.
+TControl* FindDragTarget(TPoint pos, bool allowDisabled);
 
 }  // namespace cl

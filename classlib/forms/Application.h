@@ -133,11 +133,15 @@ class TApplication : public TComponent {
   void DoMouseIdle();
   void ShowException(const String& message);
   void FormCreated(TCustomForm* form);
-  // The hint machinery: mouse and key messages of the loop pass through here.
+  // The hint machinery: every message of the loop passes through HintMessage, and the idle loop
+  // tells which control the mouse rests on.
+  void HintMessage(const win::MSG& msg);
   void HintMouseMessage(const win::MSG& msg);
+  void HintMouseIdle(TControl* control);
   void StartHintTimer(int ms, bool show);
   void StopHintTimer();
-  void HintTimerExpired();
+  // False for a timer that is not the hint's.
+  bool HintTimerExpired(win::UINT_PTR timerId);
   void HideHint();
   void DismissHint();
   void SetHintControl(TControl* control);
