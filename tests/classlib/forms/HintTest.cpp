@@ -4,8 +4,10 @@
 #include "classlib/stdctrls/Button.h"
 #include "classlib/stdctrls/Label.h"
 #include "platform/display/Surface.h"
+#include "platform/gdi/PixelView.h"
 #include "platform/gdi/SysColors.h"
 #include "tests/classlib/controls/ControlFixture.h"
+#include "tests/support/Golden.h"
 
 namespace cl::test {
 namespace {
@@ -75,11 +77,11 @@ TEST_F(HintTest, TheShortHintShowsAfterThePauseBelowThePointerOnTheToolTipColour
   EXPECT_EQ(r.left, 120);
   EXPECT_GT(r.top, 120) << "below the pointer";
   EXPECT_NE(win::GetActiveWindow(), hint) << "a hint never takes the activation";
-  const win::Surface* surface = screen->GetSurface(hint);
+  win::Surface* surface = screen->GetSurface(hint);
   ASSERT_NE(surface, nullptr);
-  const win::COLORREF inside = win::GetSysColor(win::COLOR_INFOBK);
   const auto* pixel = surface->Row(2) + 4 * 2;
-  EXPECT_EQ((win::RGB(pixel[2], pixel[1], pixel[0])), inside);
+  EXPECT_EQ((win::RGB(pixel[2], pixel[1], pixel[0])), win::GetSysColor(win::COLOR_INFOBK));
+  EXPECT_TRUE(vesp::test::MatchesGolden(win::gdi::ViewOf(*surface), "classlib/forms/hint-window.png"));
   EXPECT_EQ(hints, (std::vector<String>{"Adds a feed to the list"})) << "OnHint once per change";
 }
 
