@@ -12,7 +12,9 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Icons.h"
 #include "platform/gdi/Raster.h"
+#include "tests/platform/gdi/GdiTestCanvas.h"
 #include "tests/platform/system/ScopedEnvironment.h"
+#include "tests/support/Golden.h"
 
 namespace win {
 namespace {
@@ -76,6 +78,21 @@ TEST_F(FileInfo, IconsShowWhatTheFileIsAtTheAskedSize) {
       EXPECT_TRUE(DestroyIcon(info.hIcon));
     }
   }
+}
+
+TEST_F(FileInfo, IconsAtBothSizes) {
+  test::TestCanvas canvas(3 * 36 + 2, 56, 24, true, RGB(200, 200, 200));
+  int x = 2;
+  for (const char* name : {"notes.txt", "Sub", "tool"}) {
+    for (const UINT size : {SHGFI_LARGEICON, SHGFI_SMALLICON}) {
+      SHFILEINFOA info{};
+      ASSERT_NE(SHGetFileInfoA((m_folder / name).c_str(), 0, &info, sizeof info, SHGFI_ICON | size), 0u);
+      DrawIconEx(canvas.Dc(), x + (size ? 8 : 0), size ? 38 : 2, info.hIcon, 0, 0, 0, nullptr, DI_NORMAL);
+      DestroyIcon(info.hIcon);
+    }
+    x += 36;
+  }
+  EXPECT_TRUE(vesp::test::MatchesGolden(canvas.View(), "platform/shell/file-icons.png"));
 }
 
 TEST_F(FileInfo, DisplayNameWithoutAnIconAndFailures) {
