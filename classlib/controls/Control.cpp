@@ -38,6 +38,12 @@ void HandleWindowProcException(TObject* sender) {
   ApplicationHandleException(sender);
 }
 
+void MoveWindowOrg(win::HDC dc, int dx, int dy) {
+  win::POINT origin{};
+  win::GetWindowOrgEx(dc, &origin);
+  win::SetWindowOrgEx(dc, origin.x - dx, origin.y - dy, nullptr);
+}
+
 TControl* MouseControl() { return g_mouseControl; }
 
 void SetMouseControl(TControl* control) {

@@ -268,6 +268,9 @@ class TControl : public TComponent {
 extern TEvent<void(TObject* Sender)> ApplicationHandleException;
 void HandleWindowProcException(TObject* sender);
 
+// Moves what is drawn on dc by (dx, dy): a child painted into its parent's DC draws at its own origin.
+void MoveWindowOrg(win::HDC dc, int dx, int dy);
+
 // The control under the mouse. A change sends CM_MOUSELEAVE to the old one, then CM_MOUSEENTER to
 // the new one; while the mouse is captured only the capturing control hears of it.
 TControl* MouseControl();
