@@ -129,7 +129,7 @@ void TsAlphaImageList::DoDraw(int index, cl::TCanvas* canvas, int x, int y, win:
 
 void TsAlphaImageList::Change() {
   cl::TImageList::Change();
-  if (!HandleAllocated() || HasState(cl::csLoading | cl::csDesigning) || !m_generated || ItemsKept()) return;
+  if (!HandleAllocated() || HasState(cl::csLoading) || !m_generated || ItemsKept()) return;
   for (int i = 0; i < Count(); ++i) AddAlphaToPlainImage(i);
 }
 

@@ -67,7 +67,6 @@ class TsAlphaImageList : public cl::TImageList {
   void Assign(const cl::TPersistent* source) override;
 
   TsImgListItems& Items() { return *m_items; }
-  void SetItems(const TsImgListItems& items) { m_items->Assign(&items); }
   bool Generated() const { return m_generated; }
   // At design time the encoded files stay with the list.
   bool ItemsKept() const { return HasState(cl::csDesigning); }

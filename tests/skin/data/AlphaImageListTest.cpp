@@ -381,9 +381,7 @@ TEST(StdGlyphList, HoldsTheFiveStripsInOrderWithTheirAlpha) {
     for (int y = 0; y < 16; ++y)
       for (int x = 0; x < 48; ++x)
         ASSERT_EQ(std::uint32_t(PixelAt(*bits, x, y)),
-                  std::uint32_t(Rgb(int(pngtest::PixelColor(png, x, y) & 0xFF), int(pngtest::PixelColor(png, x, y) >> 8 & 0xFF),
-                                    int(pngtest::PixelColor(png, x, y) >> 16 & 0xFF))) |
-                      pngtest::PixelValue(png, x, y) >> 24 << 24)
+                  pngtest::PixelColor(png, x, y) | (pngtest::PixelValue(png, x, y) & 0xFF000000u))
             << names[i] << " at " << x << "," << y;
   }
 }
