@@ -229,7 +229,8 @@ TEST(AlphaImageList, DrawingIgnoresStyleAndEnabledAndSkipsMissingImages) {
 // so does the skin's key colour (fuchsia) in any of them.
 TEST(AlphaImageList, PlainImagesAddedLaterKeepTheirTransparentParts) {
   auto list = StreamedList({{ifPNG, RgbaPng(4, 4, Glassy)}});
-  auto picture = painttest::Make24(4, 4, [](int x, int y) { return x == 2 ? cl::clFuchsia : painttest::Pattern(x, y); });
+  auto picture =
+      painttest::Make24(4, 4, [](int x, int y) { return x == 2 ? cl::clFuchsia : painttest::Pattern(x, y); });
   auto mask = std::make_unique<cl::TBitmap>();
   mask->SetPixelFormat(cl::pf1bit);
   mask->SetSize(4, 4);
@@ -286,7 +287,9 @@ TEST_P(AlphaImageListAssign, CopiesSettingsSizeBackgroundAndImages) {
 INSTANTIATE_TEST_SUITE_P(Backgrounds, AlphaImageListAssign,
                          testing::Values(BackgroundCase{"Default", cl::clDefault}, BackgroundCase{"None", cl::clNone},
                                          BackgroundCase{"Colour", 0x123456}),
-                         [](const testing::TestParamInfo<BackgroundCase>& info) { return std::string(info.param.Name); });
+                         [](const testing::TestParamInfo<BackgroundCase>& info) {
+                           return std::string(info.param.Name);
+                         });
 
 TEST(AlphaImageList, AssigningNilFreesTheListUnlessItIsShared) {
   auto list = StreamedList({{ifPNG, RgbaPng(4, 4, Glassy)}});

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "classlib/Exceptions.h"
 #include "classlib/Streams.h"
 #include "classlib/graphics/Picture.h"
@@ -35,7 +37,8 @@ class PictureFile {
       : m_path(std::filesystem::temp_directory_path() /
                (std::to_string(::getpid()) + "-" + testing::UnitTest::GetInstance()->current_test_info()->name() +
                 "-" + name)) {
-    std::ofstream(m_path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    std::ofstream(m_path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
   }
   ~PictureFile() { std::filesystem::remove(m_path); }
   std::string Path() const { return m_path.string(); }
@@ -68,8 +71,10 @@ TEST(PngPicture, ThePictureClassOpensPngFilesByExtension) {
     EXPECT_EQ(png->PixelFormat(), cl::pf32bit);
     for (int y = 0; y < 3; ++y)
       for (int x = 0; x < 4; ++x) {
+        // Blue, green, red, alpha in memory.
         const std::uint32_t want = std::uint32_t(image.Sample(x, y, 2)) | std::uint32_t(image.Sample(x, y, 1)) << 8 |
-                                   std::uint32_t(image.Sample(x, y, 0)) << 16 | std::uint32_t(image.Sample(x, y, 3)) << 24;
+                                   std::uint32_t(image.Sample(x, y, 0)) << 16 |
+                                   std::uint32_t(image.Sample(x, y, 3)) << 24;
         EXPECT_EQ(PixelValue(*png, x, y), want) << x << "," << y;
       }
     EXPECT_EQ(messages, (std::vector<cl::String>{"Preparing...", "Transfering..."})) << "progress reaches the picture";
@@ -161,7 +166,8 @@ TEST(PngPicture, StretchedDrawingScalesColourAndAlpha) {
   auto target = Canvas(10, 6);
   target->Canvas()->StretchDraw(cl::TRect{1, 1, 9, 5}, png.get());
   EXPECT_EQ(painttest::PixelAt(*target, 2, 3), kCanvas) << "the transparent red half leaves the canvas";
-  EXPECT_EQ(painttest::PixelAt(*target, 7, 3), painttest::Rgb(Blend(10, 0xB0, 255), Blend(220, 0x70, 255), Blend(40, 0x30, 255)));
+  EXPECT_EQ(painttest::PixelAt(*target, 7, 3),
+            painttest::Rgb(Blend(10, 0xB0, 255), Blend(220, 0x70, 255), Blend(40, 0x30, 255)));
   EXPECT_EQ(painttest::PixelAt(*target, 0, 0), kCanvas);
   EXPECT_EQ(painttest::PixelAt(*target, 9, 5), kCanvas);
 }
