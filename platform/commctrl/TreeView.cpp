@@ -290,9 +290,12 @@ LRESULT OnInsertItem(HWND hwnd, TreeData& data, const TVINSERTSTRUCTT<Char>* ins
   if (!parent) return 0;
   auto node = std::make_unique<TreeNode>();
   ApplyItem(*node, insert->item);
-  const bool showsParent = parent == &data.items.Root() || data.items.IsShown(*parent);
+  const bool parentShown = parent == &data.items.Root() || data.items.IsShown(*parent);
   TreeNode& added = data.items.Insert(*parent, insert->hInsertAfter, std::move(node));
-  if (showsParent) Relayout(hwnd, data);
+  // Only a new row changes the layout; under a collapsed item only a first child shows, as the
+  // parent's button.
+  if (parentShown && parent->Expanded()) Relayout(hwnd, data);
+  else if (parentShown && parent->children.size() == 1) Repaint(hwnd);
   return reinterpret_cast<LRESULT>(added.handle);
 }
 
