@@ -2,7 +2,8 @@
 
 #include "platform/commctrl/ItemText.h"
 #include "platform/commctrl/Notify.h"
-#include "platform/commctrl/StateProc.h"
+#include "platform/controls/ControlPaint.h"
+#include "platform/controls/ControlStore.h"
 #include "platform/commctrl/TreeItems.h"
 #include "platform/controls/ControlSupport.h"
 #include "platform/controls/DialogCodes.h"
@@ -708,14 +709,6 @@ LRESULT OnCreate(HWND hwnd, TreeData& data) {
   return 0;
 }
 
-LRESULT OnPaint(HWND hwnd, TreeData& data, WPARAM wp) {
-  PAINTSTRUCT ps;
-  const HDC dc = BeginPaint(hwnd, &ps);
-  Paint(hwnd, data, wp ? reinterpret_cast<HDC>(wp) : dc);
-  EndPaint(hwnd, &ps);
-  return 0;
-}
-
 LRESULT Exchange(HWND hwnd, COLORREF& field, LPARAM value) {
   const COLORREF old = std::exchange(field, static_cast<COLORREF>(value));
   Repaint(hwnd);
@@ -736,7 +729,7 @@ LRESULT Dispatch(HWND hwnd, TreeData& data, UINT msg, WPARAM wp, LPARAM lp) {
       data.destroying = true;
       DeleteNode(hwnd, data, &data.items.Root());
       return 0;
-    case WM_PAINT: return OnPaint(hwnd, data, wp);
+    case WM_PAINT: return controls::PaintWithBeginPaint(hwnd, wp, [&](HDC dc) { Paint(hwnd, data, dc); });
     case WM_PRINTCLIENT: Paint(hwnd, data, reinterpret_cast<HDC>(wp)); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_SIZE: Relayout(hwnd, data); return 0;
@@ -805,7 +798,7 @@ LRESULT Dispatch(HWND hwnd, TreeData& data, UINT msg, WPARAM wp, LPARAM lp) {
 }  // namespace
 
 LRESULT TreeViewProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  return RunWithState(States(), hwnd, msg, wp, lp, Dispatch);
+  return controls::RunWithState(States(), hwnd, msg, wp, lp, Dispatch);
 }
 
 }  // namespace win::commctrl
