@@ -10,6 +10,7 @@
 #include "classlib/forms/FormsUnit.h"
 #include "platform/clock/Clock.h"
 #include "platform/display/x11/X11Display.h"
+#include "skin/data/acShellCtrls.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ int main() {
     std::fprintf(stderr, "vesperine: cannot open the X display; running without a screen\n");
 
   cl::TFormsUnit forms;
+  TShellFoldersUnit shellFolders;
   cl::Application->Initialize();
   cl::Application->SetTitle("Vesperine");
   cl::Application->CreateForm(vesp::RSSTreeForm);

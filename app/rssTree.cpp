@@ -235,6 +235,7 @@ const TFormDescription& Description() {
           })
           .Add(&F::TabSheet1, "TabSheet1", "PageControl1", [](TTabSheet& t) { t.SetCaption("Status List"); })
           .Add(&F::ListView1, "ListView1", "TabSheet1", [](TListView& l) {
+            l.SetAlign(alClient);
             l.SetViewStyle(vsReport);
             l.AddColumn()->SetCaption("Double Click to instantly Change Status");
           })

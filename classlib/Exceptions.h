@@ -64,6 +64,9 @@ CL_EXCEPTION(EInvalidOperation, Exception);
 // A failed Assert: the message is the asserted condition's text.
 CL_EXCEPTION(EAssertionFailed, Exception);
 
+// Published properties
+CL_EXCEPTION(EPropertyConvertError, Exception);
+
 // Registry
 CL_EXCEPTION(ERegistryException, Exception);
 
@@ -74,5 +77,8 @@ CL_EXCEPTION_TEXT(EOutOfResources, EOutOfMemory, SOutOfResources);
 
 // Menus
 CL_EXCEPTION(EMenuError, Exception);
+
+// Grids
+CL_EXCEPTION(EInvalidGridOperation, Exception);
 
 }  // namespace cl

@@ -31,6 +31,7 @@ TEST_F(AppTest, OffWindowHoldersAndTheDocumentComeInStreamOrder) {
   EXPECT_EQ(form.XMLDocument1->Name(), "XMLDocument1");
   EXPECT_GE(form.PageControl1->Left(), 281) << "a state holder stays outside the window";
   EXPECT_EQ(form.TabSheet1->PageControl(), form.PageControl1);
+  EXPECT_EQ(form.PageControl1->ActivePage(), form.TabSheet1);
   EXPECT_EQ(form.TabSheet1->Caption(), "Status List");
   EXPECT_EQ(form.ListView1->Parent(), form.TabSheet1);
   EXPECT_EQ(form.ListView1->ViewStyle(), cl::vsReport);
