@@ -4,7 +4,9 @@
 #include <map>
 
 #include "classlib/Exceptions.h"
+#include "classlib/graphics/Bitmap.h"
 #include "classlib/graphics/Canvas.h"
+#include "classlib/graphics/ImageList.h"
 #include "classlib/menus/Menu.h"
 #include "classlib/menus/MenuActionLink.h"
 #include "classlib/menus/ShortCuts.h"
@@ -111,6 +113,31 @@ void TMenuItem::SetBreak(TMenuBreak value) {
   if (value == m_break) return;
   m_break = value;
   Changed();
+}
+
+TBitmap* TMenuItem::Bitmap() {
+  if (!m_bitmap) {
+    m_bitmap = std::make_unique<TBitmap>();
+    m_bitmap->OnChange = [this](TObject*) { Changed(); };
+  }
+  return m_bitmap.get();
+}
+
+void TMenuItem::SetBitmap(const TBitmap* value) { Bitmap()->Assign(value); }
+
+bool TMenuItem::HasBitmap() const { return m_bitmap && !m_bitmap->Empty(); }
+
+void TMenuItem::SetSubMenuImages(TCustomImageList* value) {
+  if (value == m_subMenuImages) return;
+  if (m_subMenuImages) m_subMenuImages->RemoveFreeNotification(this);
+  m_subMenuImages = value;
+  if (m_subMenuImages) m_subMenuImages->FreeNotification(this);
+  Changed();
+}
+
+void TMenuItem::Notification(TComponent* component, TOperation operation) {
+  TComponent::Notification(component, operation);
+  if (operation == opRemove && component == m_subMenuImages) m_subMenuImages = nullptr;
 }
 
 TBasicAction* TMenuItem::Action() const { return m_actionLink ? m_actionLink->Action() : nullptr; }
@@ -220,6 +247,10 @@ void TMenuItem::AppendItemsTo(win::HMENU menu, bool ownerDraw) {
     } else if (!item->IsLine()) {
       info.fMask |= win::MIIM_STRING;
       info.dwTypeData = text.data();
+    }
+    if (!ownerDraw && item->HasBitmap()) {
+      info.fMask |= win::MIIM_BITMAP;
+      info.hbmpItem = item->m_bitmap->Handle();
     }
     if (item->m_checked) info.fState |= win::MFS_CHECKED;
     if (!item->m_enabled) info.fState |= win::MFS_GRAYED;

@@ -14,7 +14,9 @@
 namespace cl {
 
 class TBasicAction;
+class TBitmap;
 class TCanvas;
+class TCustomImageList;
 class TMenu;
 class TMenuActionLink;
 
@@ -71,6 +73,14 @@ class TMenuItem : public TComponent {
   void SetShortCut(TShortCut value);
   TMenuBreak Break() const { return m_break; }
   void SetBreak(TMenuBreak value);
+  // The picture beside the caption, made empty on first use; a change shows in the menu.
+  TBitmap* Bitmap();
+  void SetBitmap(const TBitmap* value);
+  bool HasBitmap() const;
+  // The images of this item's submenu, in place of the menu's Images.
+  TCustomImageList* SubMenuImages() const { return m_subMenuImages; }
+  void SetSubMenuImages(TCustomImageList* value);
+  void Notification(TComponent* component, TOperation operation) override;
 
   // The action the item stands for: it takes the action's caption, checked, enabled, hint, image,
   // shortcut and visible, and runs it when clicked without an OnClick of its own.
@@ -134,6 +144,8 @@ class TMenuItem : public TComponent {
   TShortCut m_shortCut = 0;
   TMenuBreak m_break = mbNone;
   std::unique_ptr<TMenuActionLink> m_actionLink;
+  std::unique_ptr<TBitmap> m_bitmap;
+  TCustomImageList* m_subMenuImages = nullptr;
   TMenuItem* m_parent = nullptr;
   TMenu* m_menu = nullptr;  // set on a menu's root item
   std::vector<TMenuItem*> m_items;
