@@ -9,7 +9,6 @@
 #include "classlib/graphics/ImageList.h"
 #include "classlib/menus/Menu.h"
 #include "classlib/menus/MenuActionLink.h"
-#include "classlib/menus/ShortCuts.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/GdiTypes.h"
 #include "platform/gdi/text/Text.h"

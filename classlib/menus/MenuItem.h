@@ -3,12 +3,12 @@
 // command number of its own, by which a chosen entry finds its item again. Items belong to their
 // component owner; a parent item only lists them (Delete takes an item out, Clear frees the items).
 // A caption of "-" is a separator.
-#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "classlib/Component.h"
 #include "classlib/Types.h"
+#include "classlib/menus/ShortCuts.h"
 #include "platform/window/WindowTypes.h"
 
 namespace cl {
@@ -19,8 +19,6 @@ class TCanvas;
 class TCustomImageList;
 class TMenu;
 class TMenuActionLink;
-
-using TShortCut = std::uint16_t;
 
 // An item that starts a new column of its menu, with (mbBarBreak) or without a dividing line.
 enum TMenuBreak { mbNone, mbBreak, mbBarBreak };
@@ -141,7 +139,7 @@ class TMenuItem : public TComponent {
   bool m_radioItem = false;
   String m_hint;
   int m_imageIndex = -1;
-  TShortCut m_shortCut = 0;
+  TShortCut m_shortCut = scNone;
   TMenuBreak m_break = mbNone;
   std::unique_ptr<TMenuActionLink> m_actionLink;
   std::unique_ptr<TBitmap> m_bitmap;
