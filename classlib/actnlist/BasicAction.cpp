@@ -14,16 +14,19 @@ void TBasicActionLink::SetAction(TBasicAction* action) {
 }
 
 bool TBasicActionLink::Execute(TComponent* target) {
-  if (!m_action) return false;
-  m_action->SetActionComponent(target);
+  // The handler may free the client (and with it this link) or the action itself.
+  TBasicAction* const action = m_action;
+  if (!action) return false;
+  const std::weak_ptr<char> alive = action->m_lifetime;
+  action->SetActionComponent(target);
   struct Reset {
-    TBasicActionLink* link;
-    // The action may have been freed by its own handler.
+    TBasicAction* action;
+    const std::weak_ptr<char>& alive;
     ~Reset() {
-      if (link->m_action) link->m_action->SetActionComponent(nullptr);
+      if (!alive.expired()) action->SetActionComponent(nullptr);
     }
-  } reset{this};
-  return m_action->Execute();
+  } reset{action, alive};
+  return action->Execute();
 }
 
 bool TBasicActionLink::Update() { return m_action && m_action->Update(); }
@@ -36,15 +39,18 @@ TBasicAction::~TBasicAction() {
   if (m_actionComponent) m_actionComponent->RemoveFreeNotification(this);
 }
 
+// The handlers run from copies: a handler may free the action and with it the event.
 bool TBasicAction::Execute() {
   if (!OnExecute) return false;
-  OnExecute(this);
+  const TNotifyEvent handler = OnExecute;
+  handler(this);
   return true;
 }
 
 bool TBasicAction::Update() {
   if (!OnUpdate) return false;
-  OnUpdate(this);
+  const TNotifyEvent handler = OnUpdate;
+  handler(this);
   return true;
 }
 

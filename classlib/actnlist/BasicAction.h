@@ -3,6 +3,7 @@
 // own. Each client reaches its action through a link; the action tells its links when it changes
 // and cuts them loose when it is freed, so a client never holds a dangling action.
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "classlib/Component.h"
@@ -66,6 +67,8 @@ class TBasicAction : public TComponent {
 
   std::vector<TBasicActionLink*> m_clients;
   TComponent* m_actionComponent = nullptr;
+  // Expires with the action: a run can tell whether its handler freed the action.
+  std::shared_ptr<char> m_lifetime = std::make_shared<char>();
 };
 
 }  // namespace cl

@@ -217,12 +217,18 @@ TEST_F(ActionClients, EitherSideMayGoFirst) {
   EXPECT_TRUE(runs.empty());
 }
 
-TEST_F(ActionClients, AnActionMayFreeItsClientWhileItRuns) {
+TEST_F(ActionClients, AnActionMayFreeItsClientOrItselfWhileItRuns) {
   auto* item = NewComponent<TMenuItem>(form.get());
   item->SetAction(action);
   action->OnExecute = [this](TObject*) { form->RemoveComponent(action->ActionComponent()); };
   item->Click();
   EXPECT_EQ(action->ActionComponent(), nullptr);
+
+  auto* button = Make<TButton>();
+  button->SetAction(action);
+  action->OnExecute = [this](TObject*) { form->RemoveComponent(action); };
+  button->Click();
+  EXPECT_EQ(button->Action(), nullptr);
 }
 
 TEST_F(ActionClients, UpdatesReachEveryItemBelowAMenu) {
