@@ -49,7 +49,7 @@ TListItem::TListItem(TListItems& owner) : m_owner(owner), m_subItems(std::make_u
 
 TListItem::~TListItem() = default;
 
-TListView* TListItem::ListView() const { return m_owner.Owner(); }
+TCustomListView* TListItem::ListView() const { return m_owner.Owner(); }
 
 int TListItem::Index() const { return PositionIn(m_owner.m_items, this); }
 
@@ -91,7 +91,7 @@ void TListItem::Delete() { m_owner.Delete(Index()); }
 
 // ---- TListItems
 
-TListItems::TListItems(TListView& owner) : m_owner(owner) {}
+TListItems::TListItems(TCustomListView& owner) : m_owner(owner) {}
 
 TListItems::~TListItems() = default;
 
@@ -133,43 +133,43 @@ void TListItems::ShowItem(int index) {
   entry.ShowSubItems();
 }
 
-// ---- TListView
+// ---- TCustomListView
 
-TListView::TListView(TComponent* owner) : TWinControl(owner), m_items(std::make_unique<TListItems>(*this)) {
+TCustomListView::TCustomListView(TComponent* owner) : TWinControl(owner), m_items(std::make_unique<TListItems>(*this)) {
   SetBounds(0, 0, 250, 150);
   SetTabStop(true);
   SetColor(clWindow);
 }
 
-TListView::~TListView() {
+TCustomListView::~TCustomListView() {
   // The window goes while the items it names still exist.
   DestroyHandle();
 }
 
-void TListView::SetViewStyle(TViewStyle style) {
+void TCustomListView::SetViewStyle(TViewStyle style) {
   if (style == m_viewStyle) return;
   m_viewStyle = style;
   RecreateWnd();
 }
 
-TListColumn* TListView::Columns(int index) const {
+TListColumn* TCustomListView::Columns(int index) const {
   if (index < 0 || index >= ColumnCount()) IndexError(index);
   return m_columns[static_cast<std::size_t>(index)].get();
 }
 
-TListColumn* TListView::AddColumn() {
+TListColumn* TCustomListView::AddColumn() {
   m_columns.push_back(std::make_unique<TListColumn>(*this));
   ShowColumn(ColumnCount() - 1, true);
   return m_columns.back().get();
 }
 
-TListItem* TListView::Selected() const {
+TListItem* TCustomListView::Selected() const {
   for (const auto& item : m_items->m_items)
     if (item->m_selected) return item.get();
   return nullptr;
 }
 
-void TListView::SetSelected(TListItem* item) {
+void TCustomListView::SetSelected(TListItem* item) {
   if (item) {
     item->SetSelected(true);
     return;
@@ -177,7 +177,7 @@ void TListView::SetSelected(TListItem* item) {
   while (TListItem* selected = Selected()) selected->SetSelected(false);
 }
 
-void TListView::SetRowSelect(bool value) {
+void TCustomListView::SetRowSelect(bool value) {
   if (value == m_rowSelect) return;
   m_rowSelect = value;
   if (HandleAllocated())
@@ -185,19 +185,19 @@ void TListView::SetRowSelect(bool value) {
                       value ? win::LVS_EX_FULLROWSELECT : 0);
 }
 
-void TListView::SetReadOnly(bool value) {
+void TCustomListView::SetReadOnly(bool value) {
   if (value == m_readOnly) return;
   m_readOnly = value;
   RecreateWnd();
 }
 
-void TListView::SetShowColumnHeaders(bool value) {
+void TCustomListView::SetShowColumnHeaders(bool value) {
   if (value == m_showColumnHeaders) return;
   m_showColumnHeaders = value;
   RecreateWnd();
 }
 
-void TListView::SetSmallImages(TCustomImageList* list) {
+void TCustomListView::SetSmallImages(TCustomImageList* list) {
   if (list == m_smallImages) return;
   if (m_smallImages) m_smallImages->RemoveFreeNotification(this);
   m_smallImages = list;
@@ -207,7 +207,7 @@ void TListView::SetSmallImages(TCustomImageList* list) {
                       reinterpret_cast<win::LPARAM>(list ? list->Handle() : nullptr));
 }
 
-void TListView::Notification(TComponent* component, TOperation operation) {
+void TCustomListView::Notification(TComponent* component, TOperation operation) {
   TWinControl::Notification(component, operation);
   if (operation == opRemove && component == m_smallImages) {
     m_smallImages = nullptr;
@@ -215,7 +215,7 @@ void TListView::Notification(TComponent* component, TOperation operation) {
   }
 }
 
-void TListView::ShowColumn(int index, bool insert) {
+void TCustomListView::ShowColumn(int index, bool insert) {
   if (!HandleAllocated()) return;
   const TListColumn& column = *m_columns[static_cast<std::size_t>(index)];
   String caption = column.Caption();
@@ -231,7 +231,7 @@ void TListView::ShowColumn(int index, bool insert) {
                     reinterpret_cast<win::LPARAM>(&info));
 }
 
-void TListView::CreateParams(TCreateParams& params) {
+void TCustomListView::CreateParams(TCreateParams& params) {
   TWinControl::CreateParams(params);
   CreateSubClass(params, "SysListView32");
   static constexpr win::DWORD kStyles[] = {win::LVS_ICON, win::LVS_SMALLICON, win::LVS_LIST, win::LVS_REPORT};
@@ -241,7 +241,7 @@ void TListView::CreateParams(TCreateParams& params) {
   params.ExStyle |= win::WS_EX_CLIENTEDGE;
 }
 
-void TListView::CreateWnd() {
+void TCustomListView::CreateWnd() {
   TWinControl::CreateWnd();
   const win::HWND view = Handle();
   if (m_rowSelect) win::SendMessageA(view, win::LVM_SETEXTENDEDLISTVIEWSTYLE, win::LVS_EX_FULLROWSELECT, win::LVS_EX_FULLROWSELECT);
@@ -259,7 +259,7 @@ void TListView::CreateWnd() {
   m_refilling = false;
 }
 
-void TListView::ItemChanged(TMessage& message) {
+void TCustomListView::ItemChanged(TMessage& message) {
   const auto& nm = *reinterpret_cast<const win::NMLISTVIEW*>(message.LParam);
   auto* item = reinterpret_cast<TListItem*>(nm.lParam);
   if (!item || m_refilling || HasState(csDestroying)) return;
@@ -274,7 +274,7 @@ void TListView::ItemChanged(TMessage& message) {
   if (nm.uChanged & win::LVIF_IMAGE) CallEvent(OnChange, this, item, ctImage);
 }
 
-void TListView::WndProc(TMessage& message) {
+void TCustomListView::WndProc(TMessage& message) {
   if (message.Msg == CN_NOTIFY) {
     const auto* header = reinterpret_cast<const win::NMHDR*>(message.LParam);
     if (header && header->code == win::LVN_ITEMCHANGED) ItemChanged(message);

@@ -1,5 +1,5 @@
 #pragma once
-// TListView over the "SysListView32" window class: a view style, the report view's columns
+// TCustomListView (published as TListView) over the "SysListView32" window class: a view style, the report view's columns
 // (caption, width, image) and the items (caption, sub-item texts, selection). Columns and items
 // live in the control and the window shows them: every change goes to the window, and a new window
 // receives them all again. A change of selection, by code or by the user, raises OnChange and
@@ -19,11 +19,11 @@ enum TItemChange { ctText, ctImage, ctState };
 
 class TListItem;
 class TListItems;
-class TListView;
+class TCustomListView;
 
 class TListColumn {
  public:
-  explicit TListColumn(TListView& view) : m_view(view) {}
+  explicit TListColumn(TCustomListView& view) : m_view(view) {}
   const String& Caption() const { return m_caption; }
   void SetCaption(const String& caption);
   int Width() const { return m_width; }
@@ -34,7 +34,7 @@ class TListColumn {
   int Index() const;
 
  private:
-  TListView& m_view;
+  TCustomListView& m_view;
   String m_caption;
   int m_width = 50;
   int m_imageIndex = -1;
@@ -47,7 +47,7 @@ class TListItem : public TPersistent {
   ~TListItem() override;
 
   TListItems* Owner() const { return &m_owner; }
-  TListView* ListView() const;
+  TCustomListView* ListView() const;
   int Index() const;
   const String& Caption() const { return m_caption; }
   void SetCaption(const String& caption);
@@ -61,7 +61,7 @@ class TListItem : public TPersistent {
 
  private:
   friend class TListItems;
-  friend class TListView;
+  friend class TCustomListView;
   void ShowSubItems();
 
   TListItems& m_owner;
@@ -75,10 +75,10 @@ class TListItem : public TPersistent {
 class TListItems : public TPersistent {
   CL_CLASS(TListItems, TPersistent)
  public:
-  explicit TListItems(TListView& owner);
+  explicit TListItems(TCustomListView& owner);
   ~TListItems() override;
 
-  TListView* Owner() const { return &m_owner; }
+  TCustomListView* Owner() const { return &m_owner; }
   int Count() const { return static_cast<int>(m_items.size()); }
   // EListError outside 0..Count - 1.
   TListItem* Item(int index) const;
@@ -90,22 +90,22 @@ class TListItems : public TPersistent {
 
  private:
   friend class TListItem;
-  friend class TListView;
+  friend class TCustomListView;
   // Puts an item (with its texts and selection) into the window.
   void ShowItem(int index);
 
-  TListView& m_owner;
+  TCustomListView& m_owner;
   std::vector<std::unique_ptr<TListItem>> m_items;
 };
 
 using TLVChangeEvent = TEvent<void(TObject* Sender, TListItem* Item, TItemChange Change)>;
 using TLVSelectItemEvent = TEvent<void(TObject* Sender, TListItem* Item, bool Selected)>;
 
-class TListView : public TWinControl {
-  CL_CLASS(TListView, TWinControl)
+class TCustomListView : public TWinControl {
+  CL_CLASS(TCustomListView, TWinControl)
  public:
-  explicit TListView(TComponent* owner);
-  ~TListView() override;
+  explicit TCustomListView(TComponent* owner);
+  ~TCustomListView() override;
 
   TViewStyle ViewStyle() const { return m_viewStyle; }
   void SetViewStyle(TViewStyle style);
@@ -156,6 +156,12 @@ class TListView : public TWinControl {
   bool m_showColumnHeaders = true;
   // While the window is filled again, its notifications tell nothing new.
   bool m_refilling = false;
+};
+
+class TListView : public TCustomListView {
+  CL_CLASS(TListView, TCustomListView)
+ public:
+  using TCustomListView::TCustomListView;
 };
 
 }  // namespace cl

@@ -5,6 +5,7 @@
 #include "classlib/Consts.h"
 #include "classlib/Exceptions.h"
 #include "classlib/Format.h"
+#include "classlib/comctrls/ToolButtonActionLink.h"
 #include "classlib/graphics/ImageList.h"
 #include "classlib/menus/MenuItem.h"
 #include "classlib/menus/PopupMenu.h"
@@ -129,11 +130,23 @@ void TToolButton::SetBounds(int left, int top, int width, int height) {
 }
 
 void TToolButton::Click() {
-  if (!OnClick && m_menuItem) {
+  if (!OnClick && !Action() && m_menuItem) {
     m_menuItem->Click();
     return;
   }
   TGraphicControl::Click();
+}
+
+std::unique_ptr<TControlActionLink> TToolButton::CreateActionLink() {
+  return std::make_unique<TToolButtonActionLink>(this);
+}
+
+void TToolButton::ActionChange(TBasicAction* sender, bool checkDefaults) {
+  TGraphicControl::ActionChange(sender, checkDefaults);
+  const auto* action = dynamic_cast<const TCustomAction*>(sender);
+  if (!action) return;
+  if (!checkDefaults || !Down()) SetDown(action->Checked());
+  if (!checkDefaults || ImageIndex() == -1) SetImageIndex(action->ImageIndex());
 }
 
 void TToolButton::Notification(TComponent* component, TOperation operation) {

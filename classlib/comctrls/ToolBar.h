@@ -54,6 +54,8 @@ class TToolButton : public TGraphicControl {
 
  protected:
   void WndProc(TMessage& message) override;
+  std::unique_ptr<TControlActionLink> CreateActionLink() override;
+  void ActionChange(TBasicAction* sender, bool checkDefaults) override;
 
  private:
   friend class TToolBar;

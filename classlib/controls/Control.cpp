@@ -4,6 +4,7 @@
 
 #include "classlib/Exceptions.h"
 #include "classlib/TypInfo.h"
+#include "classlib/controls/ControlActionLink.h"
 #include "classlib/controls/WinControl.h"
 #include "platform/Api.h"
 
@@ -35,6 +36,12 @@ TEvent<void(TObject* Sender)> ApplicationHandleException;
 void HandleWindowProcException(TObject* sender) {
   if (!ApplicationHandleException) throw;
   ApplicationHandleException(sender);
+}
+
+void MoveWindowOrg(win::HDC dc, int dx, int dy) {
+  win::POINT origin{};
+  win::GetWindowOrgEx(dc, &origin);
+  win::SetWindowOrgEx(dc, origin.x - dx, origin.y - dy, nullptr);
 }
 
 TControl* MouseControl() { return g_mouseControl; }
@@ -321,7 +328,37 @@ void TControl::Loaded() {
   RequestAlign();
 }
 
-void TControl::Click() { CallEvent(OnClick, this); }
+void TControl::Click() {
+  if (OnClick) OnClick(this);
+  else if (m_actionLink) m_actionLink->Execute(this);
+}
+
+TBasicAction* TControl::Action() const { return m_actionLink ? m_actionLink->Action() : nullptr; }
+
+void TControl::SetAction(TBasicAction* action) {
+  if (!action) {
+    m_actionLink.reset();
+    return;
+  }
+  if (!m_actionLink) m_actionLink = CreateActionLink();
+  m_actionLink->SetAction(action);
+  ActionChange(action, action->HasState(csLoading));
+}
+
+void TControl::InitiateAction() {
+  if (m_actionLink) m_actionLink->Update();
+}
+
+std::unique_ptr<TControlActionLink> TControl::CreateActionLink() { return std::make_unique<TControlActionLink>(this); }
+
+void TControl::ActionChange(TBasicAction* sender, bool checkDefaults) {
+  const auto* action = dynamic_cast<const TCustomAction*>(sender);
+  if (!action) return;
+  if (!checkDefaults || Caption().empty()) SetCaption(action->Caption());
+  if (!checkDefaults || Enabled()) SetEnabled(action->Enabled());
+  if (!checkDefaults || Hint().empty()) SetHint(action->Hint());
+  if (!checkDefaults || Visible()) SetVisible(action->Visible());
+}
 void TControl::DblClick() { CallEvent(OnDblClick, this); }
 
 void TControl::HandleMouse(TMessage& message) {

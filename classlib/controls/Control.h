@@ -13,6 +13,8 @@
 namespace cl {
 
 class TWinControl;
+class TBasicAction;
+class TControlActionLink;
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
 
@@ -183,6 +185,14 @@ class TControl : public TComponent {
   void Refresh() { Repaint(); }
   void BringToFront();
 
+  // The action the control stands for: it takes the action's caption, enabled, hint and visible
+  // (while streaming only into properties still at their defaults) and runs it when clicked
+  // without an OnClick of its own.
+  TBasicAction* Action() const;
+  void SetAction(TBasicAction* action);
+  // Lets the action bring its state up to date (OnUpdate).
+  void InitiateAction();
+
   // Windows that are visible on screen: the control and all its parents visible.
   virtual bool IsShowing() const;
 
@@ -207,6 +217,10 @@ class TControl : public TComponent {
   virtual void DblClick();
   virtual void Paint() {}
   virtual void Resize();
+  TControlActionLink* ActionLink() const { return m_actionLink.get(); }
+  virtual std::unique_ptr<TControlActionLink> CreateActionLink();
+  // Takes the action's values; with checkDefaults only into properties at their defaults.
+  virtual void ActionChange(TBasicAction* sender, bool checkDefaults);
   // A graphic control repaints through its parent; a windowed one invalidates its own window.
   void InvalidateControl(bool isVisible, bool isOpaque);
   void RequestAlign();
@@ -246,12 +260,16 @@ class TControl : public TComponent {
   TControlStyle m_controlStyle = csCaptureMouse | csClickEvents | csSetCaption | csDoubleClicks;
   TControlState m_controlState = 0;
   std::shared_ptr<const TWndMethod> m_windowProc;
+  std::unique_ptr<TControlActionLink> m_actionLink;
 };
 
 // Where an exception that leaves a window method goes: the application sets it to show the message
 // and go on; while it is empty the exception propagates.
 extern TEvent<void(TObject* Sender)> ApplicationHandleException;
 void HandleWindowProcException(TObject* sender);
+
+// Moves what is drawn on dc by (dx, dy): a child painted into its parent's DC draws at its own origin.
+void MoveWindowOrg(win::HDC dc, int dx, int dy);
 
 // The control under the mouse. A change sends CM_MOUSELEAVE to the old one, then CM_MOUSEENTER to
 // the new one; while the mouse is captured only the capturing control hears of it.

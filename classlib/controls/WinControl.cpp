@@ -6,6 +6,8 @@
 #include "classlib/Exceptions.h"
 #include "classlib/Format.h"
 #include "classlib/forms/Screen.h"
+#include "classlib/graphics/GdiHandle.h"
+#include "classlib/graphics/MemoryDC.h"
 #include "platform/Api.h"
 #include "platform/controls/OwnerDraw.h"
 #include "platform/gdi/Gdi.h"
@@ -547,6 +549,24 @@ void TWinControl::PaintHandler(TMessage& message) {
   if (!message.WParam) win::EndPaint(m_handle, &ps);
 }
 
+void TWinControl::PaintBuffered() {
+  win::PAINTSTRUCT ps;
+  const win::HDC dc = win::BeginPaint(m_handle, &ps);
+  const TRect r = ClientRect();
+  const win::HDC screen = win::GetDC(nullptr);
+  const TGdiHandle<win::HBITMAP> bitmap(win::CreateCompatibleBitmap(screen, r.right, r.bottom), true);
+  win::ReleaseDC(nullptr, screen);
+  if (dc && bitmap) {
+    TMemoryDC memory(bitmap.Get());
+    const auto memoryDC = reinterpret_cast<win::WPARAM>(memory.Handle());
+    Perform(win::WM_ERASEBKGND, memoryDC, static_cast<win::LPARAM>(memoryDC));
+    TMessage paint{win::WM_PAINT, memoryDC, 0, 0};
+    WndProc(paint);
+    win::BitBlt(dc, 0, 0, r.right, r.bottom, memory.Handle(), 0, 0, win::SRCCOPY);
+  }
+  win::EndPaint(m_handle, &ps);
+}
+
 bool TWinControl::IsControlMouseMsg(TMessage& message) {
   TControl* target = nullptr;
   TControl* capture = GetCaptureControl();
@@ -611,6 +631,10 @@ void TWinControl::WndProc(TMessage& message) {
       break;
     }
     case WM_PAINT:
+      if (!message.WParam && m_doubleBuffered) {
+        PaintBuffered();
+        return;
+      }
       if (message.WParam || (ControlState() & csCustomPaint) || !m_controls.empty()) {
         PaintHandler(message);
         return;
@@ -624,6 +648,12 @@ void TWinControl::WndProc(TMessage& message) {
       }
       break;
     case WM_ERASEBKGND:
+      // A double-buffered control erases only the memory bitmap it paints into (which it passes
+      // as both parameters), never the screen.
+      if (m_doubleBuffered && message.WParam != static_cast<WPARAM>(message.LParam)) {
+        message.Result = 1;
+        return;
+      }
       if (message.WParam) {
         TRect r;
         GetClientRect(m_handle, &r);

@@ -82,6 +82,10 @@ class TWinControl : public TControl {
 
   // The background's brush; its colour follows Color.
   TBrush* Brush() const { return m_brush.get(); }
+  // Paints into a memory bitmap first and puts the whole picture on the window in one copy, so
+  // that nothing flickers between erasing and painting.
+  bool DoubleBuffered() const { return m_doubleBuffered; }
+  void SetDoubleBuffered(bool value) { m_doubleBuffered = value; }
 
   void Loaded() override;
 
@@ -105,6 +109,7 @@ class TWinControl : public TControl {
   // The client area painter of WM_PAINT: the window's own look, then the graphic children.
   virtual void PaintWindow(win::HDC dc);
   void PaintHandler(TMessage& message);
+  void PaintBuffered();
   void PaintControls(win::HDC dc, TControl* first);
   virtual void AlignControls(TControl* control, TRect& rect);
   void Realign();
@@ -137,6 +142,7 @@ class TWinControl : public TControl {
   win::HWND m_parentWindow = nullptr;
   bool m_showing = false;
   bool m_tabStop = false;
+  bool m_doubleBuffered = false;
   bool m_aligning = false;
   std::vector<TControl*> m_controls;
   std::vector<TWinControl*> m_winControls;

@@ -1,6 +1,7 @@
 #include "classlib/menus/Menu.h"
 
 #include "classlib/graphics/Canvas.h"
+#include "classlib/graphics/ImageList.h"
 #include "platform/controls/OwnerDraw.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/menus/Menus.h"
@@ -20,6 +21,19 @@ void TMenu::SetOwnerDraw(bool value) {
   if (value == m_ownerDraw) return;
   m_ownerDraw = value;
   MenuChanged();
+}
+
+void TMenu::SetImages(TCustomImageList* value) {
+  if (value == m_images) return;
+  if (m_images) m_images->RemoveFreeNotification(this);
+  m_images = value;
+  if (m_images) m_images->FreeNotification(this);
+  MenuChanged();
+}
+
+void TMenu::Notification(TComponent* component, TOperation operation) {
+  TComponent::Notification(component, operation);
+  if (operation == opRemove && component == m_images) m_images = nullptr;
 }
 
 win::HMENU TMenu::Handle() {

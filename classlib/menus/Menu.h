@@ -11,6 +11,8 @@
 
 namespace cl {
 
+class TCustomImageList;
+
 class TMenu : public TComponent {
   CL_CLASS(TMenu, TComponent)
  public:
@@ -20,6 +22,10 @@ class TMenu : public TComponent {
   TMenuItem* Items() const { return m_items.get(); }
   bool OwnerDraw() const { return m_ownerDraw; }
   void SetOwnerDraw(bool value);
+  // The images the items' ImageIndex points into.
+  TCustomImageList* Images() const { return m_images; }
+  void SetImages(TCustomImageList* value);
+  void Notification(TComponent* component, TOperation operation) override;
   win::HMENU Handle();
   // The item a chosen command stands for, among this menu's items; nullptr when it is not one.
   TMenuItem* FindItem(win::UINT command) const;
@@ -40,6 +46,7 @@ class TMenu : public TComponent {
   TOwned<TMenuItem> m_items;
   win::HMENU m_handle = nullptr;
   bool m_ownerDraw = false;
+  TCustomImageList* m_images = nullptr;
 };
 
 }  // namespace cl

@@ -4,8 +4,11 @@
 #include <map>
 
 #include "classlib/Exceptions.h"
+#include "classlib/graphics/Bitmap.h"
 #include "classlib/graphics/Canvas.h"
+#include "classlib/graphics/ImageList.h"
 #include "classlib/menus/Menu.h"
+#include "classlib/menus/MenuActionLink.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/GdiTypes.h"
 #include "platform/gdi/text/Text.h"
@@ -93,6 +96,84 @@ void TMenuItem::SetRadioItem(bool value) {
   Changed();
 }
 
+void TMenuItem::SetImageIndex(int value) {
+  if (value == m_imageIndex) return;
+  m_imageIndex = value;
+  Changed();
+}
+
+void TMenuItem::SetShortCut(TShortCut value) {
+  if (value == m_shortCut) return;
+  m_shortCut = value;
+  Changed();
+}
+
+void TMenuItem::SetBreak(TMenuBreak value) {
+  if (value == m_break) return;
+  m_break = value;
+  Changed();
+}
+
+TBitmap* TMenuItem::Bitmap() {
+  if (!m_bitmap) {
+    m_bitmap = std::make_unique<TBitmap>();
+    m_bitmap->OnChange = [this](TObject*) { Changed(); };
+  }
+  return m_bitmap.get();
+}
+
+void TMenuItem::SetBitmap(const TBitmap* value) { Bitmap()->Assign(value); }
+
+bool TMenuItem::HasBitmap() const { return m_bitmap && !m_bitmap->Empty(); }
+
+void TMenuItem::SetSubMenuImages(TCustomImageList* value) {
+  if (value == m_subMenuImages) return;
+  if (m_subMenuImages) m_subMenuImages->RemoveFreeNotification(this);
+  m_subMenuImages = value;
+  if (m_subMenuImages) m_subMenuImages->FreeNotification(this);
+  Changed();
+}
+
+void TMenuItem::Notification(TComponent* component, TOperation operation) {
+  TComponent::Notification(component, operation);
+  if (operation == opRemove && component == m_subMenuImages) m_subMenuImages = nullptr;
+}
+
+TBasicAction* TMenuItem::Action() const { return m_actionLink ? m_actionLink->Action() : nullptr; }
+
+void TMenuItem::SetAction(TBasicAction* action) {
+  if (!action) {
+    m_actionLink.reset();
+    return;
+  }
+  if (!m_actionLink) m_actionLink = std::make_unique<TMenuActionLink>(this);
+  m_actionLink->SetAction(action);
+  ActionChange(action, action->HasState(csLoading));
+}
+
+void TMenuItem::ActionChange(TBasicAction* sender, bool checkDefaults) {
+  const auto* action = dynamic_cast<const TCustomAction*>(sender);
+  if (!action) return;
+  if (!checkDefaults || m_caption.empty()) SetCaption(action->Caption());
+  if (!checkDefaults || !m_checked) SetChecked(action->Checked());
+  if (!checkDefaults || m_enabled) SetEnabled(action->Enabled());
+  if (!checkDefaults || m_hint.empty()) SetHint(action->Hint());
+  if (!checkDefaults || m_imageIndex == -1) SetImageIndex(action->ImageIndex());
+  if (!checkDefaults || m_shortCut == scNone) SetShortCut(action->ShortCut());
+  if (!checkDefaults || m_visible) SetVisible(action->Visible());
+}
+
+void TMenuItem::InitiateAction() {
+  if (m_actionLink) m_actionLink->Update();
+}
+
+void TMenuItem::InitiateActions() {
+  for (TMenuItem* item : std::vector<TMenuItem*>(m_items)) {
+    item->InitiateAction();
+    item->InitiateActions();
+  }
+}
+
 TMenuItem* TMenuItem::Items(int index) const {
   if (index < 0 || index >= Count()) throw EMenuError(SMenuIndexError);
   return m_items[static_cast<std::size_t>(index)];
@@ -154,13 +235,21 @@ void TMenuItem::AppendItemsTo(win::HMENU menu, bool ownerDraw) {
     info.fMask = win::MIIM_FTYPE | win::MIIM_STATE | win::MIIM_ID | win::MIIM_SUBMENU | win::MIIM_DATA;
     if (item->IsLine()) info.fType |= win::MFT_SEPARATOR;
     if (item->m_radioItem) info.fType |= win::MFT_RADIOCHECK;
+    if (item->m_break == mbBreak) info.fType |= win::MFT_MENUBREAK;
+    if (item->m_break == mbBarBreak) info.fType |= win::MFT_MENUBARBREAK;
+    String text = item->m_caption;
+    if (item->m_shortCut != scNone) text += '\t' + ShortCutToText(item->m_shortCut);
     // An owner-drawn item (a separator too) carries its TMenuItem; the others their caption.
     if (ownerDraw) {
       info.fType |= win::MFT_OWNERDRAW;
       info.dwItemData = reinterpret_cast<win::ULONG_PTR>(item);
     } else if (!item->IsLine()) {
       info.fMask |= win::MIIM_STRING;
-      info.dwTypeData = item->m_caption.data();
+      info.dwTypeData = text.data();
+    }
+    if (!ownerDraw && item->HasBitmap()) {
+      info.fMask |= win::MIIM_BITMAP;
+      info.hbmpItem = item->m_bitmap->Handle();
     }
     if (item->m_checked) info.fState |= win::MFS_CHECKED;
     if (!item->m_enabled) info.fState |= win::MFS_GRAYED;
@@ -194,7 +283,10 @@ void TMenuItem::Changed() {
   else const_cast<TMenuItem*>(root)->FreeHandle();
 }
 
-void TMenuItem::Click() { CallEvent(OnClick, this); }
+void TMenuItem::Click() {
+  if (OnClick) OnClick(this);
+  else if (m_actionLink) m_actionLink->Execute(this);
+}
 
 void TMenuItem::MeasureItem(TCanvas* canvas, int& width, int& height) {
   if (!IsLine()) {

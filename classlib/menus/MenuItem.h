@@ -3,16 +3,25 @@
 // command number of its own, by which a chosen entry finds its item again. Items belong to their
 // component owner; a parent item only lists them (Delete takes an item out, Clear frees the items).
 // A caption of "-" is a separator.
+#include <memory>
 #include <vector>
 
 #include "classlib/Component.h"
 #include "classlib/Types.h"
+#include "classlib/menus/ShortCuts.h"
 #include "platform/window/WindowTypes.h"
 
 namespace cl {
 
+class TBasicAction;
+class TBitmap;
 class TCanvas;
+class TCustomImageList;
 class TMenu;
+class TMenuActionLink;
+
+// An item that starts a new column of its menu, with (mbBarBreak) or without a dividing line.
+enum TMenuBreak { mbNone, mbBreak, mbBarBreak };
 
 // The owner-draw states, bit for bit those the platform hands over with an item to draw.
 enum TOwnerDrawStateFlag : unsigned {
@@ -52,6 +61,33 @@ class TMenuItem : public TComponent {
   void SetVisible(bool value);
   bool RadioItem() const { return m_radioItem; }
   void SetRadioItem(bool value);
+  const String& Hint() const { return m_hint; }
+  void SetHint(const String& value) { m_hint = value; }
+  // Index into the menu's image list, -1 for none.
+  int ImageIndex() const { return m_imageIndex; }
+  void SetImageIndex(int value);
+  // Shown after the caption, separated by a tab.
+  TShortCut ShortCut() const { return m_shortCut; }
+  void SetShortCut(TShortCut value);
+  TMenuBreak Break() const { return m_break; }
+  void SetBreak(TMenuBreak value);
+  // The picture beside the caption, made empty on first use; a change shows in the menu.
+  TBitmap* Bitmap();
+  void SetBitmap(const TBitmap* value);
+  bool HasBitmap() const;
+  // The images of this item's submenu, in place of the menu's Images.
+  TCustomImageList* SubMenuImages() const { return m_subMenuImages; }
+  void SetSubMenuImages(TCustomImageList* value);
+  void Notification(TComponent* component, TOperation operation) override;
+
+  // The action the item stands for: it takes the action's caption, checked, enabled, hint, image,
+  // shortcut and visible, and runs it when clicked without an OnClick of its own.
+  TBasicAction* Action() const;
+  void SetAction(TBasicAction* action);
+  // Lets the action bring its state up to date (OnUpdate); InitiateActions does so for every item
+  // below this one, before the menu is shown.
+  void InitiateAction();
+  void InitiateActions();
 
   int Count() const { return static_cast<int>(m_items.size()); }
   // EMenuError outside 0..Count - 1.
@@ -89,6 +125,7 @@ class TMenuItem : public TComponent {
 
  private:
   friend class TMenu;
+  void ActionChange(TBasicAction* sender, bool checkDefaults);
   // Fills menu with the visible items of this list.
   void AppendItemsTo(win::HMENU menu, bool ownerDraw);
   void FreeHandle();
@@ -100,6 +137,13 @@ class TMenuItem : public TComponent {
   bool m_default = false;
   bool m_visible = true;
   bool m_radioItem = false;
+  String m_hint;
+  int m_imageIndex = -1;
+  TShortCut m_shortCut = scNone;
+  TMenuBreak m_break = mbNone;
+  std::unique_ptr<TMenuActionLink> m_actionLink;
+  std::unique_ptr<TBitmap> m_bitmap;
+  TCustomImageList* m_subMenuImages = nullptr;
   TMenuItem* m_parent = nullptr;
   TMenu* m_menu = nullptr;  // set on a menu's root item
   std::vector<TMenuItem*> m_items;

@@ -17,6 +17,8 @@ win::HMENU TPopupMenu::CreateMenuHandle() { return win::CreatePopupMenu(); }
 
 void TPopupMenu::Popup(int x, int y) {
   CallEvent(OnPopup, this);
+  // Before the handle is taken: a state the update changes rebuilds the menu.
+  Items()->InitiateActions();
   static constexpr win::UINT kAlignments[] = {win::TPM_LEFTALIGN, win::TPM_RIGHTALIGN, win::TPM_CENTERALIGN};
   win::TrackPopupMenu(Handle(), kAlignments[m_alignment] | win::TPM_RIGHTBUTTON, x, y, 0, m_window, nullptr);
 }

@@ -8,6 +8,17 @@ namespace cl {
 
 enum TPopupAlignment { paLeft, paRight, paCenter };
 
+// How the popup unfolds. The platform's menus appear at once, so the set only travels with the
+// menu for code that asks for it.
+enum TMenuAnimationFlag : unsigned {
+  maLeftToRight = 1u << 0,
+  maRightToLeft = 1u << 1,
+  maTopToBottom = 1u << 2,
+  maBottomToTop = 1u << 3,
+  maNone = 1u << 4,
+};
+using TMenuAnimation = unsigned;
+
 class TPopupMenu : public TMenu {
   CL_CLASS(TPopupMenu, TMenu)
  public:
@@ -23,6 +34,8 @@ class TPopupMenu : public TMenu {
   void SetPopupComponent(TComponent* component) { m_popupComponent = component; }
   TPopupAlignment Alignment() const { return m_alignment; }
   void SetAlignment(TPopupAlignment value) { m_alignment = value; }
+  TMenuAnimation MenuAnimation() const { return m_menuAnimation; }
+  void SetMenuAnimation(TMenuAnimation value) { m_menuAnimation = value; }
   // The window that receives the menu's messages.
   win::HWND Window() const { return m_window; }
 
@@ -36,6 +49,7 @@ class TPopupMenu : public TMenu {
 
   win::HWND m_window = nullptr;
   TPopupAlignment m_alignment = paLeft;
+  TMenuAnimation m_menuAnimation = 0;
   bool m_autoPopup = true;
   TComponent* m_popupComponent = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "classlib/stdctrls/ButtonControl.h"
 
+#include "classlib/stdctrls/ButtonActionLink.h"
 #include "platform/controls/Button.h"
 
 namespace cl {
@@ -16,6 +17,29 @@ void TButtonControl::WndProc(TMessage& message) {
     return;
   }
   TWinControl::WndProc(message);
+}
+
+std::unique_ptr<TControlActionLink> TButtonControl::CreateActionLink() {
+  return std::make_unique<TButtonActionLink>(this);
+}
+
+void TButtonControl::ActionChange(TBasicAction* sender, bool checkDefaults) {
+  TWinControl::ActionChange(sender, checkDefaults);
+  const auto* action = dynamic_cast<const TCustomAction*>(sender);
+  if (action && (!checkDefaults || !Checked())) SetCheckedSilently(action->Checked());
+}
+
+void TButtonControl::SetCheckedSilently(bool value) {
+  // The action set the state: running it again from the click would loop.
+  const bool disabled = m_clicksDisabled;
+  m_clicksDisabled = true;
+  try {
+    SetChecked(value);
+  } catch (...) {
+    m_clicksDisabled = disabled;
+    throw;
+  }
+  m_clicksDisabled = disabled;
 }
 
 }  // namespace cl

@@ -16,13 +16,17 @@ class TButtonControl : public TWinControl {
 
  protected:
   void WndProc(TMessage& message) override;
+  std::unique_ptr<TControlActionLink> CreateActionLink() override;
+  void ActionChange(TBasicAction* sender, bool checkDefaults) override;
   // BN_CLICKED from the window.
   virtual void Clicked() { Click(); }
   // Clicks raised by state changes stay silent while streaming or while this is set.
   bool ClicksDisabled() const { return m_clicksDisabled || HasState(csLoading); }
   void SetClicksDisabled(bool value) { m_clicksDisabled = value; }
+  void SetCheckedSilently(bool value);
 
  private:
+  friend class TButtonActionLink;
   bool m_clicksDisabled = false;
 };
 

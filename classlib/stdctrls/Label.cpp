@@ -34,68 +34,68 @@ void Offset(win::RECT& r, int dx, int dy) {
 
 }  // namespace
 
-TLabel::TLabel(TComponent* owner) : TGraphicControl(owner) {
+TCustomLabel::TCustomLabel(TComponent* owner) : TGraphicControl(owner) {
   SetControlStyle(ControlStyle() | csOpaque | csReplicatable);
   SetBounds(0, 0, 65, 17);
   SetParentColor(true);
 }
 
-void TLabel::SetTransparent(bool value) {
+void TCustomLabel::SetTransparent(bool value) {
   if (value == m_transparent) return;
   m_transparent = value;
   SetControlStyle(value ? ControlStyle() & ~csOpaque : ControlStyle() | csOpaque);
   Invalidate();
 }
 
-void TLabel::SetAutoSize(bool value) {
+void TCustomLabel::SetAutoSize(bool value) {
   if (value == m_autoSize) return;
   m_autoSize = value;
   AdjustBounds();
 }
 
-void TLabel::SetWordWrap(bool value) {
+void TCustomLabel::SetWordWrap(bool value) {
   if (value == m_wordWrap) return;
   m_wordWrap = value;
   AdjustBounds();
   Invalidate();
 }
 
-void TLabel::SetAlignment(TAlignment value) {
+void TCustomLabel::SetAlignment(TAlignment value) {
   if (value == m_alignment) return;
   m_alignment = value;
   AdjustBounds();
   Invalidate();
 }
 
-void TLabel::SetLayout(TTextLayout value) {
+void TCustomLabel::SetLayout(TTextLayout value) {
   if (value == m_layout) return;
   m_layout = value;
   Invalidate();
 }
 
-void TLabel::SetShowAccelChar(bool value) {
+void TCustomLabel::SetShowAccelChar(bool value) {
   if (value == m_showAccelChar) return;
   m_showAccelChar = value;
   AdjustBounds();
   Invalidate();
 }
 
-void TLabel::SetFocusControl(TWinControl* control) {
+void TCustomLabel::SetFocusControl(TWinControl* control) {
   m_focusControl = control;
   if (control) control->FreeNotification(this);
 }
 
-void TLabel::Loaded() {
+void TCustomLabel::Loaded() {
   TGraphicControl::Loaded();
   AdjustBounds();
 }
 
-void TLabel::Notification(TComponent* component, TOperation operation) {
+void TCustomLabel::Notification(TComponent* component, TOperation operation) {
   TGraphicControl::Notification(component, operation);
   if (operation == opRemove && component == m_focusControl) m_focusControl = nullptr;
 }
 
-win::UINT TLabel::TextFormat() const {
+win::UINT TCustomLabel::TextFormat() const {
   static constexpr win::UINT kAlignments[] = {win::DT_LEFT, win::DT_RIGHT, win::DT_CENTER};
   win::UINT format = win::DT_EXPANDTABS | kAlignments[m_alignment];
   if (m_wordWrap) format |= win::DT_WORDBREAK;
@@ -103,7 +103,7 @@ win::UINT TLabel::TextFormat() const {
   return format;
 }
 
-void TLabel::DoDrawText(win::HDC dc, win::RECT& r, win::UINT flags) {
+void TCustomLabel::DoDrawText(win::HDC dc, win::RECT& r, win::UINT flags) {
   String text = Caption();
   // An empty caption still takes one line's height.
   if ((flags & win::DT_CALCRECT) && (text.empty() || (m_showAccelChar && text == "&"))) text += ' ';
@@ -122,7 +122,7 @@ void TLabel::DoDrawText(win::HDC dc, win::RECT& r, win::UINT flags) {
   win::SelectObject(dc, oldFont);
 }
 
-void TLabel::Paint() {
+void TCustomLabel::Paint() {
   const TRect client = ClientRect();
   if (!m_transparent) {
     Canvas()->Brush()->SetColor(Color());
@@ -139,7 +139,7 @@ void TLabel::Paint() {
   DoDrawText(dc, r, TextFormat());
 }
 
-void TLabel::AdjustBounds() {
+void TCustomLabel::AdjustBounds() {
   if (!m_autoSize || HasState(csLoading)) return;
   const win::HDC dc = win::GetDC(nullptr);
   win::RECT r{0, 0, Width(), 0};
@@ -153,7 +153,7 @@ void TLabel::AdjustBounds() {
   SetBounds(left, Top(), width, r.bottom);
 }
 
-void TLabel::WndProc(TMessage& message) {
+void TCustomLabel::WndProc(TMessage& message) {
   switch (message.Msg) {
     case CM_TEXTCHANGED:
     case CM_FONTCHANGED:

@@ -1,5 +1,5 @@
 #pragma once
-// TLabel: text painted on the parent, without a window. With AutoSize the label takes the size of
+// TCustomLabel (published as TLabel): text painted on the parent, without a window. With AutoSize the label takes the size of
 // its text (the width too unless WordWrap); a transparent label shows the parent behind the text.
 // Its accelerator (the letter after "&") focuses FocusControl.
 #include "classlib/controls/GraphicControl.h"
@@ -11,10 +11,10 @@ class TWinControl;
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum TTextLayout { tlTop, tlCenter, tlBottom };
 
-class TLabel : public TGraphicControl {
-  CL_CLASS(TLabel, TGraphicControl)
+class TCustomLabel : public TGraphicControl {
+  CL_CLASS(TCustomLabel, TGraphicControl)
  public:
-  explicit TLabel(TComponent* owner);
+  explicit TCustomLabel(TComponent* owner);
 
   bool Transparent() const { return m_transparent; }
   void SetTransparent(bool value);
@@ -51,6 +51,12 @@ class TLabel : public TGraphicControl {
   TTextLayout m_layout = tlTop;
   bool m_showAccelChar = true;
   TWinControl* m_focusControl = nullptr;
+};
+
+class TLabel : public TCustomLabel {
+  CL_CLASS(TLabel, TCustomLabel)
+ public:
+  using TCustomLabel::TCustomLabel;
 };
 
 }  // namespace cl
