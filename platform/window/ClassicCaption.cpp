@@ -52,10 +52,12 @@ void PaintBackground(HDC dc, const RECT& r, bool active) {
   GradientFill(dc, vertices, 2, &mesh, 1, GRADIENT_FILL_RECT_H);
 }
 
+// A window without an icon of its own or of its class shows the standard application icon.
 HICON SmallIconOf(const Window& w) {
   if (w.iconSmall) return w.iconSmall;
   if (w.iconBig) return w.iconBig;
-  return w.cls->iconSmall ? w.cls->iconSmall : w.cls->icon;
+  if (w.cls->iconSmall) return w.cls->iconSmall;
+  return w.cls->icon ? w.cls->icon : LoadIconA(nullptr, IDI_APPLICATION);
 }
 
 void PaintIcon(const Window& w, HDC dc, const RECT& slot) {

@@ -2,6 +2,7 @@
 
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <thread>
 
 namespace e2e {
@@ -71,6 +72,18 @@ void TrayTest::ClickOn(Window window) {
   Window child = 0;
   XTranslateCoordinates(X().Get(), window, X().Root(), 4, 4, &x, &y, &child);
   ClickAt(x, y);
+}
+
+bool TrayTest::ShowsPicture(Window window) {
+  XWindowAttributes a{};
+  int x = 0, y = 0;
+  Window child = 0;
+  if (!XGetWindowAttributes(X().Get(), window, &a) || !XTranslateCoordinates(X().Get(), window, X().Root(), 0, 0, &x, &y, &child))
+    return false;
+  const win::Surface shot = Screenshot(x, y, a.width, a.height);
+  for (std::size_t i = 4; i + 3 < shot.pixels.size(); i += 4)
+    if (!std::equal(shot.pixels.begin() + i, shot.pixels.begin() + i + 3, shot.pixels.begin())) return true;
+  return false;
 }
 
 }  // namespace e2e

@@ -23,6 +23,8 @@ class TrayTest : public XDisplayTest {
   // An icon the tray host took in: reparented away from the root and shown; 0 when none.
   Window DockedIcon();
   void ClickOn(Window window);
+  // Whether the window shows a picture rather than one flat colour.
+  bool ShowsPicture(Window window);
 
  private:
   void FindIcons(Window parent, std::vector<Window>& found);

@@ -37,6 +37,7 @@ TEST_F(MinimizeToTrayE2E, MinimisingDocksTheIconAClickBringsTheWindowBackAndARes
   ASSERT_TRUE(Eventually([&] { return !Viewable(form); })) << "the minimise button did not hide the window";
   Window icon = 0;
   ASSERT_TRUE(Eventually([&] { return (icon = DockedIcon()) != 0; })) << "the icon never docked in the tray";
+  EXPECT_TRUE(Eventually([&] { return ShowsPicture(icon); })) << "the docked icon shows nothing";
 
   ClickOn(icon);
   EXPECT_TRUE(Eventually([&] { return Viewable(form); })) << "a click on the icon brings the window back";
