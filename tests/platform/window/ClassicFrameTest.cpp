@@ -151,6 +151,35 @@ TEST_F(ClassicFrameTest, CaptionTextAndIconChangesShowAtOnce) {
   EXPECT_EQ(iconChanged.pixels, Shot(hwnd).pixels);
 }
 
+TEST_F(ClassicFrameTest, NcPaintKeepsToTheRegionItIsGiven) {
+  const HWND hwnd = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, {100, 100, 320, 200}, u"Region");
+  const Surface painted = Now(hwnd);
+  const HDC dc = GetWindowDC(hwnd);
+  const RECT all{0, 0, painted.width, painted.height};
+  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  ReleaseDC(hwnd, dc);
+  // The left half of the window, in screen coordinates.
+  const HRGN half = CreateRectRgn(100, 100, 100 + painted.width / 2, 100 + painted.height);
+  SendMessageW(hwnd, WM_NCPAINT, reinterpret_cast<WPARAM>(half), 0);
+  DeleteObject(half);
+  const Surface now = Now(hwnd);
+  const int y = 10;  // a row through the caption
+  for (int x = 0; x < now.width; ++x) {
+    const COLORREF expected = x < now.width / 2 ? PixelAt(painted, x, y) : RGB(0, 0, 0);
+    ASSERT_EQ(PixelAt(now, x, y), expected) << x;
+  }
+}
+
+TEST_F(ClassicFrameTest, PrintedFrameIsTheShownFrame) {
+  const HWND hwnd = Make(WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_VISIBLE, WS_EX_CLIENTEDGE, {100, 100, 320, 200},
+                         u"Printed");
+  const Surface shown = Shot(hwnd);
+  TestCanvas printed(shown.width, shown.height, 32, true, RGB(0, 0, 0));
+  SendMessageW(hwnd, WM_PRINT, reinterpret_cast<WPARAM>(printed.Dc()), PRF_NONCLIENT | PRF_ERASEBKGND | PRF_CLIENT);
+  for (int y = 0; y < shown.height; ++y)
+    for (int x = 0; x < shown.width; ++x) ASSERT_EQ(printed.At(x, y), PixelAt(shown, x, y)) << x << "," << y;
+}
+
 // Finds the painted caption buttons by their dark bottom and right edges, then asks the hit test
 // about every pixel of each and the pixels around it.
 struct HitCase {
