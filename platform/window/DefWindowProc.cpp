@@ -57,7 +57,7 @@ LRESULT OnNcPaint(HWND hwnd, WPARAM wp) {
   return 0;
 }
 
-// Caption changes show at once, the way the caption is painted outside the paint cycle.
+// Changes of the caption show at once, outside the paint cycle.
 void RepaintFrameNow(HWND hwnd) {
   const Window* w = Find(hwnd);
   if (!w || !IsVisibleChain(*w) || !(HasCaption(w->style) || (w->style & WS_THICKFRAME))) return;
@@ -167,15 +167,20 @@ LRESULT OnNcLButtonDown(HWND hwnd, WPARAM hit, LPARAM lp) {
   return 0;
 }
 
-LRESULT OnNcLButtonUp(HWND hwnd, WPARAM hit, LPARAM lp) {
+// The caption button held down, if any, is let go and looks up again; answers which it was, or 0.
+LRESULT EndCaptionPress(HWND hwnd) {
   auto& pressed = PressedButtons();
   const auto found = pressed.find(hwnd);
   if (found == pressed.end()) return 0;
-  const LRESULT code = found->second.button;
-  const bool shownDown = found->second.shownDown;
+  const CaptionPress press = found->second;
   pressed.erase(found);
-  if (shownDown) RepaintFrameNow(hwnd);
-  if (static_cast<LRESULT>(hit) != code) return 0;
+  if (press.shownDown) RepaintFrameNow(hwnd);
+  return press.button;
+}
+
+LRESULT OnNcLButtonUp(HWND hwnd, WPARAM hit, LPARAM lp) {
+  const LRESULT code = EndCaptionPress(hwnd);
+  if (!code || static_cast<LRESULT>(hit) != code) return 0;
   if (code == HTCLOSE) return Send(hwnd, WM_SYSCOMMAND, SC_CLOSE, lp);
   if (code == HTMINBUTTON) return Send(hwnd, WM_SYSCOMMAND, SC_MINIMIZE, lp);
   return Send(hwnd, WM_SYSCOMMAND, IsZoomed(hwnd) ? SC_RESTORE : SC_MAXIMIZE, lp);
@@ -278,7 +283,7 @@ LRESULT Default(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_NCLBUTTONDBLCLK: return OnNcLButtonDblClk(hwnd, wp, lp);
     case WM_NCMOUSEMOVE: ShowPress(hwnd, static_cast<LRESULT>(wp)); return 0;
     case WM_MOUSEMOVE: ShowPress(hwnd, HTCLIENT); return 0;
-    case WM_LBUTTONUP: OnNcLButtonUp(hwnd, HTCLIENT, lp); return 0;
+    case WM_LBUTTONUP: EndCaptionPress(hwnd); return 0;
     case WM_RBUTTONUP: {
       POINT p = PointOf(lp);
       ClientToScreen(hwnd, &p);
@@ -291,6 +296,7 @@ LRESULT Default(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_SETREDRAW: return OnSetRedraw(*w, wp);
     case WM_PRINT: return OnPrint(hwnd, wp, lp);
     case WM_CANCELMODE:
+      EndCaptionPress(hwnd);
       if (GetCapture() == hwnd) ReleaseCapture();
       return 0;
     case WM_QUERYOPEN:

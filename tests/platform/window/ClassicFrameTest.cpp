@@ -290,7 +290,7 @@ TEST_F(ClassicFrameTest, MinimizeButtonLooksPushedWhileHeldAndMinimizesOnRelease
   EXPECT_TRUE(IsIconic(hwnd));
 }
 
-TEST_F(ClassicFrameTest, ReleasingAwayFromTheButtonDoesNothing) {
+TEST_F(ClassicFrameTest, ReleasingAwayFromTheButtonOrAfterACancelDoesNothing) {
   const HWND hwnd = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, {100, 100, 320, 200}, u"Press");
   const wm::CaptionLayout layout = Layout(hwnd);
   const POINT button = ScreenPoint(hwnd, layout.closeButton);
@@ -301,6 +301,15 @@ TEST_F(ClassicFrameTest, ReleasingAwayFromTheButtonDoesNothing) {
   RunFor(20);
   ASSERT_TRUE(IsWindow(hwnd));
   EXPECT_TRUE(ShowsFace(Now(hwnd), layout.closeButton, DFCS_CAPTIONCLOSE));
+
+  // A press cancelled (a dialog took over, say) ends there: the release over the button is no click.
+  screen->Press(Button::Left, button.x, button.y);
+  RunFor(20);
+  SendMessageW(hwnd, WM_CANCELMODE, 0, 0);
+  EXPECT_TRUE(ShowsFace(Now(hwnd), layout.closeButton, DFCS_CAPTIONCLOSE));
+  screen->Release(Button::Left, button.x, button.y);
+  RunFor(20);
+  EXPECT_TRUE(IsWindow(hwnd));
 }
 
 }  // namespace
