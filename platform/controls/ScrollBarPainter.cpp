@@ -4,7 +4,6 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/SysColors.h"
 
-#include <algorithm>
 #include <cstdint>
 
 namespace win::controls {
