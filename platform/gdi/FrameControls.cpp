@@ -81,7 +81,9 @@ void DrawWindowShape(HDC dc, int left, int top, int right, int bottom, int colou
   Fill(dc, left, bottom - 1, right, bottom, colour);
 }
 
-void DrawMaximize(HDC dc, const GlyphBox& b, int colour) { DrawWindowShape(dc, b.x, b.y - 1, b.x + b.g + 1, b.y + b.g, colour); }
+void DrawMaximize(HDC dc, const GlyphBox& b, int colour) {
+  DrawWindowShape(dc, b.x, b.y - 1, b.x + b.g + 1, b.y + b.g, colour);
+}
 
 // Two windows, the front one hiding what lies behind it.
 void DrawRestore(HDC dc, const GlyphBox& b, int colour) {

@@ -26,8 +26,8 @@ void FillRing(HDC dc, const RECT& outer, int width, int colour) {
   for (const RECT& side : sides) FillRect(dc, &side, brush);
 }
 
-// Sizing and dialog frames are a raised edge filled out with the border or face colour; a thin
-// border is a single dark line.
+// Sizing and dialog frames are a raised edge filled out with the border or face colour (that edge is
+// what WS_EX_WINDOWEDGE stands for; it takes no room of its own); a thin border is one dark line.
 void PaintBorder(const Window& w, HDC dc, const RECT& whole) {
   const int frame = FrameWidth(w.style, w.exStyle);
   if (frame == 0) return;
@@ -37,7 +37,8 @@ void PaintBorder(const Window& w, HDC dc, const RECT& whole) {
   }
   RECT edge = whole;
   DrawEdge(dc, &edge, EDGE_RAISED, BF_RECT);
-  const int fill = (w.style & WS_THICKFRAME) ? (w.captionActive ? COLOR_ACTIVEBORDER : COLOR_INACTIVEBORDER) : COLOR_3DFACE;
+  const int border = w.captionActive ? COLOR_ACTIVEBORDER : COLOR_INACTIVEBORDER;
+  const int fill = (w.style & WS_THICKFRAME) ? border : COLOR_3DFACE;
   FillRing(dc, Inset(whole, 2), frame - 2, fill);
 }
 

@@ -78,8 +78,8 @@ bool TrayTest::ShowsPicture(Window window) {
   XWindowAttributes a{};
   int x = 0, y = 0;
   Window child = 0;
-  if (!XGetWindowAttributes(X().Get(), window, &a) || !XTranslateCoordinates(X().Get(), window, X().Root(), 0, 0, &x, &y, &child))
-    return false;
+  if (!XGetWindowAttributes(X().Get(), window, &a)) return false;
+  if (!XTranslateCoordinates(X().Get(), window, X().Root(), 0, 0, &x, &y, &child)) return false;
   const win::Surface shot = Screenshot(x, y, a.width, a.height);
   for (std::size_t i = 4; i + 3 < shot.pixels.size(); i += 4)
     if (!std::equal(shot.pixels.begin() + i, shot.pixels.begin() + i + 3, shot.pixels.begin())) return true;

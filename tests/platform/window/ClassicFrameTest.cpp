@@ -103,7 +103,8 @@ TEST_F(ClassicFrameTest, OverlappedWindowActiveAndInactive) {
   Make(WS_CHILD | WS_VISIBLE, WS_EX_STATICEDGE, {130, 8, 240, 40}, u"", kWhiteClass, hwnd);
   Make(WS_CHILD | WS_VISIBLE | WS_BORDER, 0, {130, 48, 240, 80}, u"", kWhiteClass, hwnd);
   ASSERT_EQ(GetActiveWindow(), hwnd);
-  EXPECT_TRUE(vesp::test::MatchesGolden(gdi::ViewOf(*screen->GetSurface(hwnd)), "platform/window/overlapped-active.png"))
+  Surface shown = Now(hwnd);
+  EXPECT_TRUE(vesp::test::MatchesGolden(gdi::ViewOf(shown), "platform/window/overlapped-active.png"))
       << "painted as it was shown, without asking for a repaint";
 
   const HWND other = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, {500, 40, 700, 200}, u"Other");
@@ -145,7 +146,8 @@ TEST_F(ClassicFrameTest, CaptionTextAndIconChangesShowAtOnce) {
   const Surface renamed = Now(hwnd);
   EXPECT_NE(renamed.pixels, before.pixels);
   EXPECT_EQ(renamed.pixels, Shot(hwnd).pixels) << "what WM_SETTEXT painted is the whole new caption";
-  SendMessageW(hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(LoadIconA(nullptr, MAKEINTRESOURCEA(IDI_EXCLAMATION_ID))));
+  const HICON other = LoadIconA(nullptr, MAKEINTRESOURCEA(IDI_EXCLAMATION_ID));
+  SendMessageW(hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(other));
   const Surface iconChanged = Now(hwnd);
   EXPECT_NE(iconChanged.pixels, renamed.pixels);
   EXPECT_EQ(iconChanged.pixels, Shot(hwnd).pixels);
