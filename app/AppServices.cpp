@@ -2,6 +2,7 @@
 
 #include "classlib/dialogs/Dialogs.h"
 #include "classlib/forms/Application.h"
+#include "platform/shell/ShellExecute.h"
 
 namespace vesp {
 
@@ -11,6 +12,7 @@ TAppServices& AppServices() {
         return cl::InputBox(caption, prompt, value);
       },
       [](int exitCode) { cl::Halt(exitCode); },
+      &win::ShellExecuteA,
   };
   return services;
 }

@@ -16,6 +16,10 @@ struct TAppServices {
   std::function<cl::String(const cl::String& caption, const cl::String& prompt, const cl::String& value)> InputBox;
   // Ends the process at once (the class library's Halt).
   std::function<void(int exitCode)> Halt;
+  // Asks the desktop to open a document or address (the shell's ShellExecuteA).
+  std::function<win::HINSTANCE(win::HWND, const char* operation, const char* file, const char* parameters,
+                               const char* directory, int showCmd)>
+      ShellExecuteA;
 };
 
 TAppServices& AppServices();

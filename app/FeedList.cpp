@@ -23,7 +23,7 @@ namespace {
 String TextOf(IXMLNode* node) { return node ? win::WideToAnsi(node->Text()) : String(); }
 
 // The text of the named child, empty when the element is missing.
-String ChildText(IXMLNode* node, const std::u16string& name) { return TextOf(node->ChildNodes().FindNode(name)); }
+String ChildText(IXMLNode* node, std::u16string_view name) { return TextOf(node->ChildNodes().FindNode(name)); }
 
 // Keeps the document active only while the feed is read, whatever happens meanwhile.
 class TActiveDocument {

@@ -4,11 +4,17 @@
 #include "app/RSSFeedData.h"
 #include "app/rssTreeAddresses.h"
 #include "classlib/Exceptions.h"
+#include "classlib/Resources.h"
+#include "classlib/Streams.h"
+#include "classlib/comctrls/ListView.h"
+#include "classlib/comctrls/PageControl.h"
 #include "classlib/comctrls/TreeView.h"
 #include "classlib/extctrls/Image.h"
 #include "classlib/extctrls/Timer.h"
 #include "classlib/forms/Application.h"
 #include "classlib/forms/FormDescription.h"
+#include "classlib/graphics/JPEGImage.h"
+#include "classlib/graphics/Picture.h"
 #include "classlib/stdctrls/BitBtn.h"
 #include "classlib/stdctrls/Button.h"
 #include "classlib/stdctrls/CheckBox.h"
@@ -20,7 +26,6 @@
 #include "classlib/xml/XMLDocument.h"
 #include "platform/Api.h"
 #include "platform/dialogs/MessageBox.h"
-#include "platform/shell/ShellExecute.h"
 #include "platform/system/LastError.h"
 #include "platform/system/Semaphore.h"
 
@@ -68,6 +73,14 @@ void Transparent(TLabel& l, int left, int top, const String& caption) {
 
 // Off-window state holders sit beyond the client area, one below the other.
 void OffWindow(TControl& c, int row) { c.SetBounds(300, 220 + 24 * row, 100, 21); }
+
+// The banner is a JPEG among the program's resources, decoded by the JPEG picture class.
+void LoadBanner(TPicture& picture) {
+  TResourceStream stream(nullptr, "BANNER", RT_RCDATA);
+  TJPEGImage banner;
+  banner.LoadFromStream(stream);
+  picture.SetGraphic(&banner);
+}
 
 const TFormDescription& Description() {
   using F = TRSSTreeForm;
@@ -181,6 +194,7 @@ const TFormDescription& Description() {
           })
           .Add(&F::Image1, "Image1", "", [](TImage& i) {
             Place(i, 245, 150, 26, 25);
+            LoadBanner(*i.Picture());
             i.SetAutoSize(true);
             i.SetCursor(crHandPoint);
             i.SetHint(kMakerPage);
@@ -194,6 +208,7 @@ const TFormDescription& Description() {
           .Add(&F::TreeView1, "TreeView1", "", [](TTreeView& t) {
             OffWindow(t, 0);
             t.SetIndent(19);
+            t.SetTabOrder(0);
             t.OnChange = Bind(t, &F::TreeView1Change);
             t.OnCreateNodeClass = Bind(t, &F::TreeView1CreateNodeClass);
           })
@@ -214,6 +229,16 @@ const TFormDescription& Description() {
           .Add(&F::Edit5, "Edit5", "", [](TEdit& e) { OffWindow(e, 8); })
           .Add(&F::Memo1, "Memo1", "", [](TMemo& m) { OffWindow(m, 9); })
           .Add(&F::cbBusy, "cbBusy", "", [](TCheckBox& c) { OffWindow(c, 10); c.SetCaption("Display Busy?"); })
+          .Add(&F::PageControl1, "PageControl1", "", [](TPageControl& p) {
+            // The status list is larger than a row: it takes a column of its own.
+            p.SetBounds(410, 220, 200, 120);
+          })
+          .Add(&F::TabSheet1, "TabSheet1", "PageControl1", [](TTabSheet& t) { t.SetCaption("Status List"); })
+          .Add(&F::ListView1, "ListView1", "TabSheet1", [](TListView& l) {
+            l.SetAlign(alClient);
+            l.SetViewStyle(vsReport);
+            l.AddColumn()->SetCaption("Double Click to instantly Change Status");
+          })
           .Add(&F::Button3, "Button3", "", [](TButton& b) { OffWindow(b, 11); b.SetCaption("load text"); b.SetVisible(false); })
           .Add(&F::btnAdd, "btnAdd", "", [](TButton& b) { OffWindow(b, 12); })
           .Add(&F::Button6, "Button6", "", [](TButton& b) { OffWindow(b, 13); b.SetCaption("stop timer"); })
@@ -278,6 +303,7 @@ const TFormDescription& Description() {
             b.SetCaption("Button1");
             b.OnClick = Bind(b, &F::Button1Click);
           })
+          .Add(&F::XMLDocument1, "XMLDocument1", "")
           .Add(&F::Timer2, "Timer2", "", [](TTimer& t) {
             t.SetEnabled(false);
             t.SetInterval(60000);
@@ -297,10 +323,7 @@ const TFormDescription& Description() {
 
 }  // namespace
 
-TRSSTreeForm::TRSSTreeForm(TComponent* owner)
-    : TForm(owner, &Description()), m_document(std::make_unique<TXMLDocument>()) {
-  XMLDocument1 = m_document.get();
-}
+TRSSTreeForm::TRSSTreeForm(TComponent* owner) : TForm(owner, &Description()) {}
 
 TRSSTreeForm::~TRSSTreeForm() = default;
 
@@ -354,7 +377,7 @@ void TRSSTreeForm::BitBtn4Click(TObject*) {
 }
 
 void TRSSTreeForm::Image1Click(TObject*) {
-  win::ShellExecuteA(Handle(), "open", kMakerPage, nullptr, nullptr, win::SW_SHOW);
+  AppServices().ShellExecuteA(Handle(), "open", kMakerPage, nullptr, nullptr, win::SW_SHOW);
 }
 
 }  // namespace vesp

@@ -2,8 +2,6 @@
 // The main window: the feed list, the item tree, the rotation timers and the messenger status.
 // Its components come from the form description in stream order; the off-window ones (placed
 // beyond the client area) hold state that the handlers read back.
-#include <memory>
-
 #include "classlib/comctrls/TreeView.h"
 #include "classlib/forms/Form.h"
 
@@ -16,8 +14,11 @@ class TEdit;
 class IXMLNode;
 class TImage;
 class TLabel;
+class TListView;
 class TMemo;
+class TPageControl;
 class TRadioButton;
+class TTabSheet;
 class TTimer;
 class TXMLDocument;
 }  // namespace cl
@@ -70,6 +71,9 @@ class TRSSTreeForm : public cl::TForm {
   cl::TEdit* Edit5 = nullptr;
   cl::TMemo* Memo1 = nullptr;
   cl::TCheckBox* cbBusy = nullptr;
+  cl::TPageControl* PageControl1 = nullptr;
+  cl::TTabSheet* TabSheet1 = nullptr;
+  cl::TListView* ListView1 = nullptr;
   cl::TButton* Button3 = nullptr;
   cl::TButton* btnAdd = nullptr;
   cl::TButton* Button6 = nullptr;
@@ -151,7 +155,6 @@ class TRSSTreeForm : public cl::TForm {
   bool RotationLength(int& n);
 
   cl::TComponent* FTrayIcon = nullptr;
-  std::unique_ptr<cl::TXMLDocument> m_document;
 };
 
 extern TRSSTreeForm* RSSTreeForm;

@@ -47,4 +47,8 @@ inline constexpr const char* SInvalidImageList = "Invalid image list";
 inline constexpr const char* SInvalidImageSize = "Invalid image size";
 inline constexpr const char* SImageIndexError = "Invalid ImageList Index";
 
+inline constexpr const char* SFixedColTooBig = "Fixed column count must be less than column count";
+inline constexpr const char* SFixedRowTooBig = "Fixed row count must be less than row count";
+inline constexpr const char* SIndexOutOfRange = "Grid index out of range";
+
 }  // namespace cl

@@ -75,4 +75,7 @@ CL_EXCEPTION_TEXT(EOutOfResources, EOutOfMemory, SOutOfResources);
 // Menus
 CL_EXCEPTION(EMenuError, Exception);
 
+// Grids
+CL_EXCEPTION(EInvalidGridOperation, Exception);
+
 }  // namespace cl

@@ -94,8 +94,10 @@ bool TTreeNode::Expanded() const {
 void TTreeNode::Expand(bool recurse) {
   const win::HWND tree = TreeView()->TreeHandle();
   win::SendMessageA(tree, win::TVM_EXPAND, win::TVE_EXPAND, reinterpret_cast<win::LPARAM>(m_item));
+  // A node without children has nothing to expand: a feed's thousands of items need no message each.
   if (recurse)
-    for (const auto& child : m_children) child->Expand(true);
+    for (const auto& child : m_children)
+      if (child->HasChildren()) child->Expand(true);
 }
 
 void TTreeNode::Collapse(bool recurse) {
@@ -166,14 +168,13 @@ TTreeNode* TTreeNodes::InsertNode(TTreeNode* parent, std::size_t position, const
   node->m_data = data;
   auto& list = ListOf(parent);
   list.insert(list.begin() + static_cast<std::ptrdiff_t>(position), std::move(made));
-  if (m_owner.HandleAllocated()) ShowNode(*node);
+  if (m_owner.HandleAllocated()) ShowNode(*node, position > 0 ? list[position - 1].get() : nullptr);
   return node;
 }
 
-void TTreeNodes::ShowNode(TTreeNode& node) {
+void TTreeNodes::ShowNode(TTreeNode& node, const TTreeNode* before) {
   win::TVINSERTSTRUCTA insert;
   insert.hParent = node.m_parent ? node.m_parent->m_item : win::TVI_ROOT;
-  const TTreeNode* before = node.getPrevSibling();
   insert.hInsertAfter = before ? before->m_item : win::TVI_FIRST;
   insert.item.mask = win::TVIF_TEXT | win::TVIF_PARAM;
   insert.item.pszText = node.m_text.data();
@@ -181,7 +182,11 @@ void TTreeNodes::ShowNode(TTreeNode& node) {
   node.m_item = reinterpret_cast<HTREEITEM>(
       win::SendMessageA(m_owner.Handle(), win::TVM_INSERTITEMA, 0, reinterpret_cast<win::LPARAM>(&insert)));
   if (!node.m_item) throw EOutOfResources();
-  for (const auto& child : node.m_children) ShowNode(*child);
+  const TTreeNode* previous = nullptr;
+  for (const auto& child : node.m_children) {
+    ShowNode(*child, previous);
+    previous = child.get();
+  }
 }
 
 void TTreeNodes::NotifyDeletion(TTreeNode& node) {
@@ -303,7 +308,11 @@ void TTreeView::CreateWnd() {
   // The nodes come back quietly: nothing about them changed.
   m_refilling = true;
   try {
-    for (const auto& root : m_items->m_roots) m_items->ShowNode(*root);
+    const TTreeNode* previous = nullptr;
+    for (const auto& root : m_items->m_roots) {
+      m_items->ShowNode(*root, previous);
+      previous = root.get();
+    }
     if (m_savedSelection) SetSelected(m_savedSelection);
   } catch (...) {
     m_refilling = false;

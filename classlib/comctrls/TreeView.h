@@ -108,8 +108,9 @@ class TTreeNodes : public TPersistent {
   friend class TTreeView;
   TTreeNode* InsertNode(TTreeNode* parent, std::size_t position, const String& text, void* data);
   std::vector<std::unique_ptr<TTreeNode>>& ListOf(TTreeNode* parent) { return parent ? parent->m_children : m_roots; }
-  // Puts a node (and its children) into the window.
-  void ShowNode(TTreeNode& node);
+  // Puts a node (and its children) into the window, after `before` among its siblings (nullptr:
+  // first).
+  void ShowNode(TTreeNode& node, const TTreeNode* before);
   void Remove(TTreeNode* node);
   void NotifyDeletion(TTreeNode& node);
 

@@ -33,7 +33,7 @@ std::string Trimmed(const char* message) {
 
 }  // namespace
 
-TXMLDocument::TXMLDocument() = default;
+TXMLDocument::TXMLDocument(TComponent* owner) : TComponent(owner) {}
 
 TXMLDocument::~TXMLDocument() { Release(); }
 
@@ -77,14 +77,12 @@ IXMLNode* TXMLDocument::DocumentElement() {
 }
 
 IXMLNode* TXMLDocument::WrapNode(_xmlNode* node) {
-  auto [slot, added] = m_wrappers.try_emplace(node, nullptr);
-  if (added) slot->second = &m_nodes.emplace_back(*this, node);
-  return slot->second;
+  if (!node->_private) node->_private = &m_nodes.emplace_back(*this, node);
+  return static_cast<IXMLNode*>(node->_private);
 }
 
 void TXMLDocument::Release() {
   m_root = nullptr;
-  m_wrappers.clear();
   m_nodes.clear();
   if (m_doc) xmlFreeDoc(m_doc);
   m_doc = nullptr;

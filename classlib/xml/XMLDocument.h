@@ -1,26 +1,26 @@
 #pragma once
 // The XML document object: set FileName to an address, then Active := true fetches and parses it
 // (the caller waits); Active := false releases it. Parsing never touches the network or the disk
-// beyond the address itself: no DTD is loaded and no external entity is read.
+// beyond the address itself: no DTD is loaded and no external entity is read. A form streams it
+// like any other non-visual component.
+#include "classlib/Component.h"
 #include "classlib/xml/AddressLoader.h"
 #include "classlib/xml/XMLNode.h"
 
 #include <deque>
 #include <memory>
 #include <string>
-#include <unordered_map>
 
 struct _xmlDoc;
 struct _xmlNode;
 
 namespace cl {
 
-class TXMLDocument {
+class TXMLDocument : public TComponent {
+  CL_CLASS(TXMLDocument, TComponent)
  public:
-  TXMLDocument();
-  ~TXMLDocument();
-  TXMLDocument(const TXMLDocument&) = delete;
-  TXMLDocument& operator=(const TXMLDocument&) = delete;
+  explicit TXMLDocument(TComponent* owner = nullptr);
+  ~TXMLDocument() override;
 
   const std::u16string& FileName() const { return m_fileName; }
   void SetFileName(const std::u16string& address) { m_fileName = address; }
@@ -33,7 +33,8 @@ class TXMLDocument {
 
   AddressLimits& Limits() { return m_limits; }
 
-  // Node wrappers are made on demand, one per node, and owned here.
+  // Node wrappers are made on demand, one per node, and owned here; a node keeps its wrapper in
+  // its application pointer.
   IXMLNode* WrapNode(_xmlNode* node);
   // Bytes of entity expansion left for Text(); keeps hostile documents from exploding.
   std::size_t& ExpansionBudget() { return m_expansionBudget; }
@@ -45,7 +46,6 @@ class TXMLDocument {
   AddressLimits m_limits;
   _xmlDoc* m_doc = nullptr;
   std::deque<IXMLNode> m_nodes;
-  std::unordered_map<_xmlNode*, IXMLNode*> m_wrappers;  // one wrapper per node
   IXMLNode* m_root = nullptr;
   std::size_t m_expansionBudget = 0;
 };

@@ -6,7 +6,9 @@
 #include <libxml/entities.h>
 #include <libxml/tree.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string_view>
 
 namespace cl {
 namespace {
@@ -68,15 +70,61 @@ void AppendText(const xmlNode* first, std::string& out, std::size_t& budget, int
   for (const xmlNode* node = first; node; node = node->next) AppendNodeText(node, out, budget, depth);
 }
 
-}  // namespace
-
-IXMLNode* IXMLNodeList::Nodes(int index) const {
-  return index >= 0 && index < Count() ? m_nodes[static_cast<std::size_t>(index)] : nullptr;
+// The first listed node from `node` on, or nullptr.
+xmlNode* FirstListed(xmlNode* node) {
+  while (node && !IsListed(node)) node = node->next;
+  return node;
 }
 
-IXMLNode* IXMLNodeList::FindNode(const std::u16string& name) const {
-  for (IXMLNode* node : m_nodes)
-    if (node->NodeName() == name) return node;
+// Whether a node's name, as NodeName gives it ("#text" and the like, or "prefix:local"), is `name`
+// (UTF-8).
+bool HasName(const xmlNode* node, std::string_view name) {
+  switch (node->type) {
+    case XML_TEXT_NODE: return name == "#text";
+    case XML_CDATA_SECTION_NODE: return name == "#cdata-section";
+    case XML_COMMENT_NODE: return name == "#comment";
+    default: break;
+  }
+  const std::string_view local = node->name ? reinterpret_cast<const char*>(node->name) : "";
+  if (!node->ns || !node->ns->prefix) return name == local;
+  const std::string_view prefix = reinterpret_cast<const char*>(node->ns->prefix);
+  return name.size() == prefix.size() + 1 + local.size() && name.starts_with(prefix) &&
+         name[prefix.size()] == ':' && name.ends_with(local);
+}
+
+// The name looked for in UTF-8; ASCII names, the usual case, are narrowed without the converter.
+std::string Utf8Name(std::u16string_view name) {
+  if (std::any_of(name.begin(), name.end(), [](char16_t c) { return c >= 0x80; })) return win::WideToUtf8(name);
+  return std::string(name.begin(), name.end());
+}
+
+}  // namespace
+
+const std::vector<IXMLNode*>& IXMLNodeList::All() const {
+  if (!m_listed) {
+    m_listed = true;
+    if (m_parent->type == XML_ELEMENT_NODE)
+      for (xmlNode* child = FirstListed(m_parent->children); child; child = FirstListed(child->next))
+        m_nodes.push_back(m_document.WrapNode(child));
+  }
+  return m_nodes;
+}
+
+IXMLNode* IXMLNodeList::Nodes(int index) const {
+  return index >= 0 && index < Count() ? All()[static_cast<std::size_t>(index)] : nullptr;
+}
+
+IXMLNode* IXMLNodeList::First() const {
+  if (m_listed || m_parent->type != XML_ELEMENT_NODE) return m_nodes.empty() ? nullptr : m_nodes.front();
+  xmlNode* first = FirstListed(m_parent->children);
+  return first ? m_document.WrapNode(first) : nullptr;
+}
+
+IXMLNode* IXMLNodeList::FindNode(std::u16string_view name) const {
+  if (m_parent->type != XML_ELEMENT_NODE) return nullptr;
+  const std::string wanted = Utf8Name(name);
+  for (xmlNode* child = FirstListed(m_parent->children); child; child = FirstListed(child->next))
+    if (HasName(child, wanted)) return m_document.WrapNode(child);
   return nullptr;
 }
 
@@ -93,29 +141,21 @@ std::u16string IXMLNode::NodeName() const {
 }
 
 std::u16string IXMLNode::Text() const {
+  // An element holding one piece of text, the usual case, converts it in place.
+  const xmlNode* only = m_node->type == XML_ELEMENT_NODE ? m_node->children : nullptr;
+  if (only && !only->next && (only->type == XML_TEXT_NODE || only->type == XML_CDATA_SECTION_NODE))
+    return Utf16Of(only->content);
   std::string text;
   AppendNodeText(m_node, text, m_document.ExpansionBudget(), 0);
   return win::Utf8ToWide(text);
 }
 
-IXMLNodeList& IXMLNode::ChildNodes() {
-  if (!m_childrenListed) {
-    m_childrenListed = true;
-    if (m_node->type == XML_ELEMENT_NODE)
-      for (xmlNode* child = m_node->children; child; child = child->next)
-        if (IsListed(child)) m_children.m_nodes.push_back(m_document.WrapNode(child));
-  }
-  return m_children;
-}
+IXMLNodeList& IXMLNode::ChildNodes() { return m_children; }
 
 IXMLNode* IXMLNode::NextSibling() {
   if (!m_nextFound) {
     m_nextFound = true;
-    for (xmlNode* next = m_node->next; next; next = next->next)
-      if (IsListed(next)) {
-        m_next = m_document.WrapNode(next);
-        break;
-      }
+    if (xmlNode* next = FirstListed(m_node->next)) m_next = m_document.WrapNode(next);
   }
   return m_next;
 }

@@ -2,6 +2,7 @@
 // The node operations of a loaded document. Nodes and their child lists belong to the document and
 // stay valid until it is deactivated. Whitespace between elements forms no nodes.
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct _xmlNode;
@@ -11,22 +12,30 @@ namespace cl {
 class TXMLDocument;
 class IXMLNode;
 
+// A node's children. Looking one up by name or taking the first wraps only that node; the whole
+// list is wrapped the first time it is counted or indexed.
 class IXMLNodeList {
  public:
-  int Count() const { return static_cast<int>(m_nodes.size()); }
+  int Count() const { return static_cast<int>(All().size()); }
   IXMLNode* Nodes(int index) const;
-  IXMLNode* First() const { return m_nodes.empty() ? nullptr : m_nodes.front(); }
+  IXMLNode* First() const;
   // The first child of that name (names compare exactly), or nullptr.
-  IXMLNode* FindNode(const std::u16string& name) const;
+  IXMLNode* FindNode(std::u16string_view name) const;
 
  private:
   friend class IXMLNode;
-  std::vector<IXMLNode*> m_nodes;
+  IXMLNodeList(TXMLDocument& document, _xmlNode* parent) : m_document(document), m_parent(parent) {}
+  const std::vector<IXMLNode*>& All() const;
+
+  TXMLDocument& m_document;
+  _xmlNode* m_parent;
+  mutable bool m_listed = false;
+  mutable std::vector<IXMLNode*> m_nodes;
 };
 
 class IXMLNode {
  public:
-  IXMLNode(TXMLDocument& document, _xmlNode* node) : m_document(document), m_node(node) {}
+  IXMLNode(TXMLDocument& document, _xmlNode* node) : m_document(document), m_node(node), m_children(document, node) {}
 
   std::u16string NodeName() const;
   // The text content of the node and its descendants, entities expanded within the document's budget.
@@ -38,7 +47,6 @@ class IXMLNode {
   friend class IXMLNodeList;
   TXMLDocument& m_document;
   _xmlNode* m_node;
-  bool m_childrenListed = false;
   IXMLNodeList m_children;
   IXMLNode* m_next = nullptr;
   bool m_nextFound = false;

@@ -2,7 +2,8 @@
 
 #include "platform/commctrl/ItemText.h"
 #include "platform/commctrl/Notify.h"
-#include "platform/commctrl/StateProc.h"
+#include "platform/controls/ControlPaint.h"
+#include "platform/controls/ControlStore.h"
 #include "platform/controls/ControlSupport.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/SysColors.h"
@@ -174,14 +175,6 @@ void Paint(HWND hwnd, HeaderData& data, HDC dc) {
     DrawEdge(dc, &filler, EDGE_RAISED, BF_RECT);
   }
   SelectObject(dc, oldFont);
-}
-
-LRESULT OnPaint(HWND hwnd, HeaderData& data, WPARAM wp) {
-  PAINTSTRUCT ps;
-  const HDC dc = BeginPaint(hwnd, &ps);
-  Paint(hwnd, data, wp ? reinterpret_cast<HDC>(wp) : dc);
-  EndPaint(hwnd, &ps);
-  return 0;
 }
 
 // ---- mouse ---------------------------------------------------------------------------------
@@ -405,7 +398,7 @@ LRESULT OnSetOrderArray(HWND hwnd, HeaderData& data, WPARAM count, const int* in
 LRESULT Dispatch(HWND hwnd, HeaderData& data, UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_CREATE: data.unicodeNotify = ParentWantsUnicode(hwnd); return 0;
-    case WM_PAINT: return OnPaint(hwnd, data, wp);
+    case WM_PAINT: return controls::PaintWithBeginPaint(hwnd, wp, [&](HDC dc) { Paint(hwnd, data, dc); });
     case WM_PRINTCLIENT: Paint(hwnd, data, reinterpret_cast<HDC>(wp)); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_SIZE: Repaint(hwnd); return 0;
@@ -455,7 +448,7 @@ LRESULT Dispatch(HWND hwnd, HeaderData& data, UINT msg, WPARAM wp, LPARAM lp) {
 }  // namespace
 
 LRESULT HeaderProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  return RunWithState(States(), hwnd, msg, wp, lp, Dispatch);
+  return controls::RunWithState(States(), hwnd, msg, wp, lp, Dispatch);
 }
 
 }  // namespace win::commctrl

@@ -4,7 +4,8 @@
 #include "platform/commctrl/ItemText.h"
 #include "platform/commctrl/ListViewLayout.h"
 #include "platform/commctrl/Notify.h"
-#include "platform/commctrl/StateProc.h"
+#include "platform/controls/ControlPaint.h"
+#include "platform/controls/ControlStore.h"
 #include "platform/controls/ControlSupport.h"
 #include "platform/controls/DialogCodes.h"
 #include "platform/controls/ScrollInfo.h"
@@ -591,14 +592,6 @@ void Paint(HWND hwnd, ListData& data, HDC dc) {
   SelectObject(dc, oldFont);
 }
 
-LRESULT OnPaint(HWND hwnd, ListData& data, WPARAM wp) {
-  PAINTSTRUCT ps;
-  const HDC dc = BeginPaint(hwnd, &ps);
-  Paint(hwnd, data, wp ? reinterpret_cast<HDC>(wp) : dc);
-  EndPaint(hwnd, &ps);
-  return 0;
-}
-
 // ---- input ---------------------------------------------------------------------------------
 
 LRESULT NotifyActivate(HWND hwnd, UINT code, int item, int subItem, POINT at) {
@@ -776,7 +769,7 @@ LRESULT Dispatch(HWND hwnd, ListData& data, UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_CREATE: return OnCreate(hwnd, data);
     case WM_DESTROY: OnDeleteAll(hwnd, data); return 0;
-    case WM_PAINT: return OnPaint(hwnd, data, wp);
+    case WM_PAINT: return controls::PaintWithBeginPaint(hwnd, wp, [&](HDC dc) { Paint(hwnd, data, dc); });
     case WM_PRINTCLIENT: Paint(hwnd, data, reinterpret_cast<HDC>(wp)); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_SIZE:
@@ -885,7 +878,7 @@ LRESULT Dispatch(HWND hwnd, ListData& data, UINT msg, WPARAM wp, LPARAM lp) {
 }  // namespace
 
 LRESULT ListViewProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  return RunWithState(States(), hwnd, msg, wp, lp, Dispatch);
+  return controls::RunWithState(States(), hwnd, msg, wp, lp, Dispatch);
 }
 
 }  // namespace win::commctrl

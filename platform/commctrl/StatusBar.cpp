@@ -2,7 +2,8 @@
 
 #include "platform/commctrl/ItemText.h"
 #include "platform/commctrl/Notify.h"
-#include "platform/commctrl/StateProc.h"
+#include "platform/controls/ControlPaint.h"
+#include "platform/controls/ControlStore.h"
 #include "platform/controls/ControlSupport.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/SysColors.h"
@@ -208,18 +209,10 @@ LRESULT Notify(HWND hwnd, UINT code) {
   return 0;
 }
 
-LRESULT OnPaint(HWND hwnd, StatusData& data, WPARAM wp) {
-  PAINTSTRUCT ps;
-  const HDC dc = BeginPaint(hwnd, &ps);
-  Paint(hwnd, data, wp ? reinterpret_cast<HDC>(wp) : dc);
-  EndPaint(hwnd, &ps);
-  return 0;
-}
-
 LRESULT Dispatch(HWND hwnd, StatusData& data, UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_CREATE: PlaceInParent(hwnd, data); return 0;
-    case WM_PAINT: return OnPaint(hwnd, data, wp);
+    case WM_PAINT: return controls::PaintWithBeginPaint(hwnd, wp, [&](HDC dc) { Paint(hwnd, data, dc); });
     case WM_PRINTCLIENT: Paint(hwnd, data, reinterpret_cast<HDC>(wp)); return 0;
     case WM_ERASEBKGND: return 1;
     // The parent passes its own WM_SIZE on; the bar then follows the parent's new size.
@@ -266,7 +259,7 @@ LRESULT Dispatch(HWND hwnd, StatusData& data, UINT msg, WPARAM wp, LPARAM lp) {
 }  // namespace
 
 LRESULT StatusBarProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  return RunWithState(States(), hwnd, msg, wp, lp, Dispatch);
+  return controls::RunWithState(States(), hwnd, msg, wp, lp, Dispatch);
 }
 
 }  // namespace win::commctrl

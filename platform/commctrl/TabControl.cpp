@@ -2,7 +2,8 @@
 
 #include "platform/commctrl/ItemText.h"
 #include "platform/commctrl/Notify.h"
-#include "platform/commctrl/StateProc.h"
+#include "platform/controls/ControlPaint.h"
+#include "platform/controls/ControlStore.h"
 #include "platform/commctrl/UpDown.h"
 #include "platform/controls/ControlSupport.h"
 #include "platform/controls/DialogCodes.h"
@@ -416,14 +417,6 @@ LRESULT OnSetItemSize(HWND hwnd, TabData& data, LPARAM lp) {
   return old;
 }
 
-LRESULT OnPaint(HWND hwnd, TabData& data, WPARAM wp) {
-  PAINTSTRUCT ps;
-  const HDC dc = BeginPaint(hwnd, &ps);
-  Paint(hwnd, data, wp ? reinterpret_cast<HDC>(wp) : dc);
-  EndPaint(hwnd, &ps);
-  return 0;
-}
-
 LRESULT OnFocus(HWND hwnd, TabData& data, bool focused) {
   data.focused = focused;
   InvalidateRect(hwnd, nullptr, TRUE);
@@ -432,7 +425,7 @@ LRESULT OnFocus(HWND hwnd, TabData& data, bool focused) {
 
 LRESULT Dispatch(HWND hwnd, TabData& data, UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
-    case WM_PAINT: return OnPaint(hwnd, data, wp);
+    case WM_PAINT: return controls::PaintWithBeginPaint(hwnd, wp, [&](HDC dc) { Paint(hwnd, data, dc); });
     case WM_PRINTCLIENT: Paint(hwnd, data, reinterpret_cast<HDC>(wp)); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_SIZE: Relayout(hwnd, data); return 0;
@@ -499,7 +492,7 @@ LRESULT Dispatch(HWND hwnd, TabData& data, UINT msg, WPARAM wp, LPARAM lp) {
 }  // namespace
 
 LRESULT TabControlProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  return RunWithState(States(), hwnd, msg, wp, lp, Dispatch);
+  return controls::RunWithState(States(), hwnd, msg, wp, lp, Dispatch);
 }
 
 }  // namespace win::commctrl

@@ -2,7 +2,8 @@
 
 #include "platform/commctrl/ItemText.h"
 #include "platform/commctrl/Notify.h"
-#include "platform/commctrl/StateProc.h"
+#include "platform/controls/ControlPaint.h"
+#include "platform/controls/ControlStore.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/ControlSupport.h"
 #include "platform/gdi/Gdi.h"
@@ -231,14 +232,6 @@ void Paint(HWND hwnd, ToolbarData& data, HDC dc) {
   for (std::size_t i = 0; i < rects.size(); ++i)
     if (!IsHidden(data.buttons[i])) PaintButton(hwnd, data, dc, i, rects[i]);
   SelectObject(dc, oldFont);
-}
-
-LRESULT OnPaint(HWND hwnd, ToolbarData& data, WPARAM wp) {
-  PAINTSTRUCT ps;
-  const HDC dc = BeginPaint(hwnd, &ps);
-  Paint(hwnd, data, wp ? reinterpret_cast<HDC>(wp) : dc);
-  EndPaint(hwnd, &ps);
-  return 0;
 }
 
 // ---- mouse ---------------------------------------------------------------------------------
@@ -500,7 +493,7 @@ LRESULT SwapList(HWND hwnd, HIMAGELIST& field, LPARAM lp) {
 LRESULT Dispatch(HWND hwnd, ToolbarData& data, UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_CREATE: AutoSize(hwnd, data); return 0;
-    case WM_PAINT: return OnPaint(hwnd, data, wp);
+    case WM_PAINT: return controls::PaintWithBeginPaint(hwnd, wp, [&](HDC dc) { Paint(hwnd, data, dc); });
     case WM_PRINTCLIENT: Paint(hwnd, data, reinterpret_cast<HDC>(wp)); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_SIZE: AutoSize(hwnd, data); Repaint(hwnd); return 0;
@@ -628,7 +621,7 @@ LRESULT Dispatch(HWND hwnd, ToolbarData& data, UINT msg, WPARAM wp, LPARAM lp) {
 }  // namespace
 
 LRESULT ToolbarProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  return RunWithState(States(), hwnd, msg, wp, lp, Dispatch);
+  return controls::RunWithState(States(), hwnd, msg, wp, lp, Dispatch);
 }
 
 }  // namespace win::commctrl

@@ -67,7 +67,8 @@ TreeNode& TreeItems::Insert(TreeNode& parent, HTREEITEM after, std::unique_ptr<T
     at = std::find_if(siblings.begin(), siblings.end(), [&node](const auto& s) {
       return FoldCase(s->text) > FoldCase(node->text);
     });
-  } else if (after != TVI_LAST) {
+  } else if (after != TVI_LAST && !(!siblings.empty() && siblings.back()->handle == after)) {
+    // Filling a list names its last item each time: that case needs no search.
     const auto previous = std::find_if(siblings.begin(), siblings.end(),
                                        [after](const auto& s) { return s->handle == after; });
     if (previous != siblings.end()) at = previous + 1;
@@ -95,6 +96,7 @@ void TreeItems::Remove(TreeNode& node) {
 
 std::vector<HTREEITEM> TreeItems::PostOrder(TreeNode& node) const {
   std::vector<HTREEITEM> out;
+  if (&node == &m_root) out.reserve(m_byHandle.size() + 1);
   CollectPostOrder(node, out);
   if (&node == &m_root) out.pop_back();
   return out;

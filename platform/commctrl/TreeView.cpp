@@ -2,7 +2,8 @@
 
 #include "platform/commctrl/ItemText.h"
 #include "platform/commctrl/Notify.h"
-#include "platform/commctrl/StateProc.h"
+#include "platform/controls/ControlPaint.h"
+#include "platform/controls/ControlStore.h"
 #include "platform/commctrl/TreeItems.h"
 #include "platform/controls/ControlSupport.h"
 #include "platform/controls/DialogCodes.h"
@@ -290,9 +291,12 @@ LRESULT OnInsertItem(HWND hwnd, TreeData& data, const TVINSERTSTRUCTT<Char>* ins
   if (!parent) return 0;
   auto node = std::make_unique<TreeNode>();
   ApplyItem(*node, insert->item);
-  const bool showsParent = parent == &data.items.Root() || data.items.IsShown(*parent);
+  const bool parentShown = parent == &data.items.Root() || data.items.IsShown(*parent);
   TreeNode& added = data.items.Insert(*parent, insert->hInsertAfter, std::move(node));
-  if (showsParent) Relayout(hwnd, data);
+  // Only a new row changes the layout; under a collapsed item only a first child shows, as the
+  // parent's button.
+  if (parentShown && parent->Expanded()) Relayout(hwnd, data);
+  else if (parentShown && parent->children.size() == 1) Repaint(hwnd);
   return reinterpret_cast<LRESULT>(added.handle);
 }
 
@@ -705,14 +709,6 @@ LRESULT OnCreate(HWND hwnd, TreeData& data) {
   return 0;
 }
 
-LRESULT OnPaint(HWND hwnd, TreeData& data, WPARAM wp) {
-  PAINTSTRUCT ps;
-  const HDC dc = BeginPaint(hwnd, &ps);
-  Paint(hwnd, data, wp ? reinterpret_cast<HDC>(wp) : dc);
-  EndPaint(hwnd, &ps);
-  return 0;
-}
-
 LRESULT Exchange(HWND hwnd, COLORREF& field, LPARAM value) {
   const COLORREF old = std::exchange(field, static_cast<COLORREF>(value));
   Repaint(hwnd);
@@ -733,7 +729,7 @@ LRESULT Dispatch(HWND hwnd, TreeData& data, UINT msg, WPARAM wp, LPARAM lp) {
       data.destroying = true;
       DeleteNode(hwnd, data, &data.items.Root());
       return 0;
-    case WM_PAINT: return OnPaint(hwnd, data, wp);
+    case WM_PAINT: return controls::PaintWithBeginPaint(hwnd, wp, [&](HDC dc) { Paint(hwnd, data, dc); });
     case WM_PRINTCLIENT: Paint(hwnd, data, reinterpret_cast<HDC>(wp)); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_SIZE: Relayout(hwnd, data); return 0;
@@ -802,7 +798,7 @@ LRESULT Dispatch(HWND hwnd, TreeData& data, UINT msg, WPARAM wp, LPARAM lp) {
 }  // namespace
 
 LRESULT TreeViewProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  return RunWithState(States(), hwnd, msg, wp, lp, Dispatch);
+  return controls::RunWithState(States(), hwnd, msg, wp, lp, Dispatch);
 }
 
 }  // namespace win::commctrl

@@ -1,7 +1,8 @@
 #include "platform/commctrl/UpDown.h"
 
 #include "platform/commctrl/Notify.h"
-#include "platform/commctrl/StateProc.h"
+#include "platform/controls/ControlPaint.h"
+#include "platform/controls/ControlStore.h"
 #include "platform/controls/ControlSupport.h"
 #include "platform/controls/ScrollBarPainter.h"
 #include "platform/controls/ScrollCodes.h"
@@ -173,14 +174,6 @@ void Paint(HWND hwnd, const UpDownData& data, HDC dc) {
                              disabled);
 }
 
-LRESULT OnPaint(HWND hwnd, const UpDownData& data, WPARAM wp) {
-  PAINTSTRUCT ps;
-  const HDC dc = BeginPaint(hwnd, &ps);
-  Paint(hwnd, data, wp ? reinterpret_cast<HDC>(wp) : dc);
-  EndPaint(hwnd, &ps);
-  return 0;
-}
-
 void Repaint(HWND hwnd) { InvalidateRect(hwnd, nullptr, FALSE); }
 
 LRESULT OnLButtonDown(HWND hwnd, UpDownData& data, LPARAM lp) {
@@ -258,7 +251,7 @@ LRESULT OnCreate(HWND hwnd, UpDownData& data) {
 LRESULT Dispatch(HWND hwnd, UpDownData& data, UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_CREATE: return OnCreate(hwnd, data);
-    case WM_PAINT: return OnPaint(hwnd, data, wp);
+    case WM_PAINT: return controls::PaintWithBeginPaint(hwnd, wp, [&](HDC dc) { Paint(hwnd, data, dc); });
     case WM_PRINTCLIENT: Paint(hwnd, data, reinterpret_cast<HDC>(wp)); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_ENABLE: Repaint(hwnd); return 0;
@@ -305,7 +298,7 @@ LRESULT Dispatch(HWND hwnd, UpDownData& data, UINT msg, WPARAM wp, LPARAM lp) {
 }  // namespace
 
 LRESULT UpDownProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  return RunWithState(States(), hwnd, msg, wp, lp, Dispatch);
+  return controls::RunWithState(States(), hwnd, msg, wp, lp, Dispatch);
 }
 
 }  // namespace win::commctrl

@@ -2,6 +2,7 @@
 
 #include "platform/controls/ButtonPainter.h"
 #include "platform/controls/ControlCaption.h"
+#include "platform/controls/ControlPaint.h"
 #include "platform/controls/ControlStore.h"
 #include "platform/controls/ControlSupport.h"
 #include "platform/controls/DialogCodes.h"
@@ -67,10 +68,8 @@ std::vector<HWND> GroupOf(HWND hwnd) {
   return {first, last};
 }
 
-void Click(HWND hwnd) {
-  const auto data = States().Find(hwnd);
-  if (!data) return;
-  const UINT check = data->state & (BST_CHECKED | BST_INDETERMINATE);
+void Click(HWND hwnd, const ButtonData& data) {
+  const UINT check = data.state & (BST_CHECKED | BST_INDETERMINATE);
   switch (Type(hwnd)) {
     case BS_AUTOCHECKBOX: SendMessageW(hwnd, BM_SETCHECK, check ? BST_UNCHECKED : BST_CHECKED, 0); break;
     case BS_AUTO3STATE:
@@ -101,38 +100,19 @@ void OwnerDraw(HWND hwnd, HDC dc, const ButtonData& data) {
   SendMessageW(GetParent(hwnd), WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
 }
 
-void Paint(HWND hwnd, HDC dc) {
-  const auto data = States().Find(hwnd);
-  if (!dc || !data) return;
+void Paint(HWND hwnd, const ButtonData& data, HDC dc) {
+  if (!dc) return;
   const DWORD style = Style(hwnd), type = style & BS_TYPEMASK;
-  if (type == BS_OWNERDRAW) return OwnerDraw(hwnd, dc, *data);
-  ButtonLook look{style, data->state, IsWindowEnabled(hwnd) != FALSE, CaptionOf(hwnd), {}};
+  if (type == BS_OWNERDRAW) return OwnerDraw(hwnd, dc, data);
+  ButtonLook look{style, data.state, IsWindowEnabled(hwnd) != FALSE, CaptionOf(hwnd), {}};
   GetClientRect(hwnd, &look.client);
   const bool pushLike = !IsCheckable(type) && type != BS_GROUPBOX;
   const HBRUSH background = AskColours(hwnd, dc, pushLike ? WM_CTLCOLORBTN : WM_CTLCOLORSTATIC, COLOR_3DFACE);
-  const HGDIOBJ oldFont = SelectObject(dc, ControlFont(data->font));
+  const HGDIOBJ oldFont = SelectObject(dc, ControlFont(data.font));
   if (pushLike) PaintPushButton(dc, look, background);
   else if (type == BS_GROUPBOX) PaintGroupBox(dc, look, background);
   else PaintCheckButton(dc, look, background);
   SelectObject(dc, oldFont);
-}
-
-LRESULT OnNcCreate(HWND hwnd, WPARAM wp, LPARAM lp) {
-  States().Create(hwnd);
-  return DefWindowProcW(hwnd, WM_NCCREATE, wp, lp);
-}
-
-LRESULT OnNcDestroy(HWND hwnd, WPARAM wp, LPARAM lp) {
-  States().Erase(hwnd);
-  return DefWindowProcW(hwnd, WM_NCDESTROY, wp, lp);
-}
-
-LRESULT OnPaint(HWND hwnd, WPARAM wp) {
-  PAINTSTRUCT ps;
-  const HDC dc = BeginPaint(hwnd, &ps);
-  Paint(hwnd, wp ? reinterpret_cast<HDC>(wp) : dc);
-  EndPaint(hwnd, &ps);
-  return 0;
 }
 
 LRESULT OnSetText(HWND hwnd, WPARAM wp, LPARAM lp) {
@@ -141,31 +121,24 @@ LRESULT OnSetText(HWND hwnd, WPARAM wp, LPARAM lp) {
   return result;
 }
 
-LRESULT OnSetFont(HWND hwnd, WPARAM wp, LPARAM lp) {
-  if (const auto data = States().Find(hwnd)) data->font = reinterpret_cast<HFONT>(wp);
+LRESULT OnSetFont(HWND hwnd, ButtonData& data, WPARAM wp, LPARAM lp) {
+  data.font = reinterpret_cast<HFONT>(wp);
   if (lp) Repaint(hwnd);
   return 0;
 }
 
-LRESULT OnGetFont(HWND hwnd) {
-  const auto data = States().Find(hwnd);
-  return data ? reinterpret_cast<LRESULT>(data->font) : 0;
-}
-
-LRESULT OnSetFocus(HWND hwnd) {
-  if (const auto data = States().Find(hwnd)) data->state |= BST_FOCUS;
+LRESULT OnSetFocus(HWND hwnd, ButtonData& data) {
+  data.state |= BST_FOCUS;
   Repaint(hwnd);
   if (Style(hwnd) & BS_NOTIFY) NotifyParent(hwnd, BN_SETFOCUS);
   return 0;
 }
 
-LRESULT OnKillFocus(HWND hwnd) {
-  const auto data = States().Find(hwnd);
-  if (!data) return 0;
-  data->state &= ~BST_FOCUS;
+LRESULT OnKillFocus(HWND hwnd, ButtonData& data) {
+  data.state &= ~BST_FOCUS;
   // A press held by the keyboard does not survive the focus.
-  if (data->spacePress) {
-    data->spacePress = false;
+  if (data.spacePress) {
+    data.spacePress = false;
     SendMessageW(hwnd, BM_SETSTATE, FALSE, 0);
   }
   Repaint(hwnd);
@@ -173,69 +146,63 @@ LRESULT OnKillFocus(HWND hwnd) {
   return 0;
 }
 
-LRESULT OnLButtonDown(HWND hwnd) {
-  const auto data = States().Find(hwnd);
-  if (!data || Type(hwnd) == BS_GROUPBOX) return 0;
+LRESULT OnLButtonDown(HWND hwnd, ButtonData& data) {
+  if (Type(hwnd) == BS_GROUPBOX) return 0;
   if (GetFocus() != hwnd) SetFocus(hwnd);
   if (!IsWindow(hwnd)) return 0;  // the focus change may have destroyed it
-  data->mousePress = true;
+  data.mousePress = true;
   SetCapture(hwnd);
   SendMessageW(hwnd, BM_SETSTATE, TRUE, 0);
   return 0;
 }
 
-LRESULT OnLButtonDblClk(HWND hwnd) {
+LRESULT OnLButtonDblClk(HWND hwnd, ButtonData& data) {
   const DWORD style = Style(hwnd), type = style & BS_TYPEMASK;
   if ((style & BS_NOTIFY) || IsRadio(type) || type == BS_OWNERDRAW || type == BS_USERBUTTON) {
     NotifyParent(hwnd, BN_DOUBLECLICKED);
     return 0;
   }
-  return OnLButtonDown(hwnd);
+  return OnLButtonDown(hwnd, data);
 }
 
-LRESULT OnMouseMove(HWND hwnd, LPARAM lp) {
-  const auto data = States().Find(hwnd);
-  if (!data || !data->mousePress) return 0;
+LRESULT OnMouseMove(HWND hwnd, const ButtonData& data, LPARAM lp) {
+  if (!data.mousePress) return 0;
   const bool inside = InClient(hwnd, lp);
-  if (inside != ((data->state & BST_PUSHED) != 0)) SendMessageW(hwnd, BM_SETSTATE, inside, 0);
+  if (inside != ((data.state & BST_PUSHED) != 0)) SendMessageW(hwnd, BM_SETSTATE, inside, 0);
   return 0;
 }
 
-LRESULT OnLButtonUp(HWND hwnd, LPARAM lp) {
-  const auto data = States().Find(hwnd);
-  if (!data || !data->mousePress) return 0;
-  data->mousePress = false;
-  const bool pushed = (data->state & BST_PUSHED) != 0;
+LRESULT OnLButtonUp(HWND hwnd, ButtonData& data, LPARAM lp) {
+  if (!data.mousePress) return 0;
+  data.mousePress = false;
+  const bool pushed = (data.state & BST_PUSHED) != 0;
   ReleaseCapture();
   SendMessageW(hwnd, BM_SETSTATE, FALSE, 0);
-  if (pushed && InClient(hwnd, lp)) Click(hwnd);
+  if (pushed && InClient(hwnd, lp)) Click(hwnd, data);
   return 0;
 }
 
-LRESULT OnCaptureChanged(HWND hwnd, LPARAM lp) {
-  const auto data = States().Find(hwnd);
-  if (!data || !data->mousePress || reinterpret_cast<HWND>(lp) == hwnd) return 0;
-  data->mousePress = false;
+LRESULT OnCaptureChanged(HWND hwnd, ButtonData& data, LPARAM lp) {
+  if (!data.mousePress || reinterpret_cast<HWND>(lp) == hwnd) return 0;
+  data.mousePress = false;
   SendMessageW(hwnd, BM_SETSTATE, FALSE, 0);
   return 0;
 }
 
-LRESULT OnKeyDown(HWND hwnd, WPARAM key, LPARAM lp) {
-  const auto data = States().Find(hwnd);
+LRESULT OnKeyDown(HWND hwnd, ButtonData& data, WPARAM key, LPARAM lp) {
   const bool repeat = (lp & 0x40000000) != 0;
-  if (!data || key != VK_SPACE || repeat || Type(hwnd) == BS_GROUPBOX) return 0;
-  data->spacePress = true;
+  if (key != VK_SPACE || repeat || Type(hwnd) == BS_GROUPBOX) return 0;
+  data.spacePress = true;
   SendMessageW(hwnd, BM_SETSTATE, TRUE, 0);
   return 0;
 }
 
-LRESULT OnKeyUp(HWND hwnd, WPARAM key) {
-  const auto data = States().Find(hwnd);
-  if (!data || key != VK_SPACE || !data->spacePress) return 0;
-  data->spacePress = false;
-  const bool pushed = (data->state & BST_PUSHED) != 0;
+LRESULT OnKeyUp(HWND hwnd, ButtonData& data, WPARAM key) {
+  if (key != VK_SPACE || !data.spacePress) return 0;
+  data.spacePress = false;
+  const bool pushed = (data.state & BST_PUSHED) != 0;
   SendMessageW(hwnd, BM_SETSTATE, FALSE, 0);
-  if (pushed) Click(hwnd);
+  if (pushed) Click(hwnd, data);
   return 0;
 }
 
@@ -250,15 +217,13 @@ LRESULT OnGetDlgCode(HWND hwnd) {
   return DLGC_BUTTON;
 }
 
-LRESULT OnGetCheck(HWND hwnd) {
-  const auto data = States().Find(hwnd);
-  return data && IsCheckable(Type(hwnd)) ? data->state & (BST_CHECKED | BST_INDETERMINATE) : BST_UNCHECKED;
+LRESULT OnGetCheck(HWND hwnd, const ButtonData& data) {
+  return IsCheckable(Type(hwnd)) ? data.state & (BST_CHECKED | BST_INDETERMINATE) : BST_UNCHECKED;
 }
 
-LRESULT OnSetCheck(HWND hwnd, WPARAM wp) {
-  const auto data = States().Find(hwnd);
+LRESULT OnSetCheck(HWND hwnd, ButtonData& data, WPARAM wp) {
   const DWORD type = Type(hwnd);
-  if (!data || !IsCheckable(type)) return 0;
+  if (!IsCheckable(type)) return 0;
   UINT check = static_cast<UINT>(wp) & (BST_CHECKED | BST_INDETERMINATE);
   if (check == BST_INDETERMINATE && !IsThreeState(type)) check = BST_CHECKED;
   if (check == BST_INDETERMINATE + BST_CHECKED) check = BST_INDETERMINATE;
@@ -269,23 +234,16 @@ LRESULT OnSetCheck(HWND hwnd, WPARAM wp) {
     if (wanted != style) SetWindowLongW(hwnd, GWL_STYLE, wanted);
     if (!IsWindow(hwnd)) return 0;
   }
-  if ((data->state & (BST_CHECKED | BST_INDETERMINATE)) == check) return 0;
-  data->state = (data->state & ~(BST_CHECKED | BST_INDETERMINATE)) | check;
+  if ((data.state & (BST_CHECKED | BST_INDETERMINATE)) == check) return 0;
+  data.state = (data.state & ~(BST_CHECKED | BST_INDETERMINATE)) | check;
   Repaint(hwnd);
   return 0;
 }
 
-LRESULT OnGetState(HWND hwnd) {
-  const auto data = States().Find(hwnd);
-  return data ? data->state : 0;
-}
-
-LRESULT OnSetState(HWND hwnd, WPARAM wp) {
-  const auto data = States().Find(hwnd);
-  if (!data) return 0;
-  const UINT state = wp ? (data->state | BST_PUSHED) : (data->state & ~BST_PUSHED);
-  if (state == data->state) return 0;
-  data->state = state;
+LRESULT OnSetState(HWND hwnd, ButtonData& data, WPARAM wp) {
+  const UINT state = wp ? (data.state | BST_PUSHED) : (data.state & ~BST_PUSHED);
+  if (state == data.state) return 0;
+  data.state = state;
   Repaint(hwnd);
   return 0;
 }
@@ -304,57 +262,57 @@ LRESULT OnClick(HWND hwnd) {
   return 0;
 }
 
-LRESULT OnSetImage(HWND hwnd, WPARAM type, LPARAM lp) {
-  const auto data = States().Find(hwnd);
-  if (!data || (type != IMAGE_BITMAP && type != IMAGE_ICON)) return 0;
-  const HANDLE old = data->imageType == type ? data->image : nullptr;
-  data->image = reinterpret_cast<HANDLE>(lp);
-  data->imageType = type;
+LRESULT OnSetImage(HWND hwnd, ButtonData& data, WPARAM type, LPARAM lp) {
+  if (type != IMAGE_BITMAP && type != IMAGE_ICON) return 0;
+  const HANDLE old = data.imageType == type ? data.image : nullptr;
+  data.image = reinterpret_cast<HANDLE>(lp);
+  data.imageType = type;
   Repaint(hwnd);
   return reinterpret_cast<LRESULT>(old);
 }
 
-LRESULT OnGetImage(HWND hwnd, WPARAM type) {
-  const auto data = States().Find(hwnd);
-  return data && data->imageType == type ? reinterpret_cast<LRESULT>(data->image) : 0;
+LRESULT OnGetImage(const ButtonData& data, WPARAM type) {
+  return data.imageType == type ? reinterpret_cast<LRESULT>(data.image) : 0;
+}
+
+LRESULT Dispatch(HWND hwnd, ButtonData& data, UINT msg, WPARAM wp, LPARAM lp) {
+  switch (msg) {
+    case WM_PAINT: return PaintWithBeginPaint(hwnd, wp, [&](HDC dc) { Paint(hwnd, data, dc); });
+    case WM_PRINTCLIENT: Paint(hwnd, data, reinterpret_cast<HDC>(wp)); return 0;
+    case WM_ERASEBKGND: return 1;
+    case WM_ENABLE: Repaint(hwnd); return 0;
+    case WM_SETTEXT: return OnSetText(hwnd, wp, lp);
+    case WM_SETFONT: return OnSetFont(hwnd, data, wp, lp);
+    case WM_GETFONT: return reinterpret_cast<LRESULT>(data.font);
+    case WM_SETFOCUS: return OnSetFocus(hwnd, data);
+    case WM_KILLFOCUS: return OnKillFocus(hwnd, data);
+    case WM_NCHITTEST:
+      if (Type(hwnd) == BS_GROUPBOX) return HTTRANSPARENT;
+      break;
+    case WM_LBUTTONDOWN: return OnLButtonDown(hwnd, data);
+    case WM_LBUTTONDBLCLK: return OnLButtonDblClk(hwnd, data);
+    case WM_MOUSEMOVE: return OnMouseMove(hwnd, data, lp);
+    case WM_LBUTTONUP: return OnLButtonUp(hwnd, data, lp);
+    case WM_CAPTURECHANGED: return OnCaptureChanged(hwnd, data, lp);
+    case WM_KEYDOWN: return OnKeyDown(hwnd, data, wp, lp);
+    case WM_KEYUP: return OnKeyUp(hwnd, data, wp);
+    case WM_GETDLGCODE: return OnGetDlgCode(hwnd);
+    case BM_GETCHECK: return OnGetCheck(hwnd, data);
+    case BM_SETCHECK: return OnSetCheck(hwnd, data, wp);
+    case BM_GETSTATE: return data.state;
+    case BM_SETSTATE: return OnSetState(hwnd, data, wp);
+    case BM_SETSTYLE: return OnSetStyle(hwnd, wp, lp);
+    case BM_CLICK: return OnClick(hwnd);
+    case BM_SETIMAGE: return OnSetImage(hwnd, data, wp, lp);
+    case BM_GETIMAGE: return OnGetImage(data, wp);
+  }
+  return DefWindowProcW(hwnd, msg, wp, lp);
 }
 
 }  // namespace
 
 LRESULT ButtonProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  switch (msg) {
-    case WM_NCCREATE: return OnNcCreate(hwnd, wp, lp);
-    case WM_NCDESTROY: return OnNcDestroy(hwnd, wp, lp);
-    case WM_PAINT: return OnPaint(hwnd, wp);
-    case WM_PRINTCLIENT: Paint(hwnd, reinterpret_cast<HDC>(wp)); return 0;
-    case WM_ERASEBKGND: return 1;
-    case WM_ENABLE: Repaint(hwnd); return 0;
-    case WM_SETTEXT: return OnSetText(hwnd, wp, lp);
-    case WM_SETFONT: return OnSetFont(hwnd, wp, lp);
-    case WM_GETFONT: return OnGetFont(hwnd);
-    case WM_SETFOCUS: return OnSetFocus(hwnd);
-    case WM_KILLFOCUS: return OnKillFocus(hwnd);
-    case WM_NCHITTEST:
-      if (Type(hwnd) == BS_GROUPBOX) return HTTRANSPARENT;
-      break;
-    case WM_LBUTTONDOWN: return OnLButtonDown(hwnd);
-    case WM_LBUTTONDBLCLK: return OnLButtonDblClk(hwnd);
-    case WM_MOUSEMOVE: return OnMouseMove(hwnd, lp);
-    case WM_LBUTTONUP: return OnLButtonUp(hwnd, lp);
-    case WM_CAPTURECHANGED: return OnCaptureChanged(hwnd, lp);
-    case WM_KEYDOWN: return OnKeyDown(hwnd, wp, lp);
-    case WM_KEYUP: return OnKeyUp(hwnd, wp);
-    case WM_GETDLGCODE: return OnGetDlgCode(hwnd);
-    case BM_GETCHECK: return OnGetCheck(hwnd);
-    case BM_SETCHECK: return OnSetCheck(hwnd, wp);
-    case BM_GETSTATE: return OnGetState(hwnd);
-    case BM_SETSTATE: return OnSetState(hwnd, wp);
-    case BM_SETSTYLE: return OnSetStyle(hwnd, wp, lp);
-    case BM_CLICK: return OnClick(hwnd);
-    case BM_SETIMAGE: return OnSetImage(hwnd, wp, lp);
-    case BM_GETIMAGE: return OnGetImage(hwnd, wp);
-  }
-  return DefWindowProcW(hwnd, msg, wp, lp);
+  return RunWithState(States(), hwnd, msg, wp, lp, Dispatch);
 }
 
 }  // namespace win::controls

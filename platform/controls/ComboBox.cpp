@@ -3,6 +3,7 @@
 #include "platform/controls/ComboBoxMessages.h"
 #include "platform/controls/ComboBoxView.h"
 #include "platform/controls/ComboListLink.h"
+#include "platform/controls/ControlPaint.h"
 #include "platform/controls/ControlStore.h"
 #include "platform/controls/ControlSupport.h"
 #include "platform/controls/DialogCodes.h"
@@ -448,17 +449,11 @@ LRESULT OnEnable(HWND hwnd, State& s, WPARAM wp) {
   return 0;
 }
 
-// A DC in WParam is painted into as it is, as WM_PRINT handlers send it.
-LRESULT OnPaint(HWND hwnd, const State& s, WPARAM wp) {
-  if (wp) {
-    PaintCombo(hwnd, s, reinterpret_cast<HDC>(wp));
-    return 0;
-  }
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(hwnd, &ps);
-  if (dc) PaintCombo(hwnd, s, dc);
-  EndPaint(hwnd, &ps);
-  return 0;
+// Scroll-bar styles given to a combo box are meant for its list; the box itself has none.
+LRESULT OnNcCreate(HWND hwnd, WPARAM wp, LPARAM lp) {
+  const auto style = static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_STYLE));
+  if (style & (WS_VSCROLL | WS_HSCROLL)) SetWindowLongPtrW(hwnd, GWL_STYLE, style & ~(WS_VSCROLL | WS_HSCROLL));
+  return DefWindowProcW(hwnd, WM_NCCREATE, wp, lp);
 }
 
 LRESULT OnDestroy(HWND hwnd, State& s) {
@@ -468,6 +463,7 @@ LRESULT OnDestroy(HWND hwnd, State& s) {
 
 LRESULT Dispatch(HWND hwnd, State& s, UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
+    case WM_NCCREATE: return OnNcCreate(hwnd, wp, lp);
     case WM_CREATE: return OnCreate(hwnd, s, lp);
     case WM_DESTROY: return OnDestroy(hwnd, s);
     case WM_WINDOWPOSCHANGING: return OnWindowPosChanging(hwnd, s, lp);
@@ -477,7 +473,7 @@ LRESULT Dispatch(HWND hwnd, State& s, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_GETTEXTLENGTH: return OnGetTextLength(s);
     case WM_SETFONT: return OnSetFont(hwnd, s, wp, lp);
     case WM_GETFONT: return reinterpret_cast<LRESULT>(s.font);
-    case WM_PAINT: return OnPaint(hwnd, s, wp);
+    case WM_PAINT: return PaintGivenDcOrBeginPaint(hwnd, wp, [&](HDC dc) { PaintCombo(hwnd, s, dc); });
     case WM_PRINTCLIENT: PaintCombo(hwnd, s, reinterpret_cast<HDC>(wp)); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_ENABLE: return OnEnable(hwnd, s, wp);
@@ -545,17 +541,7 @@ void ComboListCancelled(HWND combo) {
 }
 
 LRESULT ComboBoxProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  if (msg == WM_NCCREATE) {
-    Store().Create(hwnd);
-    // Scroll-bar styles given to a combo box are meant for its list; the box itself has none.
-    const auto style = static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_STYLE));
-    if (style & (WS_VSCROLL | WS_HSCROLL)) SetWindowLongPtrW(hwnd, GWL_STYLE, style & ~(WS_VSCROLL | WS_HSCROLL));
-    return DefWindowProcW(hwnd, msg, wp, lp);
-  }
-  const auto state = Store().Find(hwnd);
-  if (msg == WM_NCDESTROY) Store().Erase(hwnd);
-  if (!state) return DefWindowProcW(hwnd, msg, wp, lp);
-  return Dispatch(hwnd, *state, msg, wp, lp);
+  return RunWithState(Store(), hwnd, msg, wp, lp, Dispatch);
 }
 
 }  // namespace win::controls

@@ -2,7 +2,8 @@
 // The per-window state of a standard control, made at WM_NCCREATE and dropped at WM_NCDESTROY.
 // A handler holds its own reference for the length of a message, so a parent that destroys the
 // control while it is being notified leaves the handler working on live memory.
-#include "platform/Types.h"
+#include "platform/window/DefWindowProc.h"
+#include "platform/window/Messages.h"
 
 #include <memory>
 #include <unordered_map>
@@ -26,5 +27,21 @@ class ControlStore {
  private:
   std::unordered_map<HWND, std::shared_ptr<State>> m_states;
 };
+
+// The window procedure shape the controls share: the state is made at WM_NCCREATE (which the
+// dispatcher then sees, to fill it in), held for the whole message and dropped at WM_NCDESTROY.
+// A window without state gets the default procedure.
+template <typename State, typename Dispatcher>
+LRESULT RunWithState(ControlStore<State>& states, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp,
+                     Dispatcher dispatch) {
+  if (msg == WM_NCCREATE) states.Create(hwnd);
+  const auto state = states.Find(hwnd);
+  if (!state) return DefWindowProcW(hwnd, msg, wp, lp);
+  if (msg == WM_NCDESTROY) {
+    states.Erase(hwnd);
+    return DefWindowProcW(hwnd, msg, wp, lp);
+  }
+  return dispatch(hwnd, *state, msg, wp, lp);
+}
 
 }  // namespace win::controls

@@ -1,6 +1,7 @@
 #include "platform/controls/Edit.h"
 
 #include "platform/controls/ClipboardText.h"
+#include "platform/controls/ControlPaint.h"
 #include "platform/controls/ControlStore.h"
 #include "platform/controls/ControlSupport.h"
 #include "platform/controls/DialogCodes.h"
@@ -289,19 +290,6 @@ LRESULT OnSetFont(HWND hwnd, State& s, WPARAM wp, LPARAM lp) {
   return 0;
 }
 
-// A DC in WParam is painted into as it is, as WM_PRINT handlers send it.
-LRESULT OnPaint(HWND hwnd, const State& s, WPARAM wp) {
-  if (wp) {
-    PaintEdit(hwnd, s, reinterpret_cast<HDC>(wp));
-    return 0;
-  }
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(hwnd, &ps);
-  if (dc) PaintEdit(hwnd, s, dc);
-  EndPaint(hwnd, &ps);
-  return 0;
-}
-
 LRESULT OnScroll(HWND hwnd, State& s, WPARAM wp) {
   if (!IsMultiLine(hwnd)) return 0;
   int delta = 0;
@@ -496,13 +484,12 @@ LRESULT OnSetPasswordChar(HWND hwnd, State& s, WPARAM wp) {
   return 0;
 }
 
-LRESULT OnNcCreate(HWND hwnd, WPARAM wp, LPARAM lp) {
-  auto s = Store().Create(hwnd);
+LRESULT OnNcCreate(HWND hwnd, State& s, WPARAM wp, LPARAM lp) {
   const auto* cs = reinterpret_cast<const CREATESTRUCTW*>(lp);
-  if (cs && cs->lpszName) s->text.SetText(cs->lpszName);
-  if (cs && (cs->style & ES_MULTILINE)) s->text.SetLimit(std::numeric_limits<DWORD>::max());
-  s->verticalBar = cs && (cs->style & WS_VSCROLL);
-  s->horizontalBar = cs && (cs->style & WS_HSCROLL);
+  if (cs && cs->lpszName) s.text.SetText(cs->lpszName);
+  if (cs && (cs->style & ES_MULTILINE)) s.text.SetLimit(std::numeric_limits<DWORD>::max());
+  s.verticalBar = cs && (cs->style & WS_VSCROLL);
+  s.horizontalBar = cs && (cs->style & WS_HSCROLL);
   return DefWindowProcW(hwnd, WM_NCCREATE, wp, lp);
 }
 
@@ -522,6 +509,7 @@ LRESULT OnSize(HWND hwnd, State& s) {
 
 LRESULT Dispatch(HWND hwnd, State& s, UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
+    case WM_NCCREATE: return OnNcCreate(hwnd, s, wp, lp);
     case WM_CREATE: return OnCreate(hwnd, s);
     case WM_SIZE: return OnSize(hwnd, s);
     case WM_SETTEXT: return OnSetText(hwnd, s, lp);
@@ -529,7 +517,7 @@ LRESULT Dispatch(HWND hwnd, State& s, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_GETTEXTLENGTH: return static_cast<LRESULT>(s.text.Size());
     case WM_SETFONT: return OnSetFont(hwnd, s, wp, lp);
     case WM_GETFONT: return reinterpret_cast<LRESULT>(s.font);
-    case WM_PAINT: return OnPaint(hwnd, s, wp);
+    case WM_PAINT: return PaintGivenDcOrBeginPaint(hwnd, wp, [&](HDC dc) { PaintEdit(hwnd, s, dc); });
     case WM_PRINTCLIENT: PaintEdit(hwnd, s, reinterpret_cast<HDC>(wp)); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_ENABLE:
@@ -589,11 +577,7 @@ LRESULT Dispatch(HWND hwnd, State& s, UINT msg, WPARAM wp, LPARAM lp) {
 }  // namespace
 
 LRESULT EditProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  if (msg == WM_NCCREATE) return OnNcCreate(hwnd, wp, lp);
-  const auto state = Store().Find(hwnd);
-  if (msg == WM_NCDESTROY) Store().Erase(hwnd);
-  if (!state) return DefWindowProcW(hwnd, msg, wp, lp);
-  return Dispatch(hwnd, *state, msg, wp, lp);
+  return RunWithState(Store(), hwnd, msg, wp, lp, Dispatch);
 }
 
 }  // namespace win::controls

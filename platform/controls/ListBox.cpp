@@ -1,6 +1,7 @@
 #include "platform/controls/ListBox.h"
 
 #include "platform/controls/ComboListLink.h"
+#include "platform/controls/ControlPaint.h"
 #include "platform/controls/ControlStore.h"
 #include "platform/controls/ControlSupport.h"
 #include "platform/controls/DialogCodes.h"
@@ -383,26 +384,13 @@ LRESULT OnCreate(HWND hwnd, State& s) {
   return 0;
 }
 
-// A DC in WParam is painted into as it is, as WM_PRINT handlers send it.
-LRESULT OnPaint(HWND hwnd, const State& s, WPARAM wp) {
-  if (wp) {
-    PaintList(hwnd, s, reinterpret_cast<HDC>(wp));
-    return 0;
-  }
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(hwnd, &ps);
-  if (dc) PaintList(hwnd, s, dc);
-  EndPaint(hwnd, &ps);
-  return 0;
-}
-
 LRESULT Dispatch(HWND hwnd, State& s, UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_CREATE: return OnCreate(hwnd, s);
     case WM_SIZE: SetTop(hwnd, s, s.top); ViewChanged(hwnd, s); return 0;
     case WM_SETFONT: return OnSetFont(hwnd, s, wp, lp);
     case WM_GETFONT: return reinterpret_cast<LRESULT>(s.font);
-    case WM_PAINT: return OnPaint(hwnd, s, wp);
+    case WM_PAINT: return PaintGivenDcOrBeginPaint(hwnd, wp, [&](HDC dc) { PaintList(hwnd, s, dc); });
     case WM_PRINTCLIENT: PaintList(hwnd, s, reinterpret_cast<HDC>(wp)); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_ENABLE: Redraw(hwnd); return 0;
@@ -449,18 +437,18 @@ LRESULT Dispatch(HWND hwnd, State& s, UINT msg, WPARAM wp, LPARAM lp) {
   return DefWindowProcW(hwnd, msg, wp, lp);
 }
 
+// The list of a combo box learns its combo box from the creation parameters.
+LRESULT OnNcCreate(HWND hwnd, State& s, WPARAM wp, LPARAM lp, bool comboList) {
+  const auto* cs = reinterpret_cast<const CREATESTRUCTW*>(lp);
+  if (comboList && cs) s.combo = static_cast<HWND>(cs->lpCreateParams);
+  s.verticalBar = cs && (cs->style & WS_VSCROLL);
+  return DefWindowProcW(hwnd, WM_NCCREATE, wp, lp);
+}
+
 LRESULT Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, bool comboList) {
-  if (msg == WM_NCCREATE) {
-    auto s = Store().Create(hwnd);
-    const auto* cs = reinterpret_cast<const CREATESTRUCTW*>(lp);
-    if (comboList && cs) s->combo = static_cast<HWND>(cs->lpCreateParams);
-    s->verticalBar = cs && (cs->style & WS_VSCROLL);
-    return DefWindowProcW(hwnd, msg, wp, lp);
-  }
-  const auto state = Store().Find(hwnd);
-  if (msg == WM_NCDESTROY) Store().Erase(hwnd);
-  if (!state) return DefWindowProcW(hwnd, msg, wp, lp);
-  return Dispatch(hwnd, *state, msg, wp, lp);
+  return RunWithState(Store(), hwnd, msg, wp, lp, [comboList](HWND h, State& s, UINT m, WPARAM w, LPARAM l) {
+    return m == WM_NCCREATE ? OnNcCreate(h, s, w, l, comboList) : Dispatch(h, s, m, w, l);
+  });
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/controls/ScrollBar.h"
 
+#include "platform/controls/ControlPaint.h"
 #include "platform/controls/DialogCodes.h"
 #include "platform/controls/ScrollBarPainter.h"
 #include "platform/controls/ScrollBarPlace.h"
@@ -25,14 +26,6 @@ void Paint(HWND hwnd, HDC dc) {
   if (!dc || !place || !state) return;
   PaintScrollBar(dc, LayoutPlacedBar(hwnd, SB_CTL, *place, false), state->disabledArrows, place->enabled,
                  PressedScrollPart(hwnd, SB_CTL));
-}
-
-LRESULT OnPaint(HWND hwnd, WPARAM wp) {
-  PAINTSTRUCT ps;
-  const HDC dc = BeginPaint(hwnd, &ps);
-  Paint(hwnd, wp ? reinterpret_cast<HDC>(wp) : dc);
-  EndPaint(hwnd, &ps);
-  return 0;
 }
 
 LRESULT OnLButtonDown(HWND hwnd, LPARAM lp) {
@@ -82,7 +75,7 @@ LRESULT OnGetRange(HWND hwnd, WPARAM wp, LPARAM lp) {
 
 LRESULT ScrollBarProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
-    case WM_PAINT: return OnPaint(hwnd, wp);
+    case WM_PAINT: return PaintWithBeginPaint(hwnd, wp, [hwnd](HDC dc) { Paint(hwnd, dc); });
     case WM_PRINTCLIENT: Paint(hwnd, reinterpret_cast<HDC>(wp)); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_LBUTTONDOWN:

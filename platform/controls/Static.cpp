@@ -1,6 +1,7 @@
 #include "platform/controls/Static.h"
 
 #include "platform/controls/ControlCaption.h"
+#include "platform/controls/ControlPaint.h"
 #include "platform/controls/ControlStore.h"
 #include "platform/controls/ControlSupport.h"
 #include "platform/controls/DialogCodes.h"
@@ -43,42 +44,23 @@ UINT TextFormat(DWORD style) {
   return format;
 }
 
-void Paint(HWND hwnd, HDC dc) {
-  const auto data = States().Find(hwnd);
-  if (!dc || !data) return;
+void Paint(HWND hwnd, const StaticData& data, HDC dc) {
+  if (!dc) return;
   const DWORD style = Style(hwnd);
   RECT client;
   GetClientRect(hwnd, &client);
   const HBRUSH background = AskColours(hwnd, dc, WM_CTLCOLORSTATIC, COLOR_3DFACE);
   FillRect(dc, &client, background);
   if ((style & SS_TYPEMASK) == SS_ICON) {
-    if (data->icon) DrawIconEx(dc, 0, 0, data->icon, 0, 0, 0, nullptr, DI_NORMAL);  // its own size, top left
+    if (data.icon) DrawIconEx(dc, 0, 0, data.icon, 0, 0, 0, nullptr, DI_NORMAL);  // its own size, top left
     return;
   }
-  const HGDIOBJ oldFont = SelectObject(dc, ControlFont(data->font));
+  const HGDIOBJ oldFont = SelectObject(dc, ControlFont(data.font));
   DrawCaption(dc, CaptionOf(hwnd), client, TextFormat(style), IsWindowEnabled(hwnd) != FALSE);
   SelectObject(dc, oldFont);
 }
 
 void Repaint(HWND hwnd) { InvalidateRect(hwnd, nullptr, FALSE); }
-
-LRESULT OnNcCreate(HWND hwnd, WPARAM wp, LPARAM lp) {
-  States().Create(hwnd);
-  return DefWindowProcW(hwnd, WM_NCCREATE, wp, lp);
-}
-
-LRESULT OnNcDestroy(HWND hwnd, WPARAM wp, LPARAM lp) {
-  States().Erase(hwnd);
-  return DefWindowProcW(hwnd, WM_NCDESTROY, wp, lp);
-}
-
-LRESULT OnPaint(HWND hwnd, WPARAM wp) {
-  PAINTSTRUCT ps;
-  const HDC dc = BeginPaint(hwnd, &ps);
-  Paint(hwnd, wp ? reinterpret_cast<HDC>(wp) : dc);
-  EndPaint(hwnd, &ps);
-  return 0;
-}
 
 LRESULT OnNcHitTest(HWND hwnd, WPARAM wp, LPARAM lp) {
   if (!(Style(hwnd) & SS_NOTIFY)) return HTTRANSPARENT;
@@ -96,54 +78,45 @@ LRESULT OnSetText(HWND hwnd, WPARAM wp, LPARAM lp) {
   return result;
 }
 
-LRESULT OnSetFont(HWND hwnd, WPARAM wp, LPARAM lp) {
-  if (const auto data = States().Find(hwnd)) data->font = reinterpret_cast<HFONT>(wp);
+LRESULT OnSetFont(HWND hwnd, StaticData& data, WPARAM wp, LPARAM lp) {
+  data.font = reinterpret_cast<HFONT>(wp);
   if (lp) Repaint(hwnd);
   return 0;
 }
 
-LRESULT OnGetFont(HWND hwnd) {
-  const auto data = States().Find(hwnd);
-  return data ? reinterpret_cast<LRESULT>(data->font) : 0;
-}
-
-LRESULT OnSetIcon(HWND hwnd, HICON icon) {
-  const auto data = States().Find(hwnd);
-  if (!data || (Style(hwnd) & SS_TYPEMASK) != SS_ICON) return 0;
-  const HICON old = data->icon;
-  data->icon = icon;
+LRESULT OnSetIcon(HWND hwnd, StaticData& data, HICON icon) {
+  if ((Style(hwnd) & SS_TYPEMASK) != SS_ICON) return 0;
+  const HICON old = data.icon;
+  data.icon = icon;
   Repaint(hwnd);
   return reinterpret_cast<LRESULT>(old);
 }
 
-LRESULT OnGetIcon(HWND hwnd) {
-  const auto data = States().Find(hwnd);
-  return data ? reinterpret_cast<LRESULT>(data->icon) : 0;
-}
-
-}  // namespace
-
-LRESULT StaticProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+LRESULT Dispatch(HWND hwnd, StaticData& data, UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
-    case WM_NCCREATE: return OnNcCreate(hwnd, wp, lp);
-    case WM_NCDESTROY: return OnNcDestroy(hwnd, wp, lp);
-    case WM_PAINT: return OnPaint(hwnd, wp);
-    case WM_PRINTCLIENT: Paint(hwnd, reinterpret_cast<HDC>(wp)); return 0;
+    case WM_PAINT: return PaintWithBeginPaint(hwnd, wp, [&](HDC dc) { Paint(hwnd, data, dc); });
+    case WM_PRINTCLIENT: Paint(hwnd, data, reinterpret_cast<HDC>(wp)); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_NCHITTEST: return OnNcHitTest(hwnd, wp, lp);
     case WM_LBUTTONDOWN: return OnButton(hwnd, STN_CLICKED);
     case WM_LBUTTONDBLCLK: return OnButton(hwnd, STN_DBLCLK);
     case WM_ENABLE: Repaint(hwnd); return 0;
     case WM_SETTEXT: return OnSetText(hwnd, wp, lp);
-    case WM_SETFONT: return OnSetFont(hwnd, wp, lp);
-    case WM_GETFONT: return OnGetFont(hwnd);
+    case WM_SETFONT: return OnSetFont(hwnd, data, wp, lp);
+    case WM_GETFONT: return reinterpret_cast<LRESULT>(data.font);
     case WM_GETDLGCODE: return DLGC_STATIC;
-    case STM_SETICON: return OnSetIcon(hwnd, reinterpret_cast<HICON>(wp));
-    case STM_GETICON: return OnGetIcon(hwnd);
-    case STM_SETIMAGE: return wp == IMAGE_ICON ? OnSetIcon(hwnd, reinterpret_cast<HICON>(lp)) : 0;
-    case STM_GETIMAGE: return wp == IMAGE_ICON ? OnGetIcon(hwnd) : 0;
+    case STM_SETICON: return OnSetIcon(hwnd, data, reinterpret_cast<HICON>(wp));
+    case STM_GETICON: return reinterpret_cast<LRESULT>(data.icon);
+    case STM_SETIMAGE: return wp == IMAGE_ICON ? OnSetIcon(hwnd, data, reinterpret_cast<HICON>(lp)) : 0;
+    case STM_GETIMAGE: return wp == IMAGE_ICON ? reinterpret_cast<LRESULT>(data.icon) : 0;
   }
   return DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+}  // namespace
+
+LRESULT StaticProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  return RunWithState(States(), hwnd, msg, wp, lp, Dispatch);
 }
 
 }  // namespace win::controls

@@ -3,6 +3,7 @@
 #include "platform/system/LastError.h"
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 
@@ -18,6 +19,22 @@ constexpr std::array<char16_t, 32> kHighControls = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 constexpr char16_t kReplacement = 0xFFFD;
+
+// Word-at-a-time tests for runs of ASCII: eight UTF-8 bytes, or four UTF-16 units.
+constexpr std::uint64_t kHighBits8 = 0x8080808080808080ull;
+constexpr std::uint64_t kNonAscii4 = 0xFF80FF80FF80FF80ull;
+
+// Four bytes as four 16-bit units, and back (the low byte of each unit), in memory order.
+std::uint64_t SpreadBytes(std::uint32_t b) {
+  std::uint64_t x = b;
+  x = (x | (x << 16)) & 0x0000FFFF0000FFFFull;
+  return (x | (x << 8)) & 0x00FF00FF00FF00FFull;
+}
+std::uint32_t GatherLowBytes(std::uint64_t x) {
+  x &= 0x00FF00FF00FF00FFull;
+  x = (x | (x >> 8)) & 0x0000FFFF0000FFFFull;
+  return static_cast<std::uint32_t>(x | (x >> 16));
+}
 
 std::optional<unsigned char> WideCharToAnsi(char32_t c) {
   if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<unsigned char>(c);
@@ -78,14 +95,16 @@ std::optional<char32_t> NextUtf8(std::string_view utf8, std::size_t& i) {
   return cp;
 }
 
-void AppendUtf16(std::u16string& out, char32_t cp) {
+// Writes one code point as UTF-16 at out; the number of units written.
+std::size_t PutUtf16(char16_t* out, char32_t cp) {
   if (cp < 0x10000) {
-    out.push_back(static_cast<char16_t>(cp));
-  } else {
-    cp -= 0x10000;
-    out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-    out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+    out[0] = static_cast<char16_t>(cp);
+    return 1;
   }
+  cp -= 0x10000;
+  out[0] = static_cast<char16_t>(0xD800 + (cp >> 10));
+  out[1] = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+  return 2;
 }
 
 void AppendUtf8(std::string& out, char32_t cp) {
@@ -108,13 +127,25 @@ void AppendUtf8(std::string& out, char32_t cp) {
 
 // Strict UTF-8 decoding for the API: nullopt when strict and something is ill-formed.
 std::optional<std::u16string> DecodeUtf8(std::string_view utf8, bool strict) {
-  std::u16string out;
-  out.reserve(utf8.size());
+  // Never more units than bytes; runs of plain ASCII, the usual case, are widened in a tight loop.
+  std::u16string out(utf8.size(), u'\0');
+  char16_t* const first = out.data();
+  char16_t* dst = first;
+  const char* src = utf8.data();
   for (std::size_t i = 0; i < utf8.size();) {
+    for (std::uint64_t block; i + 8 <= utf8.size() && (std::memcpy(&block, src + i, 8), (block & kHighBits8) == 0);
+         i += 8, dst += 8) {
+      const std::uint64_t units[2] = {SpreadBytes(static_cast<std::uint32_t>(block)),
+                                      SpreadBytes(static_cast<std::uint32_t>(block >> 32))};
+      std::memcpy(dst, units, sizeof units);
+    }
+    while (i < utf8.size() && static_cast<unsigned char>(src[i]) < 0x80) *dst++ = static_cast<unsigned char>(src[i++]);
+    if (i == utf8.size()) break;
     const auto cp = NextUtf8(utf8, i);
     if (!cp && strict) return std::nullopt;
-    AppendUtf16(out, cp.value_or(kReplacement));
+    dst += PutUtf16(dst, cp.value_or(kReplacement));
   }
+  out.resize(static_cast<std::size_t>(dst - first));
   return out;
 }
 
@@ -122,6 +153,10 @@ std::optional<std::string> EncodeUtf8(std::u16string_view wide, bool strict) {
   std::string out;
   out.reserve(wide.size());
   for (std::size_t i = 0; i < wide.size();) {
+    if (wide[i] < 0x80) {
+      out.push_back(static_cast<char>(wide[i++]));
+      continue;
+    }
     const auto cp = NextCodePoint(wide, i);
     if (!cp && strict) return std::nullopt;
     AppendUtf8(out, cp.value_or(kReplacement));
@@ -129,21 +164,30 @@ std::optional<std::string> EncodeUtf8(std::u16string_view wide, bool strict) {
   return out;
 }
 
+bool MapsStraightToAnsi(char16_t unit) { return unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF); }
+
 std::string EncodeAnsi(std::u16string_view wide, char defaultChar, bool* usedDefault) {
-  std::string out;
-  out.reserve(wide.size());
+  // Never more bytes than units; runs of ASCII and Latin-1 are narrowed in a tight loop.
+  std::string out(wide.size(), '\0');
+  char* const first = out.data();
+  char* dst = first;
+  const char16_t* src = wide.data();
   bool used = false;
   for (std::size_t i = 0; i < wide.size();) {
+    for (std::uint64_t block; i + 4 <= wide.size() && (std::memcpy(&block, src + i, 8), (block & kNonAscii4) == 0);
+         i += 4, dst += 4) {
+      const std::uint32_t bytes = GatherLowBytes(block);
+      std::memcpy(dst, &bytes, 4);
+    }
+    while (i < wide.size() && MapsStraightToAnsi(src[i])) *dst++ = static_cast<char>(src[i++]);
+    if (i == wide.size()) break;
     // A surrogate pair is one character and becomes one default character.
     const auto cp = NextCodePoint(wide, i);
     const auto byte = cp ? WideCharToAnsi(*cp) : std::nullopt;
-    if (byte) {
-      out.push_back(static_cast<char>(*byte));
-    } else {
-      out.push_back(defaultChar);
-      used = true;
-    }
+    *dst++ = byte ? static_cast<char>(*byte) : defaultChar;
+    used = used || !byte;
   }
+  out.resize(static_cast<std::size_t>(dst - first));
   if (usedDefault) *usedDefault = used;
   return out;
 }
@@ -168,9 +212,9 @@ UINT GetACP() { return CP_WINDOWS_1252; }
 char16_t AnsiCharToWide(unsigned char c) { return c >= 0x80 && c < 0xA0 ? kHighControls[c - 0x80] : c; }
 
 std::u16string AnsiToWide(std::string_view ansi) {
-  std::u16string out;
-  out.reserve(ansi.size());
-  for (const char c : ansi) out.push_back(AnsiCharToWide(static_cast<unsigned char>(c)));
+  std::u16string out(ansi.size(), u'\0');
+  char16_t* dst = out.data();
+  for (const char c : ansi) *dst++ = AnsiCharToWide(static_cast<unsigned char>(c));
   return out;
 }
 

@@ -39,7 +39,22 @@ bool ComboHasStrings(DWORD style) {
   return !(style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) || (style & CBS_HASSTRINGS);
 }
 
+// The messages whose text may need converting; every other message passes without a look at the
+// window's class, which keeps the common path of every call short.
+bool MayCarryText(UINT msg) {
+  switch (msg) {
+    case EM_REPLACESEL: case EM_GETLINE:
+    case LB_ADDSTRING: case LB_INSERTSTRING: case LB_FINDSTRING: case LB_FINDSTRINGEXACT: case LB_SELECTSTRING:
+    case LB_GETTEXT: case LB_GETTEXTLEN:
+    case CB_ADDSTRING: case CB_INSERTSTRING: case CB_FINDSTRING: case CB_FINDSTRINGEXACT: case CB_SELECTSTRING:
+    case CB_GETLBTEXT: case CB_GETLBTEXTLEN:
+      return true;
+  }
+  return false;
+}
+
 TextKind KindOf(const Window& w, WNDPROC proc, UINT msg) {
+  if (!MayCarryText(msg)) return TextKind::None;
   switch (KindOf(w, proc)) {
     case ControlKind::Edit:
       if (msg == EM_REPLACESEL) return TextKind::In;

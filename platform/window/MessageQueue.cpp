@@ -64,17 +64,26 @@ bool TakePosted(MSG* out, HWND hwnd, UINT first, UINT last, bool remove) {
   return false;
 }
 
-bool TakeInput(MSG* out, HWND hwnd, UINT first, UINT last, bool remove) {
-  auto& s = State();
-  if (s.input.empty()) {
-    InputEvent event;
-    while (s.input.empty() && CurrentDisplay().PollInput(event)) TranslateInput(event);
-  }
-  for (auto it = s.input.begin(); it != s.input.end(); ++it) {
+bool FindInput(MSG* out, HWND hwnd, UINT first, UINT last, bool remove) {
+  auto& input = State().input;
+  for (auto it = input.begin(); it != input.end(); ++it) {
     if (!ForWindow(it->hwnd, hwnd) || !InRange(it->message, first, last)) continue;
     *out = *it;
-    if (remove) s.input.erase(it);
+    if (remove) input.erase(it);
     return true;
+  }
+  return false;
+}
+
+// Events are translated one at a time as the loop asks, so each is routed by the state that the
+// messages before it left. A filter that matches nothing queued reads on: what it waits for may
+// still be in the back end, and the back end would wake the wait for it again and again.
+bool TakeInput(MSG* out, HWND hwnd, UINT first, UINT last, bool remove) {
+  if (FindInput(out, hwnd, first, last, remove)) return true;
+  InputEvent event;
+  while (CurrentDisplay().PollInput(event)) {
+    TranslateInput(event);
+    if (FindInput(out, hwnd, first, last, remove)) return true;
   }
   return false;
 }
@@ -89,8 +98,7 @@ bool Peek(MSG* out, HWND hwnd, UINT first, UINT last, UINT flags) {
     found = true;
   }
   if (!found && InRange(WM_PAINT, first, last)) {
-    const HWND paint = NextWindowToPaint();
-    if (paint && ForWindow(paint, hwnd)) {
+    if (const HWND paint = NextWindowToPaint(hwnd)) {
       *out = Stamp(paint, WM_PAINT, 0, 0);
       found = true;
     }
@@ -105,8 +113,10 @@ bool Peek(MSG* out, HWND hwnd, UINT first, UINT last, UINT flags) {
   return true;
 }
 
-void WaitForWork() {
-  if (!WaitForInputOrTimer()) throw std::logic_error("the message loop would wait forever: no input, no timer, no message");
+// A loop that cannot take WM_TIMER waits for input alone: a due timer would end every wait at once.
+void WaitForWork(UINT first, UINT last) {
+  const bool woken = InRange(WM_TIMER, first, last) ? WaitForInputOrTimer() : CurrentDisplay().WaitForInput(-1);
+  if (!woken) throw std::logic_error("the message loop would wait forever: no input, no timer, no message");
 }
 
 bool Post(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
@@ -223,7 +233,7 @@ BOOL PeekMessageW(MSG* msg, HWND hwnd, UINT first, UINT last, UINT remove) {
 
 BOOL GetMessageW(MSG* msg, HWND hwnd, UINT first, UINT last) {
   if (!msg) return -1;
-  while (!wm::Peek(msg, hwnd, first, last, PM_REMOVE)) wm::WaitForWork();
+  while (!wm::Peek(msg, hwnd, first, last, PM_REMOVE)) wm::WaitForWork(first, last);
   return msg->message == WM_QUIT ? FALSE : TRUE;
 }
 BOOL GetMessageA(MSG* msg, HWND hwnd, UINT first, UINT last) { return GetMessageW(msg, hwnd, first, last); }
@@ -241,7 +251,7 @@ BOOL TranslateMessage(const MSG* msg) {
 
 BOOL WaitMessage() {
   MSG msg;
-  while (!wm::Peek(&msg, nullptr, 0, 0, PM_NOREMOVE)) wm::WaitForWork();
+  while (!wm::Peek(&msg, nullptr, 0, 0, PM_NOREMOVE)) wm::WaitForWork(0, 0);
   return TRUE;
 }
 

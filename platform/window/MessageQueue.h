@@ -1,7 +1,8 @@
 #pragma once
 // Sent messages call the window procedure at once (re-entrant); posted messages wait in the queue.
 // The loop takes, in this order: posted messages, input, WM_QUIT, WM_PAINT, WM_TIMER. When there is
-// nothing, GetMessage waits on the display back end and the next timer without busy waiting.
+// nothing, GetMessage waits on the display back end and the next timer without busy waiting; a
+// filter waits only for what it can take (not for timers when it leaves WM_TIMER out).
 #include "platform/window/WindowTypes.h"
 
 namespace win {

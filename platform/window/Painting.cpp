@@ -176,7 +176,11 @@ void MarkFrameChanged(HWND hwnd) {
   if (Window* w = Find(hwnd); w && IsVisibleChain(*w)) w->frameNeeded = true;
 }
 
-HWND NextWindowToPaint() {
+HWND NextWindowToPaint(HWND within) {
+  if (within) {
+    const Window* w = Find(within);
+    return w && IsVisibleChain(*w) ? FindPaintable(within) : nullptr;
+  }
   const auto tops = Desktop().children;
   for (HWND h : tops)
     if (HWND found = FindPaintable(h)) return found;

@@ -44,8 +44,9 @@ void InvalidateWindow(HWND hwnd, const Region* area, UINT flags);
 // Repaints what was under a window that moved away or went (screen coordinates).
 void ExposeScreen(const Region& area, HWND gone);
 void MarkFrameChanged(HWND hwnd);
-// The next window that needs WM_PAINT; pending frames of others are painted on the way.
-HWND NextWindowToPaint();
+// The next window that needs WM_PAINT: `within` or one of its descendants, any when null. Pending
+// frames of others are painted on the way.
+HWND NextWindowToPaint(HWND within);
 }  // namespace wm
 
 }  // namespace win

@@ -1,7 +1,5 @@
 #include "skin/paint/BlendImage32.h"
 
-#include <emmintrin.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -10,6 +8,7 @@
 
 #include "classlib/graphics/Bitmap.h"
 #include "classlib/graphics/Colors.h"
+#include "skin/paint/AlphaRows.h"
 #include "skin/paint/ColorMath.h"
 
 namespace {
@@ -81,10 +80,7 @@ class SourceRows {
 };
 
 // One row without the parent's pixels: a key pixel's alpha is 0, so blending it leaves the
-// destination as skipping it would. Four pixels at a time in 16-bit lanes, s * a + d * (256 - a)
-// staying below 65536. The destination's 3-byte pixels are read and written as 4-byte words, each
-// word's spare byte being the next pixel's first, which is still unchanged when read and rewritten
-// right after.
+// destination as skipping it would. Thinned alphas go through a copy of the row.
 void BlendRow(std::uint8_t* Dst, const std::uint8_t* Src, int Count, const int* AlphaOf, bool Thinned,
               std::uint32_t* SrcWork) {
   if (Thinned) {
@@ -94,39 +90,7 @@ void BlendRow(std::uint8_t* Dst, const std::uint8_t* Src, int Count, const int* 
     }
     Src = reinterpret_cast<const std::uint8_t*>(SrcWork);
   }
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i full = _mm_set1_epi16(256);
-  const auto mix = [&](__m128i s, __m128i d) {
-    const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
-    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, _mm_sub_epi16(full, a))), 8);
-  };
-  const auto word = [](const std::uint8_t* p) {
-    std::uint32_t v;
-    std::memcpy(&v, p, 4);
-    return static_cast<int>(v);
-  };
-  int x = 0;
-  // The last pixel of the row is never read as part of a word: it has no byte after it.
-  for (; x + 4 < Count; x += 4) {
-    std::uint8_t* d = Dst + x * 3;
-    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Src + x * 4));
-    const __m128i dv = _mm_set_epi32(word(d + 9), word(d + 6), word(d + 3), word(d));
-    const __m128i r = _mm_packus_epi16(mix(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(dv, zero)),
-                                       mix(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(dv, zero)));
-    const auto p0 = static_cast<std::uint32_t>(_mm_cvtsi128_si32(r));
-    const auto p1 = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(r, 4)));
-    const auto p2 = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(r, 8)));
-    const auto p3 = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(r, 12)));
-    std::memcpy(d, &p0, 4);
-    std::memcpy(d + 3, &p1, 4);
-    std::memcpy(d + 6, &p2, 4);
-    std::memcpy(d + 9, &p3, 2);
-    d[11] = static_cast<std::uint8_t>(p3 >> 16);
-  }
-  for (; x < Count; ++x) {
-    const std::uint32_t v = ReadBgra(Src + x * 4);
-    BlendPixel(Dst + x * 3, v, static_cast<int>(v >> 24));
-  }
+  AlphaRowForThisProcessor()(Dst, Src, Count);
 }
 
 }  // namespace

@@ -1,16 +1,12 @@
 #include "skin/paint/Blends.h"
 
-#include <cstring>
-
 #include <algorithm>
 #include <array>
-#include <vector>
-
-#include <emmintrin.h>
 
 #include "classlib/graphics/Bitmap.h"
 #include "skin/data/SkinColors.h"
 #include "skin/paint/ColorMath.h"
+#include "skin/paint/CrossFadeRows.h"
 #include "skin/paint/FastPixels.h"
 
 namespace {
@@ -143,40 +139,6 @@ void AlphaBlendRect(cl::TBitmap* Dst, cl::TBitmap* Src, int Weight, cl::TRect Sr
   sum.BlendRect();
 }
 
-namespace {
-
-// ((a - b) * w + b * 256) shr 8 per byte in 16-bit wrapping arithmetic, w being Weight or the mask's
-// byte at the same place.
-void CrossFadeBytes(std::uint8_t* Out, const std::uint8_t* A, const std::uint8_t* B, const std::uint8_t* Mask,
-                    std::uint16_t Weight, int Count) {
-  int i = 0;
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i weight = _mm_set1_epi16(static_cast<short>(Weight));
-  const auto mix = [](__m128i a, __m128i b, __m128i w) {
-    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_sub_epi16(a, b), w), _mm_slli_epi16(b, 8)), 8);
-  };
-  for (; i + 16 <= Count; i += 16) {
-    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(A + i));
-    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(B + i));
-    __m128i wlo = weight, whi = weight;
-    if (Mask) {
-      const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Mask + i));
-      wlo = _mm_unpacklo_epi8(m, zero);
-      whi = _mm_unpackhi_epi8(m, zero);
-    }
-    const __m128i lo = mix(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero), wlo);
-    const __m128i hi = mix(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero), whi);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(Out + i), _mm_packus_epi16(lo, hi));
-  }
-  for (; i < Count; ++i) {
-    const int w = Mask ? Mask[i] : Weight;
-    const auto t = static_cast<std::uint16_t>(static_cast<std::uint16_t>((A[i] - B[i]) * w) + (B[i] << 8));
-    Out[i] = static_cast<std::uint8_t>(t >> 8);
-  }
-}
-
-}  // namespace
-
 void CrossFadeBitmaps(cl::TBitmap* Out, cl::TBitmap* A, cl::TBitmap* B, cl::TBitmap* Mask, std::uint16_t Weight) {
   if (!Is(Out, cl::pf32bit) || !Is(A, cl::pf24bit) || !Is(B, cl::pf24bit)) return;
   if (A->Width() != B->Width() || A->Height() != B->Height()) return;
@@ -186,21 +148,8 @@ void CrossFadeBitmaps(cl::TBitmap* Out, cl::TBitmap* A, cl::TBitmap* B, cl::TBit
     width = std::min(width, Mask->Width());
     height = std::min(height, Mask->Height());
   }
-  // Each row is mixed as a run of bytes, then spread into the 32-bit pixels around their fourth byte,
-  // a whole pixel per load and store (one spare byte lets the last pixel's load stay in the buffer).
-  std::vector<std::uint8_t> mixed(static_cast<std::size_t>(width) * 3 + 1);
-  for (int y = 0; y < height; ++y) {
-    CrossFadeBytes(mixed.data(), Row(A, y), Row(B, y), Mask ? Row(Mask, y) : nullptr, Weight, width * 3);
-    std::uint8_t* out = Row(Out, y);
-    const std::uint8_t* from = mixed.data();
-    for (int x = 0; x < width; ++x, out += 4, from += 3) {
-      std::uint32_t colour, pixel;
-      std::memcpy(&colour, from, 4);
-      std::memcpy(&pixel, out, 4);
-      pixel = (pixel & 0xFF000000u) | (colour & 0x00FFFFFFu);
-      std::memcpy(out, &pixel, 4);
-    }
-  }
+  const CrossFadeRowFn mixRow = CrossFadeRowForThisProcessor();
+  for (int y = 0; y < height; ++y) mixRow(Row(Out, y), Row(A, y), Row(B, y), Mask ? Row(Mask, y) : nullptr, Weight, width);
 }
 
 void TintByMask(cl::TBitmap* Bmp, cl::TBitmap* Mask, cl::TColor Colour) {

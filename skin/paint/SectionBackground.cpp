@@ -4,6 +4,7 @@
 
 #include "classlib/graphics/Bitmap.h"
 #include "classlib/graphics/Canvas.h"
+#include "classlib/graphics/JPEGImage.h"
 #include "skin/data/LoadedSkin.h"
 #include "skin/data/RectUtils.h"
 #include "skin/paint/Blends.h"
@@ -25,7 +26,16 @@ struct SectionLook {
   int t = 0, image = 0, gradient = 0;
   const TsGradArray* points = nullptr;
   const TsMaskData* texture = nullptr;
+  cl::TGraphic* picture = nullptr;  // a large pattern picture, tiled whole
 };
+
+// The section's large pattern picture, or nil when it has none that can be drawn.
+cl::TGraphic* PatternPicture(const TsLoadedSkin& Skin, int SkinIndex, const std::string& Section, const char* Property) {
+  const int i = Skin.FindPatternIndex(SkinIndex, Section, Property);
+  if (i < 0 || i >= static_cast<int>(Skin.pa.size())) return nullptr;
+  cl::TJPEGImage* picture = Skin.pa[i].Img.get();
+  return picture && !picture->Empty() ? picture : nullptr;
+}
 
 // A missing texture paints as if the section had no image percent, so nothing stale shows through.
 SectionLook LookOf(const TsLoadedSkin& Skin, int SkinIndex, const std::string& Section, int State, int TextureIndex,
@@ -49,8 +59,9 @@ SectionLook LookOf(const TsLoadedSkin& Skin, int SkinIndex, const std::string& S
     if (!DirectTexture && given == -1) tex = Skin.FindMaskIndex(SkinIndex, Section, normal ? "PATTERN" : "HOTPATTERN");
     if (Skin.IsValidImgIndex(tex) && (DirectTexture || given == -1 || Skin.ma[tex].MaskType == 0))
       look.texture = &Skin.ma[tex];
-    // Pattern pictures come with the picture classes of the skin loader; until then they count as missing.
-    if (!look.texture) look.image = 0;
+    else if (!DirectTexture)
+      look.picture = PatternPicture(Skin, SkinIndex, Section, normal ? "PATTERN" : "HOTPATTERN");
+    if (!look.texture && !look.picture) look.image = 0;
   }
   if (look.gradient != 0) look.points = normal ? &gd.GradientArray : &gd.HotGradientArray;
   return look;
@@ -69,13 +80,14 @@ void PaintGradientOrColour(cl::TBitmap* T, const cl::TRect& A, const SectionLook
 // The section fill of the look into the target T over the area A.
 void SectionFill(cl::TBitmap* T, const cl::TRect& A, const SectionLook& Look, const CacheRef& CI, bool DirectVariant) {
   bool texturePainted = false;
-  if (Look.image > 0 && Look.texture) {
-    const TsMaskData& tex = *Look.texture;
+  if (Look.image > 0) {
     cl::TRect rest = A;
-    if (tex.MaskType == 0)
-      FillRectByTexture(T->Canvas(), rest, tex.Bmp.get(), tex, tex.DrawMode);
+    if (Look.picture)
+      FillRectByTexture(T->Canvas(), rest, Look.picture, TsMaskData{}, 0);
+    else if (Look.texture->MaskType == 0)
+      FillRectByTexture(T->Canvas(), rest, Look.texture->Bmp.get(), *Look.texture, Look.texture->DrawMode);
     else
-      TileMaskedTexture(T, rest, CI, tex, tex.DrawMode);
+      TileMaskedTexture(T, rest, CI, *Look.texture, Look.texture->DrawMode);
     texturePainted = true;
     if (rest != kAllCovered) FillColour(T, rest, Look.colour);
   }

@@ -73,6 +73,12 @@ void AppTest::SetUp() {
     halts.push_back(code);
     throw HaltCalled{code};
   };
+  AppServices().ShellExecuteA = [this](win::HWND window, const char* operation, const char* file,
+                                       const char* parameters, const char* directory, int showCmd) {
+    shellCalls.push_back({window, operation ? operation : "", file ? file : "", parameters != nullptr,
+                          directory != nullptr, showCmd});
+    return reinterpret_cast<win::HINSTANCE>(42);
+  };
 }
 
 void AppTest::TearDown() {

@@ -35,6 +35,14 @@ class FakeMessenger {
   win::HWND m_window = nullptr;
 };
 
+// One call of the shell's open command, as the window made it.
+struct ShellCall {
+  win::HWND window;
+  std::string operation, file;
+  bool parameters, directory;  // whether each was given
+  int showCmd;
+};
+
 class AppTest : public cl::test::ControlTest {
  protected:
   void SetUp() override;
@@ -59,6 +67,7 @@ class AppTest : public cl::test::ControlTest {
   std::deque<String> answers;  // the input box's answers, in order; empty means Cancel
   std::vector<String> prompts;
   std::vector<int> halts;
+  std::vector<ShellCall> shellCalls;
 
  private:
   win::test::ScopedTempFolder m_folder;

@@ -3,6 +3,8 @@
 
 #include "app/rssTreeAddresses.h"
 #include "classlib/Registry.h"
+#include "classlib/comctrls/ListView.h"
+#include "classlib/comctrls/PageControl.h"
 #include "classlib/forms/Application.h"
 #include "classlib/stdctrls/BitBtn.h"
 #include "classlib/stdctrls/Button.h"

@@ -59,6 +59,27 @@ TEST(XMLDocument, WhitespaceBetweenElementsFormsNoNodesAndNamesCompareExactly) {
   EXPECT_EQ(children.Nodes(3), nullptr);
 }
 
+TEST(XMLDocument, LookupsBeforeTheWholeListGiveTheSameNodesAndPrefixedNamesMatch) {
+  TXMLDocument doc;
+  doc.LoadFromXML("<rss xmlns:dc=\"urn:dc\"><item><title>T</title><dc:creator>C</dc:creator><creator>P</creator>"
+                  "</item></rss>");
+  IXMLNodeList& children = doc.DocumentElement()->ChildNodes().First()->ChildNodes();
+  IXMLNode* first = children.First();
+  IXMLNode* creator = children.FindNode(u"dc:creator");
+  IXMLNode* plain = children.FindNode(u"creator");
+  ASSERT_NE(creator, nullptr);
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(creator->Text(), u"C");
+  EXPECT_EQ(plain->Text(), u"P");
+  EXPECT_EQ(children.FindNode(u"dc:creatorx"), nullptr);
+  EXPECT_EQ(children.FindNode(u"d:creator"), nullptr);
+  ASSERT_EQ(children.Count(), 3);
+  EXPECT_EQ(children.Nodes(0), first);
+  EXPECT_EQ(children.Nodes(1), creator);
+  EXPECT_EQ(children.Nodes(2), plain);
+  EXPECT_EQ(first->NextSibling(), creator);
+}
+
 struct BadCase {
   const char* name;
   std::string xml;

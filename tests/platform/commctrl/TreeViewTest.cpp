@@ -149,7 +149,7 @@ TEST_F(TreeViewTest, InsertPlacesItemsWhereAsked) {
   struct Case {
     const char* label;
     const char16_t* text;
-    int after;  // 0 first, 1 last, 2 sorted, 3 after "b", 4 after an item of another parent
+    int after;  // 0 first, 1 last, 2 sorted, 3 after "b", 4 after an item of another parent, 5 after "d"
     std::vector<std::string> order;
   };
   const Case cases[] = {
@@ -159,6 +159,7 @@ TEST_F(TreeViewTest, InsertPlacesItemsWhereAsked) {
       {"sorted before all", u"a", 2, {"a", "b", "d"}},
       {"after a sibling", u"x", 3, {"b", "x", "d"}},
       {"after a stranger appends", u"x", 4, {"b", "d", "x"}},
+      {"after the last sibling", u"x", 5, {"b", "d", "x"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -167,8 +168,8 @@ TEST_F(TreeViewTest, InsertPlacesItemsWhereAsked) {
     const HTREEITEM stranger = Insert(other, u"stranger");
     const HTREEITEM top = Insert(TVI_ROOT, u"top");
     const HTREEITEM first = Insert(top, u"b");
-    Insert(top, u"d");
-    const HTREEITEM afters[] = {TVI_FIRST, TVI_LAST, TVI_SORT, first, stranger};
+    const HTREEITEM last = Insert(top, u"d");
+    const HTREEITEM afters[] = {TVI_FIRST, TVI_LAST, TVI_SORT, first, stranger, last};
     Insert(top, c.text, afters[c.after]);
     std::vector<std::string> order;
     for (HTREEITEM i = Next(TVGN_CHILD, top); i; i = Next(TVGN_NEXT, i)) order.push_back(Name(i));

@@ -20,6 +20,27 @@ TEST(CodePage, EveryAnsiByteSurvivesARoundTrip) {
   EXPECT_EQ(Utf8ToAnsi(AnsiToUtf8(all)), all);
 }
 
+// Long texts go through in blocks: a character that needs more than a copy must be found at any
+// place in a block and in the tail after the last whole block.
+TEST(CodePage, OneSpecialCharacterAnywhereInALongTextIsConverted) {
+  for (std::size_t at = 0; at < 21; ++at) {
+    SCOPED_TRACE(at);
+    std::string ansi(21, 'a');
+    ansi[at] = '\x80';  // the euro sign in the code page, U+20AC
+    std::u16string wide(21, u'a');
+    wide[at] = 0x20AC;
+    std::string utf8 = std::string(at, 'a') + "\xE2\x82\xAC" + std::string(20 - at, 'a');
+    EXPECT_EQ(AnsiToWide(ansi), wide);
+    EXPECT_EQ(WideToAnsi(wide), ansi);
+    EXPECT_EQ(Utf8ToWide(utf8), wide);
+    std::u16string unmapped = wide;
+    unmapped[at] = 0x0416;  // no place in the code page
+    bool used = false;
+    EXPECT_EQ(WideToAnsi(unmapped, &used), std::string(at, 'a') + "?" + std::string(20 - at, 'a'));
+    EXPECT_TRUE(used);
+  }
+}
+
 TEST(CodePage, HighBytesFollowTheCodePageTable) {
   struct Case { unsigned char byte; char16_t wide; };
   const Case cases[] = {

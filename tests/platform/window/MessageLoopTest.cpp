@@ -1,5 +1,7 @@
 #include "tests/platform/window/MessageLog.h"
 
+#include <stdexcept>
+
 namespace win::test {
 namespace {
 
@@ -136,6 +138,73 @@ TEST_F(Loop, GetMessageWaitsForTheNextTimerWithoutSpinning) {
   EXPECT_EQ(clock.NowMs(), start + 250) << "the virtual clock jumped straight to the deadline";
   KillTimer(hwnd, 4);
   EXPECT_THROW(GetMessageW(&msg, nullptr, 0, 0), std::logic_error) << "nothing can ever come";
+}
+
+// Passes the test's virtual clock through and stops a loop that reads it without end, so that a
+// loop that spins fails its test instead of hanging it.
+class GuardedClock final : public Clock {
+ public:
+  explicit GuardedClock(VirtualClock& inner) : m_inner(inner) {}
+  std::uint64_t NowMs() const override {
+    if (++m_reads > kMostReads) throw std::runtime_error("the message loop spins");
+    return m_inner.NowMs();
+  }
+  void SleepUntil(std::uint64_t deadline) override { m_inner.SleepUntil(deadline); }
+  bool IsVirtual() const override { return true; }
+
+ private:
+  static constexpr int kMostReads = 10000;
+  VirtualClock& m_inner;
+  mutable int m_reads = 0;
+};
+
+class FilteredLoop : public Loop {
+ protected:
+  void SetUp() override {
+    Loop::SetUp();
+    SetClock(&guard);
+  }
+  GuardedClock guard{clock};
+};
+
+TEST_F(FilteredLoop, GetMessageForOneWindowReadsPastInputForAnother) {
+  const HWND a = MakeTop(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+  const HWND b = MakeTop(WS_OVERLAPPEDWINDOW | WS_VISIBLE, {500, 100, 700, 300});
+  Pump();
+  screen->MoveMouse(200, 200);
+  screen->MoveMouse(600, 200);
+  MSG msg;
+  ASSERT_TRUE(GetMessageW(&msg, b, 0, 0));
+  EXPECT_EQ(msg.hwnd, b);
+  EXPECT_EQ(msg.message, WM_MOUSEMOVE);
+  ASSERT_TRUE(PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE));
+  EXPECT_EQ(msg.hwnd, a) << "the input passed over is kept";
+  EXPECT_EQ(msg.message, WM_MOUSEMOVE);
+}
+
+TEST_F(FilteredLoop, GetMessageForOneWindowFindsThePaintOfItsChildBehindAnotherWindow) {
+  const HWND lower = MakeTop(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+  const HWND child = MakeChild(lower, {10, 10, 60, 40});
+  const HWND upper = MakeTop(WS_OVERLAPPEDWINDOW | WS_VISIBLE, {500, 100, 700, 300});
+  Pump();
+  InvalidateRect(child, nullptr, TRUE);
+  InvalidateRect(upper, nullptr, TRUE);
+  MSG msg;
+  ASSERT_TRUE(PeekMessageW(&msg, nullptr, WM_PAINT, WM_PAINT, PM_NOREMOVE));
+  ASSERT_EQ(msg.hwnd, upper) << "without a filter the upper window paints first";
+  ASSERT_TRUE(GetMessageW(&msg, lower, 0, 0));
+  EXPECT_EQ(msg.hwnd, child);
+  EXPECT_EQ(msg.message, WM_PAINT);
+}
+
+TEST_F(FilteredLoop, AFilterThatLeavesOutWmTimerIsNotWokenByADueTimer) {
+  const HWND hwnd = MakeTop();
+  SetTimer(hwnd, 1, 10, nullptr);
+  clock.Advance(20);
+  MSG msg;
+  EXPECT_THROW(GetMessageW(&msg, nullptr, WM_KEYFIRST, WM_KEYLAST), std::logic_error) << "only input could come";
+  ASSERT_TRUE(PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE));
+  EXPECT_EQ(msg.message, WM_TIMER) << "the timer still ticks for a loop that takes it";
 }
 
 HHOOK g_getMessage = nullptr;

@@ -15,10 +15,8 @@
 #include "classlib/graphics/JPEGImage.h"
 #include "tests/platform/system/ScopedEnvironment.h"
 #include "tests/skin/data/png/PngTestEncoder.h"
+#include "tests/support/JpegFile.h"
 #include "tools/skinpack/SkinPackWriter.h"
-
-// After the platform's headers: it defines TRUE and FALSE as macros.
-#include <jpeglib.h>
 
 namespace {
 
@@ -36,29 +34,7 @@ Bytes BmpFile(int width, int height, cl::TPixelFormat format = cl::pf24bit) {
 
 // A grey JPEG of the given size.
 Bytes JpegFile(int width, int height) {
-  jpeg_compress_struct info{};
-  jpeg_error_mgr errors{};
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&info);
-  unsigned char* buffer = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&info, &buffer, &size);
-  info.image_width = static_cast<JDIMENSION>(width);
-  info.image_height = static_cast<JDIMENSION>(height);
-  info.input_components = 1;
-  info.in_color_space = JCS_GRAYSCALE;
-  jpeg_set_defaults(&info);
-  jpeg_start_compress(&info, TRUE);
-  std::vector<JSAMPLE> row(static_cast<std::size_t>(width), 128);
-  while (info.next_scanline < info.image_height) {
-    JSAMPROW rows[1] = {row.data()};
-    jpeg_write_scanlines(&info, rows, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  Bytes out(buffer, buffer + size);
-  std::free(buffer);
-  return out;
+  return vesp::test::MakeJpeg(width, height, [](int, int) { return 0x808080u; });
 }
 
 struct NoNotices : TsSkinNotices {

@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "classlib/Streams.h"
+#include "classlib/graphics/JPEGImage.h"
 #include "skin/paint/ColorMath.h"
 #include "tests/skin/paint/SkinPaintFixture.h"
 #include "tests/support/Golden.h"
+#include "tests/support/JpegFile.h"
 
 namespace {
 
@@ -188,6 +191,97 @@ TEST_F(SectionBackground, Pictures) {
   for (int y = 2; y < 38; ++y)
     for (int x = 82; x < 118; ++x) ASSERT_EQ(PixelAt(*bmp, x, y), PixelAt(*parent, x, y)) << x << "," << y;
   EXPECT_TRUE(vesp::test::MatchesGolden(bmp->Handle(), "skin/paint/section-transparency.png"));
+}
+
+// Large pattern pictures (JPEG) and textures with a picture of their own are tiled whole from the
+// area's corner, whatever the texture's draw mode.
+class SectionPatterns : public SkinPaintTest {
+ protected:
+  void SetUp() override {
+    SkinPaintTest::SetUp();
+    // Without a texture of these names the section falls back to its pattern pictures.
+    s_skin->ma[texture].PropertyName = "NOTHING";
+    s_skin->ma[hotTexture].PropertyName = "NOTHING";
+    // 8 x 8 blocks of six colours, 24 x 16.
+    const auto bytes = vesp::test::MakeJpeg(24, 16, [](int x, int y) {
+      static const std::uint32_t blocks[] = {0xE03020, 0x20A0E0, 0xF0D040, 0x308030, 0x7030A0, 0xF0F0F0};
+      return blocks[(y / 8) * 3 + x / 8];
+    });
+    cl::TMemoryStream stream;
+    stream.WriteBuffer(bytes.data(), static_cast<cl::Int64>(bytes.size()));
+    stream.SetPosition(0);
+    auto jpeg = std::make_shared<cl::TJPEGImage>();
+    jpeg->LoadFromStream(stream);
+    picture = jpeg.get();
+    s_skin->pa.push_back({jpeg, "SECTION", "PATTERN"});
+    // A small picture that became a texture of its own, 5 x 3; its draw mode (stretch) is not used.
+    own = AddMask("SECTION", "HOTPATTERN", {0, 0, 5, 3}, 1, 0, 1);
+    s_skin->ma[own].Bmp = std::shared_ptr<cl::TBitmap>(Make24(5, 3, Pattern).release());
+  }
+  cl::TColor PicturePixel(int x, int y) { return PixelAt(const_cast<cl::TBitmap&>(picture->Bitmap()), x, y); }
+
+  cl::TJPEGImage* picture = nullptr;
+  int own = -1;
+};
+
+TEST_F(SectionPatterns, TiledWholeFromTheAreasCorner) {
+  const cl::TColor colour = Section().Color;
+  const cl::TColor hot = Section().HotColor;
+  auto fade = [](cl::TColor c, cl::TColor to, double p) {
+    auto ch = [&](int s) { return Nearest((c >> s & 0xFF) * p + (to >> s & 0xFF) * (1 - p)); };
+    return Rgb(ch(0), ch(8), ch(16));
+  };
+  const struct {
+    const char* name;
+    int state, image;
+    std::function<cl::TColor(int, int)> want;  // at (x, y) of the area
+  } cases[] = {
+      {"JPEG pattern", 0, 100, [&](int x, int y) { return PicturePixel(x % 24, y % 16); }},
+      {"JPEG pattern faded", 0, 60, [&](int x, int y) { return fade(PicturePixel(x % 24, y % 16), colour, 0.6); }},
+      {"own picture in the hot state", 1, 100, [](int x, int y) { return Pattern(x % 5, y % 3); }},
+      {"own picture faded", 1, 25, [&](int x, int y) { return fade(Pattern(x % 5, y % 3), hot, 0.25); }},
+  };
+  const cl::TRect r{3, 2, 53, 37};  // 50 x 35: cut tiles at the right and bottom
+  for (const auto& c : cases) {
+    Section().ImagePercent = Section().HotImagePercent = c.image;
+    auto bmp = Make24(56, 40, [](int, int) { return Grey(33); });
+    PaintSectionBackground(0, "SECTION", EmptyCacheRef, c.state, r, {0, 0}, bmp.get());
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 56; ++x) {
+        const bool in = x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+        ASSERT_EQ(PixelAt(*bmp, x, y), in ? c.want(x - r.left, y - r.top) : Grey(33)) << c.name << " at " << x << "," << y;
+      }
+  }
+  // The direct painter takes no pattern pictures: the plain colour.
+  Section().ImagePercent = 100;
+  auto bmp = Make24(56, 40, [](int, int) { return Grey(33); });
+  PaintSectionBackgroundDirect(0, -1, -1, 0, EmptyCacheRef, 0, r, {0, 0}, bmp.get());
+  EXPECT_EQ(PixelAt(*bmp, 10, 10), colour);
+}
+
+// The JPEG pattern opaque, then under a gradient at transparency 40 over a parent, and the picture
+// of its own in the hot state faded over the same parent.
+TEST_F(SectionPatterns, Pictures) {
+  auto parent = Make24(150, 50, [](int x, int y) { return (x / 5 + y / 5) % 2 ? Rgb(240, 230, 40) : Rgb(20, 20, 60); });
+  auto bmp = Make24(150, 50, [](int, int) { return Grey(0); });
+  const CacheRef ci = MakeCacheRef(parent.get(), 0, 0);
+  const cl::TRect areas[] = {{2, 2, 48, 48}, {52, 2, 98, 48}, {102, 2, 148, 48}};
+  Section().ImagePercent = 100;
+  PaintSectionBackground(0, "SECTION", ci, 0, areas[0], {areas[0].left, areas[0].top}, bmp.get());
+  Section().ImagePercent = 60;
+  Section().GradientPercent = 40;
+  Section().GradientArray = {TsGradPoint{Rgb(255, 255, 255), Rgb(0, 0, 80), 100, 0}};
+  Section().Transparency = 40;
+  PaintSectionBackground(0, "SECTION", ci, 0, areas[1], {areas[1].left, areas[1].top}, bmp.get());
+  Section().HotImagePercent = 70;
+  Section().HotTransparency = 40;
+  PaintSectionBackground(0, "SECTION", ci, 1, areas[2], {areas[2].left, areas[2].top}, bmp.get());
+  // Region by region: the opaque pattern is the picture exactly, the gaps are untouched.
+  for (int y = 2; y < 48; ++y)
+    for (int x = 2; x < 48; ++x) ASSERT_EQ(PixelAt(*bmp, x, y), PicturePixel((x - 2) % 24, (y - 2) % 16)) << x << "," << y;
+  for (int y = 0; y < 50; ++y)
+    for (int x : {0, 1, 48, 51, 98, 101, 148, 149}) ASSERT_EQ(PixelAt(*bmp, x, y), Grey(0)) << x << "," << y;
+  EXPECT_TRUE(vesp::test::MatchesGolden(bmp->Handle(), "skin/paint/section-patterns.png"));
 }
 
 }  // namespace
