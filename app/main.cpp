@@ -11,6 +11,7 @@
 #include "platform/clock/Clock.h"
 #include "platform/display/x11/X11Display.h"
 #include "platform/gdi/Icons.h"
+#include "skin/data/acShellCtrls.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ int main() {
     std::fprintf(stderr, "vesperine: cannot open the X display; running without a screen\n");
 
   cl::TFormsUnit forms;
+  TShellFoldersUnit shellFolders;
   cl::Application->Initialize();
   cl::Application->SetTitle("Vesperine");
   // The program carries no icon resource; the standard application icon stands for it in the

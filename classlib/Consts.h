@@ -28,6 +28,9 @@ inline constexpr const char* SResNotFound = "Resource %s not found";
 inline constexpr const char* SDuplicateName = "A component named %s already exists";
 inline constexpr const char* SInvalidName = "'%s' is not a valid component name";
 inline constexpr const char* SAssignError = "Cannot assign a %s to a %s";
+inline constexpr const char* SInvalidPropertyElement = "Invalid property element: %s";
+
+inline constexpr const char* SOleError = "OLE error %.8x";
 
 inline constexpr const char* SRegSetDataFailed = "Failed to set data for '%s'";
 inline constexpr const char* SRegGetDataFailed = "Failed to get data for '%s'";

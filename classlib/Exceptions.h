@@ -64,6 +64,9 @@ CL_EXCEPTION(EInvalidOperation, Exception);
 // A failed Assert: the message is the asserted condition's text.
 CL_EXCEPTION(EAssertionFailed, Exception);
 
+// Published properties
+CL_EXCEPTION(EPropertyConvertError, Exception);
+
 // Registry
 CL_EXCEPTION(ERegistryException, Exception);
 

@@ -10,6 +10,7 @@
 #include "platform/menus/SystemMenu.h"
 #include "platform/region/RegionApi.h"
 #include "platform/window/Activation.h"
+#include "platform/window/Cursors.h"
 #include "platform/window/DcGeometry.h"
 #include "platform/window/DefWindowProc.h"
 #include "platform/window/Hooks.h"

@@ -3,12 +3,19 @@
 #include <algorithm>
 
 #include "classlib/Exceptions.h"
+#include "classlib/TypInfo.h"
 #include "classlib/controls/WinControl.h"
 #include "platform/Api.h"
 
 namespace cl {
 
 namespace {
+// What code that knows a control only by its class name may read and write by name.
+const bool g_published = (PublishProperties(TControl::StaticClass(),
+                                            {OrdProperty("Color", &TControl::Color, &TControl::SetColor),
+                                             ObjectProperty("Font", &TControl::Font)}),
+                          true);
+
 TControl* g_captureControl = nullptr;
 TControl* g_mouseControl = nullptr;
 

@@ -5,6 +5,7 @@
 
 #include "classlib/Exceptions.h"
 #include "classlib/Format.h"
+#include "classlib/forms/Screen.h"
 #include "platform/Api.h"
 #include "platform/controls/OwnerDraw.h"
 #include "platform/gdi/Gdi.h"
@@ -57,6 +58,15 @@ TWinControl* FindControl(win::HWND hwnd) {
   if (!hwnd) return nullptr;
   const auto it = BoundWindows().find(hwnd);
   return it == BoundWindows().end() ? nullptr : it->second;
+}
+
+TControl* FindDragTarget(TPoint pos, bool allowDisabled) {
+  win::HWND hwnd = win::WindowFromPoint(pos);
+  TWinControl* window = nullptr;
+  while (hwnd && !(window = FindControl(hwnd))) hwnd = win::GetParent(hwnd);
+  if (!window) return nullptr;
+  if (TControl* child = window->ControlAtPos(window->ScreenToClient(pos), allowDisabled)) return child;
+  return window;
 }
 
 win::LRESULT ClassLibWindowProc(win::HWND hwnd, win::UINT msg, win::WPARAM wp, win::LPARAM lp) {
@@ -133,6 +143,7 @@ void TWinControl::CreateParams(TCreateParams& params) {
   params.WndParent = Parent() ? Parent()->Handle() : m_parentWindow;
   params.WindowClass.style = win::CS_VREDRAW | win::CS_HREDRAW | win::CS_DBLCLKS;
   params.WindowClass.lpfnWndProc = win::DefWindowProcA;
+  params.WindowClass.hCursor = win::LoadCursorA(nullptr, win::IDC_ARROW);
   params.WinClassName = ClassName();
 }
 
@@ -552,6 +563,24 @@ bool TWinControl::IsControlMouseMsg(TMessage& message) {
   return true;
 }
 
+bool TWinControl::SetCursorOfClient(TMessage& message) {
+  using namespace win;
+  if (reinterpret_cast<HWND>(message.WParam) != m_handle || static_cast<SHORT>(message.LParamLo()) != HTCLIENT || !Screen)
+    return false;
+  // The screen's cursor wins; else the graphic child under the mouse, else this control's own.
+  TCursor cursor = Screen->Cursor();
+  if (cursor == crDefault) {
+    POINT p;
+    GetCursorPos(&p);
+    if (const TControl* child = ControlAtPos(ScreenToClient({p.x, p.y}), false)) cursor = child->Cursor();
+    if (cursor == crDefault) cursor = Cursor();
+  }
+  if (cursor == crDefault) return false;
+  win::SetCursor(Screen->Cursors(cursor));
+  message.Result = 1;
+  return true;
+}
+
 bool TWinControl::ReflectToChild(win::HWND child, TMessage& message) {
   TWinControl* control = FindControl(child);
   if (!control || control == this) return false;
@@ -631,6 +660,9 @@ void TWinControl::WndProc(TMessage& message) {
       if (message.WParam && m_handle &&
           ReflectToChild(GetDlgItem(m_handle, static_cast<int>(message.WParam)), message))
         return;
+      break;
+    case WM_SETCURSOR:
+      if (SetCursorOfClient(message)) return;
       break;
     case WM_WINDOWPOSCHANGED:
       DefaultHandler(message);

@@ -124,6 +124,9 @@ class TWinControl : public TControl {
  private:
   void MainWndProc(TMessage& message);
   bool IsControlMouseMsg(TMessage& message);
+  // WM_SETCURSOR over the client area: shows the cursor of the screen or of the control under the
+  // mouse; false leaves it to the window's default (its class's cursor).
+  bool SetCursorOfClient(TMessage& message);
   // Reflects a notification of a child window back to it as CN_*; false when no control owns it.
   bool ReflectToChild(win::HWND child, TMessage& message);
   void HandleFocusMessage(TMessage& message);
@@ -143,5 +146,8 @@ class TWinControl : public TControl {
 
 // The control whose window this is (a window made by the class library), or nullptr.
 TWinControl* FindControl(win::HWND hwnd);
+// The control under a screen point: a graphic child of the class-library window there (disabled
+// ones too when allowDisabled), else that window; nullptr over windows that are not ours.
+TControl* FindDragTarget(TPoint pos, bool allowDisabled);
 
 }  // namespace cl

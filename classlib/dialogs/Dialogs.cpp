@@ -1,94 +1,118 @@
 #include "classlib/dialogs/Dialogs.h"
 
-#include "classlib/forms/Application.h"
-#include "classlib/forms/Form.h"
-#include "platform/Api.h"
-#include "platform/controls/Button.h"
-#include "platform/controls/EditMessages.h"
-#include "platform/controls/Static.h"
-#include "platform/dialogs/DialogBuilder.h"
-#include "platform/gdi/Gdi.h"
-#include "platform/gdi/text/Text.h"
-#include "platform/window/AnsiText.h"
-
 #include <algorithm>
+
+#include "classlib/dialogs/MessageForm.h"
+#include "classlib/extctrls/Image.h"
+#include "classlib/forms/Application.h"
+#include "classlib/forms/Screen.h"
+#include "classlib/graphics/Icon.h"
+#include "classlib/graphics/Picture.h"
+#include "classlib/stdctrls/Button.h"
+#include "classlib/stdctrls/Edit.h"
+#include "classlib/stdctrls/Label.h"
+#include "platform/Api.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/gdi/Icons.h"
+#include "platform/gdi/text/Text.h"
 
 namespace cl {
 namespace {
 
-win::HWND DialogOwner() {
-  if (win::HWND active = win::GetActiveWindow()) return active;
-  return Application ? Application->Handle() : nullptr;
+// Text measured in a font on the screen, for laying a dialog out before it has a window.
+class TScreenText {
+ public:
+  explicit TScreenText(TFont* font) : m_dc(win::GetDC(nullptr)), m_old(win::SelectObject(m_dc, font->Handle())) {}
+  ~TScreenText() {
+    win::SelectObject(m_dc, m_old);
+    win::ReleaseDC(nullptr, m_dc);
+  }
+  TScreenText(const TScreenText&) = delete;
+  TScreenText& operator=(const TScreenText&) = delete;
+
+  // The dialog unit base: the average letter's width and the line's height.
+  TPoint AverageCharSize() const {
+    static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    win::SIZE size;
+    win::GetTextExtentPoint32A(m_dc, kLetters, 52, &size);
+    return {(size.cx / 26 + 1) / 2, size.cy};
+  }
+  // The text wrapped at maxWidth.
+  TRect Wrapped(const String& text, int maxWidth) const {
+    TRect r{0, 0, maxWidth, 0};
+    win::DrawTextA(m_dc, text.c_str(), static_cast<int>(text.size()), &r,
+                   win::DT_CALCRECT | win::DT_WORDBREAK | win::DT_EXPANDTABS | win::DT_NOPREFIX);
+    return r;
+  }
+
+ private:
+  win::HDC m_dc;
+  win::HGDIOBJ m_old;
+};
+
+// Sizes in dialog units: x in quarters of the average letter's width, y in eighths of the line.
+struct TDialogUnits {
+  TPoint base;
+  int X(int units) const { return units * base.x / 4; }
+  int Y(int units) const { return units * base.y / 8; }
+};
+
+void UseDialogLook(TForm& form, const String& caption) {
+  form.SetBorderStyle(bsDialog);
+  form.SetPosition(poScreenCenter);
+  form.Font()->SetName("Tahoma");
+  form.Font()->SetHeight(-11);
+  form.SetCaption(caption);
 }
 
-int ShowBox(const String& text, const String& caption, win::UINT flags) {
-  return PlatformMessageBox(DialogOwner(), text, caption, flags);
+template <class T>
+T* AddControl(TForm& form, const String& name) {
+  T* control = NewComponent<T>(&form);
+  control->SetName(name);
+  control->SetParent(&form);
+  return control;
+}
+
+struct TButtonKind {
+  TMsgDlgBtn button;
+  const char* name;
+  const char* caption;
+  TModalResult result;
+};
+
+constexpr TButtonKind kButtonKinds[] = {
+    {mbYes, "Yes", "&Yes", mrYes},          {mbNo, "No", "&No", mrNo},
+    {mbOK, "OK", "OK", mrOk},               {mbCancel, "Cancel", "Cancel", mrCancel},
+    {mbAbort, "Abort", "&Abort", mrAbort},  {mbRetry, "Retry", "&Retry", mrRetry},
+    {mbIgnore, "Ignore", "&Ignore", mrIgnore}, {mbAll, "All", "&All", mrAll},
+    {mbNoToAll, "NoToAll", "N&o to All", mrNoToAll}, {mbYesToAll, "YesToAll", "Yes to &All", mrYesToAll},
+    {mbHelp, "Help", "&Help", mrNone},
+};
+
+win::LPCSTR IconOf(TMsgDlgType type) {
+  switch (type) {
+    case mtWarning: return win::MAKEINTRESOURCEA(win::IDI_EXCLAMATION_ID);
+    case mtError: return win::MAKEINTRESOURCEA(win::IDI_HAND_ID);
+    case mtInformation: return win::MAKEINTRESOURCEA(win::IDI_ASTERISK_ID);
+    case mtConfirmation: return win::MAKEINTRESOURCEA(win::IDI_QUESTION_ID);
+    case mtCustom: break;
+  }
+  return nullptr;
+}
+
+TMsgDlgBtn DefaultButtonOf(TMsgDlgButtons buttons) {
+  if (buttons & mbOK) return mbOK;
+  if (buttons & mbYes) return mbYes;
+  return mbRetry;
+}
+
+TMsgDlgBtn CancelButtonOf(TMsgDlgButtons buttons) {
+  if (buttons & mbCancel) return mbCancel;
+  if (buttons & mbNo) return mbNo;
+  return mbOK;
 }
 
 String ApplicationTitle() { return Application ? Application->Title() : String(); }
-
-// The input box's layout, in pixels.
-constexpr int kMargin = 8;
-constexpr int kWidth = 300;
-constexpr int kPromptHeight = 16;
-constexpr int kEditHeight = 21;
-constexpr int kButtonWidth = 75;
-constexpr int kButtonHeight = 25;
-constexpr int kEditId = 100;
-
-struct InputState {
-  String* value;
-};
-
-win::INT_PTR InputProc(win::HWND dialog, win::UINT msg, win::WPARAM wp, win::LPARAM lp) {
-  if (msg == win::WM_INITDIALOG) {
-    win::SetWindowLongPtrW(dialog, win::DWLP_USER, lp);
-    win::SetDlgItemTextA(dialog, kEditId, reinterpret_cast<InputState*>(lp)->value->c_str());
-    win::SendDlgItemMessageW(dialog, kEditId, win::EM_SETSEL, 0, -1);
-    return win::TRUE;
-  }
-  if (msg != win::WM_COMMAND || win::HIWORD(wp) != win::BN_CLICKED) return win::FALSE;
-  if (win::LOWORD(wp) == win::IDOK) {
-    auto* state = reinterpret_cast<InputState*>(win::GetWindowLongPtrW(dialog, win::DWLP_USER));
-    const win::HWND edit = win::GetDlgItem(dialog, kEditId);
-    String text(static_cast<std::size_t>(win::GetWindowTextLengthA(edit)) + 1, '\0');
-    text.resize(static_cast<std::size_t>(win::GetWindowTextA(edit, text.data(), static_cast<int>(text.size()))));
-    *state->value = text;
-    win::EndDialog(dialog, mrOk);
-  } else if (win::LOWORD(wp) == win::IDCANCEL) {
-    win::EndDialog(dialog, mrCancel);
-  }
-  return win::TRUE;
-}
-
-win::dialogs::DialogSpec InputSpec(const String& caption, const String& prompt) {
-  win::dialogs::DialogSpec spec;
-  spec.title = win::wm::Widen(caption);
-  spec.style = win::WS_POPUP | win::WS_CAPTION | win::WS_SYSMENU | win::DS_MODALFRAME;
-  spec.exStyle = win::WS_EX_DLGMODALFRAME;
-  spec.font = static_cast<win::HFONT>(win::GetStockObject(win::DEFAULT_GUI_FONT));
-  const int inner = kWidth - 2 * kMargin;
-  int y = kMargin;
-  spec.items.push_back({u"Static", win::wm::Widen(prompt), win::SS_LEFT | win::WS_VISIBLE, 0,
-                        {kMargin, y, kMargin + inner, y + kPromptHeight}, 0xFFFF, nullptr});
-  y += kPromptHeight + 4;
-  spec.items.push_back({u"Edit", u"", win::ES_AUTOHSCROLL | win::WS_BORDER | win::WS_TABSTOP | win::WS_VISIBLE, 0,
-                        {kMargin, y, kMargin + inner, y + kEditHeight}, kEditId, nullptr});
-  y += kEditHeight + 2 * kMargin;
-  int x = kWidth / 2 - kButtonWidth - 4;
-  spec.items.push_back({u"Button", u"OK", win::BS_DEFPUSHBUTTON | win::WS_TABSTOP | win::WS_GROUP | win::WS_VISIBLE, 0,
-                        {x, y, x + kButtonWidth, y + kButtonHeight}, win::IDOK, nullptr});
-  x += kButtonWidth + 8;
-  spec.items.push_back({u"Button", u"Cancel", win::BS_PUSHBUTTON | win::WS_TABSTOP | win::WS_VISIBLE, 0,
-                        {x, y, x + kButtonWidth, y + kButtonHeight}, win::IDCANCEL, nullptr});
-  win::RECT frame{0, 0, kWidth, y + kButtonHeight + kMargin};
-  win::AdjustWindowRectEx(&frame, spec.style, win::FALSE, spec.exStyle);
-  const int w = frame.right - frame.left, h = frame.bottom - frame.top;
-  // Centred on the screen, as the class library places its own dialogs.
-  const int left = (win::GetSystemMetrics(win::SM_CXSCREEN) - w) / 2, top = (win::GetSystemMetrics(win::SM_CYSCREEN) - h) / 2;
-  spec.windowRect = {left, top, left + w, top + h};
-  return spec;
-}
 
 }  // namespace
 
@@ -120,21 +144,98 @@ win::UINT MessageDlgFlags(TMsgDlgType type, TMsgDlgButtons buttons) {
   return flags;
 }
 
-void ShowMessage(const String& message) { ShowBox(message, ApplicationTitle(), win::MB_OK); }
+TOwned<TMessageForm> CreateMessageDialog(const String& message, TMsgDlgType type, TMsgDlgButtons buttons) {
+  auto form = MakeComponent<TMessageForm>();
+  UseDialogLook(*form, type == mtCustom ? ApplicationTitle() : MessageDlgCaption(type));
+  const TScreenText measure(form->Font());
+  const TDialogUnits units{measure.AverageCharSize()};
+  const int horzMargin = units.X(8), vertMargin = units.Y(8), horzSpacing = units.X(10), vertSpacing = units.Y(10);
+  const int buttonWidth = units.X(50), buttonHeight = units.Y(14), buttonSpacing = units.X(4);
+
+  const int screenWidth = Screen ? Screen->Width() : win::GetSystemMetrics(win::SM_CXSCREEN);
+  const TRect text = measure.Wrapped(message, screenWidth / 2);
+  const win::LPCSTR iconId = IconOf(type);
+  constexpr int kIconSize = 32;
+  int iconTextWidth = text.right, iconTextHeight = text.bottom;
+  if (iconId) {
+    iconTextWidth += kIconSize + horzSpacing;
+    iconTextHeight = std::max(iconTextHeight, kIconSize);
+  }
+  int buttonCount = 0;
+  for (const TButtonKind& kind : kButtonKinds)
+    if (buttons & kind.button) ++buttonCount;
+  const int buttonGroupWidth = buttonCount > 0 ? buttonCount * buttonWidth + (buttonCount - 1) * buttonSpacing : 0;
+  form->SetClientWidth(std::max(iconTextWidth, buttonGroupWidth) + 2 * horzMargin);
+  form->SetClientHeight(iconTextHeight + buttonHeight + vertSpacing + 2 * vertMargin);
+
+  if (iconId) {
+    auto* image = AddControl<TImage>(*form, "Image");
+    image->Picture()->Icon()->SetHandle(win::LoadIconA(nullptr, iconId));
+    image->SetBounds(horzMargin, vertMargin, kIconSize, kIconSize);
+  }
+  auto* label = AddControl<TLabel>(*form, "Message");
+  label->SetShowAccelChar(false);
+  label->SetWordWrap(true);
+  label->SetCaption(message);
+  label->SetBounds(iconTextWidth - text.right + horzMargin, vertMargin, text.right, text.bottom);
+
+  const TMsgDlgBtn defaultButton = DefaultButtonOf(buttons), cancelButton = CancelButtonOf(buttons);
+  int x = (form->ClientWidth() - buttonGroupWidth) / 2;
+  for (const TButtonKind& kind : kButtonKinds) {
+    if (!(buttons & kind.button)) continue;
+    auto* button = AddControl<TButton>(*form, kind.name);
+    button->SetCaption(kind.caption);
+    button->SetModalResult(kind.result);
+    if (kind.button == cancelButton) button->SetCancel(true);
+    if (kind.button == defaultButton) {
+      button->SetDefault(true);
+      form->SetActiveControl(button);
+    }
+    button->SetBounds(x, iconTextHeight + vertMargin + vertSpacing, buttonWidth, buttonHeight);
+    x += buttonWidth + buttonSpacing;
+  }
+  return form;
+}
+
+void ShowMessage(const String& message) { MessageDlg(message, mtCustom, mbOK); }
 
 int MessageDlg(const String& message, TMsgDlgType type, TMsgDlgButtons buttons, int) {
-  const String caption = type == mtCustom ? ApplicationTitle() : MessageDlgCaption(type);
-  return ShowBox(message, caption, MessageDlgFlags(type, buttons));
+  return CreateMessageDialog(message, type, buttons)->ShowModal();
 }
 
 bool InputQuery(const String& caption, const String& prompt, String& value) {
-  String edited = value;
-  InputState state{&edited};
-  const win::HWND owner = win::dialogs::ModalOwner(DialogOwner());
-  const win::HWND dialog = win::dialogs::Build(InputSpec(caption, prompt), owner, InputProc, reinterpret_cast<win::LPARAM>(&state));
-  if (!dialog) return false;
-  if (win::dialogs::RunModal(dialog, owner) != mrOk) return false;
-  value = edited;
+  auto form = MakeComponent<TForm>();
+  UseDialogLook(*form, caption);
+  const TDialogUnits units{TScreenText(form->Font()).AverageCharSize()};
+  form->SetClientWidth(units.X(180));
+
+  auto* label = AddControl<TLabel>(*form, "Prompt");
+  label->SetWordWrap(true);
+  label->SetBounds(units.X(8), units.Y(8), units.X(164), label->Height());
+  label->SetCaption(prompt);
+
+  auto* edit = AddControl<TEdit>(*form, "Edit");
+  edit->SetBounds(label->Left(), label->Top() + label->Height() + 5, units.X(164), edit->Height());
+  edit->SetText(value);
+  edit->SelectAll();
+  form->SetActiveControl(edit);
+
+  const int buttonTop = edit->Top() + edit->Height() + 15;
+  const int buttonWidth = units.X(50), buttonHeight = units.Y(14);
+  auto* ok = AddControl<TButton>(*form, "OK");
+  ok->SetCaption("OK");
+  ok->SetModalResult(mrOk);
+  ok->SetDefault(true);
+  ok->SetBounds(units.X(38), buttonTop, buttonWidth, buttonHeight);
+  auto* cancel = AddControl<TButton>(*form, "Cancel");
+  cancel->SetCaption("Cancel");
+  cancel->SetModalResult(mrCancel);
+  cancel->SetCancel(true);
+  cancel->SetBounds(units.X(92), buttonTop, buttonWidth, buttonHeight);
+  form->SetClientHeight(buttonTop + buttonHeight + 13);
+
+  if (form->ShowModal() != mrOk) return false;
+  value = edit->Text();
   return true;
 }
 

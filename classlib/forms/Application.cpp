@@ -34,19 +34,6 @@ win::LRESULT ApplicationWindowProc(win::HWND hwnd, win::UINT msg, win::WPARAM wp
   return message.Result;
 }
 
-// The hint of a control is its own, or the first one found among its parents.
-String HintOf(TControl* control) {
-  for (; control; control = control->Parent())
-    if (!control->Hint().empty()) return control->Hint();
-  return String();
-}
-
-// A hint may hold a short and a long part, "short|long".
-String LongHint(const String& hint) {
-  const auto bar = hint.find('|');
-  return bar == String::npos ? hint : hint.substr(bar + 1);
-}
-
 }  // namespace
 
 TMessageBoxFunction PlatformMessageBox = ShowPlatformMessageBox;
@@ -76,6 +63,9 @@ TApplication::TApplication(TComponent* owner) : TComponent(owner) {
 }
 
 TApplication::~TApplication() {
+  SetHintControl(nullptr);
+  StopHintTimer();
+  m_hintWindow.reset();
   // The forms go while the application window that owns theirs still stands.
   DestroyComponents();
   if (m_handle) win::DestroyWindow(m_handle);
@@ -96,6 +86,7 @@ void TApplication::FormCreated(TCustomForm* form) {
 void TApplication::Notification(TComponent* component, TOperation operation) {
   TComponent::Notification(component, operation);
   if (operation == opRemove && component == m_mainForm) m_mainForm = nullptr;
+  if (operation == opRemove && component == m_hintControl) CancelHint();
 }
 
 String TApplication::Title() const {
@@ -157,6 +148,7 @@ bool TApplication::ProcessMessage(win::MSG& msg) {
     m_terminated = true;
     return true;
   }
+  HintMessage(msg);
   bool handled = false;
   CallEvent(OnMessage, msg, handled);
   if (!handled && !IsKeyMessage(msg)) {
@@ -181,16 +173,9 @@ void TApplication::HandleMessage() {
 void TApplication::DoMouseIdle() {
   win::POINT point;
   win::GetCursorPos(&point);
-  win::HWND hwnd = win::WindowFromPoint(point);
-  TWinControl* window = nullptr;
-  while (hwnd && !(window = FindControl(hwnd))) hwnd = win::GetParent(hwnd);
-  TControl* control = nullptr;
-  if (window) {
-    control = window->ControlAtPos(window->ScreenToClient(point), true);
-    if (!control) control = window;
-  }
+  TControl* control = FindDragTarget(point, true);
   SetMouseControl(control);
-  SetHint(LongHint(HintOf(control)));
+  HintMouseIdle(control);
 }
 
 void TApplication::Idle() {
@@ -283,6 +268,9 @@ void TApplication::WndProc(TMessage& message) {
     case win::WM_CLOSE:
       if (m_mainForm) m_mainForm->Close();
       return;
+    case win::WM_TIMER:
+      if (HintTimerExpired(message.WParam)) return;
+      break;
     default:
       break;
   }

@@ -8,6 +8,7 @@
 
 #include "classlib/controls/Messages.h"
 #include "classlib/forms/Form.h"
+#include "classlib/forms/HintWindow.h"
 
 namespace cl {
 
@@ -74,8 +75,24 @@ class TApplication : public TComponent {
   void SetTitle(const String& title);
   win::HICON Icon() const { return m_icon; }
   void SetIcon(win::HICON icon);
+  // The long part of the hint of the control under the mouse; OnHint follows each change.
   const String& Hint() const { return m_hint; }
   void SetHint(const String& hint);
+
+  // Hints of controls with ShowHint appear after HintPause ms of the mouse resting on them (after
+  // HintShortPause when moving on from a hint just shown) and go after HintHidePause, on a click, a
+  // key or when the mouse leaves the control.
+  bool ShowHint() const { return m_showHint; }
+  void SetShowHint(bool value);
+  int HintPause() const { return m_hintPause; }
+  void SetHintPause(int ms) { m_hintPause = ms; }
+  int HintShortPause() const { return m_hintShortPause; }
+  void SetHintShortPause(int ms) { m_hintShortPause = ms; }
+  int HintHidePause() const { return m_hintHidePause; }
+  void SetHintHidePause(int ms) { m_hintHidePause = ms; }
+  // Shows the hint of the control under the given screen point now.
+  void ActivateHint(TPoint cursorPos);
+  void CancelHint();
   String ExeName() const;
 
   void Run();
@@ -116,6 +133,18 @@ class TApplication : public TComponent {
   void DoMouseIdle();
   void ShowException(const String& message);
   void FormCreated(TCustomForm* form);
+  // The hint machinery: every message of the loop passes through HintMessage, and the idle loop
+  // tells which control the mouse rests on.
+  void HintMessage(const win::MSG& msg);
+  void HintMouseMessage(const win::MSG& msg);
+  void HintMouseIdle(TControl* control);
+  void StartHintTimer(int ms, bool show);
+  void StopHintTimer();
+  // False for a timer that is not the hint's.
+  bool HintTimerExpired(win::UINT_PTR timerId);
+  void HideHint();
+  void DismissHint();
+  void SetHintControl(TControl* control);
 
   win::HWND m_handle = nullptr;
   TCustomForm* m_mainForm = nullptr;
@@ -125,7 +154,22 @@ class TApplication : public TComponent {
   String m_hint;
   win::HICON m_icon = nullptr;
   std::vector<TWindowHook> m_hooks;
+
+  bool m_showHint = true;
+  int m_hintPause = 500;
+  int m_hintShortPause = 50;
+  int m_hintHidePause = 2500;
+  TOwned<THintWindow> m_hintWindow;
+  TControl* m_hintControl = nullptr;  // whose hint is shown or about to be
+  TRect m_hintCursorRect{};           // moving within it keeps the hint as it is
+  bool m_hintActive = false;          // a hint is up (or was, a short pause ago)
+  bool m_hintTimerShows = false;      // the running timer shows the hint; else it hides it
+  bool m_hintTimerRunning = false;
 };
+
+// The part of a hint before "|" (all of it when there is none), and the part after it.
+String GetShortHint(const String& hint);
+String GetLongHint(const String& hint);
 
 extern TApplication* Application;
 

@@ -16,6 +16,12 @@ int ShowCommandOf(TWindowState state) {
     default: return win::SW_SHOWNORMAL;
   }
 }
+// Whether control, on form, can take the focus once the form shows: the form itself may still be hidden.
+bool CanFocusOn(const TControl* control, const TCustomForm* form) {
+  for (; control && control != form; control = control->Parent())
+    if (!control->Visible() || !control->Enabled()) return false;
+  return control == form;
+}
 }  // namespace
 
 TCustomForm* GetParentForm(TControl* control) {
@@ -250,8 +256,7 @@ void TCustomForm::Activated(bool active) {
 
 void TCustomForm::SetActiveControl(TWinControl* control) {
   if (control == m_activeControl) return;
-  if (control && (!control->CanFocus() || !ContainsControl(control)))
-    throw EInvalidOperation("Cannot focus a disabled or invisible window");
+  if (control && !CanFocusOn(control, this)) throw EInvalidOperation("Cannot focus a disabled or invisible window");
   m_activeControl = control;
   if (control && m_active && !HasState(csLoading)) control->SetFocus();
 }
@@ -324,21 +329,34 @@ TModalResult TCustomForm::ShowModal() {
     throw EInvalidOperation("Cannot make a visible window modal");
   if (!Application) throw EInvalidOperation("A modal form needs the application");
   win::ReleaseCapture();
+  const win::HWND activeBefore = win::GetActiveWindow();
+  // The user answers with the normal cursor, whatever the program was showing.
+  const TCursor cursorBefore = Screen ? Screen->Cursor() : crDefault;
+  if (Screen) Screen->SetCursor(crDefault);
   // Every other visible form waits while this one is up.
   std::vector<win::HWND> disabled;
+  bool besideStayOnTop = false;
   for (int i = 0; Screen && i < Screen->FormCount(); ++i) {
     TCustomForm* form = Screen->Forms(i);
-    if (form != this && form->HandleAllocated() && win::IsWindowVisible(form->Handle()) &&
-        win::IsWindowEnabled(form->Handle())) {
+    if (form == this || !form->HandleAllocated() || !win::IsWindowVisible(form->Handle())) continue;
+    besideStayOnTop |= form->FormStyle() == fsStayOnTop;
+    if (win::IsWindowEnabled(form->Handle())) {
       win::EnableWindow(form->Handle(), win::FALSE);
       disabled.push_back(form->Handle());
     }
   }
+  // What waits for an answer must not hide behind a stay-on-top form of the program.
+  const bool raised = besideStayOnTop && m_formStyle != fsStayOnTop;
+  constexpr win::UINT kZOrderOnly = win::SWP_NOMOVE | win::SWP_NOSIZE | win::SWP_NOACTIVATE;
+  if (raised) win::SetWindowPos(Handle(), win::HWND_TOPMOST, 0, 0, 0, 0, kZOrderOnly);
   m_formState |= fsModal;
   m_modalResult = mrNone;
   auto finish = [&] {
     m_formState &= ~fsModal;
+    if (raised && HandleAllocated()) win::SetWindowPos(Handle(), win::HWND_NOTOPMOST, 0, 0, 0, 0, kZOrderOnly);
     for (win::HWND hwnd : disabled) win::EnableWindow(hwnd, win::TRUE);
+    if (activeBefore && win::IsWindow(activeBefore)) win::SetActiveWindow(activeBefore);
+    if (Screen) Screen->SetCursor(cursorBefore);
   };
   try {
     Show();

@@ -4,16 +4,27 @@
 
 #include "classlib/Exceptions.h"
 #include "classlib/Format.h"
-#include "platform/window/Metrics.h"
+#include "platform/Api.h"
 
 namespace cl {
 
 TScreen* Screen = nullptr;
 
-TScreen::TScreen(TComponent* owner) : TComponent(owner), m_menuFont(std::make_unique<TFont>()) {
-  // The classic desktop's menu font.
-  m_menuFont->SetName("Tahoma");
-  m_menuFont->SetHeight(-11);
+TScreen::TScreen(TComponent* owner)
+    : TComponent(owner), m_menuFont(std::make_unique<TFont>()), m_hintFont(std::make_unique<TFont>()) {
+  // The classic desktop's menu and tool-tip font.
+  for (TFont* font : {m_menuFont.get(), m_hintFont.get()}) {
+    font->SetName("Tahoma");
+    font->SetHeight(-11);
+  }
+  const std::pair<TCursor, win::LPCSTR> standard[] = {
+      {crDefault, win::IDC_ARROW},     {crArrow, win::IDC_ARROW},       {crCross, win::IDC_CROSS},
+      {crIBeam, win::IDC_IBEAM},       {crSizeNESW, win::IDC_SIZENESW}, {crSizeNS, win::IDC_SIZENS},
+      {crSizeNWSE, win::IDC_SIZENWSE}, {crSizeWE, win::IDC_SIZEWE},     {crUpArrow, win::IDC_UPARROW},
+      {crHourGlass, win::IDC_WAIT},    {crNo, win::IDC_NO},             {crAppStart, win::IDC_APPSTARTING},
+      {crHelp, win::IDC_HELP},         {crHandPoint, win::IDC_HAND},    {crSizeAll, win::IDC_SIZEALL}};
+  for (const auto& [index, id] : standard) m_cursors[index] = win::LoadCursorA(nullptr, id);
+  m_cursors[crNone] = nullptr;
   Screen = this;
 }
 
@@ -43,6 +54,33 @@ void TScreen::RemoveForm(TCustomForm* form) {
     m_activeForm = nullptr;
     m_activeControl = nullptr;
   }
+}
+
+win::HCURSOR TScreen::Cursors(TCursor index) const {
+  const auto it = m_cursors.find(index);
+  return it == m_cursors.end() ? m_cursors.at(crDefault) : it->second;
+}
+
+void TScreen::SetCursors(TCursor index, win::HCURSOR cursor) {
+  // crDefault always stands for the arrow.
+  if (index != crDefault) m_cursors[index] = cursor;
+}
+
+void TScreen::SetCursor(TCursor cursor) {
+  if (cursor == m_cursor) return;
+  m_cursor = cursor;
+  if (cursor != crDefault) {
+    win::SetCursor(Cursors(cursor));
+    return;
+  }
+  // Back to each window's own: the one under the mouse chooses again.
+  win::POINT p;
+  win::GetCursorPos(&p);
+  const win::HWND hwnd = win::WindowFromPoint(p);
+  if (!hwnd) return;
+  const win::LPARAM at = win::MAKELPARAM(static_cast<win::WORD>(p.x), static_cast<win::WORD>(p.y));
+  const auto hit = static_cast<win::WORD>(win::SendMessageA(hwnd, win::WM_NCHITTEST, 0, at));
+  win::SendMessageA(hwnd, win::WM_SETCURSOR, reinterpret_cast<win::WPARAM>(hwnd), win::MAKELPARAM(hit, win::WM_MOUSEMOVE));
 }
 
 void TScreen::SetActiveForm(TCustomForm* form) { m_activeForm = form; }

@@ -1,9 +1,11 @@
 #pragma once
 // TScreen: the forms of the program and the screen they are on.
+#include <map>
 #include <memory>
 #include <vector>
 
 #include "classlib/Component.h"
+#include "classlib/controls/Control.h"
 #include "classlib/graphics/Font.h"
 
 namespace cl {
@@ -28,6 +30,16 @@ class TScreen : public TComponent {
   int WorkAreaHeight() const;
   // The font of menu items.
   TFont* MenuFont() const { return m_menuFont.get(); }
+  // The font of hint windows.
+  TFont* HintFont() const { return m_hintFont.get(); }
+
+  // A cursor other than crDefault shows everywhere in the program, over every control's own.
+  TCursor Cursor() const { return m_cursor; }
+  void SetCursor(TCursor cursor);
+  // The cursor handle of an index; the arrow for an index without one. Handles put in are the
+  // program's, the screen does not free them.
+  win::HCURSOR Cursors(TCursor index) const;
+  void SetCursors(TCursor index, win::HCURSOR cursor);
 
   // Kept by the forms themselves.
   void AddForm(TCustomForm* form);
@@ -37,6 +49,9 @@ class TScreen : public TComponent {
 
  private:
   std::unique_ptr<TFont> m_menuFont;
+  std::unique_ptr<TFont> m_hintFont;
+  std::map<TCursor, win::HCURSOR> m_cursors;
+  TCursor m_cursor = crDefault;
   std::vector<TCustomForm*> m_forms;
   TCustomForm* m_activeForm = nullptr;
   TWinControl* m_activeControl = nullptr;

@@ -4,10 +4,18 @@
 #include <cmath>
 #include <cstring>
 
+#include "classlib/TypInfo.h"
 #include "platform/gdi/text/Text.h"
 
 namespace cl {
 namespace {
+
+const bool g_published = (PublishProperties(TFont::StaticClass(),
+                                            {OrdProperty("Color", &TFont::Color, &TFont::SetColor),
+                                             OrdProperty("Height", &TFont::Height, &TFont::SetHeight),
+                                             SetProperty("Style", &TFont::Style, &TFont::SetStyle,
+                                                         {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"})}),
+                          true);
 
 // a * b / c rounded half away from zero, as point sizes and pixel heights convert.
 int MulDiv(int a, int b, int c) {

@@ -16,6 +16,7 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/gdi/GdiTypes.h"
 #include "platform/menus/PopupWindow.h"
+#include "platform/window/Cursors.h"
 #include "platform/window/Styles.h"
 #include "platform/window/WindowClass.h"
 
@@ -28,6 +29,7 @@ struct SystemClass {
   UINT style;
   int backgroundColour;  // a system colour index; the class brush is that index + 1 (-1: none)
   int windowExtra = 0;
+  WORD cursor = IDC_ARROW_ID;
 };
 
 // One row per class.
@@ -35,7 +37,7 @@ constexpr SystemClass kSystemClasses[] = {
     {u"Button", controls::ButtonProc, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, -1},
     {u"Static", controls::StaticProc, CS_DBLCLKS | CS_PARENTDC, -1},
     {u"ScrollBar", controls::ScrollBarProc, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, -1},
-    {u"Edit", controls::EditProc, CS_DBLCLKS, -1},
+    {u"Edit", controls::EditProc, CS_DBLCLKS, -1, 0, IDC_IBEAM_ID},
     {u"ListBox", controls::ListBoxProc, CS_DBLCLKS, -1},
     {u"ComboBox", controls::ComboBoxProc, CS_DBLCLKS, -1},
     {u"ComboLBox", controls::ComboListProc, CS_DBLCLKS | CS_SAVEBITS, -1},
@@ -64,6 +66,7 @@ void RegisterSystemClasses() {
     wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(c.backgroundColour + 1));
     wc.lpszClassName = c.name;
     wc.cbWndExtra = c.windowExtra;
+    wc.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(c.cursor));
     RegisterClassW(&wc);
   }
 }

@@ -61,6 +61,9 @@ class DisplayBackend {
   // desktop's window manager; false when it can't take it and the platform moves the window itself.
   virtual bool BeginManagedDrag(HWND, LRESULT, POINT) { return false; }
 
+  // The pointer's shape over our windows: an IDC_* id of a standard cursor, 0 for no cursor.
+  virtual void SetCursorShape(WORD) {}
+
   // The title and icon the desktop shows for a top-level window (null icon: the class's).
   virtual void SetTitle(HWND, const std::u16string&) {}
   virtual void SetIcon(HWND, HICON) {}

@@ -1,7 +1,10 @@
 #include "platform/system/UserFolders.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,7 +28,58 @@ std::string XdgFolder(const char* name, const char* fallbackUnderHome) {
   return Home() + "/" + fallbackUnderHome;
 }
 
+std::string_view Trimmed(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  return s;
+}
+
+// A quoted value of the file, its backslash escapes undone; nothing when it is not quoted.
+bool Unquote(std::string_view value, std::string& out) {
+  if (value.size() < 2 || value.front() != '"' || value.back() != '"') return false;
+  value = value.substr(1, value.size() - 2);
+  out.clear();
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    if (value[i] == '\\' && i + 1 < value.size()) ++i;
+    out += value[i];
+  }
+  return true;
+}
+
 }  // namespace
+
+std::string HomeFolder() { return Home(); }
+
+std::string XdgBaseFolder(const char* name, const char* fallbackUnderHome) { return XdgFolder(name, fallbackUnderHome); }
+
+std::string UserDirFromConfig(std::string_view config, std::string_view kind, const std::string& home) {
+  const std::string key = "XDG_" + std::string(kind) + "_DIR";
+  std::string found;
+  while (!config.empty()) {
+    const std::size_t end = std::min(config.find('\n'), config.size());
+    const std::string_view line = Trimmed(config.substr(0, end));
+    config.remove_prefix(std::min(end + 1, config.size()));
+    const std::size_t equals = line.find('=');
+    if (line.empty() || line.front() == '#' || equals == std::string_view::npos) continue;
+    if (Trimmed(line.substr(0, equals)) != key) continue;
+    std::string value;
+    if (!Unquote(Trimmed(line.substr(equals + 1)), value)) continue;
+    if (value.starts_with("$HOME") && (value.size() == 5 || value[5] == '/'))
+      found = home + value.substr(5);
+    else if (value.starts_with("/"))
+      found = value;
+  }
+  while (found.size() > 1 && found.back() == '/') found.pop_back();
+  return found;
+}
+
+std::string XdgUserFolder(std::string_view kind, std::string_view fallback) {
+  std::ifstream file(XdgFolder("XDG_CONFIG_HOME", ".config") + "/user-dirs.dirs", std::ios::binary);
+  const std::string config{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  const std::string home = Home();
+  const std::string folder = UserDirFromConfig(config, kind, home);
+  return folder.empty() ? home + "/" + std::string(fallback) : folder;
+}
 
 std::string RegistryDatabasePath() {
   const std::string value = Env("VESPERINE_REGISTRY");

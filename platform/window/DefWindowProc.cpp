@@ -6,6 +6,7 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/window/Activation.h"
 #include "platform/window/ClassicFrame.h"
+#include "platform/window/Cursors.h"
 #include "platform/window/Hooks.h"
 #include "platform/window/Messages.h"
 #include "platform/window/MoveSize.h"
@@ -201,6 +202,28 @@ LRESULT AskParent(const Window& w, UINT msg, WPARAM wp, LPARAM lp) {
   return (w.style & WS_CHILD) ? Send(w.parent, msg, wp, lp) : 0;
 }
 
+// The cursor a frame part shows; the client area shows the class's cursor (none: leave it be).
+LRESULT OnSetCursor(const Window& w, WPARAM wp, LPARAM lp) {
+  if (AskParent(w, WM_SETCURSOR, wp, lp)) return TRUE;
+  LPCSTR standard = IDC_ARROW;
+  switch (static_cast<SHORT>(LOWORD(static_cast<DWORD_PTR>(lp)))) {
+    case HTCLIENT:
+      if (w.cls && w.cls->cursor) SetCursor(w.cls->cursor);
+      return FALSE;
+    case HTLEFT:
+    case HTRIGHT: standard = IDC_SIZEWE; break;
+    case HTTOP:
+    case HTBOTTOM: standard = IDC_SIZENS; break;
+    case HTTOPLEFT:
+    case HTBOTTOMRIGHT: standard = IDC_SIZENWSE; break;
+    case HTTOPRIGHT:
+    case HTBOTTOMLEFT: standard = IDC_SIZENESW; break;
+    default: break;
+  }
+  SetCursor(LoadCursorA(nullptr, standard));
+  return FALSE;
+}
+
 LRESULT OnPaint(HWND hwnd) {
   PAINTSTRUCT ps;
   BeginPaint(hwnd, &ps);
@@ -266,7 +289,7 @@ LRESULT Default(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       const LRESULT parent = AskParent(*w, msg, wp, lp);
       return parent ? parent : MA_ACTIVATE;
     }
-    case WM_SETCURSOR: return AskParent(*w, msg, wp, lp) ? TRUE : FALSE;
+    case WM_SETCURSOR: return OnSetCursor(*w, wp, lp);
     case WM_WINDOWPOSCHANGED: return OnWindowPosChanged(hwnd, lp);
     case WM_SETTEXT: return OnSetText(*w, lp);
     case WM_GETTEXT: return OnGetText(*w, wp, lp);

@@ -28,6 +28,7 @@ class HeadlessDisplay final : public DisplayBackend {
   bool PollInput(InputEvent& event) override;
   bool WaitForInput(int timeoutMs) override;
   RecordingTray& Tray() override { return m_tray; }
+  void SetCursorShape(WORD cursorId) override { m_cursorShape = cursorId; }
 
   // The script.
   void MoveMouse(int x, int y);
@@ -45,6 +46,8 @@ class HeadlessDisplay final : public DisplayBackend {
   RECT PlacedAt(HWND hwnd) const;
   const std::vector<HWND>& Stack() const { return m_stack; }
   int PresentCount(HWND hwnd) const;
+  // The IDC_* id of the cursor the screen shows now (0: none).
+  WORD CursorShape() const { return m_cursorShape; }
 
  private:
   struct Entry {
@@ -61,6 +64,7 @@ class HeadlessDisplay final : public DisplayBackend {
   std::vector<HWND> m_stack;
   std::deque<InputEvent> m_input;
   RecordingTray m_tray;
+  WORD m_cursorShape = 0;
 };
 
 }  // namespace win

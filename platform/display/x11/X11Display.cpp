@@ -20,6 +20,7 @@
 
 #include "platform/display/x11/X11Tray.h"
 #include "platform/display/x11/XConnection.h"
+#include "platform/display/x11/XCursors.h"
 #include "platform/display/x11/XEventWait.h"
 #include "platform/display/x11/XKeyMap.h"
 #include "platform/display/x11/XScreenReader.h"
@@ -101,7 +102,8 @@ std::unique_ptr<X11Display> X11Display::Open(const char* name) {
 X11Display::X11Display(std::unique_ptr<x11::XConnection> connection)
     : m_x(std::move(connection)),
       m_messenger(std::make_unique<x11::XWindowMessenger>(*m_x)),
-      m_tray(std::make_unique<x11::X11Tray>(*m_x)) {}
+      m_tray(std::make_unique<x11::X11Tray>(*m_x)),
+      m_cursors(std::make_unique<x11::XCursors>(*m_x)) {}
 
 X11Display::~X11Display() {
   m_entries.clear();
@@ -141,6 +143,15 @@ void X11Display::MakeWindow(HWND hwnd, Entry& entry, DWORD exStyle) {
   entry.topmost = options.topmost;
   m_byX[entry.window->Id()] = hwnd;
   SetIcon(hwnd, nullptr);  // the class icon until the window is given its own
+  if (m_cursorShape) XDefineCursor(m_x->Get(), entry.window->Id(), m_cursors->For(m_cursorShape));
+}
+
+void X11Display::SetCursorShape(WORD cursorId) {
+  if (cursorId == m_cursorShape) return;
+  m_cursorShape = cursorId;
+  const Cursor cursor = m_cursors->For(cursorId);
+  for (const auto& [hwnd, entry] : m_entries) XDefineCursor(m_x->Get(), entry->window->Id(), cursor);
+  XFlush(m_x->Get());
 }
 
 void X11Display::CreateSurface(HWND hwnd, const RECT& screenRect, DWORD, DWORD exStyle) {

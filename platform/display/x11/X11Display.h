@@ -19,6 +19,7 @@ namespace win {
 namespace x11 {
 class X11Tray;
 class XConnection;
+class XCursors;
 class XTopLevelWindow;
 class XWindowMessenger;
 }  // namespace x11
@@ -45,6 +46,7 @@ class X11Display final : public DisplayBackend {
   void SetMinimized(HWND hwnd, bool minimized) override;
   void SetActive(HWND hwnd) override;
   bool BeginManagedDrag(HWND hwnd, LRESULT hitTest, POINT screen) override;
+  void SetCursorShape(WORD cursorId) override;
   void SetTitle(HWND hwnd, const std::u16string& title) override;
   void SetIcon(HWND hwnd, HICON icon) override;
   bool ReadScreen(const RECT& area, Surface& out) override;
@@ -76,6 +78,8 @@ class X11Display final : public DisplayBackend {
   std::unique_ptr<x11::XConnection> m_x;
   std::unique_ptr<x11::XWindowMessenger> m_messenger;
   std::unique_ptr<x11::X11Tray> m_tray;
+  std::unique_ptr<x11::XCursors> m_cursors;
+  WORD m_cursorShape = 0;  // shown over every window of ours, as the platform's cursor is one for all
   std::map<HWND, std::unique_ptr<Entry>> m_entries;
   std::unordered_map<unsigned long, HWND> m_byX;
   std::unordered_map<unsigned long, HWND> m_proxyByX;

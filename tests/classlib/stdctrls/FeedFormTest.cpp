@@ -1,5 +1,6 @@
 // A form built like the program's main window from its description, driven by scripted mouse and
 // keyboard input.
+#include "classlib/dialogs/Dialogs.h"
 #include "classlib/extctrls/Image.h"
 #include "classlib/extctrls/Timer.h"
 #include "classlib/forms/FormDescription.h"
@@ -13,6 +14,7 @@
 #include "platform/controls/ComboBoxMessages.h"
 #include "platform/controls/ListBoxMessages.h"
 #include "tests/classlib/controls/ControlFixture.h"
+#include "tests/classlib/controls/Script.h"
 
 namespace cl::test {
 namespace {
@@ -199,6 +201,26 @@ class FeedFormInput : public ControlTest {
   }
   void ClickOn(TControl* control) { ClickAt(control, control->Width() / 2, control->Height() / 2); }
 
+  void TearDown() override {
+    TScript::Clear();
+    ControlTest::TearDown();
+  }
+
+  // Clicks a control of the form that is active now (a message form or an input box).
+  void ClickOnActive(const String& name) {
+    auto* control = dynamic_cast<TControl*>(Screen->ActiveForm()->FindComponent(name));
+    ASSERT_NE(control, nullptr) << name;
+    const TPoint p = control->ClientToScreen({control->Width() / 2, control->Height() / 2});
+    screen->Click(Button::Left, p.x, p.y);
+  }
+  void Key(win::UINT vk, char16_t ch = 0) {
+    screen->KeyDown(vk, ch);
+    screen->KeyUp(vk);
+  }
+  void Type(const std::u16string& text) {
+    for (char16_t c : text) screen->TypeChar(c);
+  }
+
   Log Take() {
     Log taken = FeedForm->log;
     FeedForm->log.clear();
@@ -318,6 +340,41 @@ TEST_F(FeedFormInput, TheComboBoxDropsAndAPickedItemRaisesOnChange) {
   screen->KeyUp(win::VK_UP);
   Pump();
   EXPECT_EQ(Take(), (Log{"ComboBox2Change 5 min"}));
+}
+
+TEST_F(FeedFormInput, AButtonAsksThroughAnInputBoxAndAMessageFormAnsweredByKeysAndClicks) {
+  TFeedForm& form = *FeedForm;
+  form.Button2->OnClick = [&form](TObject*) {
+    const String address = InputBox("Add rss feed", "Address:", "http://");
+    const int answer = MessageDlg("Add " + address + "?", mtConfirmation, mbYes | mbNo);
+    form.log.push_back(address + (answer == mrYes ? " yes" : answer == mrNo ? " no" : " other"));
+  };
+  bool formWaited = false, onTop = false;
+  TScript::Run({[&] {
+                  formWaited = !win::IsWindowEnabled(form.Handle());
+                  onTop = screen->Stack().front() == Screen->ActiveForm()->Handle();
+                  Key(win::VK_END);
+                  Type(u"feeds.example.org/rss");
+                },
+                [&] { Key(win::VK_RETURN, u'\r'); },
+                [&] { ClickOnActive("No"); }});
+  ClickOn(form.Button2);
+  EXPECT_EQ(Take(), (Log{"http://feeds.example.org/rss no"}));
+  EXPECT_TRUE(formWaited) << "the main window waits while the input box is up";
+  EXPECT_TRUE(onTop) << "the input box shows above the stay-on-top main window";
+  EXPECT_TRUE(win::IsWindowEnabled(form.Handle()));
+  EXPECT_EQ(win::GetActiveWindow(), form.Handle());
+
+  // Escape leaves the default; Enter takes the default button, Yes.
+  TScript::Run({[&] { Type(u"typed over"); }, [&] { Key(win::VK_ESCAPE, 0x1B); },
+                [&] { Key(win::VK_RETURN, u'\r'); }});
+  ClickOn(form.Button2);
+  EXPECT_EQ(Take(), (Log{"http:// yes"}));
+
+  // The main window answers the mouse again.
+  form.Button2->OnClick = [&form](TObject*) { form.log.push_back("Button2Click"); };
+  ClickOn(form.Button2);
+  EXPECT_EQ(Take(), (Log{"Button2Click"}));
 }
 
 TEST_F(FeedFormInput, ItemsAndSelectionSurviveANewWindow) {

@@ -96,6 +96,56 @@ TEST_F(StoredSkins, WrongMagicWarnsAndLeavesAnEmptySkin) {
   EXPECT_EQ(notices.warnings, std::vector<std::string>{"Loaded data is not packed skin file"});
 }
 
+// Without an options text there is nothing to cut or colour: the skin is empty but whole, and only
+// data that is no packed skin at all is worth a warning.
+TEST_F(StoredSkins, WithoutAnOptionsTextTheSkinIsEmpty) {
+  using B = std::vector<std::uint8_t>;
+  struct Case {
+    const char* what;
+    B data;
+    bool packed;
+    std::size_t warnings;
+  };
+  const Case cases[] = {
+      {"no data: a skin described field by field", {}, false, 0},
+      {"pictures only", WritePackedSkin({{"Master.bmp", Bytes("BM not read")}, {"a.png", Bytes("x")}}), true, 0},
+      {"count 0", B{'A', 'S', 'z', 'f', 0, 0, 0, 0}, true, 0},
+      {"negative count", B{'A', 'S', 'z', 'f', 0xFF, 0xFF, 0xFF, 0xFF}, true, 0},
+      {"empty options entry", WritePackedSkin({{"OPTIONS.DAT", {}}}), true, 0},
+      {"wrong magic", Bytes("ASZF"), true, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    stored = {{"Bare", c.data}};
+    notices.warnings.clear();
+    const auto result = LoadSkin(Request("Bare"), notices);
+    ASSERT_TRUE(result.Skin);
+    EXPECT_EQ(result.Packed, c.packed);
+    EXPECT_TRUE(result.Skin->gd.empty());
+    EXPECT_TRUE(result.Skin->ma.empty());
+    EXPECT_TRUE(result.Skin->pa.empty());
+    EXPECT_EQ(result.Skin->ConstData.IndexGLOBALINFO, -1);
+    EXPECT_EQ(notices.warnings.size(), c.warnings);
+    EXPECT_TRUE(notices.messages.empty());
+  }
+}
+
+TEST_F(StoredSkins, OversizedCountsAndLengthsFailWithoutAHugeAllocation) {
+  using B = std::vector<std::uint8_t>;
+  const std::pair<const char*, B> cases[] = {
+      {"huge count", B{'A', 'S', 'z', 'f', 0xFF, 0xFF, 0xFF, 0x7F}},
+      {"huge name length", B{'A', 'S', 'z', 'f', 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F}},
+      {"negative name length", B{'A', 'S', 'z', 'f', 1, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF}},
+      {"huge entry size", B{'A', 'S', 'z', 'f', 1, 0, 0, 0, 1, 0, 0, 0, 'a', 0xFF, 0xFF, 0xFF, 0x7F}},
+      {"no count", B{'A', 'S', 'z', 'f', 1}},
+  };
+  for (const auto& [what, data] : cases) {
+    SCOPED_TRACE(what);
+    stored = {{"Bad", data}};
+    EXPECT_THROW(LoadSkin(Request("Bad"), notices), EPackedSkinError);
+  }
+}
+
 TEST_F(StoredSkins, DamagedDataAndBadNumbersEndTheLoadWithAnException) {
   auto damaged = WritePackedSkin({{"Options.dat", Bytes("[FORM]\r\nCOLOR=1\r\n")}});
   damaged.resize(damaged.size() - 5);

@@ -1,0 +1,73 @@
+#pragma once
+// Published properties by name: the few properties a class chooses to publish can be read and written
+// by code that only knows their names, as the skin adapters do with controls of any class. Each class
+// registers what it adds; a lookup walks the class chain from the object's own class upwards and finds
+// names without regard to letter case. Ordinal, set and object properties are enough here.
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "classlib/Object.h"
+
+namespace cl {
+
+enum class TTypeKind { Ordinal, Set, Class };
+
+struct TPropInfo {
+  String Name;
+  TTypeKind Kind = TTypeKind::Ordinal;
+  std::function<Int64(const TObject&)> GetOrd;        // Ordinal and Set
+  std::function<void(TObject&, Int64)> SetOrd;        // Ordinal and Set; empty for a read-only property
+  std::function<TObject*(const TObject&)> GetObject;  // Class
+  std::vector<String> ElementNames;                   // Set: the name of element i, bit i of the value
+};
+
+// The properties Class publishes in addition to its ancestors'. Called once per class, at start-up.
+void PublishProperties(const TClassInfo& Class, std::vector<TPropInfo> Properties);
+
+// nullptr when the object's class publishes no property of that name.
+const TPropInfo* GetPropInfo(const TObject* Instance, std::string_view Name);
+
+// Ordinal and set properties read and write as numbers.
+inline bool IsOrdinalProp(const TPropInfo* p) {
+  return p && (p->Kind == TTypeKind::Ordinal || p->Kind == TTypeKind::Set);
+}
+
+Int64 GetOrdProp(const TObject* Instance, const TPropInfo* PropInfo);
+void SetOrdProp(TObject* Instance, const TPropInfo* PropInfo, Int64 Value);
+TObject* GetObjectProp(const TObject* Instance, const TPropInfo* PropInfo);
+// A set as text: its element names in element order, separated by "," (no brackets).
+String GetSetProp(const TObject* Instance, const TPropInfo* PropInfo);
+// The set named by the text, brackets optional; EPropertyConvertError for a name the set lacks.
+void SetSetProp(TObject* Instance, const TPropInfo* PropInfo, const String& Value);
+// Index of the element named Name (letter case ignored), -1 when there is none.
+int GetEnumValue(const TPropInfo* PropInfo, std::string_view Name);
+
+// Building blocks for PublishProperties.
+template <class T, class V>
+TPropInfo OrdProperty(String name, V (T::*get)() const, void (T::*set)(V)) {
+  TPropInfo p;
+  p.Name = std::move(name);
+  p.GetOrd = [get](const TObject& o) { return static_cast<Int64>((static_cast<const T&>(o).*get)()); };
+  p.SetOrd = [set](TObject& o, Int64 v) { (static_cast<T&>(o).*set)(static_cast<V>(v)); };
+  return p;
+}
+
+template <class T, class V>
+TPropInfo SetProperty(String name, V (T::*get)() const, void (T::*set)(V), std::vector<String> elementNames) {
+  TPropInfo p = OrdProperty(std::move(name), get, set);
+  p.Kind = TTypeKind::Set;
+  p.ElementNames = std::move(elementNames);
+  return p;
+}
+
+template <class T, class O>
+TPropInfo ObjectProperty(String name, O* (T::*get)() const) {
+  TPropInfo p;
+  p.Name = std::move(name);
+  p.Kind = TTypeKind::Class;
+  p.GetObject = [get](const TObject& o) -> TObject* { return (static_cast<const T&>(o).*get)(); };
+  return p;
+}
+
+}  // namespace cl

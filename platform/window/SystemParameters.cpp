@@ -1,0 +1,55 @@
+#include "platform/window/SystemParameters.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "platform/system/LastError.h"
+#include "platform/window/Metrics.h"
+
+namespace win {
+namespace {
+
+// The face and height the platform's menus use too (MenuLook), so what a program reads matches
+// what it sees.
+LOGFONTA Tahoma(LONG weight) {
+  LOGFONTA lf{};
+  lf.lfHeight = -11;
+  lf.lfWeight = weight;
+  lf.lfCharSet = DEFAULT_CHARSET;
+  constexpr std::string_view face = "Tahoma";
+  std::copy(face.begin(), face.end(), lf.lfFaceName);
+  return lf;
+}
+
+void FillNonClientMetrics(NONCLIENTMETRICSA& m) {
+  m.iBorderWidth = GetSystemMetrics(SM_CXBORDER);
+  m.iScrollWidth = GetSystemMetrics(SM_CXVSCROLL);
+  m.iScrollHeight = GetSystemMetrics(SM_CYHSCROLL);
+  m.iCaptionWidth = GetSystemMetrics(SM_CXSIZE);
+  m.iCaptionHeight = GetSystemMetrics(SM_CYSIZE);
+  m.lfCaptionFont = Tahoma(FW_BOLD);
+  m.iSmCaptionWidth = GetSystemMetrics(SM_CXSMSIZE);
+  m.iSmCaptionHeight = GetSystemMetrics(SM_CYSMSIZE);
+  m.lfSmCaptionFont = Tahoma(FW_BOLD);
+  m.iMenuWidth = GetSystemMetrics(SM_CXMENUSIZE);
+  m.iMenuHeight = GetSystemMetrics(SM_CYMENUSIZE);
+  m.lfMenuFont = Tahoma(FW_NORMAL);
+  m.lfStatusFont = Tahoma(FW_NORMAL);
+  m.lfMessageFont = Tahoma(FW_NORMAL);
+}
+
+}  // namespace
+
+BOOL SystemParametersInfoA(UINT action, UINT uiParam, void* param, UINT /*winIni*/) {
+  if (action == SPI_GETNONCLIENTMETRICS && param != nullptr && uiParam == sizeof(NONCLIENTMETRICSA)) {
+    auto* metrics = static_cast<NONCLIENTMETRICSA*>(param);
+    if (metrics->cbSize == sizeof(NONCLIENTMETRICSA)) {
+      FillNonClientMetrics(*metrics);
+      return TRUE;
+    }
+  }
+  SetLastError(ERROR_INVALID_PARAMETER);
+  return FALSE;
+}
+
+}  // namespace win

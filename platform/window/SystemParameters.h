@@ -1,0 +1,35 @@
+#pragma once
+// System-wide parameters a program may ask for. Only the non-client metrics are kept: the sizes of
+// the fixed metrics table and the fonts the platform draws captions, menus and messages with.
+#include "platform/Types.h"
+#include "platform/gdi/text/LogFont.h"
+
+namespace win {
+
+inline constexpr UINT SPI_GETNONCLIENTMETRICS = 0x0029;
+
+// The record without the padded border width, as programs of the classic desktop pass it.
+struct NONCLIENTMETRICSA {
+  UINT cbSize;
+  int iBorderWidth;
+  int iScrollWidth;
+  int iScrollHeight;
+  int iCaptionWidth;
+  int iCaptionHeight;
+  LOGFONTA lfCaptionFont;
+  int iSmCaptionWidth;
+  int iSmCaptionHeight;
+  LOGFONTA lfSmCaptionFont;
+  int iMenuWidth;
+  int iMenuHeight;
+  LOGFONTA lfMenuFont;
+  LOGFONTA lfStatusFont;
+  LOGFONTA lfMessageFont;
+};
+static_assert(sizeof(NONCLIENTMETRICSA) == 340, "NONCLIENTMETRICSA is read and written as 340 bytes");
+
+// SPI_GETNONCLIENTMETRICS fills the record at param when its cbSize and uiParam both give its size;
+// FALSE with ERROR_INVALID_PARAMETER otherwise, and for any other action.
+BOOL SystemParametersInfoA(UINT action, UINT uiParam, void* param, UINT winIni);
+
+}  // namespace win

@@ -1,0 +1,8 @@
+#include "skin/data/SkinNotices.h"
+
+#include "classlib/dialogs/Dialogs.h"
+#include "skin/data/SkinMessageBoxes.h"
+
+void TsMessageBoxNotices::Warning(const std::string& Text) { ShowWarning(Text); }
+
+void TsMessageBoxNotices::Message(const std::string& Text) { cl::ShowMessage(Text); }

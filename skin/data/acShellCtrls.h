@@ -1,0 +1,76 @@
+#pragma once
+// Shell item identifier lists and the folder object made from them, with the unit's start and end:
+// one folder object for the desktop, and the component runtime started on the GUI thread. Here the
+// shell has no folder objects of its own (Platform: ShellFolders.h), so ShellFolder stays empty.
+#include <cstddef>
+#include <memory>
+
+#include "classlib/Object.h"
+#include "platform/shell/ShellFolders.h"
+
+namespace cl {
+class TStringList;
+}
+
+// A list from the shell's allocator, given back there when it goes.
+struct PidlDeleter {
+  void operator()(win::ITEMIDLIST* List) const;
+};
+using TPidl = std::unique_ptr<win::ITEMIDLIST, PidlDeleter>;
+
+// Size zero-filled bytes; null when the allocator has none. EOleSysError when there is no allocator.
+TPidl PidlAlloc(std::size_t Size);
+// The item after Item.
+const win::ITEMIDLIST* PidlNext(const win::ITEMIDLIST* Item);
+// The bytes of a list with its terminator; 0 for null.
+std::size_t PidlSize(const win::ITEMIDLIST* List);
+// Null when the allocator has no room.
+TPidl PidlCopy(const win::ITEMIDLIST* List);
+// First's items then Second's, ended as a list; a null list counts as empty. Null without room.
+TPidl PidlConcat(const win::ITEMIDLIST* First, const win::ITEMIDLIST* Second);
+void PidlFree(win::ITEMIDLIST* List);
+
+// Both raise EOleSysError when the shell fails, which for the desktop folder object it always does
+// here.
+void GetDesktopFolder(win::IShellFolder*& Folder);
+TPidl GetDesktopPidl();
+
+class TacShellFolder : public cl::TObject {
+  CL_CLASS(TacShellFolder, cl::TObject)
+ public:
+  // Without a parent the folder hangs below the desktop folder object.
+  TacShellFolder(TacShellFolder* Parent, win::IShellFolder* ShellFolder, const win::ITEMIDLIST* Pidl);
+  ~TacShellFolder() override;
+
+  const win::ITEMIDLIST* RelativePidl() const { return m_relativePidl.get(); }
+  const win::ITEMIDLIST* AbsolutePidl() const { return m_absolutePidl.get(); }
+  TacShellFolder* Parent() const { return m_parent; }
+  win::IShellFolder* ShellFolder() const { return m_shellFolder; }
+  // Ancestors of the parent: 0 for a folder directly below the desktop.
+  int Level() const { return m_level; }
+  cl::TStringList* Details() const { return m_details.get(); }
+
+ private:
+  TPidl m_relativePidl;
+  TPidl m_absolutePidl;
+  TacShellFolder* m_parent;
+  win::IShellFolder* m_shellFolder;  // the shell's object; none exist here
+  int m_level = 0;
+  std::unique_ptr<cl::TStringList> m_details;
+};
+
+// The desktop's folder object; null before start-up, after shut-down, or when the shell gave no
+// desktop list.
+TacShellFolder* DesktopShellFolder();
+
+// The unit's start (desktop folder object, then the component runtime) and end, in reverse.
+void InitializeShellFolders();
+void FinalizeShellFolders();
+
+class TShellFoldersUnit {
+ public:
+  TShellFoldersUnit() { InitializeShellFolders(); }
+  ~TShellFoldersUnit() { FinalizeShellFolders(); }
+  TShellFoldersUnit(const TShellFoldersUnit&) = delete;
+  TShellFoldersUnit& operator=(const TShellFoldersUnit&) = delete;
+};

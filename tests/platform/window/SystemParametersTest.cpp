@@ -1,0 +1,50 @@
+#include "platform/window/SystemParameters.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "platform/system/LastError.h"
+#include "platform/window/Metrics.h"
+
+namespace win {
+namespace {
+
+TEST(SystemParameters, NonClientMetricsMatchTheMetricsTableAndTheMenuFont) {
+  NONCLIENTMETRICSA m{};
+  m.cbSize = sizeof m;
+  ASSERT_TRUE(SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof m, &m, 0));
+  EXPECT_EQ(m.iScrollWidth, GetSystemMetrics(SM_CXVSCROLL));
+  EXPECT_EQ(m.iCaptionHeight, GetSystemMetrics(SM_CYSIZE));
+  EXPECT_EQ(m.iSmCaptionHeight, GetSystemMetrics(SM_CYSMSIZE));
+  EXPECT_EQ(m.lfCaptionFont.lfHeight, -11);
+  EXPECT_EQ(m.lfCaptionFont.lfWeight, FW_BOLD);
+  EXPECT_STREQ(m.lfCaptionFont.lfFaceName, "Tahoma");
+  EXPECT_EQ(m.lfMenuFont.lfWeight, FW_NORMAL);
+  EXPECT_EQ(m.lfMessageFont.lfHeight, -11);
+}
+
+TEST(SystemParameters, WrongSizesAndOtherActionsFailAndLeaveTheRecord) {
+  struct Case {
+    const char* what;
+    UINT action, uiParam, cbSize;
+  };
+  const Case cases[] = {
+      {"record size too small", SPI_GETNONCLIENTMETRICS, 340, 339},
+      {"record size of a newer record", SPI_GETNONCLIENTMETRICS, 344, 344},
+      {"uiParam differs", SPI_GETNONCLIENTMETRICS, 0, 340},
+      {"other action", 0x0030, 340, 340},
+  };
+  for (const auto& c : cases) {
+    NONCLIENTMETRICSA m{};
+    m.cbSize = c.cbSize;
+    SetLastError(0);
+    EXPECT_FALSE(SystemParametersInfoA(c.action, c.uiParam, &m, 0)) << c.what;
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER) << c.what;
+    EXPECT_EQ(m.lfCaptionFont.lfHeight, 0) << c.what;
+  }
+  EXPECT_FALSE(SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, 340, nullptr, 0));
+}
+
+}  // namespace
+}  // namespace win

@@ -1,0 +1,30 @@
+// dialog-demo: the class library's own dialogs on a real screen. "dialog-demo message" shows a
+// warning message form, "dialog-demo input" the input box; the answer is printed when it closes.
+#include <cstdio>
+#include <cstring>
+
+#include "classlib/dialogs/Dialogs.h"
+#include "classlib/forms/Application.h"
+#include "classlib/forms/FormsUnit.h"
+#include "platform/display/x11/X11Display.h"
+
+int main(int argc, char** argv) {
+  const bool input = argc > 1 && std::strcmp(argv[1], "input") == 0;
+  if (argc > 1 && !input && std::strcmp(argv[1], "message") != 0) {
+    std::fprintf(stderr, "usage: dialog-demo [message|input]\n");
+    return 2;
+  }
+  if (!win::UseX11Display()) {
+    std::fprintf(stderr, "dialog-demo: cannot open the X display (is DISPLAY set?)\n");
+    return 1;
+  }
+  cl::TFormsUnit forms;
+  cl::Application->SetTitle("Vesperine");
+  if (input) {
+    std::printf("%s\n", cl::InputBox("Write your own link", "Address of the page:", "http://").c_str());
+  } else {
+    std::printf("%d\n", cl::MessageDlg("The feed could not be read.\nTry another address?", cl::mtWarning,
+                                       cl::mbYes | cl::mbNo | cl::mbCancel));
+  }
+  return 0;
+}
