@@ -9,10 +9,10 @@
 #include "classlib/graphics/Canvas.h"
 #include "classlib/graphics/GdiHandle.h"
 #include "classlib/graphics/Graphic.h"
+#include "classlib/graphics/PixelFormat.h"
 
 namespace cl {
 
-enum TPixelFormat { pfDevice, pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit, pfCustom };
 enum TBitmapHandleType { bmDIB, bmDDB };
 enum TTransparentMode { tmAuto, tmFixed };
 

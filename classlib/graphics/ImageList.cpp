@@ -40,9 +40,10 @@ TCustomImageList::~TCustomImageList() {
   if (m_handle && !m_shareImages) win::ImageList_Destroy(m_handle);
 }
 
+win::UINT TCustomImageList::CreationFlags() const { return (m_masked ? win::ILC_MASK : 0) | win::ILC_COLORDDB; }
+
 void TCustomImageList::CreateHandle() {
-  m_handle = win::ImageList_Create(m_width, m_height, (m_masked ? win::ILC_MASK : 0) | win::ILC_COLORDDB, m_allocBy,
-                                   m_allocBy);
+  m_handle = win::ImageList_Create(m_width, m_height, CreationFlags(), m_allocBy, m_allocBy);
   if (!m_handle) throw EInvalidOperation(SInvalidImageList);
   if (m_bkColor != clNone) win::ImageList_SetBkColor(m_handle, ListColor(m_bkColor));
 }

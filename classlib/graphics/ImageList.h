@@ -71,6 +71,8 @@ class TCustomImageList : public TComponent {
  protected:
   virtual void DoDraw(int index, TCanvas* canvas, int x, int y, win::UINT style, bool enabled);
   virtual void Change();
+  // The platform list's ILC_ flags: its colour depth and whether it keeps masks.
+  virtual win::UINT CreationFlags() const;
   void FreeHandle();
   void CreateHandle();
 

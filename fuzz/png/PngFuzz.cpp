@@ -16,7 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   // A decoded picture must be readable end to end (the sanitizers watch every read).
   volatile std::uint32_t sink = 0;
-  for (int y = 0; y < graphic.Height(); ++y)
-    for (int x = 0; x < graphic.Width(); ++x) sink = sink + graphic.PixelColor(x, y);
+  const std::size_t rowBytes =
+      (static_cast<std::size_t>(graphic.Width()) * BitsPerPixelOf(graphic.PixelFormat()) + 7) / 8;
+  for (int y = 0; y < graphic.Height(); ++y) {
+    const auto* row = static_cast<const std::uint8_t*>(graphic.ScanLine(y));
+    for (std::size_t i = 0; i < rowBytes; ++i) sink = sink + row[i];
+  }
   return 0;
 }

@@ -7,23 +7,12 @@
 #include "classlib/graphics/Canvas.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Icons.h"
-#include "skin/data/PngBitmap.h"
 #include "skin/data/RectUtils.h"
 #include "skin/paint/BlendImage32.h"
 #include "skin/paint/FastPixels.h"
 #include "skin/paint/PaintBitmaps.h"
 
 namespace {
-
-cl::TPixelFormat ClassLibraryFormat(TPixelFormat format) {
-  switch (format) {
-    case TPixelFormat::pf1bit: return cl::pf1bit;
-    case TPixelFormat::pf4bit: return cl::pf4bit;
-    case TPixelFormat::pf8bit: return cl::pf8bit;
-    case TPixelFormat::pf32bit: return cl::pf32bit;
-    default: return cl::pf24bit;
-  }
-}
 
 // A device-dependent bitmap W x H holding Source stretched with halftoning.
 std::unique_ptr<cl::TBitmap> HalftoneStretch(cl::TBitmap& Source, int W, int H) {
@@ -37,38 +26,10 @@ std::unique_ptr<cl::TBitmap> HalftoneStretch(cl::TBitmap& Source, int W, int H) 
 
 }  // namespace
 
-void PngToBitmap(const PngBitmap& png, cl::TBitmap& bitmap) {
-  const cl::TPixelFormat format = ClassLibraryFormat(png.PixelFormat());
-  bitmap.Assign(nullptr);
-  bitmap.SetPixelFormat(format);
-  if (format == cl::pf1bit || format == cl::pf4bit || format == cl::pf8bit) {
-    std::vector<win::RGBQUAD> table;
-    for (const PaletteEntry& entry : png.Colors()) table.push_back({entry.Blue, entry.Green, entry.Red, 0});
-    bitmap.SetColorTable(table);
-  }
-  bitmap.SetSize(png.Width(), png.Height());
-  const bool sameLayout = BitsPerPixelOf(png.PixelFormat()) != 16;
-  const std::size_t used = (static_cast<std::size_t>(png.Width()) * BitsPerPixelOf(png.PixelFormat()) + 7) / 8;
-  for (int y = 0; y < png.Height(); ++y) {
-    auto* row = static_cast<std::uint8_t*>(bitmap.ScanLine(y));
-    if (sameLayout) {
-      std::memcpy(row, png.ScanLine(y), used);
-      continue;
-    }
-    for (int x = 0; x < png.Width(); ++x) {
-      const win::COLORREF c = png.PixelColor(x, y);
-      row[3 * x] = win::GetBValue(c), row[3 * x + 1] = win::GetGValue(c), row[3 * x + 2] = win::GetRValue(c);
-    }
-  }
-  if (png.Transparent()) {
-    bitmap.SetTransparentColor(static_cast<cl::TColor>(png.TransparentColor()));
-    bitmap.SetTransparent(true);
-  }
-}
-
 void DrawAlphaPicture(cl::TBitmap& Picture, cl::TCanvas* Canvas, const cl::TRect& Rect) {
+  if (Picture.Empty() || !Canvas) return;
   if (Picture.PixelFormat() != cl::pf32bit) {
-    Picture.Draw(Canvas, Rect);
+    Picture.cl::TBitmap::Draw(Canvas, Rect);
     return;
   }
   const int W = RectWidth(Rect), H = RectHeight(Rect);

@@ -8,11 +8,6 @@ namespace cl {
 class TBitmap;
 class TCanvas;
 }  // namespace cl
-class PngBitmap;
-
-// The decoded picture as a class-library bitmap: same size, format, colour table and transparency
-// (16-bit formats become 24-bit).
-void PngToBitmap(const PngBitmap& png, cl::TBitmap& bitmap);
 
 // Paints Picture into Rect of Canvas: a 32-bit picture by its per-pixel alpha over what the canvas
 // holds, colour and alpha stretched separately when Rect has another size; any other format by the

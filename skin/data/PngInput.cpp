@@ -1,7 +1,9 @@
 #include "skin/data/PngInput.h"
 
+#include <algorithm>
 #include <cstring>
 
+#include "classlib/Streams.h"
 #include "skin/data/GraphicErrors.h"
 
 void PngInput::ReadBuffer(void* buffer, std::size_t count) {
@@ -16,3 +18,16 @@ std::size_t PngMemoryInput::Read(void* buffer, std::size_t count) {
   m_position += count;
   return count;
 }
+
+PngStreamInput::PngStreamInput(cl::TStream& stream)
+    : m_stream(stream), m_size(static_cast<std::uint64_t>(std::max<cl::Int64>(stream.Size(), 0))) {}
+
+std::size_t PngStreamInput::Read(void* buffer, std::size_t count) {
+  return static_cast<std::size_t>(m_stream.Read(buffer, static_cast<cl::Int64>(count)));
+}
+
+std::uint64_t PngStreamInput::Position() const {
+  return static_cast<std::uint64_t>(std::max<cl::Int64>(m_stream.Position(), 0));
+}
+
+void PngStreamInput::Seek(std::uint64_t position) { m_stream.SetPosition(static_cast<cl::Int64>(position)); }

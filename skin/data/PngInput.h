@@ -1,8 +1,13 @@
 #pragma once
 // The byte stream a picture is read from: sequential reads, a position that can be moved and a
-// known size. PngMemoryInput reads from bytes held by the caller.
+// known size. PngMemoryInput reads from bytes held by the caller, PngStreamInput from a
+// class-library stream.
 #include <cstddef>
 #include <cstdint>
+
+namespace cl {
+class TStream;
+}
 
 class PngInput {
  public:
@@ -30,4 +35,18 @@ class PngMemoryInput : public PngInput {
   const std::uint8_t* m_data;
   std::size_t m_size;
   std::uint64_t m_position = 0;
+};
+
+class PngStreamInput : public PngInput {
+ public:
+  // The stream's size is taken once: it does not change while a picture is read from it.
+  explicit PngStreamInput(cl::TStream& stream);
+  std::size_t Read(void* buffer, std::size_t count) override;
+  std::uint64_t Position() const override;
+  void Seek(std::uint64_t position) override;
+  std::uint64_t Size() const override { return m_size; }
+
+ private:
+  cl::TStream& m_stream;
+  std::uint64_t m_size;
 };

@@ -4,7 +4,7 @@
 
 #include "skin/data/GraphicErrors.h"
 #include "skin/data/LZ77Decoder.h"
-#include "skin/data/PngBitmap.h"
+#include "classlib/graphics/Colors.h"
 #include "skin/data/PngCrc.h"
 #include "skin/data/PngRowFilter.h"
 
@@ -140,7 +140,7 @@ void PngReader::Load() {
   Report(TProgressStage::psStarting, 0, false, "Preparing...");
   m_hasPalette = false;
   m_backgroundColorValue = 0xFFFFFF;
-  m_transparentColorValue = PngBitmap::clNone;
+  m_transparentColorValue = win::COLORREF(cl::clNone);
   ReadChunkHeader();
   m_rawBuffer = {};
   m_colors.SetSourceOptions(SwapBytes16);
@@ -346,7 +346,7 @@ void PngReader::DecodeImageData() {
   }
   const int width = int(m_header.Width), height = int(m_header.Height);
   m_target.SetSize(width, height);
-  if (m_transparentColorValue != PngBitmap::clNone) m_target.SetTransparentColor(m_transparentColorValue);
+  if (m_transparentColorValue != win::COLORREF(cl::clNone)) m_target.SetTransparentColor(m_transparentColorValue);
 
   const std::uint64_t sampleFactor = m_header.BitDepth == 16 ? m_bytesPerPixel / 2 : m_bytesPerPixel;
   const std::size_t rowSize = std::size_t((std::uint64_t(width) * m_header.BitDepth + 7) / 8 * sampleFactor + 1);

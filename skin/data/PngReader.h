@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "classlib/graphics/Graphic.h"
 #include "skin/data/ColorManager.h"
 #include "skin/data/PngInput.h"
 #include "skin/data/PngTarget.h"
@@ -36,7 +37,7 @@ struct PngImageProperties {
   std::uint8_t FilterMethod = 0;
 };
 
-enum class TProgressStage { psStarting, psRunning, psEnding };
+using cl::TProgressStage;
 using ProgressHandler =
     std::function<void(TProgressStage stage, int percent, bool redraw, const win::RECT& rect, const std::string& message)>;
 

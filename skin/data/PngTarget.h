@@ -1,13 +1,13 @@
 #pragma once
 // What the PNG reader writes into: a bitmap with a pixel format, an optional palette, a
-// transparent colour and top-down scan lines. The in-memory PngBitmap implements it today; the
-// class library's bitmap can implement it without the reader changing.
+// transparent colour and top-down scan lines (BitmapPngTarget puts a class-library bitmap behind it).
 #include <cstdint>
 #include <vector>
 
+#include "classlib/graphics/PixelFormat.h"
 #include "platform/Types.h"
 
-enum class TPixelFormat : std::uint8_t { pfDevice, pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit, pfCustom };
+using cl::TPixelFormat;
 
 struct PaletteEntry {
   std::uint8_t Red = 0;

@@ -4,6 +4,7 @@
 #include "classlib/Streams.h"
 #include "classlib/graphics/Bitmap.h"
 #include "skin/data/PNGGraphic.h"
+#include "skin/data/PngDrawing.h"
 #include "skin/data/acSkinPack.h"
 #include "skin/data/sMaskData.h"
 
@@ -17,36 +18,6 @@ class ReadOnlyBytes : public cl::TCustomMemoryStream {
   }
   cl::Int64 Write(const void*, cl::Int64) override { return 0; }
 };
-
-// Pure white, whatever its alpha, becomes transparent black: skin pictures mark their holes white.
-void ClearWhitePixels(cl::TBitmap& bmp) {
-  if (bmp.PixelFormat() != cl::pf32bit) return;
-  for (int y = 0; y < bmp.Height(); ++y) {
-    auto* p = static_cast<std::uint8_t*>(bmp.ScanLine(y));
-    for (int x = 0; x < bmp.Width(); ++x, p += 4)
-      if (p[0] == 255 && p[1] == 255 && p[2] == 255) p[0] = p[1] = p[2] = p[3] = 0;
-  }
-}
-
-// The decoded picture as a class-library bitmap: 32 bits with its alpha, any other format as 24 bits.
-std::shared_ptr<cl::TBitmap> ToBitmap(const TPNGGraphic& png) {
-  auto bmp = std::make_shared<cl::TBitmap>();
-  const bool alpha = png.PixelFormat() == TPixelFormat::pf32bit;
-  bmp->SetPixelFormat(alpha ? cl::pf32bit : cl::pf24bit);
-  bmp->SetSize(png.Width(), png.Height());
-  for (int y = 0; y < png.Height(); ++y) {
-    auto* out = static_cast<std::uint8_t*>(bmp->ScanLine(y));
-    if (alpha) {
-      std::copy_n(png.ScanLine(y), static_cast<std::size_t>(png.Width()) * 4, out);
-      continue;
-    }
-    for (int x = 0; x < png.Width(); ++x, out += 3) {
-      const win::COLORREF c = png.PixelColor(x, y);
-      out[0] = (c >> 16) & 0xFF, out[1] = (c >> 8) & 0xFF, out[2] = c & 0xFF;
-    }
-  }
-  return bmp;
-}
 
 }  // namespace
 
@@ -90,10 +61,12 @@ std::shared_ptr<cl::TBitmap> LoadSkinPng(const TsPictureSource& Source, const st
   const auto stream = Source.Open(Name);
   if (!stream) return nullptr;
   TPNGGraphic png;
-  PngMemoryInput input(stream->Memory(), static_cast<std::size_t>(stream->Size()));
-  png.LoadFromStream(input);
+  png.LoadFromStream(*stream);
   if (png.Width() == 0) return nullptr;
-  auto bmp = ToBitmap(png);
-  ClearWhitePixels(*bmp);
+  // A plain bitmap: 32 bits with its alpha, any other format as 24 bits.
+  auto bmp = std::make_shared<cl::TBitmap>();
+  bmp->Assign(&png);
+  if (bmp->PixelFormat() != cl::pf32bit) bmp->SetPixelFormat(cl::pf24bit);
+  ClearWhitePixels(bmp.get());
   return bmp;
 }

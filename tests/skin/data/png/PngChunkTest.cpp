@@ -19,12 +19,12 @@ std::size_t IndexOf(const std::vector<RawChunk>& chunks, const std::string& type
                      chunks.begin());
 }
 
-void ExpectSamePixels(const TPNGGraphic& a, const TPNGGraphic& b) {
+void ExpectSamePixels(TPNGGraphic& a, TPNGGraphic& b) {
   ASSERT_EQ(a.Width(), b.Width());
   ASSERT_EQ(a.Height(), b.Height());
   ASSERT_EQ(a.PixelFormat(), b.PixelFormat());
   for (int y = 0; y < a.Height(); ++y)
-    for (int x = 0; x < a.Width(); ++x) ASSERT_EQ(a.PixelColor(x, y), b.PixelColor(x, y)) << x << "," << y;
+    for (int x = 0; x < a.Width(); ++x) ASSERT_EQ(PixelColor(a, x, y), PixelColor(b, x, y)) << x << "," << y;
 }
 
 // Chunk types spelled in any case are the chunks they name; the result must not change.
@@ -41,7 +41,7 @@ TEST(PngChunks, ChunkTypesAreComparedWithoutCase) {
   // The gamma did take effect: palette entry 1 of the default palette, through the table.
   const GammaTable gamma = GammaTableFor(80000);
   const std::vector<std::uint8_t> rgb = DefaultPalette(4);
-  EXPECT_EQ(lower->Colors()[1], (PaletteEntry{gamma[rgb[3]], gamma[rgb[4]], gamma[rgb[5]]}));
+  EXPECT_EQ(Colors(*lower)[1], (PaletteEntry{gamma[rgb[3]], gamma[rgb[4]], gamma[rgb[5]]}));
 }
 
 // Ancillary chunks the reader does not know are skipped unread: a damaged CRC on them is no error,
@@ -64,7 +64,7 @@ TEST(PngChunks, PaletteOfAColourPictureIsCheckedAndIgnored) {
   chunks.insert(chunks.begin() + 1, RawChunk{"PLTE", DefaultPalette(3)});
   const auto graphic = LoadPng(Assemble(chunks));
   EXPECT_EQ(graphic->PixelFormat(), TPixelFormat::pf24bit);
-  EXPECT_TRUE(graphic->Colors().empty());
+  EXPECT_TRUE(Colors(*graphic).empty());
   ExpectSamePixels(*LoadPng(EncodePng(image)), *graphic);
   chunks[1].BadCrc = true;
   EXPECT_THROW(LoadPng(Assemble(chunks)), EInvalidGraphic);
@@ -108,7 +108,7 @@ TEST(PngChunks, GammaDoesNotCarryOverToTheNextPicture) {
   const std::vector<std::uint8_t> first = Assemble(withGamma), second = EncodePng(image);
   PngMemoryInput firstInput(first.data(), first.size()), secondInput(second.data(), second.size());
   graphic.LoadFromStream(firstInput);
-  ASSERT_NE(graphic.PixelColor(3, 3), LoadPng(second)->PixelColor(3, 3)) << "the gamma must show in the first";
+  ASSERT_NE(PixelColor(graphic, 3, 3), PixelColor(*LoadPng(second), 3, 3)) << "the gamma must show in the first";
   graphic.LoadFromStream(secondInput);
   EXPECT_FALSE(graphic.ImageProperties().Flags & PngImageProperties::GammaRead);
   EXPECT_FALSE(graphic.ColorManager().TargetOptions() & ApplyGamma);
@@ -125,7 +125,7 @@ TEST(PngChunks, GammaTableValuesPinnedByHand) {
     std::vector<RawChunk> chunks = EncodeChunks(image);
     chunks.insert(chunks.begin() + 1, RawChunk{"gAMA", BigEndian32(gama)});
     const auto graphic = LoadPng(Assemble(chunks));
-    for (int x = 0; x < 4; ++x) EXPECT_EQ(graphic->PixelColor(x, 0), expected[x]) << "gAMA " << gama << " x " << x;
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(PixelColor(*graphic, x, 0), expected[x]) << "gAMA " << gama << " x " << x;
   }
 }
 
@@ -162,7 +162,7 @@ TEST_P(PngTransparency, KeyColourIsTheSampleAsAColour) {
   chunks.insert(chunks.begin() + 1, RawChunk{"tRNS", data});
   const auto graphic = LoadPng(Assemble(chunks));
   EXPECT_TRUE(graphic->Transparent());
-  EXPECT_EQ(graphic->TransparentColor(), c.Expected);
+  EXPECT_EQ(static_cast<win::COLORREF>(graphic->TransparentColor()), c.Expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PngTransparency, testing::ValuesIn(kTransparencyCases),
@@ -212,8 +212,8 @@ TEST(PngChunks, BackgroundFillsWhatTheRowsDidNotReach) {
       const std::vector<std::uint8_t> rgb = DefaultPalette(8);
       expected = win::RGB(rgb[6], rgb[7], rgb[8]);
     }
-    EXPECT_EQ(graphic.PixelColor(7, 7), expected) << "type " << c.ColorType << " depth " << c.BitDepth;
-    EXPECT_EQ(graphic.PixelColor(1, 0), expected);
+    EXPECT_EQ(PixelColor(graphic, 7, 7), expected) << "type " << c.ColorType << " depth " << c.BitDepth;
+    EXPECT_EQ(PixelColor(graphic, 1, 0), expected);
   }
 }
 
@@ -221,12 +221,12 @@ TEST(PngChunks, GreyWithAlphaBecomesAGreyBitmapAndRgbaKeepsItsAlpha) {
   const TestImage grey{.Width = 2, .Height = 1, .ColorType = 4, .BitDepth = 8, .Samples = {90, 10, 200, 255}};
   const auto g = LoadPng(EncodePng(grey));
   EXPECT_EQ(g->PixelFormat(), TPixelFormat::pf8bit);
-  EXPECT_EQ(g->PixelValue(0, 0), 90u);
-  EXPECT_EQ(g->PixelColor(1, 0), 0xC8C8C8u);
+  EXPECT_EQ(PixelValue(*g, 0, 0), 90u);
+  EXPECT_EQ(PixelColor(*g, 1, 0), 0xC8C8C8u);
   const TestImage rgba{.Width = 1, .Height = 1, .ColorType = 6, .BitDepth = 8, .Samples = {10, 20, 30, 40}};
   const auto c = LoadPng(EncodePng(rgba));
   EXPECT_EQ(c->PixelFormat(), TPixelFormat::pf32bit);
-  const std::uint8_t* px = c->ScanLine(0);
+  const auto* px = static_cast<const std::uint8_t*>(c->ScanLine(0));
   EXPECT_EQ((std::vector<int>{px[0], px[1], px[2], px[3]}), (std::vector<int>{30, 20, 10, 40}));
 }
 
@@ -245,7 +245,7 @@ TEST(PngChunks, HeaderPropertiesAreKeptAndCopiedByAssign) {
   EXPECT_FLOAT_EQ(p.FileGamma, 0.5f);
   EXPECT_EQ(p.Flags, PngImageProperties::HeaderRead | PngImageProperties::GammaRead);
   TPNGGraphic copy;
-  copy.Assign(*source);
+  copy.Assign(source.get());
   EXPECT_EQ(copy.ImageProperties().Scheme, PixelScheme::RGBA);
   EXPECT_FLOAT_EQ(copy.ImageProperties().FileGamma, 0.5f);
   ExpectSamePixels(*source, copy);
@@ -257,9 +257,10 @@ TEST(PngChunks, ProgressIsReportedFromPreparingToTheLastRow) {
   std::vector<std::string> messages;
   std::vector<int> running;
   win::RECT lastRect{};
-  graphic.OnProgress = [&](TProgressStage stage, int percent, bool, const win::RECT& rect, const std::string& message) {
+  graphic.OnProgress = [&](cl::TObject*, cl::TProgressStage stage, cl::Byte percent, bool, const cl::TRect& rect,
+                           const cl::String& message) {
     if (!message.empty()) messages.push_back(message);
-    if (stage == TProgressStage::psRunning) running.push_back(percent), lastRect = rect;
+    if (stage == cl::psRunning) running.push_back(percent), lastRect = rect;
   };
   PngMemoryInput input(file.data(), file.size());
   graphic.LoadFromStream(input);

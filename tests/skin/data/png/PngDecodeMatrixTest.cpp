@@ -36,12 +36,12 @@ std::vector<std::uint8_t> PaletteOf(const TestImage& image) {
 }
 
 // Compares every pixel's stored value and colour; stops at the first few differences.
-void ExpectPixels(const TPNGGraphic& graphic, const TestImage& image, const GammaTable& gamma) {
+void ExpectPixels(TPNGGraphic& graphic, const TestImage& image, const GammaTable& gamma) {
   const std::vector<std::uint8_t> palette = PaletteOf(image);
   int failures = 0;
   for (int y = 0; y < image.Height && failures < 5; ++y)
     for (int x = 0; x < image.Width && failures < 5; ++x) {
-      const std::uint32_t value = graphic.PixelValue(x, y), colour = graphic.PixelColor(x, y);
+      const std::uint32_t value = PixelValue(graphic, x, y), colour = PixelColor(graphic, x, y);
       const std::uint32_t wantValue = ExpectedPixelValue(image, x, y, gamma, palette);
       const std::uint32_t wantColour = ExpectedPixelColor(image, x, y, gamma, palette);
       if (value != wantValue || colour != wantColour) {
@@ -108,7 +108,7 @@ TEST(PngDecodeAgainstLibpng, EightBitColourMatchesLibpngBgrOutput) {
       const auto graphic = LoadPng(file);
       const int channels = raw.Channels();
       for (int y = 0; y < raw.Height; ++y) {
-        const std::uint8_t* line = graphic->ScanLine(y);
+        const auto* line = static_cast<const std::uint8_t*>(graphic->ScanLine(y));
         for (int x = 0; x < raw.Width; ++x) {
           const std::uint8_t* px = line + x * channels;
           ASSERT_EQ(px[0], raw.Sample(x, y, 2));

@@ -154,30 +154,3 @@ TEST(ClearWhitePixels, OnlyWhiteOfAnyAlphaBecomesTransparentBlack) {
 }
 
 }  // namespace
-
-namespace {
-
-TEST(PngToBitmap, DecodedPicturesKeepPixelsAndAlpha) {
-  const struct {
-    int ColorType, BitDepth;
-  } kinds[] = {{6, 8}, {2, 8}, {3, 4}, {0, 16}};
-  for (const auto& kind : kinds) {
-    const pngtest::TestImage image = pngtest::MakeTestImage(kind.ColorType, kind.BitDepth, 7, 5, 11);
-    const auto png = pngtest::LoadPng(pngtest::EncodePng(image));
-    cl::TBitmap bitmap;
-    PngToBitmap(*png, bitmap);
-    ASSERT_EQ(bitmap.Width(), 7);
-    ASSERT_EQ(bitmap.Height(), 5);
-    bitmap.SetPixelFormat(cl::pf32bit);
-    for (int y = 0; y < 5; ++y)
-      for (int x = 0; x < 7; ++x) {
-        const cl::TColor got = painttest::PixelAt(bitmap, x, y) & 0xFFFFFF;
-        EXPECT_EQ(got, static_cast<cl::TColor>(png->PixelColor(x, y))) << kind.ColorType << "/" << kind.BitDepth;
-        if (kind.ColorType == 6) {
-          EXPECT_EQ(static_cast<std::uint32_t>(painttest::PixelAt(bitmap, x, y)) >> 24, png->PixelValue(x, y) >> 24);
-        }
-      }
-  }
-}
-
-}  // namespace

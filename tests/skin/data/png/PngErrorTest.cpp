@@ -213,11 +213,11 @@ TEST(PngErrorsKeepRows, RowsBeforeAFailureStayAndTheRestShowTheBackground) {
   ASSERT_EQ(graphic.Height(), 8);
   for (int y = 0; y < 4; ++y)
     for (int x = 0; x < 6; ++x)
-      ASSERT_EQ(graphic.PixelColor(x, y), win::RGB(std::uint8_t(image.Sample(x, y, 0)),
+      ASSERT_EQ(PixelColor(graphic, x, y), win::RGB(std::uint8_t(image.Sample(x, y, 0)),
                                                    std::uint8_t(image.Sample(x, y, 1)),
                                                    std::uint8_t(image.Sample(x, y, 2))));
   for (int y = 4; y < 8; ++y)
-    for (int x = 0; x < 6; ++x) ASSERT_EQ(graphic.PixelColor(x, y), win::RGB(10, 20, 30)) << x << "," << y;
+    for (int x = 0; x < 6; ++x) ASSERT_EQ(PixelColor(graphic, x, y), win::RGB(10, 20, 30)) << x << "," << y;
 }
 
 }  // namespace

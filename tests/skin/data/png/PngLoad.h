@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "skin/data/PNGGraphic.h"
+#include "tests/skin/data/png/PngPixels.h"
 
 namespace pngtest {
 

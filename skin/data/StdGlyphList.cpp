@@ -1,0 +1,33 @@
+#include "skin/data/StdGlyphList.h"
+
+#include "classlib/Resources.h"
+#include "classlib/Streams.h"
+#include "platform/gdi/Icons.h"
+#include "skin/data/AlphaImageList.h"
+#include "skin/data/PNGGraphic.h"
+#include "skin/data/PngDrawing.h"
+
+namespace {
+
+cl::TOwned<TsAlphaImageList> MakeStdGlyphList() {
+  auto list = cl::MakeComponent<TsAlphaImageList>();
+  list->SetWidth(48);
+  list->SetHeight(16);
+  for (const char* name : {"SF", "SR", "SD", "SE", "SC"}) {
+    cl::TResourceStream stream(nullptr, name, cl::RT_RCDATA);
+    TPNGGraphic png;
+    png.LoadFromStream(stream);
+    if (const win::HICON icon = PngToIcon(png, false)) {
+      win::ImageList_AddIcon(list->Handle(), icon);
+      win::DestroyIcon(icon);
+    }
+  }
+  return list;
+}
+
+}  // namespace
+
+TsAlphaImageList* StdGlyphList() {
+  static const cl::TOwned<TsAlphaImageList> list = MakeStdGlyphList();
+  return list.get();
+}
