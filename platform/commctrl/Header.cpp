@@ -398,7 +398,7 @@ LRESULT OnSetOrderArray(HWND hwnd, HeaderData& data, WPARAM count, const int* in
 LRESULT Dispatch(HWND hwnd, HeaderData& data, UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_CREATE: data.unicodeNotify = ParentWantsUnicode(hwnd); return 0;
-    case WM_PAINT: return controls::PaintWithBeginPaint(hwnd, wp, [&](HDC dc) { Paint(hwnd, data, dc); });
+    case WM_PAINT: return controls::PaintGivenDcOrBeginPaint(hwnd, wp, [&](HDC dc) { Paint(hwnd, data, dc); });
     case WM_PRINTCLIENT: Paint(hwnd, data, reinterpret_cast<HDC>(wp)); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_SIZE: Repaint(hwnd); return 0;

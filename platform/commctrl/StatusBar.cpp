@@ -212,7 +212,7 @@ LRESULT Notify(HWND hwnd, UINT code) {
 LRESULT Dispatch(HWND hwnd, StatusData& data, UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_CREATE: PlaceInParent(hwnd, data); return 0;
-    case WM_PAINT: return controls::PaintWithBeginPaint(hwnd, wp, [&](HDC dc) { Paint(hwnd, data, dc); });
+    case WM_PAINT: return controls::PaintGivenDcOrBeginPaint(hwnd, wp, [&](HDC dc) { Paint(hwnd, data, dc); });
     case WM_PRINTCLIENT: Paint(hwnd, data, reinterpret_cast<HDC>(wp)); return 0;
     case WM_ERASEBKGND: return 1;
     // The parent passes its own WM_SIZE on; the bar then follows the parent's new size.

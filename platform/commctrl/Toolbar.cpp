@@ -493,7 +493,7 @@ LRESULT SwapList(HWND hwnd, HIMAGELIST& field, LPARAM lp) {
 LRESULT Dispatch(HWND hwnd, ToolbarData& data, UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_CREATE: AutoSize(hwnd, data); return 0;
-    case WM_PAINT: return controls::PaintWithBeginPaint(hwnd, wp, [&](HDC dc) { Paint(hwnd, data, dc); });
+    case WM_PAINT: return controls::PaintGivenDcOrBeginPaint(hwnd, wp, [&](HDC dc) { Paint(hwnd, data, dc); });
     case WM_PRINTCLIENT: Paint(hwnd, data, reinterpret_cast<HDC>(wp)); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_SIZE: AutoSize(hwnd, data); Repaint(hwnd); return 0;

@@ -5,27 +5,18 @@
 
 namespace win::controls {
 
-// Paints between BeginPaint and EndPaint, so the update region is validated whichever DC is used.
-template <typename Painter>
-LRESULT PaintWithBeginPaint(HWND hwnd, WPARAM wp, Painter paint) {
-  PAINTSTRUCT ps;
-  const HDC dc = BeginPaint(hwnd, &ps);
-  paint(wp ? reinterpret_cast<HDC>(wp) : dc);
-  EndPaint(hwnd, &ps);
-  return 0;
-}
-
-// A given DC is painted into as it is and the update region left alone; without one, the window's
-// own DC is painted when BeginPaint gives one.
+// A given DC is painted into as it is and the update region left alone: the screen has not been
+// painted. Without one, the window's own DC is painted between BeginPaint and EndPaint.
 template <typename Painter>
 LRESULT PaintGivenDcOrBeginPaint(HWND hwnd, WPARAM wp, Painter paint) {
   if (wp) {
     paint(reinterpret_cast<HDC>(wp));
     return 0;
   }
-  return PaintWithBeginPaint(hwnd, 0, [&paint](HDC dc) {
-    if (dc) paint(dc);
-  });
+  PAINTSTRUCT ps;
+  if (const HDC dc = BeginPaint(hwnd, &ps)) paint(dc);
+  EndPaint(hwnd, &ps);
+  return 0;
 }
 
 }  // namespace win::controls

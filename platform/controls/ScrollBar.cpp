@@ -75,7 +75,7 @@ LRESULT OnGetRange(HWND hwnd, WPARAM wp, LPARAM lp) {
 
 LRESULT ScrollBarProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
-    case WM_PAINT: return PaintWithBeginPaint(hwnd, wp, [hwnd](HDC dc) { Paint(hwnd, dc); });
+    case WM_PAINT: return PaintGivenDcOrBeginPaint(hwnd, wp, [hwnd](HDC dc) { Paint(hwnd, dc); });
     case WM_PRINTCLIENT: Paint(hwnd, reinterpret_cast<HDC>(wp)); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_LBUTTONDOWN:

@@ -91,10 +91,30 @@ void WindowTest::TearDown() {
   EnumWindows([](HWND h, LPARAM lp) { reinterpret_cast<std::vector<HWND>*>(lp)->push_back(h); return TRUE; },
               reinterpret_cast<LPARAM>(&tops));
   for (HWND h : tops) DestroyWindow(h);
+  ReleaseHeldInput();
   MSG msg;
   while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {}
   log.Reset();
   SetClock(nullptr);
+}
+
+// The key and button state outlives the screen; what a test leaves pressed would change the meaning
+// of the next test's keys (a held Alt turns Tab into a system key).
+void WindowTest::ReleaseHeldInput() {
+  POINT at;
+  GetCursorPos(&at);
+  for (int vk = 1; vk < 256; ++vk) {
+    if (GetKeyState(vk) >= 0) continue;
+    if (vk == VK_LBUTTON) {
+      screen->Release(InputEvent::Button::Left, at.x, at.y);
+    } else if (vk == VK_RBUTTON) {
+      screen->Release(InputEvent::Button::Right, at.x, at.y);
+    } else if (vk == VK_MBUTTON) {
+      screen->Release(InputEvent::Button::Middle, at.x, at.y);
+    } else {
+      screen->KeyUp(static_cast<UINT>(vk));
+    }
+  }
 }
 
 HWND WindowTest::MakeTop(DWORD style, RECT r, DWORD exStyle, const char16_t* cls, HWND owner) {

@@ -69,6 +69,9 @@ class WindowTest : public ::testing::Test {
   MessageLog& log = MessageLog::Instance();
   VirtualClock clock{1000};
   HeadlessDisplay* screen = nullptr;
+
+ private:
+  void ReleaseHeldInput();
 };
 
 }  // namespace win::test

@@ -56,12 +56,14 @@ class Painting : public WindowTest {
   void SetUp() override {
     WindowTest::SetUp();
     FakeGdi::Get() = FakeGdi{};
+    m_realProvider = GetPaintDcProvider();
     SetPaintDcProvider(FakeProvider());
   }
   void TearDown() override {
     WindowTest::TearDown();
     EXPECT_EQ(FakeGdi::Get().openDcs, 0) << "every paint DC is given back";
-    SetPaintDcProvider(PaintDcProvider{});
+    // GDI registered its provider once at start-up; the tests after these paint through it.
+    SetPaintDcProvider(m_realProvider);
   }
 
   // The paint messages of the log, in order.
@@ -93,6 +95,9 @@ class Painting : public WindowTest {
   }
 
   HWND top = nullptr, first = nullptr, second = nullptr;
+
+ private:
+  PaintDcProvider m_realProvider;
 };
 
 TEST_F(Painting, UpdateRegionCollectsInvalidationsAndLosesValidatedParts) {
