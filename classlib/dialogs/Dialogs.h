@@ -1,8 +1,8 @@
 #pragma once
 // The class library's ready-made dialogs: a message, a message with a kind and a choice of buttons,
 // and a one-line text question. All are class-library forms shown modally, centred on the screen.
+#include "classlib/Component.h"
 #include "classlib/Types.h"
-#include "classlib/forms/Form.h"
 #include "platform/Types.h"
 
 namespace cl {

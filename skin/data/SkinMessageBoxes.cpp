@@ -1,7 +1,7 @@
 #include "skin/data/SkinMessageBoxes.h"
 
+#include "classlib/dialogs/Dialogs.h"
 #include "classlib/forms/Application.h"
-#include "platform/dialogs/MessageBox.h"
 
 int MessageBoxLeft = -1;
 int MessageBoxTop = -1;
@@ -24,26 +24,6 @@ class BoxPosition {
   BoxPosition& operator=(const BoxPosition&) = delete;
 };
 
-win::UINT IconFlags(MessageKind kind) {
-  switch (kind) {
-    case MessageKind::Warning: return win::MB_ICONWARNING;
-    case MessageKind::Error: return win::MB_ICONERROR;
-    case MessageKind::Information: return win::MB_ICONINFORMATION;
-    case MessageKind::Confirmation: return win::MB_ICONQUESTION;
-    case MessageKind::Custom: break;
-  }
-  return 0;
-}
-
-win::UINT ButtonFlags(MessageButtons b) {
-  using namespace MessageButton;
-  if (b & OK) return (b & Cancel) ? win::MB_OKCANCEL : win::MB_OK;
-  if (b & (Abort | Ignore)) return win::MB_ABORTRETRYIGNORE;
-  if (b & (Yes | No)) return (b & Cancel) ? win::MB_YESNOCANCEL : win::MB_YESNO;
-  if (b & Retry) return win::MB_RETRYCANCEL;
-  return win::MB_OK;
-}
-
 }  // namespace
 
 const char* MessageKindCaption(MessageKind Kind) {
@@ -57,10 +37,19 @@ const char* MessageKindCaption(MessageKind Kind) {
   return "";
 }
 
+// The kinds and the button bits are the class library's message dialog's, value for value.
+static_assert(static_cast<int>(MessageKind::Warning) == cl::mtWarning &&
+              static_cast<int>(MessageKind::Error) == cl::mtError &&
+              static_cast<int>(MessageKind::Information) == cl::mtInformation &&
+              static_cast<int>(MessageKind::Confirmation) == cl::mtConfirmation &&
+              static_cast<int>(MessageKind::Custom) == cl::mtCustom);
+static_assert(MessageButton::Yes == cl::mbYes && MessageButton::No == cl::mbNo && MessageButton::OK == cl::mbOK &&
+              MessageButton::Cancel == cl::mbCancel && MessageButton::Abort == cl::mbAbort &&
+              MessageButton::Retry == cl::mbRetry && MessageButton::Ignore == cl::mbIgnore &&
+              MessageButton::Help == cl::mbHelp);
+
 win::UINT MessageBoxFlags(MessageKind Kind, MessageButtons Buttons) {
-  win::UINT flags = IconFlags(Kind) | ButtonFlags(Buttons);
-  if (Buttons & MessageButton::Help) flags |= win::MB_HELP;
-  return flags;
+  return cl::MessageDlgFlags(static_cast<cl::TMsgDlgType>(Kind), Buttons);
 }
 
 int ShowSkinMessageBoxAt(const std::string& Caption, const std::string& Msg, MessageKind Kind, MessageButtons Buttons,

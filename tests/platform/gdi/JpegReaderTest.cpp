@@ -5,69 +5,24 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include <jpeglib.h>
+#include "tests/support/JpegFile.h"
 
 namespace win::gdi {
 namespace {
 
-// The test's own encoder: `components` samples per pixel in `space`, from a function of (x, y, component).
-struct JpegSpec {
-  std::string name;
-  int width = 16;
-  int height = 8;
-  J_COLOR_SPACE input = JCS_RGB;
-  int components = 3;
-  J_COLOR_SPACE stored = JCS_YCbCr;  // the colour space inside the file
-  int quality = 100;
-  bool progressive = false;
-  std::function<std::uint8_t(int x, int y, int component)> sample;
-};
-
-std::vector<std::uint8_t> Encode(const JpegSpec& spec) {
-  jpeg_compress_struct info{};
-  jpeg_error_mgr errors{};
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&info);
-  unsigned char* buffer = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&info, &buffer, &size);
-  info.image_width = static_cast<JDIMENSION>(spec.width);
-  info.image_height = static_cast<JDIMENSION>(spec.height);
-  info.input_components = spec.components;
-  info.in_color_space = spec.input;
-  jpeg_set_defaults(&info);
-  jpeg_set_colorspace(&info, spec.stored);
-  // Full-resolution chroma, so that flat colours and sharp edges keep their values.
-  for (int c = 0; c < info.num_components; ++c) info.comp_info[c].h_samp_factor = info.comp_info[c].v_samp_factor = 1;
-  jpeg_set_quality(&info, spec.quality, TRUE);
-  if (spec.progressive) jpeg_simple_progression(&info);
-  jpeg_start_compress(&info, TRUE);
-  std::vector<JSAMPLE> row(static_cast<std::size_t>(spec.width) * spec.components);
-  while (info.next_scanline < info.image_height) {
-    const int y = static_cast<int>(info.next_scanline);
-    for (int x = 0; x < spec.width; ++x)
-      for (int c = 0; c < spec.components; ++c) row[x * spec.components + c] = spec.sample(x, y, c);
-    JSAMPROW rows[] = {row.data()};
-    jpeg_write_scanlines(&info, rows, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  std::vector<std::uint8_t> file(buffer, buffer + size);
-  std::free(buffer);
-  return file;
-}
+using vesp::test::EncodeJpeg;
+using vesp::test::JpegEncoding;
 
 const PixelView& ViewOf(const PictureResult& result) { return FindObjectAs<BitmapObject>(result.Get())->View(); }
 
 // Flat pictures lose nothing: every pixel must come back exactly.
 struct FlatCase {
-  JpegSpec spec;
+  std::string name;
+  JpegEncoding spec;
   COLORREF expected;
 };
 
@@ -76,14 +31,15 @@ std::vector<FlatCase> FlatCases() {
     return [r, g, b](int, int, int c) { return c == 0 ? r : c == 1 ? g : b; };
   };
   std::vector<FlatCase> cases;
-  cases.push_back({{"GreyInColour", 16, 8, JCS_RGB, 3, JCS_YCbCr, 100, false, rgb(90, 90, 90)}, RGB(90, 90, 90)});
-  cases.push_back({{"RedStoredAsRgb", 16, 8, JCS_RGB, 3, JCS_RGB, 100, false, rgb(255, 0, 0)}, RGB(255, 0, 0)});
-  cases.push_back({{"OddSizeProgressive", 17, 9, JCS_RGB, 3, JCS_RGB, 100, true, rgb(10, 200, 30)}, RGB(10, 200, 30)});
-  cases.push_back(
-      {{"GreyscaleFile", 8, 8, JCS_GRAYSCALE, 1, JCS_GRAYSCALE, 100, false, [](int, int, int) { return 77; }},
-       RGB(77, 77, 77)});
+  cases.push_back({"GreyInColour", {16, 8, JCS_RGB, 3, JCS_YCbCr, 100, false, rgb(90, 90, 90)}, RGB(90, 90, 90)});
+  cases.push_back({"RedStoredAsRgb", {16, 8, JCS_RGB, 3, JCS_RGB, 100, false, rgb(255, 0, 0)}, RGB(255, 0, 0)});
+  cases.push_back({"OddSizeProgressive", {17, 9, JCS_RGB, 3, JCS_RGB, 100, true, rgb(10, 200, 30)}, RGB(10, 200, 30)});
+  cases.push_back({"GreyscaleFile",
+                   {8, 8, JCS_GRAYSCALE, 1, JCS_GRAYSCALE, 100, false, [](int, int, int) { return 77; }},
+                   RGB(77, 77, 77)});
   // CMYK as Adobe writes it, inks inverted: 255 - (C, M, Y, K) of red is (255, 0, 0, 255).
-  cases.push_back({{"AdobeCmykRed", 8, 8, JCS_CMYK, 4, JCS_CMYK, 100, false,
+  cases.push_back({"AdobeCmykRed",
+                   {8, 8, JCS_CMYK, 4, JCS_CMYK, 100, false,
                     [](int, int, int c) { return static_cast<std::uint8_t>(c == 0 || c == 3 ? 255 : 0); }},
                    RGB(255, 0, 0)});
   return cases;
@@ -93,7 +49,7 @@ class FlatJpeg : public testing::TestWithParam<FlatCase> {};
 
 TEST_P(FlatJpeg, DecodesExactly) {
   const FlatCase& c = GetParam();
-  PictureResult result = ReadJpeg(Encode(c.spec));
+  PictureResult result = ReadJpeg(EncodeJpeg(c.spec));
   ASSERT_TRUE(result.Ok()) << result.Error();
   const BitmapObject& bitmap = *FindObjectAs<BitmapObject>(result.Get());
   EXPECT_EQ(bitmap.GetFormat().bitsPerPixel, 24);
@@ -107,13 +63,13 @@ TEST_P(FlatJpeg, DecodesExactly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, FlatJpeg, testing::ValuesIn(FlatCases()),
-                         [](const testing::TestParamInfo<FlatCase>& info) { return info.param.spec.name; });
+                         [](const testing::TestParamInfo<FlatCase>& info) { return info.param.name; });
 
 TEST(JpegReader, QuadrantsLandInPlaceWithTheirChannelsInOrder) {
   // Red top-left, green top-right, blue bottom-left, white bottom-right; lossy, so within a tolerance
   // far smaller than any mix-up of channels, rows or columns.
   const COLORREF quadrants[4] = {RGB(220, 20, 20), RGB(20, 220, 20), RGB(20, 20, 220), RGB(235, 235, 235)};
-  JpegSpec spec;
+  JpegEncoding spec;
   spec.width = 32;
   spec.height = 32;
   spec.quality = 90;
@@ -121,7 +77,7 @@ TEST(JpegReader, QuadrantsLandInPlaceWithTheirChannelsInOrder) {
     const COLORREF colour = quadrants[(y / 16) * 2 + x / 16];
     return static_cast<std::uint8_t>(c == 0 ? GetRValue(colour) : c == 1 ? GetGValue(colour) : GetBValue(colour));
   };
-  PictureResult result = ReadJpeg(Encode(spec));
+  PictureResult result = ReadJpeg(EncodeJpeg(spec));
   ASSERT_TRUE(result.Ok()) << result.Error();
   const PixelView& view = ViewOf(result);
   for (int y = 0; y < 32; ++y) {
@@ -135,9 +91,9 @@ TEST(JpegReader, QuadrantsLandInPlaceWithTheirChannelsInOrder) {
 }
 
 TEST(JpegReader, AStreamGoesOnAfterTheEndMarker) {
-  JpegSpec spec;
+  JpegEncoding spec;
   spec.sample = [](int, int, int) { return 128; };
-  std::vector<std::uint8_t> data = Encode(spec);
+  std::vector<std::uint8_t> data = EncodeJpeg(spec);
   const std::size_t pictureSize = data.size();
   data.insert(data.end(), {'m', 'o', 'r', 'e'});
   PictureResult result = ReadJpeg(data);
@@ -154,14 +110,14 @@ struct DamageCase {
 class DamagedJpeg : public testing::TestWithParam<DamageCase> {};
 
 TEST_P(DamagedJpeg, FailsWithAReason) {
-  JpegSpec spec;
+  JpegEncoding spec;
   spec.width = 64;
   spec.height = 64;
   spec.sample = [](int x, int y, int c) { return static_cast<std::uint8_t>(x * 3 + y * 5 + c * 40); };
   for (const bool progressive : {false, true}) {
     SCOPED_TRACE(progressive ? "progressive" : "baseline");
     spec.progressive = progressive;
-    PictureResult result = ReadJpeg(GetParam().damage(Encode(spec)));
+    PictureResult result = ReadJpeg(GetParam().damage(EncodeJpeg(spec)));
     EXPECT_FALSE(result.Ok());
     EXPECT_EQ(result.Get(), nullptr);
     EXPECT_NE(result.Error().find(GetParam().reason), std::string::npos) << result.Error();

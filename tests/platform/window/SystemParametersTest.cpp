@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 
 #include "platform/system/LastError.h"
 #include "platform/window/Metrics.h"
