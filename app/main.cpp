@@ -10,6 +10,7 @@
 #include "classlib/forms/FormsUnit.h"
 #include "platform/clock/Clock.h"
 #include "platform/display/x11/X11Display.h"
+#include "platform/gdi/Icons.h"
 #include "skin/data/acShellCtrls.h"
 
 namespace {
@@ -48,6 +49,9 @@ int main() {
   TShellFoldersUnit shellFolders;
   cl::Application->Initialize();
   cl::Application->SetTitle("Vesperine");
+  // The program carries no icon resource; the standard application icon stands for it in the
+  // caption, on the desktop and in the tray (a tray icon starts as a copy of it).
+  cl::Application->SetIcon(win::LoadIconA(nullptr, win::IDI_APPLICATION));
   cl::Application->CreateForm(vesp::RSSTreeForm);
   cl::Application->Run();
   return 0;

@@ -39,43 +39,6 @@ UINT TextFormat(DWORD style, UINT horizontal) {
   return HorizontalFormat(style, horizontal) | lines;
 }
 
-// The tick: seven columns three pixels high, falling then rising, inside the box's 9x9 well.
-void DrawTick(HDC dc, int x, int y, int colour) {
-  static constexpr int kColumnTop[] = {3, 4, 5, 4, 3, 2, 1};
-  const HBRUSH brush = GetSysColorBrush(colour);
-  for (int i = 0; i < 7; ++i) {
-    const RECT column{x + 1 + i, y + kColumnTop[i], x + 2 + i, y + kColumnTop[i] + 3};
-    FillRect(dc, &column, brush);
-  }
-}
-
-void DrawCheckBox(HDC dc, const RECT& box, UINT check, bool pushed, bool enabled) {
-  RECT edge = box;
-  DrawEdge(dc, &edge, EDGE_SUNKEN, BF_RECT);
-  const RECT well = Inset(box, 2);
-  const bool grey = pushed || !enabled || check == BST_INDETERMINATE;
-  FillRect(dc, &well, GetSysColorBrush(grey ? COLOR_3DFACE : COLOR_WINDOW));
-  if (check == BST_CHECKED) DrawTick(dc, well.left, well.top, enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
-  if (check == BST_INDETERMINATE) DrawTick(dc, well.left, well.top, COLOR_3DSHADOW);
-}
-
-void DrawRadio(HDC dc, const RECT& box, bool checked, bool pushed, bool enabled) {
-  const HGDIOBJ oldPen = SelectObject(dc, GetStockObject(DC_PEN));
-  const HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(DC_BRUSH));
-  SetDCPenColor(dc, GetSysColor(COLOR_3DSHADOW));
-  SetDCBrushColor(dc, GetSysColor(pushed || !enabled ? COLOR_3DFACE : COLOR_WINDOW));
-  Ellipse(dc, box.left, box.top, box.right - 1, box.bottom - 1);
-  if (checked) {
-    const COLORREF dot = GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
-    SetDCPenColor(dc, dot);
-    SetDCBrushColor(dc, dot);
-    const int cx = (box.left + box.right - 1) / 2, cy = (box.top + box.bottom - 1) / 2;
-    Ellipse(dc, cx - 2, cy - 2, cx + 2, cy + 2);
-  }
-  SelectObject(dc, oldBrush);
-  SelectObject(dc, oldPen);
-}
-
 }  // namespace
 
 void PaintPushButton(HDC dc, const ButtonLook& look, HBRUSH background) {
@@ -87,14 +50,8 @@ void PaintPushButton(HDC dc, const ButtonLook& look, HBRUSH background) {
     FrameRect(dc, &face, GetSysColorBrush(COLOR_WINDOWFRAME));
     face = Inset(face, 1);
   }
-  if (pushed) {
-    FrameRect(dc, &face, GetSysColorBrush(COLOR_3DSHADOW));
-    const RECT inner = Inset(face, 1);
-    FillRect(dc, &inner, GetSysColorBrush(COLOR_3DFACE));
-  } else {
-    RECT edge = face;
-    DrawEdge(dc, &edge, EDGE_RAISED, BF_RECT | BF_MIDDLE);
-  }
+  RECT edge = face;
+  DrawFrameControl(dc, &edge, DFC_BUTTON, DFCS_BUTTONPUSH | (pushed ? DFCS_PUSHED : 0));
   const UINT format = TextFormat(look.style, DT_CENTER);
   RECT text = Inset(face, 2);
   if (pushed) text = RECT{text.left + 1, text.top + 1, text.right + 1, text.bottom + 1};
@@ -113,11 +70,14 @@ void PaintCheckButton(HDC dc, const ButtonLook& look, HBRUSH background) {
   const RECT box = leftText ? RECT{c.right - kBoxSize, top, c.right, top + kBoxSize}
                             : RECT{c.left, top, c.left + kBoxSize, top + kBoxSize};
   const DWORD type = look.style & BS_TYPEMASK;
-  const bool pushed = (look.state & BST_PUSHED) != 0;
-  if (type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON)
-    DrawRadio(dc, box, (look.state & BST_CHECKED) != 0, pushed, look.enabled);
-  else
-    DrawCheckBox(dc, box, look.state & (BST_CHECKED | BST_INDETERMINATE), pushed, look.enabled);
+  const bool radio = type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON;
+  UINT state = radio ? DFCS_BUTTONRADIO : DFCS_BUTTONCHECK;
+  if (look.state & (BST_CHECKED | BST_INDETERMINATE)) state |= DFCS_CHECKED;
+  if (!radio && (look.state & BST_INDETERMINATE)) state |= DFCS_BUTTON3STATE;
+  if (look.state & BST_PUSHED) state |= DFCS_PUSHED;
+  if (!look.enabled) state |= DFCS_INACTIVE;
+  RECT face = box;
+  DrawFrameControl(dc, &face, DFC_BUTTON, state);
 
   if (look.text.empty()) return;
   const RECT area = leftText ? RECT{c.left, c.top, box.left - 4, c.bottom} : RECT{box.right + 4, c.top, c.right, c.bottom};

@@ -4,7 +4,6 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/SysColors.h"
 
-#include <algorithm>
 #include <cstdint>
 
 namespace win::controls {
@@ -13,22 +12,6 @@ namespace {
 using Direction = ArrowDirection;
 
 bool IsEmpty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
-
-// A filled triangle of `rows` lines, its point towards `dir`, centred in `r`.
-void DrawTriangle(HDC dc, const RECT& r, Direction dir, int dx, int dy, int colour) {
-  const int size = std::min(r.right - r.left, r.bottom - r.top);
-  const int rows = std::max(1, size / 4);
-  const bool vertical = dir == Direction::Up || dir == Direction::Down;
-  const int cx = (r.left + r.right) / 2 + dx, cy = (r.top + r.bottom) / 2 + dy;
-  const HBRUSH brush = GetSysColorBrush(colour);
-  const bool pointFirst = dir == Direction::Up || dir == Direction::Left;
-  const int start = (vertical ? cy : cx) - rows / 2;
-  for (int i = 0; i < rows; ++i) {  // row i lies i lines behind the point and is 2i + 1 long
-    const int along = pointFirst ? start + i : start + rows - 1 - i;
-    const RECT line = vertical ? RECT{cx - i, along, cx + i + 1, along + 1} : RECT{along, cy - i, along + 1, cy + i + 1};
-    FillRect(dc, &line, brush);
-  }
-}
 
 // The track's dither of highlight and face pixels, made once like the system colour brushes.
 HBRUSH TrackBrush() {
@@ -54,22 +37,10 @@ void DrawTrack(HDC dc, const RECT& r, bool held) {
 }  // namespace
 
 void PaintArrowButton(HDC dc, const RECT& r, ArrowDirection dir, bool pressed, bool disabled) {
-  if (IsEmpty(r)) return;
+  static constexpr UINT kPart[] = {DFCS_SCROLLUP, DFCS_SCROLLDOWN, DFCS_SCROLLLEFT, DFCS_SCROLLRIGHT};
   RECT face = r;
-  if (pressed) {
-    FrameRect(dc, &face, GetSysColorBrush(COLOR_3DSHADOW));
-    face = {r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
-    FillRect(dc, &face, GetSysColorBrush(COLOR_3DFACE));
-  } else {
-    DrawEdge(dc, &face, EDGE_RAISED, BF_RECT | BF_MIDDLE);
-  }
-  const int shift = pressed ? 1 : 0;
-  if (disabled) {
-    DrawTriangle(dc, r, dir, 1, 1, COLOR_3DHILIGHT);
-    DrawTriangle(dc, r, dir, 0, 0, COLOR_3DSHADOW);
-  } else {
-    DrawTriangle(dc, r, dir, shift, shift, COLOR_BTNTEXT);
-  }
+  DrawFrameControl(dc, &face, DFC_SCROLL,
+                   kPart[static_cast<int>(dir)] | (pressed ? DFCS_PUSHED : 0) | (disabled ? DFCS_INACTIVE : 0));
 }
 
 void PaintScrollBar(HDC dc, const ScrollBarLayout& layout, UINT disabledArrows, bool enabled, int pressedPart) {

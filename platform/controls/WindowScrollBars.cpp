@@ -26,13 +26,6 @@ void PaintWindowScrollBars(HWND hwnd, HDC windowDc) {
   }
 }
 
-void PaintWindowScrollBarsNow(HWND hwnd) {
-  if (!PlaceScrollBar(hwnd, SB_HORZ) && !PlaceScrollBar(hwnd, SB_VERT)) return;
-  const HDC dc = GetWindowDC(hwnd);
-  PaintWindowScrollBars(hwnd, dc);
-  ReleaseDC(hwnd, dc);
-}
-
 void StartWindowScrollBarPress(HWND hwnd, WPARAM command, LPARAM lp) {
   const int bar = (command & 0xFFF0) == SC_VSCROLL ? SB_VERT : SB_HORZ;
   BeginScrollTracking(hwnd, bar, POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});

@@ -8,8 +8,6 @@ namespace win::controls {
 
 // `windowDc` has its origin at the window's top-left corner. Paints both bars and the corner box.
 void PaintWindowScrollBars(HWND hwnd, HDC windowDc);
-// The default procedure's part of WM_NCPAINT: the bars through a window DC of their own.
-void PaintWindowScrollBarsNow(HWND hwnd);
 // The default procedure's answer to SC_HSCROLL / SC_VSCROLL; `lp` carries the screen point.
 void StartWindowScrollBarPress(HWND hwnd, WPARAM command, LPARAM lp);
 // The window is going: a press on its bars ends and their state is dropped.

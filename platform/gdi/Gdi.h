@@ -102,6 +102,9 @@ BOOL Ellipse(HDC dc, int left, int top, int right, int bottom);
 // An inverted dotted frame: drawing it twice restores the pixels.
 BOOL DrawFocusRect(HDC dc, const RECT* r);
 BOOL DrawEdge(HDC dc, RECT* r, UINT edge, UINT flags);
+// The classic face of a caption button, scroll arrow, push button, check box or radio button
+// (DFC_* kind, DFCS_* part and state). Caption and scroll glyphs scale with the rectangle.
+BOOL DrawFrameControl(HDC dc, RECT* r, UINT kind, UINT state);
 
 // Blits.
 BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int sx, int sy, DWORD rop);

@@ -1,5 +1,6 @@
 #include "platform/menus/MenuBar.h"
 
+#include "platform/gdi/SysColors.h"
 #include "platform/gdi/text/Text.h"
 #include "platform/menus/MenuLook.h"
 #include "platform/menus/MenuObject.h"
@@ -46,6 +47,35 @@ std::vector<RECT> LayoutMenuBar(HWND hwnd) {
   }
   DeleteDC(dc);
   return rects;
+}
+
+void PaintMenuBar(HWND hwnd, HDC dc) {
+  const std::vector<RECT> items = LayoutMenuBar(hwnd);
+  const wm::Window* w = TopLevelWithMenuSlot(hwnd);
+  const Menu* menu = w ? FindMenu(reinterpret_cast<HMENU>(w->id)) : nullptr;
+  if (!menu || items.size() != menu->items.size()) return;
+  const RECT in = wm::NonClientInsets(w->style, w->exStyle, false);
+  const int width = w->window.right - w->window.left;
+  const RECT bar{in.left, in.top, width - in.right, in.top + GetSystemMetrics(SM_CYMENU)};
+  FillRect(dc, &bar, GetSysColorBrush(COLOR_MENU));
+  const int saved = SaveDC(dc);
+  SelectObject(dc, MenuFont());
+  SetBkMode(dc, TRANSPARENT);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const MenuItem& item = menu->items[i];
+    if (item.IsSeparator()) continue;
+    const std::u16string_view label = LabelOf(item);
+    RECT r = items[i];
+    const UINT format = DT_CENTER | DT_SINGLELINE | DT_VCENTER;
+    if (!item.IsEnabled()) {  // grey with a light shadow, as disabled popup items
+      RECT shadow{r.left + 1, r.top + 1, r.right + 1, r.bottom + 1};
+      SetTextColor(dc, GetSysColor(COLOR_3DHILIGHT));
+      DrawTextW(dc, label.data(), static_cast<int>(label.size()), &shadow, format);
+    }
+    SetTextColor(dc, GetSysColor(item.IsEnabled() ? COLOR_MENUTEXT : COLOR_GRAYTEXT));
+    DrawTextW(dc, label.data(), static_cast<int>(label.size()), &r, format);
+  }
+  RestoreDC(dc, saved);
 }
 
 }  // namespace menus

@@ -14,6 +14,8 @@ BOOL DrawMenuBar(HWND hwnd);
 namespace menus {
 // Bar items left to right in window coordinates (empty without a bar).
 std::vector<RECT> LayoutMenuBar(HWND hwnd);
+// The bar row in the plain menu look, into a DC with its origin at the window's corner.
+void PaintMenuBar(HWND hwnd, HDC windowDc);
 }  // namespace menus
 
 }  // namespace win

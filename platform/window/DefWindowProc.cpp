@@ -3,7 +3,9 @@
 #include "platform/controls/WindowScrollBars.h"
 #include "platform/display/DisplayBackend.h"
 
+#include "platform/gdi/Gdi.h"
 #include "platform/window/Activation.h"
+#include "platform/window/ClassicFrame.h"
 #include "platform/window/Cursors.h"
 #include "platform/window/Hooks.h"
 #include "platform/window/Messages.h"
@@ -25,10 +27,56 @@ namespace {
 
 POINT PointOf(LPARAM lp) { return {GET_X_LPARAM(lp), GET_Y_LPARAM(lp)}; }
 
-// The caption button pressed with WM_NCLBUTTONDOWN, per window, until its release.
-std::map<HWND, LRESULT>& PressedButtons() {
-  static std::map<HWND, LRESULT> pressed;
+// The caption button pressed with WM_NCLBUTTONDOWN, per window, until its release; it looks
+// pushed while the mouse is over it.
+struct CaptionPress {
+  LRESULT button;
+  bool shownDown;
+};
+
+std::map<HWND, CaptionPress>& PressedButtons() {
+  static std::map<HWND, CaptionPress> pressed;
   return pressed;
+}
+
+LRESULT ShownPressed(HWND hwnd) {
+  const auto& pressed = PressedButtons();
+  const auto found = pressed.find(hwnd);
+  return found != pressed.end() && found->second.shownDown ? found->second.button : 0;
+}
+
+// WM_NCPAINT: the update region in wParam is in screen coordinates; 1 means the whole window.
+LRESULT OnNcPaint(HWND hwnd, WPARAM wp) {
+  const Window* w = Find(hwnd);
+  const bool noFrame = w && w->window.left == w->client.left && w->window.top == w->client.top &&
+                       w->window.right == w->client.right && w->window.bottom == w->client.bottom;
+  if (!w || noFrame) return 0;
+  const HRGN update = wp > 1 ? reinterpret_cast<HRGN>(wp) : nullptr;
+  const HDC dc = GetDCEx(hwnd, update, DCX_WINDOW | (update ? DCX_INTERSECTRGN : 0));
+  PaintClassicFrame(hwnd, dc, ShownPressed(hwnd));
+  ReleaseDC(hwnd, dc);
+  return 0;
+}
+
+// Changes of the caption show at once, outside the paint cycle.
+void RepaintFrameNow(HWND hwnd) {
+  const Window* w = Find(hwnd);
+  if (!w || !IsVisibleChain(*w) || !(HasCaption(w->style) || (w->style & WS_THICKFRAME))) return;
+  OnNcPaint(hwnd, 1);
+}
+
+void ShowPress(HWND hwnd, LRESULT hit) {
+  auto& pressed = PressedButtons();
+  const auto found = pressed.find(hwnd);
+  if (found == pressed.end() || found->second.shownDown == (hit == found->second.button)) return;
+  found->second.shownDown = !found->second.shownDown;
+  RepaintFrameNow(hwnd);
+}
+
+LRESULT OnNcActivate(Window& w, WPARAM wp, LPARAM lp) {
+  w.captionActive = wp != 0;
+  if (lp != -1) RepaintFrameNow(w.handle);
+  return TRUE;
 }
 
 LRESULT OnNcCreate(Window& w, LPARAM lp) {
@@ -64,6 +112,7 @@ LRESULT OnWindowPosChanged(HWND hwnd, LPARAM lp) {
 LRESULT OnSetText(Window& w, LPARAM lp) {
   w.text = lp ? std::u16string(reinterpret_cast<const char16_t*>(lp)) : std::u16string();
   if (w.hasSurface) CurrentDisplay().SetTitle(w.handle, w.text);
+  RepaintFrameNow(w.handle);
   return TRUE;
 }
 
@@ -73,6 +122,7 @@ LRESULT OnSetIcon(Window& w, WPARAM kind, LPARAM lp) {
   const HICON old = slot;
   slot = reinterpret_cast<HICON>(lp);
   if (kind == ICON_BIG && w.hasSurface) CurrentDisplay().SetIcon(w.handle, slot);
+  if (slot != old) RepaintFrameNow(w.handle);
   return reinterpret_cast<LRESULT>(old);
 }
 
@@ -110,17 +160,28 @@ LRESULT OnNcLButtonDown(HWND hwnd, WPARAM hit, LPARAM lp) {
   if (code >= HTLEFT && code <= HTBOTTOMRIGHT) return Send(hwnd, WM_SYSCOMMAND, SizeCommand(code), lp);
   if (code == HTHSCROLL) return Send(hwnd, WM_SYSCOMMAND, SC_HSCROLL + HTHSCROLL, lp);
   if (code == HTVSCROLL) return Send(hwnd, WM_SYSCOMMAND, SC_VSCROLL + HTVSCROLL, lp);
-  if (code == HTCLOSE || code == HTMINBUTTON || code == HTMAXBUTTON) PressedButtons()[hwnd] = code;
+  if (code != HTCLOSE && code != HTMINBUTTON && code != HTMAXBUTTON) return 0;
+  const Window* w = Find(hwnd);
+  if (!w || !CaptionButtonEnabled(*w, code)) return 0;
+  PressedButtons()[hwnd] = CaptionPress{code, true};
+  RepaintFrameNow(hwnd);
   return 0;
 }
 
-LRESULT OnNcLButtonUp(HWND hwnd, WPARAM hit, LPARAM lp) {
+// The caption button held down, if any, is let go and looks up again; answers which it was, or 0.
+LRESULT EndCaptionPress(HWND hwnd) {
   auto& pressed = PressedButtons();
   const auto found = pressed.find(hwnd);
   if (found == pressed.end()) return 0;
-  const LRESULT code = found->second;
+  const CaptionPress press = found->second;
   pressed.erase(found);
-  if (static_cast<LRESULT>(hit) != code) return 0;
+  if (press.shownDown) RepaintFrameNow(hwnd);
+  return press.button;
+}
+
+LRESULT OnNcLButtonUp(HWND hwnd, WPARAM hit, LPARAM lp) {
+  const LRESULT code = EndCaptionPress(hwnd);
+  if (!code || static_cast<LRESULT>(hit) != code) return 0;
   if (code == HTCLOSE) return Send(hwnd, WM_SYSCOMMAND, SC_CLOSE, lp);
   if (code == HTMINBUTTON) return Send(hwnd, WM_SYSCOMMAND, SC_MINIMIZE, lp);
   return Send(hwnd, WM_SYSCOMMAND, IsZoomed(hwnd) ? SC_RESTORE : SC_MAXIMIZE, lp);
@@ -191,7 +252,7 @@ LRESULT OnPrint(HWND hwnd, WPARAM wp, LPARAM flags) {
   const Window* w = Find(hwnd);
   if (!w || ((flags & PRF_CHECKVISIBLE) && !IsWindowVisible(hwnd))) return 0;
   HDC dc = reinterpret_cast<HDC>(wp);
-  if (flags & PRF_NONCLIENT) controls::PaintWindowScrollBars(hwnd, dc);
+  if (flags & PRF_NONCLIENT) PaintClassicFrame(hwnd, dc, ShownPressed(hwnd));
   if (!(w = Find(hwnd))) return 0;
   const int cx = w->client.left - w->window.left, cy = w->client.top - w->window.top;
   Shift(dc, cx, cy);
@@ -219,8 +280,8 @@ LRESULT Default(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_NCCREATE: return OnNcCreate(*w, lp);
     case WM_NCCALCSIZE: return OnNcCalcSize(*w, wp, lp);
     case WM_NCHITTEST: return DefaultHitTest(*w, PointOf(lp));
-    case WM_NCACTIVATE: return TRUE;
-    case WM_NCPAINT: controls::PaintWindowScrollBarsNow(hwnd); return 0;
+    case WM_NCACTIVATE: return OnNcActivate(*w, wp, lp);
+    case WM_NCPAINT: return OnNcPaint(hwnd, wp);
     case WM_ACTIVATE:
       if (LOWORD(wp) != WA_INACTIVE && !HIWORD(wp)) SetFocus(hwnd);
       return 0;
@@ -243,6 +304,9 @@ LRESULT Default(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_NCLBUTTONDOWN: return OnNcLButtonDown(hwnd, wp, lp);
     case WM_NCLBUTTONUP: return OnNcLButtonUp(hwnd, wp, lp);
     case WM_NCLBUTTONDBLCLK: return OnNcLButtonDblClk(hwnd, wp, lp);
+    case WM_NCMOUSEMOVE: ShowPress(hwnd, static_cast<LRESULT>(wp)); return 0;
+    case WM_MOUSEMOVE: ShowPress(hwnd, HTCLIENT); return 0;
+    case WM_LBUTTONUP: EndCaptionPress(hwnd); return 0;
     case WM_RBUTTONUP: {
       POINT p = PointOf(lp);
       ClientToScreen(hwnd, &p);
@@ -255,6 +319,7 @@ LRESULT Default(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_SETREDRAW: return OnSetRedraw(*w, wp);
     case WM_PRINT: return OnPrint(hwnd, wp, lp);
     case WM_CANCELMODE:
+      EndCaptionPress(hwnd);
       if (GetCapture() == hwnd) ReleaseCapture();
       return 0;
     case WM_QUERYOPEN:

@@ -10,6 +10,12 @@ namespace {
 
 bool In(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
 
+int CaptionHeight(DWORD exStyle) {
+  return GetSystemMetrics((exStyle & WS_EX_TOOLWINDOW) ? SM_CYSMCAPTION : SM_CYCAPTION);
+}
+
+}  // namespace
+
 int FrameWidth(DWORD style, DWORD exStyle) {
   if (style & WS_THICKFRAME) return GetSystemMetrics(SM_CXFRAME);
   if ((style & WS_DLGFRAME) || (exStyle & WS_EX_DLGMODALFRAME)) return GetSystemMetrics(SM_CXDLGFRAME);
@@ -18,12 +24,6 @@ int FrameWidth(DWORD style, DWORD exStyle) {
 }
 
 bool HasCaption(DWORD style) { return (style & WS_CAPTION) == WS_CAPTION; }
-
-int CaptionHeight(DWORD exStyle) {
-  return GetSystemMetrics((exStyle & WS_EX_TOOLWINDOW) ? SM_CYSMCAPTION : SM_CYCAPTION);
-}
-
-}  // namespace
 
 bool HasMenuBar(const Window& w) { return !(w.style & WS_CHILD) && w.id != 0; }
 
@@ -72,8 +72,19 @@ CaptionLayout LayoutCaption(const Window& w) {
     layout.maxButton = {right - bw, top, right, top + bh};
     layout.minButton = {right - 2 * bw, top, right - bw, top + bh};
   }
-  if (!tool) layout.sysMenu = {frame, frame, frame + GetSystemMetrics(SM_CXSIZE), frame + height};
+  // A modal dialog frame shows no icon, so its corner is plain caption.
+  if (!tool && !(w.exStyle & WS_EX_DLGMODALFRAME))
+    layout.sysMenu = {frame, frame, frame + GetSystemMetrics(SM_CXSIZE), frame + height};
   return layout;
+}
+
+bool CaptionButtonEnabled(const Window& w, LRESULT hit) {
+  switch (hit) {
+    case HTMINBUTTON: return (w.style & WS_MINIMIZEBOX) != 0;
+    case HTMAXBUTTON: return (w.style & WS_MAXIMIZEBOX) != 0;
+    case HTCLOSE: return !(w.cls && (w.cls->style & CS_NOCLOSE));
+  }
+  return false;
 }
 
 LRESULT DefaultHitTest(const Window& w, POINT screen) {

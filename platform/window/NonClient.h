@@ -8,6 +8,9 @@ namespace win::wm {
 struct Window;
 
 bool HasMenuBar(const Window& w);
+bool HasCaption(DWORD style);
+// Width of the border (sizing, dialog or thin frame) on each side.
+int FrameWidth(DWORD style, DWORD exStyle);
 // How far the client area lies inside the window rectangle on each side, without scroll bars.
 RECT NonClientInsets(DWORD style, DWORD exStyle, bool menu);
 // The client rectangle for a window rectangle (same coordinates), scroll bars included.
@@ -24,5 +27,8 @@ struct CaptionLayout {
   RECT closeButton;
 };
 CaptionLayout LayoutCaption(const Window& w);
+// A minimise or maximise button shown beside the other one without its own style is greyed and does
+// nothing; so is the close button of a class with CS_NOCLOSE.
+bool CaptionButtonEnabled(const Window& w, LRESULT hit);
 
 }  // namespace win::wm

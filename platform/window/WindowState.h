@@ -58,6 +58,7 @@ struct Window {
   HICON iconBig = nullptr;  // WM_SETICON
   HICON iconSmall = nullptr;
   bool wasMaximized = false;  // a minimized window that restores to maximized
+  bool captionActive = false;  // the last WM_NCACTIVATE the default procedure saw
 
   // Painting: the update region in window coordinates and what the next paint must do.
   Region update;

@@ -6,13 +6,13 @@
 #include "platform/Api.h"
 #include "platform/display/x11/XWindowDirectory.h"
 #include "platform/registry/Registry.h"
-#include "tests/e2e/support/XDisplayTest.h"
+#include "platform/window/Metrics.h"
+#include "tests/e2e/support/TrayTest.h"
 #include "tests/platform/system/ScopedEnvironment.h"
 
 #include <unistd.h>
 
 #include <fstream>
-#include <thread>
 
 namespace {
 
@@ -34,10 +34,13 @@ std::string Line(int item) {
   return "status user=\"alice\" 1_W=\"" + text + "\" 1=- 1_DND=0 1_bin=\"" + text + "\\x00\"";
 }
 
-class VesperineTest : public e2e::XDisplayTest {
+class VesperineTest : public e2e::TrayTest {
  protected:
+  static constexpr int kClientWidth = 281;
+  static constexpr int kClientHeight = 86;
+
   void SetUp() override {
-    e2e::XDisplayTest::SetUp();
+    e2e::TrayTest::SetUp();
     if (IsSkipped()) return;
     char buffer[4096];
     ASSERT_NE(getcwd(buffer, sizeof buffer), nullptr);
@@ -48,22 +51,59 @@ class VesperineTest : public e2e::XDisplayTest {
     if (!m_savedFolder.empty()) {
       EXPECT_EQ(chdir(m_savedFolder.c_str()), 0);
     }
-    e2e::XDisplayTest::TearDown();
+    e2e::TrayTest::TearDown();
   }
 
-  // Clicks at a point of the main window's client area (client 281 x 86 at the bottom of the frame).
-  void ClickClient(Window window, int x, int y) {
+  // The program reads its feed list from "feeds.txt" and the user id from the registry.
+  void PrepareStart(const LocalHttpServer& server) {
+    std::ofstream("feeds.txt") << server.Url("/feed.xml") << "\r\n";
+    win::HKEY key = nullptr;
+    ASSERT_EQ(win::RegCreateKeyExA(win::HKEY_CURRENT_USER, "Software\\Yahoo\\Pager", 0, nullptr, 0,
+                                   win::KEY_ALL_ACCESS, nullptr, &key, nullptr),
+              0);
+    const char id[] = "alice";
+    win::RegSetValueExA(key, "Yahoo! User ID", 0, win::REG_SZ, reinterpret_cast<const win::BYTE*>(id), sizeof id);
+    win::RegCloseKey(key);
+  }
+
+  // The program's main window once it is on the screen, or 0.
+  Window MainWindow() {
+    const std::string cls = "TRSSTreeForm";
+    std::vector<Window> found;
+    if (!Eventually([&] { return !(found = win::x11::FindTopLevelWindows(X(), &cls, nullptr)).empty(); })) return 0;
+    EXPECT_EQ(found.size(), 1u);
+    return WaitMapped(found[0]) ? found[0] : 0;
+  }
+
+  // Where the window lies on the screen and how wide its frame is (the client area is
+  // kClientWidth x kClientHeight at the bottom of the frame).
+  struct Placement {
+    int left = 0, top = 0, width = 0, height = 0, border = 0;
+  };
+  Placement PlacementOf(Window window) {
     XWindowAttributes a{};
-    ASSERT_TRUE(XGetWindowAttributes(X().Get(), window, &a));
-    int rootX = 0, rootY = 0;
+    EXPECT_TRUE(XGetWindowAttributes(X().Get(), window, &a));
+    Placement p;
     Window child = 0;
-    XTranslateCoordinates(X().Get(), window, X().Root(), 0, 0, &rootX, &rootY, &child);
-    const int border = (a.width - 281) / 2;
-    const int clientTop = a.height - border - 86;
-    ChildProcess tool({"xdotool", "mousemove", std::to_string(rootX + border + x), std::to_string(rootY + clientTop + y),
-                       "click", "1"},
-                      ChildProcess::Options{.quiet = true});
-    EXPECT_EQ(tool.Wait(10s), 0);
+    XTranslateCoordinates(X().Get(), window, X().Root(), 0, 0, &p.left, &p.top, &child);
+    p.width = a.width;
+    p.height = a.height;
+    p.border = (a.width - kClientWidth) / 2;
+    return p;
+  }
+
+  void ClickClient(Window window, int x, int y) {
+    const Placement p = PlacementOf(window);
+    ClickAt(p.left + p.border + x, p.top + p.height - p.border - kClientHeight + y);
+  }
+
+  // The middle of the caption's minimise button: the buttons sit two pixels inside the frame, from
+  // the right the close button, a gap of two pixels, then maximise and minimise side by side.
+  void ClickMinimize(Window window) {
+    const Placement p = PlacementOf(window);
+    const int width = win::GetSystemMetrics(win::SM_CXSIZE) - 2, height = win::GetSystemMetrics(win::SM_CYSIZE) - 4;
+    const int right = p.width - p.border - 2 - width - 2 - width;
+    ClickAt(p.left + right - width / 2, p.top + p.border + 2 + height / 2);
   }
 
   win::test::ScopedTempFolder m_folder;
@@ -77,34 +117,46 @@ class VesperineTest : public e2e::XDisplayTest {
 TEST_F(VesperineTest, TheMessengerGetsTheFeedItemsInRotationOrder) {
   LocalHttpServer server;
   server.Serve("/feed.xml", {LocalHttpServer::Behaviour::Answer, LocalHttpServer::Ok(Feed(4))});
-  std::ofstream("feeds.txt") << server.Url("/feed.xml") << "\r\n";
-  {
-    win::HKEY key = nullptr;
-    ASSERT_EQ(win::RegCreateKeyExA(win::HKEY_CURRENT_USER, "Software\\Yahoo\\Pager", 0, nullptr, 0, win::KEY_ALL_ACCESS,
-                                   nullptr, &key, nullptr),
-              0);
-    const char id[] = "alice";
-    win::RegSetValueExA(key, "Yahoo! User ID", 0, win::REG_SZ, reinterpret_cast<const win::BYTE*>(id), sizeof id);
-    win::RegCloseKey(key);
-  }
+  PrepareStart(server);
 
   ChildProcess stub({kStub}, ChildProcess::Options{.captureOutput = true});
   ASSERT_EQ(stub.ReadLine(5s), "ready");
   ChildProcess program({kProgram}, ChildProcess::Options{});
-  const std::string cls = "TRSSTreeForm";
-  std::vector<Window> found;
-  for (int i = 0; i < 400 && found.empty(); ++i) {
-    found = win::x11::FindTopLevelWindows(X(), &cls, nullptr);
-    if (found.empty()) std::this_thread::sleep_for(25ms);
-  }
-  ASSERT_EQ(found.size(), 1u) << "the main window never appeared";
-  ASSERT_TRUE(WaitMapped(found[0]));
+  const Window form = MainWindow();
+  ASSERT_NE(form, 0u) << "the main window never appeared";
 
-  ClickClient(found[0], 72, 46);  // "Start"
+  ClickClient(form, 72, 46);  // "Start"
   // 4 items: the rotation runs over the first three, back and forth.
   for (int item : {0, 1, 2, 1, 0, 1}) EXPECT_EQ(stub.ReadLine(10s), Line(item));
   program.Stop();
   stub.Stop();
+}
+
+TEST_F(VesperineTest, MinimisesIntoTheTrayByItsCaptionButtonAndAClickOnTheIconBringsItBack) {
+  ASSERT_TRUE(Session().StartTray());
+  LocalHttpServer server;
+  server.Serve("/feed.xml", {LocalHttpServer::Behaviour::Answer, LocalHttpServer::Ok(Feed(4))});
+  PrepareStart(server);
+  ChildProcess program({kProgram}, ChildProcess::Options{});
+  const Window form = MainWindow();
+  ASSERT_NE(form, 0u) << "the main window never appeared";
+  EXPECT_TRUE(Icons().empty()) << "no icon before the first minimise";
+
+  ClickMinimize(form);
+  ASSERT_TRUE(Eventually([&] { return !Viewable(form); })) << "the minimise button did not hide the window";
+  Window icon = 0;
+  ASSERT_TRUE(Eventually([&] { return (icon = DockedIcon()) != 0; })) << "the icon never docked in the tray";
+  EXPECT_TRUE(Eventually([&] { return ShowsPicture(icon); })) << "the docked icon shows nothing";
+
+  ClickOn(icon);
+  EXPECT_TRUE(Eventually([&] { return Viewable(form); })) << "a click on the icon brings the window back";
+  EXPECT_TRUE(Eventually([&] { return DockedIcon() != 0; })) << "the icon stays";
+
+  Session().KillTray();
+  ASSERT_TRUE(Session().StartTray());
+  EXPECT_TRUE(Eventually([&] { return DockedIcon() != 0; })) << "a restarted tray host gets the icon again";
+  EXPECT_EQ(Icons().size(), 1u);
+  program.Stop();
 }
 
 }  // namespace
