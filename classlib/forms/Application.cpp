@@ -206,7 +206,34 @@ void TApplication::ShowException(const String& message) {
 }
 
 int TApplication::MessageBox(const String& text, const String& caption, win::UINT flags) {
+  NormalizeTopMosts();
+  struct Restore {
+    TApplication* app;
+    ~Restore() { app->RestoreTopMosts(); }
+  } restore{this};
   return PlatformMessageBox(m_handle, text, caption, flags);
+}
+
+namespace {
+constexpr win::UINT kZOrderOnly = win::SWP_NOMOVE | win::SWP_NOSIZE | win::SWP_NOACTIVATE;
+}
+
+void TApplication::NormalizeTopMosts() {
+  if (m_topMostLevel++ > 0 || !Screen) return;
+  for (int i = 0; i < Screen->FormCount(); ++i) {
+    TCustomForm* form = Screen->Forms(i);
+    if (!form->HandleAllocated() || !win::IsWindowVisible(form->Handle())) continue;
+    if (!(win::GetWindowLongA(form->Handle(), win::GWL_EXSTYLE) & win::WS_EX_TOPMOST)) continue;
+    win::SetWindowPos(form->Handle(), win::HWND_NOTOPMOST, 0, 0, 0, 0, kZOrderOnly);
+    m_loweredTopMosts.push_back(form->Handle());
+  }
+}
+
+void TApplication::RestoreTopMosts() {
+  if (m_topMostLevel == 0 || --m_topMostLevel > 0) return;
+  for (win::HWND hwnd : m_loweredTopMosts)
+    if (win::IsWindow(hwnd)) win::SetWindowPos(hwnd, win::HWND_TOPMOST, 0, 0, 0, 0, kZOrderOnly);
+  m_loweredTopMosts.clear();
 }
 
 void TApplication::Minimize() {

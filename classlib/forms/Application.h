@@ -104,8 +104,12 @@ class TApplication : public TComponent {
   void HandleMessage();
   // Shows the exception's message in a box with the application's title and goes on.
   void HandleException(TObject* sender);
-  // A message box owned by the application's window.
+  // A message box owned by the application's window, above the program's stay-on-top forms.
   int MessageBox(const String& text, const String& caption, win::UINT flags);
+  // Stay-on-top forms step down into the normal band while something waits for an answer, so
+  // nothing opens behind them; calls nest, the last Restore lifts them again.
+  void NormalizeTopMosts();
+  void RestoreTopMosts();
 
   void Minimize();
   void Restore();
@@ -154,6 +158,8 @@ class TApplication : public TComponent {
   String m_hint;
   win::HICON m_icon = nullptr;
   std::vector<TWindowHook> m_hooks;
+  int m_topMostLevel = 0;
+  std::vector<win::HWND> m_loweredTopMosts;
 
   bool m_showHint = true;
   int m_hintPause = 500;

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "tests/classlib/controls/ControlFixture.h"
 
 namespace cl::test {
@@ -166,6 +168,31 @@ TEST_F(ApplicationTest, TheHintIsTheLongPartOfTheHintUnderTheMouse) {
     Pump();
   }
   EXPECT_EQ(hints, (std::vector<String>{"Add rss feed", "the form", ""}));
+}
+
+TEST_F(ApplicationTest, MessageBoxesOpenAboveStayOnTopFormsWhichComeBackAfterwards) {
+  TForm* main = nullptr;
+  Application->CreateForm(main);
+  main->SetFormStyle(fsStayOnTop);
+  main->Show();
+  auto topmost = [&] { return (win::GetWindowLongA(main->Handle(), win::GWL_EXSTYLE) & win::WS_EX_TOPMOST) != 0; };
+  ASSERT_TRUE(topmost());
+
+  std::vector<bool> topmostDuringBoxes;
+  bool nested = true;
+  PlatformMessageBox = [&](win::HWND, const String&, const String&, win::UINT) {
+    topmostDuringBoxes.push_back(topmost());
+    if (std::exchange(nested, false)) Application->MessageBox("inner", "t", 0);
+    topmostDuringBoxes.push_back(topmost());
+    return 1;
+  };
+  Application->MessageBox("outer", "t", 0);
+  EXPECT_EQ(topmostDuringBoxes, (std::vector<bool>{false, false, false, false})) << "a box inside a box keeps them down";
+  EXPECT_TRUE(topmost());
+
+  PlatformMessageBox = [&](win::HWND, const String&, const String&, win::UINT) -> int { throw EAbort(); };
+  EXPECT_THROW(Application->MessageBox("failing", "t", 0), EAbort);
+  EXPECT_TRUE(topmost()) << "a box that fails still lifts them again";
 }
 
 TEST_F(ApplicationTest, ShowModalWaitsForAResultWhileTheOtherFormsWait) {

@@ -140,22 +140,7 @@ TEST_F(VesperineTest, MinimisesIntoTheTrayByItsCaptionButtonAndAClickOnTheIconBr
   ChildProcess program({kProgram}, ChildProcess::Options{});
   const Window form = MainWindow();
   ASSERT_NE(form, 0u) << "the main window never appeared";
-  EXPECT_TRUE(Icons().empty()) << "no icon before the first minimise";
-
-  ClickMinimize(form);
-  ASSERT_TRUE(Eventually([&] { return !Viewable(form); })) << "the minimise button did not hide the window";
-  Window icon = 0;
-  ASSERT_TRUE(Eventually([&] { return (icon = DockedIcon()) != 0; })) << "the icon never docked in the tray";
-  EXPECT_TRUE(Eventually([&] { return ShowsPicture(icon); })) << "the docked icon shows nothing";
-
-  ClickOn(icon);
-  EXPECT_TRUE(Eventually([&] { return Viewable(form); })) << "a click on the icon brings the window back";
-  EXPECT_TRUE(Eventually([&] { return DockedIcon() != 0; })) << "the icon stays";
-
-  Session().KillTray();
-  ASSERT_TRUE(Session().StartTray());
-  EXPECT_TRUE(Eventually([&] { return DockedIcon() != 0; })) << "a restarted tray host gets the icon again";
-  EXPECT_EQ(Icons().size(), 1u);
+  ExpectTrayRoundTrip(form, [&] { ClickMinimize(form); });
   program.Stop();
 }
 

@@ -86,4 +86,22 @@ bool TrayTest::ShowsPicture(Window window) {
   return false;
 }
 
+void TrayTest::ExpectTrayRoundTrip(Window form, const std::function<void()>& minimise) {
+  EXPECT_TRUE(Icons().empty()) << "no icon before the first minimise";
+  minimise();
+  ASSERT_TRUE(Eventually([&] { return !Viewable(form); })) << "the minimise button did not hide the window";
+  Window icon = 0;
+  ASSERT_TRUE(Eventually([&] { return (icon = DockedIcon()) != 0; })) << "the icon never docked in the tray";
+  EXPECT_TRUE(Eventually([&] { return ShowsPicture(icon); })) << "the docked icon shows nothing";
+
+  ClickOn(icon);
+  EXPECT_TRUE(Eventually([&] { return Viewable(form); })) << "a click on the icon brings the window back";
+  EXPECT_TRUE(Eventually([&] { return DockedIcon() != 0; })) << "the icon stays";
+
+  Session().KillTray();
+  ASSERT_TRUE(Session().StartTray());
+  EXPECT_TRUE(Eventually([&] { return DockedIcon() != 0; })) << "a restarted tray host gets the icon again";
+  EXPECT_EQ(Icons().size(), 1u);
+}
+
 }  // namespace e2e

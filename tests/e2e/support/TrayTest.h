@@ -25,6 +25,9 @@ class TrayTest : public XDisplayTest {
   void ClickOn(Window window);
   // Whether the window shows a picture rather than one flat colour.
   bool ShowsPicture(Window window);
+  // The whole round: `minimise` hides the form into a docked icon with a picture, a click on the
+  // icon brings it back, and a restarted tray host gets the one icon again.
+  void ExpectTrayRoundTrip(Window form, const std::function<void()>& minimise);
 
  private:
   void FindIcons(Window parent, std::vector<Window>& found);

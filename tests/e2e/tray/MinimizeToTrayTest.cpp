@@ -31,22 +31,7 @@ TEST_F(MinimizeToTrayE2E, MinimisingDocksTheIconAClickBringsTheWindowBackAndARes
   const Window form = found[0];
   ASSERT_TRUE(WaitMapped(form));
   std::this_thread::sleep_for(300ms);
-  EXPECT_TRUE(Icons().empty()) << "no icon before the first minimise";
-
-  ClickAt(minX, minY);
-  ASSERT_TRUE(Eventually([&] { return !Viewable(form); })) << "the minimise button did not hide the window";
-  Window icon = 0;
-  ASSERT_TRUE(Eventually([&] { return (icon = DockedIcon()) != 0; })) << "the icon never docked in the tray";
-  EXPECT_TRUE(Eventually([&] { return ShowsPicture(icon); })) << "the docked icon shows nothing";
-
-  ClickOn(icon);
-  EXPECT_TRUE(Eventually([&] { return Viewable(form); })) << "a click on the icon brings the window back";
-  EXPECT_TRUE(Eventually([&] { return DockedIcon() != 0; })) << "the icon stays";
-
-  Session().KillTray();
-  ASSERT_TRUE(Session().StartTray());
-  EXPECT_TRUE(Eventually([&] { return DockedIcon() != 0; })) << "a restarted tray host gets the icon again";
-  EXPECT_EQ(Icons().size(), 1u);
+  ExpectTrayRoundTrip(form, [&] { ClickAt(minX, minY); });
 }
 
 }  // namespace
