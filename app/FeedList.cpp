@@ -14,13 +14,22 @@
 #include "classlib/xml/XMLDocument.h"
 #include "platform/system/CodePage.h"
 
+#include <algorithm>
+
 namespace vesp {
 
 using namespace cl;
 
 namespace {
 
-String TextOf(IXMLNode* node) { return node ? win::WideToAnsi(node->Text()) : String(); }
+String TextOf(IXMLNode* node) {
+  if (!node) return String();
+  String text = node->TextUtf8();
+  // ASCII, the usual feed text, reads the same in UTF-8 and in the ANSI code page.
+  const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (ascii) return text;
+  return win::Utf8ToAnsi(text);
+}
 
 // The text of the named child, empty when the element is missing.
 String ChildText(IXMLNode* node, std::u16string_view name) { return TextOf(node->ChildNodes().FindNode(name)); }

@@ -145,9 +145,13 @@ std::u16string IXMLNode::Text() const {
   const xmlNode* only = m_node->type == XML_ELEMENT_NODE ? m_node->children : nullptr;
   if (only && !only->next && (only->type == XML_TEXT_NODE || only->type == XML_CDATA_SECTION_NODE))
     return Utf16Of(only->content);
+  return win::Utf8ToWide(TextUtf8());
+}
+
+std::string IXMLNode::TextUtf8() const {
   std::string text;
   AppendNodeText(m_node, text, m_document.ExpansionBudget(), 0);
-  return win::Utf8ToWide(text);
+  return text;
 }
 
 IXMLNodeList& IXMLNode::ChildNodes() { return m_children; }

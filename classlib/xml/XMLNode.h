@@ -40,6 +40,8 @@ class IXMLNode {
   std::u16string NodeName() const;
   // The text content of the node and its descendants, entities expanded within the document's budget.
   std::u16string Text() const;
+  // The same text in UTF-8, as the document holds it.
+  std::string TextUtf8() const;
   IXMLNodeList& ChildNodes();
   IXMLNode* NextSibling();
 

@@ -1,5 +1,6 @@
 #include "classlib/xml/XMLDocError.h"
 #include "classlib/xml/XMLDocument.h"
+#include "platform/system/CodePage.h"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +25,11 @@ struct TextCase {
 
 class XMLText : public testing::TestWithParam<TextCase> {};
 
-TEST_P(XMLText, ChildTextIsDecodedToUtf16) {
+TEST_P(XMLText, ChildTextIsDecodedToUtf16AndAgreesInUtf8) {
   TXMLDocument doc;
   doc.LoadFromXML(GetParam().xml);
   EXPECT_EQ(TextOf(doc, u"t"), GetParam().expected);
+  EXPECT_EQ(doc.DocumentElement()->ChildNodes().FindNode(u"t")->TextUtf8(), win::WideToUtf8(GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
