@@ -98,26 +98,10 @@ bool EnsureVisible(HWND hwnd, ListData& data, int i) {
 }
 
 LRESULT OnScrollMessage(HWND hwnd, ListData& data, WORD code, int bar) {
-  const int page = LinesPerPage(hwnd, data);
-  int top = data.top;
-  switch (code) {
-    case SB_LINEUP: --top; break;
-    case SB_LINEDOWN: ++top; break;
-    case SB_PAGEUP: top -= page; break;
-    case SB_PAGEDOWN: top += page; break;
-    case SB_TOP: top = 0; break;
-    case SB_BOTTOM: top = LineCount(hwnd, data); break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: {
-      SCROLLINFO info;
-      info.fMask = SIF_TRACKPOS;
-      GetScrollInfo(hwnd, bar, &info);
-      top = info.nTrackPos;
-      break;
-    }
-    default: return 0;
-  }
-  ScrollTo(hwnd, data, top);
+  const bool thumb = code == SB_THUMBTRACK || code == SB_THUMBPOSITION;
+  const std::optional<int> top = controls::TopAfterScroll(code, data.top, LinesPerPage(hwnd, data), LineCount(hwnd, data),
+                                                thumb ? controls::ThumbTrackPosition(hwnd, bar) : 0);
+  if (top) ScrollTo(hwnd, data, *top);
   return 0;
 }
 

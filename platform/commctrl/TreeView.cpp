@@ -666,25 +666,10 @@ LRESULT OnRButtonUp(HWND hwnd, LPARAM lp) {
 LRESULT OnVScroll(HWND hwnd, TreeData& data, WORD code) {
   const int full = std::max(1, FullRows(hwnd, data));
   const int last = static_cast<int>(data.items.Rows().size()) - full;
-  int top = data.top;
-  switch (code) {
-    case SB_LINEUP: --top; break;
-    case SB_LINEDOWN: ++top; break;
-    case SB_PAGEUP: top -= full; break;
-    case SB_PAGEDOWN: top += full; break;
-    case SB_TOP: top = 0; break;
-    case SB_BOTTOM: top = last; break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: {
-      SCROLLINFO info;
-      info.fMask = SIF_TRACKPOS;
-      GetScrollInfo(hwnd, SB_VERT, &info);
-      top = info.nTrackPos;
-      break;
-    }
-    default: return 0;
-  }
-  ScrollTo(hwnd, data, std::clamp(top, 0, std::max(0, last)));
+  const bool thumb = code == SB_THUMBTRACK || code == SB_THUMBPOSITION;
+  const std::optional<int> top =
+      controls::TopAfterScroll(code, data.top, full, last, thumb ? controls::ThumbTrackPosition(hwnd, SB_VERT) : 0);
+  if (top) ScrollTo(hwnd, data, std::clamp(*top, 0, std::max(0, last)));
   return 0;
 }
 

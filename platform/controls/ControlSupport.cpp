@@ -1,5 +1,6 @@
 #include "platform/controls/ControlSupport.h"
 
+#include "platform/controls/ScrollInfo.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/text/Text.h"
@@ -64,6 +65,27 @@ RECT Client(HWND hwnd) {
   RECT r;
   GetClientRect(hwnd, &r);
   return r;
+}
+
+std::optional<int> TopAfterScroll(WORD code, int top, int page, int bottom, int thumb) {
+  switch (code) {
+    case SB_LINEUP: return top - 1;
+    case SB_LINEDOWN: return top + 1;
+    case SB_PAGEUP: return top - page;
+    case SB_PAGEDOWN: return top + page;
+    case SB_TOP: return 0;
+    case SB_BOTTOM: return bottom;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: return thumb;
+    default: return std::nullopt;
+  }
+}
+
+int ThumbTrackPosition(HWND hwnd, int bar) {
+  SCROLLINFO info;
+  info.fMask = SIF_TRACKPOS;
+  GetScrollInfo(hwnd, bar, &info);
+  return info.nTrackPos;
 }
 
 bool PointIn(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }

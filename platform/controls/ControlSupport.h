@@ -3,6 +3,7 @@
 // font and measuring text in it.
 #include "platform/Types.h"
 
+#include <optional>
 #include <string_view>
 
 namespace win::controls {
@@ -39,6 +40,12 @@ class TextMeasure {
 // The window's style bits and its client rectangle, which every control reads to lay out and paint.
 DWORD Style(HWND hwnd);
 RECT Client(HWND hwnd);
+
+// The first line to show after a WM_VSCROLL/WM_HSCROLL code; nothing for codes that do not scroll.
+// `bottom` is the line SB_BOTTOM goes to, `thumb` where the thumb was dragged; callers clamp.
+std::optional<int> TopAfterScroll(WORD code, int top, int page, int bottom, int thumb);
+// The thumb's drag position as the bar keeps it: the full range, which the message's 16 bits cannot carry.
+int ThumbTrackPosition(HWND hwnd, int bar);
 
 bool PointIn(const RECT& r, POINT p);
 POINT PointFromLParam(LPARAM lp);

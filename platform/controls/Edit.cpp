@@ -292,18 +292,11 @@ LRESULT OnSetFont(HWND hwnd, State& s, WPARAM wp, LPARAM lp) {
 
 LRESULT OnScroll(HWND hwnd, State& s, WPARAM wp) {
   if (!IsMultiLine(hwnd)) return 0;
-  int delta = 0;
-  switch (LOWORD(wp)) {
-    case SB_LINEUP: delta = -1; break;
-    case SB_LINEDOWN: delta = 1; break;
-    case SB_PAGEUP: delta = -VisibleLines(s); break;
-    case SB_PAGEDOWN: delta = VisibleLines(s); break;
-    case SB_TOP: delta = -static_cast<int>(s.topLine); break;
-    case SB_BOTTOM: delta = static_cast<int>(s.lines.size()); break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: delta = static_cast<int>(HIWORD(wp)) - static_cast<int>(s.topLine); break;
-    default: return 0;
-  }
+  const int first = static_cast<int>(s.topLine);
+  const std::optional<int> top =
+      TopAfterScroll(LOWORD(wp), first, VisibleLines(s), first + static_cast<int>(s.lines.size()), HIWORD(wp));
+  if (!top) return 0;
+  const int delta = *top - first;
   const int moved = ScrollLines(hwnd, s, delta);
   if (moved) {
     SyncScrollBars(hwnd, s);

@@ -339,20 +339,9 @@ LRESULT OnEndTrack(HWND hwnd, State& s) {
 }
 
 LRESULT OnScroll(HWND hwnd, State& s, WPARAM wp) {
-  int top = s.top;
   const int page = std::max(1, FullyVisibleItems(hwnd, s) - 1);
-  switch (LOWORD(wp)) {
-    case SB_LINEUP: --top; break;
-    case SB_LINEDOWN: ++top; break;
-    case SB_PAGEUP: top -= page; break;
-    case SB_PAGEDOWN: top += page; break;
-    case SB_TOP: top = 0; break;
-    case SB_BOTTOM: top = s.items.Count(); break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: top = HIWORD(wp); break;
-    default: return 0;
-  }
-  if (SetTop(hwnd, s, top)) ViewChanged(hwnd, s);
+  const std::optional<int> top = TopAfterScroll(LOWORD(wp), s.top, page, s.items.Count(), HIWORD(wp));
+  if (top && SetTop(hwnd, s, *top)) ViewChanged(hwnd, s);
   return 0;
 }
 
