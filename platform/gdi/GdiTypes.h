@@ -75,6 +75,11 @@ struct TRIVERTEX {
   COLOR16 Blue = 0;
   COLOR16 Alpha = 0;
 };
+// A gradient corner of an opaque colour (channels widened to 16 bits, alpha 0).
+constexpr TRIVERTEX VertexOf(LONG x, LONG y, COLORREF c) {
+  return {x, y, static_cast<COLOR16>(GetRValue(c) << 8), static_cast<COLOR16>(GetGValue(c) << 8),
+          static_cast<COLOR16>(GetBValue(c) << 8), 0};
+}
 struct GRADIENT_RECT { ULONG UpperLeft = 0; ULONG LowerRight = 0; };
 struct GRADIENT_TRIANGLE { ULONG Vertex1 = 0; ULONG Vertex2 = 0; ULONG Vertex3 = 0; };
 

@@ -34,20 +34,10 @@ HFONT CaptionFont(bool tool) {
   return tool ? small : normal;
 }
 
-TRIVERTEX Vertex(LONG x, LONG y, COLORREF c) {
-  TRIVERTEX v;
-  v.x = x;
-  v.y = y;
-  v.Red = static_cast<COLOR16>(GetRValue(c) << 8);
-  v.Green = static_cast<COLOR16>(GetGValue(c) << 8);
-  v.Blue = static_cast<COLOR16>(GetBValue(c) << 8);
-  return v;
-}
-
 void PaintBackground(HDC dc, const RECT& r, bool active) {
   const COLORREF from = GetSysColor(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
   const COLORREF to = GetSysColor(active ? COLOR_GRADIENTACTIVECAPTION : COLOR_GRADIENTINACTIVECAPTION);
-  const TRIVERTEX vertices[2] = {Vertex(r.left, r.top, from), Vertex(r.right, r.bottom, to)};
+  const TRIVERTEX vertices[2] = {VertexOf(r.left, r.top, from), VertexOf(r.right, r.bottom, to)};
   const GRADIENT_RECT mesh{0, 1};
   GradientFill(dc, vertices, 2, &mesh, 1, GRADIENT_FILL_RECT_H);
 }

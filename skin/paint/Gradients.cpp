@@ -106,13 +106,7 @@ void PaintMesh(cl::TBitmap* Bmp, const cl::TRect& R, const TsGradArray& Points) 
   for (int i = 0; i < 5; ++i) {
     if (corners[i].x < 0 || corners[i].y < 0) return;
     if (static_cast<std::size_t>(i) < Points.size()) colour = Points[i].Color1;
-    const auto c = static_cast<std::uint32_t>(colour);
-    vertices[i].x = corners[i].x;
-    vertices[i].y = corners[i].y;
-    vertices[i].Red = static_cast<win::COLOR16>((c & 0xFF) << 8);
-    vertices[i].Green = static_cast<win::COLOR16>((c >> 8 & 0xFF) << 8);
-    vertices[i].Blue = static_cast<win::COLOR16>((c >> 16 & 0xFF) << 8);
-    vertices[i].Alpha = 0;
+    vertices[i] = win::VertexOf(corners[i].x, corners[i].y, static_cast<win::COLORREF>(colour));
   }
   const win::GRADIENT_TRIANGLE mesh[4] = {{0, 1, 2}, {1, 2, 3}, {0, 1, 4}, {4, 1, 3}};
   win::GradientFill(Bmp->Canvas()->Handle(), vertices, 5, mesh, 4, win::GRADIENT_FILL_TRIANGLE);

@@ -9,26 +9,16 @@ namespace {
 
 using test::TestCanvas;
 
-TRIVERTEX Vertex(LONG x, LONG y, COLORREF c) {
-  TRIVERTEX v;
-  v.x = x;
-  v.y = y;
-  v.Red = static_cast<COLOR16>(GetRValue(c) << 8);
-  v.Green = static_cast<COLOR16>(GetGValue(c) << 8);
-  v.Blue = static_cast<COLOR16>(GetBValue(c) << 8);
-  return v;
-}
-
 TEST(ScaledBlits, AComposedPictureMatchesItsGolden) {
   TestCanvas target(96, 64, 32, true, RGB(250, 250, 250));
   // Background: a mesh of four shaded triangles and two shaded bands.
-  const TRIVERTEX mesh[] = {Vertex(0, 0, RGB(255, 0, 0)), Vertex(48, 32, RGB(255, 255, 255)),
-                            Vertex(96, 0, RGB(0, 160, 0)), Vertex(96, 64, RGB(0, 0, 255)),
-                            Vertex(0, 64, RGB(240, 200, 0))};
+  const TRIVERTEX mesh[] = {VertexOf(0, 0, RGB(255, 0, 0)), VertexOf(48, 32, RGB(255, 255, 255)),
+                            VertexOf(96, 0, RGB(0, 160, 0)), VertexOf(96, 64, RGB(0, 0, 255)),
+                            VertexOf(0, 64, RGB(240, 200, 0))};
   const GRADIENT_TRIANGLE triangles[] = {{0, 1, 2}, {1, 2, 3}, {0, 1, 4}, {4, 1, 3}};
   GradientFill(target.Dc(), mesh, 5, triangles, 4, GRADIENT_FILL_TRIANGLE);
-  const TRIVERTEX bands[] = {Vertex(2, 2, RGB(0, 0, 0)), Vertex(94, 8, RGB(255, 255, 255)), Vertex(2, 56, RGB(0, 0, 0)),
-                             Vertex(94, 62, RGB(255, 255, 255))};
+  const TRIVERTEX bands[] = {VertexOf(2, 2, RGB(0, 0, 0)), VertexOf(94, 8, RGB(255, 255, 255)),
+                             VertexOf(2, 56, RGB(0, 0, 0)), VertexOf(94, 62, RGB(255, 255, 255))};
   const GRADIENT_RECT rects[] = {{0, 1}, {2, 3}};
   GradientFill(target.Dc(), bands, 2, rects, 1, GRADIENT_FILL_RECT_H);
   GradientFill(target.Dc(), bands + 2, 2, rects, 1, GRADIENT_FILL_RECT_V);
