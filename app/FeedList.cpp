@@ -103,12 +103,9 @@ void TRSSTreeForm::LoadFeed() {
 }
 
 void TRSSTreeForm::AddItem(IXMLNode* item) {
-  auto record = std::make_unique<TRSSFeedData>();
-  const String title = ChildText(item, u"title");
-  record->Link = ChildText(item, u"link");
-  record->Description = ChildText(item, u"description");
-  record->PubDate = ChildText(item, u"pubDate");
-  TTreeNode* node = TreeView1->Items()->AddChild(TreeView1->Items()->GetFirstNode(), title);
+  String title = ChildText(item, u"title");
+  TRSSFeedData record{ChildText(item, u"link"), ChildText(item, u"description"), ChildText(item, u"pubDate")};
+  TTreeNode* node = TreeView1->Items()->AddChild(TreeView1->Items()->GetFirstNode(), std::move(title));
   if (auto* owner = dynamic_cast<TRSSNode*>(node)) owner->Adopt(std::move(record));
 }
 
