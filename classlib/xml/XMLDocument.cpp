@@ -78,13 +78,13 @@ IXMLNode* TXMLDocument::DocumentElement() {
 }
 
 IXMLNode* TXMLDocument::WrapNode(_xmlNode* node) {
-  if (!node->_private) node->_private = &m_nodes.emplace_back(*this, node);
+  if (!node->_private) node->_private = &m_nodes.Make(*this, node);
   return static_cast<IXMLNode*>(node->_private);
 }
 
 void TXMLDocument::Release() {
   m_root = nullptr;
-  m_nodes.clear();
+  m_nodes.Clear();
   if (m_doc) xmlFreeDoc(m_doc);
   m_doc = nullptr;
 }
