@@ -115,15 +115,11 @@ TTreeNodes::TTreeNodes(TTreeView& owner) : m_owner(owner) {}
 
 TTreeNodes::~TTreeNodes() = default;
 
-int TTreeNodes::Count() const {
-  int count = 0;
-  std::function<void(const std::vector<std::unique_ptr<TTreeNode>>&)> walk = [&](const auto& nodes) {
-    for (const auto& node : nodes) {
-      ++count;
-      walk(node->m_children);
-    }
-  };
-  walk(m_roots);
+int TTreeNodes::Count() const { return CountOf(m_roots); }
+
+int TTreeNodes::CountOf(const std::vector<std::unique_ptr<TTreeNode>>& nodes) {
+  int count = static_cast<int>(nodes.size());
+  for (const auto& node : nodes) count += CountOf(node->m_children);
   return count;
 }
 

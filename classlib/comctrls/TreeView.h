@@ -110,6 +110,7 @@ class TTreeNodes : public TPersistent {
   friend class TTreeView;
   TTreeNode* InsertNode(TTreeNode* parent, std::size_t position, String text, void* data);
   std::vector<std::unique_ptr<TTreeNode>>& ListOf(TTreeNode* parent) { return parent ? parent->m_children : m_roots; }
+  static int CountOf(const std::vector<std::unique_ptr<TTreeNode>>& nodes);
   // Puts a node (and its children) into the window, after `before` among its siblings (nullptr:
   // first).
   void ShowNode(TTreeNode& node, const TTreeNode* before);

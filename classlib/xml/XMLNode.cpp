@@ -76,6 +76,15 @@ xmlNode* FirstListed(xmlNode* node) {
   return node;
 }
 
+// Whether the terminated `text` (null: empty) is `name`; reads no further than the first difference.
+bool IsText(const xmlChar* text, std::string_view name) {
+  if (!text) return name.empty();
+  std::size_t i = 0;
+  for (; i < name.size(); ++i)
+    if (!text[i] || static_cast<char>(text[i]) != name[i]) return false;
+  return !text[i];
+}
+
 // Whether a node's name, as NodeName gives it ("#text" and the like, or "prefix:local"), is `name`
 // (UTF-8).
 bool HasName(const xmlNode* node, std::string_view name) {
@@ -85,8 +94,8 @@ bool HasName(const xmlNode* node, std::string_view name) {
     case XML_COMMENT_NODE: return name == "#comment";
     default: break;
   }
+  if (!node->ns || !node->ns->prefix) return IsText(node->name, name);
   const std::string_view local = node->name ? reinterpret_cast<const char*>(node->name) : "";
-  if (!node->ns || !node->ns->prefix) return name == local;
   const std::string_view prefix = reinterpret_cast<const char*>(node->ns->prefix);
   return name.size() == prefix.size() + 1 + local.size() && name.starts_with(prefix) &&
          name[prefix.size()] == ':' && name.ends_with(local);

@@ -30,7 +30,10 @@ void AssignText(std::u16string& out, const Char* text) {
   }
   if constexpr (sizeof(Char) == 1) {
     out.resize(std::char_traits<char>::length(text));
-    for (char16_t& c : out) c = wm::WidenChar(static_cast<unsigned char>(*text++));
+    for (char16_t& c : out) {
+      const auto byte = static_cast<unsigned char>(*text++);
+      c = byte < 0x80 ? byte : wm::WidenChar(byte);
+    }
   } else {
     out.assign(text);
   }
