@@ -14,7 +14,12 @@ namespace cl {
 namespace {
 
 std::u16string Utf16Of(const xmlChar* text) {
-  return text ? win::Utf8ToWide(reinterpret_cast<const char*>(text)) : std::u16string();
+  if (!text) return std::u16string();
+  // ASCII, the usual name and often the whole text, widens without the converter.
+  const xmlChar* end = text;
+  while (*end && *end < 0x80) ++end;
+  if (!*end) return std::u16string(text, end);
+  return win::Utf8ToWide(reinterpret_cast<const char*>(text));
 }
 
 bool IsBlank(const xmlChar* text) {
@@ -144,9 +149,8 @@ std::u16string IXMLNode::NodeName() const {
     case XML_COMMENT_NODE: return u"#comment";
     default: break;
   }
-  std::u16string name;
-  if (m_node->ns && m_node->ns->prefix) name = Utf16Of(m_node->ns->prefix) + u":";
-  return name + Utf16Of(m_node->name);
+  if (!m_node->ns || !m_node->ns->prefix) return Utf16Of(m_node->name);
+  return Utf16Of(m_node->ns->prefix) + u":" + Utf16Of(m_node->name);
 }
 
 std::u16string IXMLNode::Text() const {
