@@ -137,6 +137,10 @@ class TApplication : public TComponent {
   void DoMouseIdle();
   void ShowException(const String& message);
   void FormCreated(TCustomForm* form);
+  // Actions: an unhandled action goes to the active form's components, then the main form's; at
+  // idle time the actions of the visible forms' controls bring their state up to date.
+  bool DispatchAction(TBasicAction* action);
+  void UpdateActions();
   // The hint machinery: every message of the loop passes through HintMessage, and the idle loop
   // tells which control the mouse rests on.
   void HintMessage(const win::MSG& msg);

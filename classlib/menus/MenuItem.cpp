@@ -146,7 +146,7 @@ void TMenuItem::SetAction(TBasicAction* action) {
     m_actionLink.reset();
     return;
   }
-  if (!m_actionLink) m_actionLink = std::make_unique<TMenuActionLink>(this);
+  if (!m_actionLink) m_actionLink = CreateActionLink();
   m_actionLink->SetAction(action);
   ActionChange(action, action->HasState(csLoading));
 }
@@ -162,6 +162,8 @@ void TMenuItem::ActionChange(TBasicAction* sender, bool checkDefaults) {
   if (!checkDefaults || m_shortCut == scNone) SetShortCut(action->ShortCut());
   if (!checkDefaults || m_visible) SetVisible(action->Visible());
 }
+
+std::unique_ptr<TMenuActionLink> TMenuItem::CreateActionLink() { return std::make_unique<TMenuActionLink>(this); }
 
 void TMenuItem::InitiateAction() {
   if (m_actionLink) m_actionLink->Update();
@@ -257,6 +259,7 @@ void TMenuItem::AppendItemsTo(win::HMENU menu, bool ownerDraw) {
     info.wID = item->m_command;
     info.hSubMenu = item->Handle();
     win::InsertMenuItemA(menu, static_cast<win::UINT>(win::GetMenuItemCount(menu)), win::TRUE, &info);
+    item->EntryCreated(menu);
   }
 }
 

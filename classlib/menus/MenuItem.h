@@ -116,16 +116,24 @@ class TMenuItem : public TComponent {
 
   virtual void Click();
   // Owner drawing: the item's size, then its picture (the default draws caption and check).
-  void MeasureItem(TCanvas* canvas, int& width, int& height);
-  void AdvancedDrawItem(TCanvas* canvas, TRect rect, TOwnerDrawState state);
+  virtual void MeasureItem(TCanvas* canvas, int& width, int& height);
+  virtual void AdvancedDrawItem(TCanvas* canvas, TRect rect, TOwnerDrawState state);
 
   TNotifyEvent OnClick;
   TMenuMeasureItemEvent OnMeasureItem;
   TAdvancedMenuDrawItemEvent OnAdvancedDrawItem;
 
+ protected:
+  // Takes the action's values; with checkDefaults only into properties at their defaults.
+  virtual void ActionChange(TBasicAction* sender, bool checkDefaults);
+  virtual std::unique_ptr<TMenuActionLink> CreateActionLink();
+  TMenuActionLink* ActionLink() const { return m_actionLink.get(); }
+  // The item's entry was just put into the platform menu `menu` (under its Command): a descendant
+  // may finish the entry there.
+  virtual void EntryCreated(win::HMENU /*menu*/) {}
+
  private:
   friend class TMenu;
-  void ActionChange(TBasicAction* sender, bool checkDefaults);
   // Fills menu with the visible items of this list.
   void AppendItemsTo(win::HMENU menu, bool ownerDraw);
   void FreeHandle();
