@@ -88,6 +88,17 @@ TPropInfo WideStringProperty(String name, V (T::*get)() const, void (T::*set)(A)
   return p;
 }
 
+// For a getter that is not const (one that asks the control's window, as Text does).
+template <class T, class V, class A>
+TPropInfo WideStringProperty(String name, V (T::*get)(), void (T::*set)(A)) {
+  TPropInfo p;
+  p.Name = std::move(name);
+  p.Kind = TTypeKind::WString;
+  p.GetWStr = [get](const TObject& o) { return WideString((const_cast<T&>(static_cast<const T&>(o)).*get)()); };
+  p.SetWStr = [set](TObject& o, const WideString& v) { (static_cast<T&>(o).*set)(v); };
+  return p;
+}
+
 template <class T, class O>
 TPropInfo ObjectProperty(String name, O* (T::*get)() const) {
   TPropInfo p;
