@@ -159,7 +159,7 @@ bool TApplication::ProcessMessage(win::MSG& msg) {
   HintMessage(msg);
   bool handled = false;
   CallEvent(OnMessage, msg, handled);
-  if (!handled && !IsKeyMessage(msg)) {
+  if (!handled && !IsKeyMessage(msg) && !(m_dialogHandle && win::IsDialogMessageA(m_dialogHandle, &msg))) {
     win::TranslateMessage(&msg);
     win::DispatchMessageA(&msg);
   }

@@ -86,7 +86,7 @@ class TMenuItem : public TComponent {
   void SetAction(TBasicAction* action);
   // Lets the action bring its state up to date (OnUpdate); InitiateActions does so for every item
   // below this one, before the menu is shown.
-  void InitiateAction();
+  virtual void InitiateAction();
   void InitiateActions();
 
   int Count() const { return static_cast<int>(m_items.size()); }
@@ -131,6 +131,9 @@ class TMenuItem : public TComponent {
   // The item's entry was just put into the platform menu `menu` (under its Command): a descendant
   // may finish the entry there.
   virtual void EntryCreated(win::HMENU /*menu*/) {}
+  // The caption as the default owner drawing measures and draws it.
+  virtual win::SIZE CaptionExtent(TCanvas* canvas) const;
+  virtual void DrawCaption(win::HDC dc, win::RECT& rect, win::UINT format) const;
 
  private:
   friend class TMenu;

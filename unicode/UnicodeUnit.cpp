@@ -1,0 +1,42 @@
+#include "unicode/UnicodeUnit.h"
+
+#include <memory>
+
+#include "unicode/UniApplication.h"
+#include "unicode/UniDialogs.h"
+#include "unicode/UniPlatform.h"
+#include "unicode/UniPopupList.h"
+#include "unicode/WideMessageHook.h"
+
+namespace vesp {
+namespace {
+
+cl::TOwned<TUniApplication> g_application;
+std::unique_ptr<TUniPopupList> g_popupList;
+bool g_initialized = false;
+
+}  // namespace
+
+void InitializeUnicode() {
+  if (g_initialized) return;
+  g_initialized = true;
+  InitializeUniDialogs();
+  g_application = cl::MakeComponent<TUniApplication>();
+  WideApplication = g_application.get();
+  if (IsUnicodePlatform()) InstallWideMessageHook();
+  g_popupList = std::make_unique<TUniPopupList>();
+  WidePopupList = g_popupList.get();
+}
+
+void FinalizeUnicode() {
+  if (!g_initialized) return;
+  g_initialized = false;
+  WidePopupList = nullptr;
+  g_popupList.reset();
+  RemoveWideMessageHook();
+  WideApplication = nullptr;
+  g_application.reset();
+  FinalizeUniDialogs();
+}
+
+}  // namespace vesp
