@@ -4,6 +4,7 @@
 #include "classlib/actnlist/Action.h"
 #include "classlib/forms/Form.h"
 #include "classlib/graphics/Canvas.h"
+#include "classlib/menus/Hotkeys.h"
 #include "classlib/menus/MainMenu.h"
 #include "platform/menus/MenuBar.h"
 #include "platform/menus/Menus.h"
@@ -47,8 +48,8 @@ cl::WideString MenuString(win::HMENU menu, win::UINT command) {
 cl::WideString TUniMenuItem::Caption() const {
   const cl::String& ansi = cl::TMenuItem::Caption();
   // The class library may have moved or added the accelerator without touching the text.
-  if (win::WideToAnsi(m_caption) != ansi && win::WideToAnsi(WideStripHotkey(m_caption)) == StripHotkey(ansi) &&
-      WideStripHotkey(m_caption).size() == StripHotkey(ansi).size())
+  if (win::WideToAnsi(m_caption) != ansi && win::WideToAnsi(WideStripHotkey(m_caption)) == cl::StripHotkey(ansi) &&
+      WideStripHotkey(m_caption).size() == cl::StripHotkey(ansi).size())
     m_caption = SyncHotKeyPosition(ansi, m_caption);
   return SyncWideString(m_caption, ansi);
 }

@@ -1,27 +1,11 @@
 #include "unicode/WideAccelerators.h"
 
 #include "classlib/Format.h"
+#include "classlib/menus/Hotkeys.h"
 #include "platform/system/CodePage.h"
 #include "unicode/UniErrors.h"
 
 namespace vesp {
-namespace {
-
-template <class Text>
-Text Strip(const Text& caption) {
-  Text result;
-  for (std::size_t i = 0; i < caption.size(); ++i) {
-    if (caption[i] == '&') {
-      ++i;
-      if (i == caption.size()) break;
-    }
-    result += caption[i];
-  }
-  return result;
-}
-
-}  // namespace
-
 int WideGetHotkeyPos(const cl::WideString& caption) {
   for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
     if (caption[i] != u'&') continue;
@@ -36,14 +20,13 @@ char16_t WideGetHotkey(const cl::WideString& caption) {
   return position < 0 ? 0 : caption[static_cast<std::size_t>(position) + 1];
 }
 
-cl::WideString WideStripHotkey(const cl::WideString& caption) { return Strip(caption); }
-cl::String StripHotkey(const cl::String& caption) { return Strip(caption); }
+cl::WideString WideStripHotkey(const cl::WideString& caption) { return cl::StripHotkeyOf(caption); }
 
 bool WideSameCaption(const cl::WideString& a, const cl::WideString& b) { return WideStripHotkey(a) == WideStripHotkey(b); }
 
 cl::WideString SyncHotKeyPosition(const cl::String& ansiCaption, const cl::WideString& wideCaption) {
   const cl::WideString text = WideStripHotkey(wideCaption);
-  const cl::String ansiText = StripHotkey(ansiCaption);
+  const cl::String ansiText = cl::StripHotkey(ansiCaption);
   if (win::WideToAnsi(text) != ansiText || text.size() != ansiText.size())
     throw EUniInternalError(cl::Format("Internal Error: SyncHotKeyPosition Failed (\"%s\" <> \"%s\").",
                                        {ansiCaption, win::WideToAnsi(wideCaption)}));

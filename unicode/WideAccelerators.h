@@ -10,7 +10,6 @@ int WideGetHotkeyPos(const cl::WideString& caption);
 char16_t WideGetHotkey(const cl::WideString& caption);
 // The caption as shown: accelerator marks removed, "&&" as "&".
 cl::WideString WideStripHotkey(const cl::WideString& caption);
-cl::String StripHotkey(const cl::String& caption);
 // Equal once both are stripped of their accelerators.
 bool WideSameCaption(const cl::WideString& a, const cl::WideString& b);
 
