@@ -50,7 +50,6 @@ class TReader : public TFiler {
   // value nobody defines), in the order stored.
   void ReadProperties(TPersistent* instance);
 
-  TValueType NextValue() const { return m_current->Type; }
   // The value being read, as 8-bit or as wide text, whichever way it was stored.
   String ReadString() const;
   WideString ReadWideString() const;

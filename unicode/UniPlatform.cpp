@@ -1,5 +1,7 @@
 #include "unicode/UniPlatform.h"
 
+#include <cstdint>
+
 #include "classlib/SysUtils.h"
 #include "classlib/Win32Version.h"
 #include "classlib/graphics/Canvas.h"

@@ -67,7 +67,7 @@ void TUniCustomLabel::WndProc(cl::TMessage& message) {
       if (!DialogChar(message)) cl::TGraphicControl::WndProc(message);
       return;
     case cl::CM_HINTSHOW:
-      PrepareWideHint(this, *reinterpret_cast<cl::THintInfo*>(message.LParam));
+      if (message.LParam) PrepareWideHint(this, *reinterpret_cast<cl::THintInfo*>(message.LParam));
       break;
     default:
       break;

@@ -42,6 +42,7 @@ class BitBuffer {
  public:
   int Count() const { return m_count; }
   void Put(std::uint32_t value, int bits) {
+    if (bits == 0) return;  // a shift by 32 would be undefined
     m_bits |= value << (32 - bits - m_count);
     m_count += bits;
   }

@@ -1,5 +1,6 @@
 #pragma once
 // The accelerator of a caption: the character after a single "&" ("&&" stands for "&" itself).
+#include <cstddef>
 #include <string_view>
 
 namespace cl {
