@@ -9,7 +9,6 @@ namespace vesp {
 // The mark of an action with wide texts (TUniAction, TUniHintAction).
 class IWideHintAction {
  public:
-  static constexpr const char* IID = "{59D0AE37-8161-4AD6-9102-14B28E5761EB}";
   virtual ~IWideHintAction() = default;
 };
 

@@ -2,11 +2,15 @@
 // library moved, and the popup list's wide hints.
 #include "unicode/UniMenuItem.h"
 
+#include "classlib/graphics/Canvas.h"
 #include "classlib/menus/PopupMenu.h"
+#include "platform/controls/OwnerDraw.h"
+#include "platform/gdi/Gdi.h"
 #include "platform/menus/Menus.h"
 #include "tests/classlib/controls/ControlFixture.h"
 #include "unicode/UniApplication.h"
 #include "unicode/UniErrors.h"
+#include "unicode/UniPlatform.h"
 #include "unicode/UniPopupList.h"
 #include "unicode/UnicodeUnit.h"
 #include "unicode/WideAccelerators.h"
@@ -117,6 +121,27 @@ TEST_F(UniMenusTest, TheEntryShowsTheWideCaptionATabAndTheWideShortcutText) {
   // Owner-drawn entries carry no text to write.
   menu->SetOwnerDraw(true);
   EXPECT_EQ(MenuString(menu->Handle(), quit->Command()), u"");
+}
+
+TEST_F(UniMenusTest, AnOwnerDrawnItemIsMeasuredByItsWideText) {
+  menu->SetOwnerDraw(true);
+  const WideString caption = u"\u0416\u0416\u0416\u0416\u0416\u0416";
+  auto* item = AddItem(caption);
+  win::MEASUREITEMSTRUCT measure;
+  measure.CtlType = win::ODT_MENU;
+  measure.itemID = item->Command();
+  measure.itemData = reinterpret_cast<win::ULONG_PTR>(item);
+  win::SendMessageW(menu->Window(), win::WM_MEASUREITEM, 0, reinterpret_cast<win::LPARAM>(&measure));
+
+  const win::HDC dc = win::GetDC(nullptr);
+  cl::TCanvas canvas;
+  canvas.SetHandle(dc);
+  const int wide = WideTextWidth(&canvas, caption);
+  const int ansi = canvas.TextWidth("??????");
+  canvas.SetHandle(nullptr);
+  win::ReleaseDC(nullptr, dc);
+  ASSERT_NE(wide, ansi) << "the check needs texts of different widths";
+  EXPECT_EQ(static_cast<int>(measure.itemWidth), wide + 32);
 }
 
 TEST_F(UniMenusTest, AnAcceleratorTheClassLibraryMovedStaysAtItsNewPlaceInTheWideText) {
