@@ -115,9 +115,9 @@ void TApplication::SetHint(const String& hint) {
     return;
   }
   // Without a handler the hint goes out as an action, for whichever component shows hints.
-  THintAction action(this);
-  action.SetHint(hint);
-  action.Execute();
+  const TOwned<THintAction> action = MakeComponent<THintAction>();
+  action->SetHint(hint);
+  action->Execute();
 }
 
 String TApplication::ExeName() const {

@@ -35,9 +35,10 @@ class THintShower : public cl::test::TTestShape {
 
 std::vector<char16_t> g_received;
 
+template <bool Unicode>
 win::LRESULT RecordChars(win::HWND hwnd, win::UINT msg, win::WPARAM wp, win::LPARAM lp) {
   if (msg == win::WM_CHAR) g_received.push_back(static_cast<char16_t>(wp));
-  return win::DefWindowProcW(hwnd, msg, wp, lp);
+  return Unicode ? win::DefWindowProcW(hwnd, msg, wp, lp) : win::DefWindowProcA(hwnd, msg, wp, lp);
 }
 
 class UniApplicationTest : public cl::test::ControlTest {
@@ -56,14 +57,14 @@ class UniApplicationTest : public cl::test::ControlTest {
     win::HWND window;
     if (unicode) {
       win::WNDCLASSW wc{};
-      wc.lpfnWndProc = RecordChars;
+      wc.lpfnWndProc = RecordChars<true>;
       wc.lpszClassName = u"WideCharTarget";
       win::RegisterClassW(&wc);
       window = win::CreateWindowExW(0, u"WideCharTarget", u"", win::WS_POPUP | win::WS_VISIBLE, 0, 0, 50, 50, nullptr,
                                     nullptr, nullptr, nullptr);
     } else {
       win::WNDCLASSA wc{};
-      wc.lpfnWndProc = RecordChars;
+      wc.lpfnWndProc = RecordChars<false>;
       wc.lpszClassName = "AnsiCharTarget";
       win::RegisterClassA(&wc);
       window = win::CreateWindowExA(0, "AnsiCharTarget", "", win::WS_POPUP | win::WS_VISIBLE, 0, 0, 50, 50, nullptr,
@@ -83,6 +84,8 @@ struct CharCase {
   char16_t typed;
   char16_t received;
 };
+
+void PrintTo(const CharCase& c, std::ostream* os) { *os << c.name; }
 
 class WideChars : public UniApplicationTest, public ::testing::WithParamInterface<CharCase> {};
 
@@ -143,9 +146,9 @@ TEST_F(UniApplicationTest, AHintWithAWideTextBehindItReachesHintShowersWide) {
   EXPECT_EQ(WideApplication->Hint(), u"Loading");
   // A hint action whose text is not the application's hint has no wide text behind it: the class
   // library's own action goes out.
-  cl::THintAction other(nullptr);
-  other.SetHint("Other");
-  EXPECT_TRUE(other.Execute());
+  const auto other = cl::MakeComponent<cl::THintAction>();
+  other->SetHint("Other");
+  EXPECT_TRUE(other->Execute());
   EXPECT_EQ(shower->shown.back(), u"8-bit:Other");
   // And a wide hint set directly goes out wide.
   WideApplication->SetHint(u"\u0416 done");

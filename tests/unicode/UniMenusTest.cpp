@@ -33,6 +33,8 @@ struct ShortCutCase {
   WideString text;
 };
 
+void PrintTo(const ShortCutCase& c, std::ostream* os) { *os << c.name; }
+
 class WideShortCutText : public ::testing::TestWithParam<ShortCutCase> {};
 
 TEST_P(WideShortCutText, KeyNamesOfTheKeyboardJoinedWithPlus) {
@@ -54,6 +56,8 @@ struct HotKeyCase {
   WideString wide;
   WideString synced;
 };
+
+void PrintTo(const HotKeyCase& c, std::ostream* os) { *os << c.name; }
 
 class HotKeyPosition : public ::testing::TestWithParam<HotKeyCase> {};
 

@@ -49,11 +49,11 @@ TEST_F(ApplicationActions, AHintChangeWithoutHandlerGoesOutAsAHintActionToTheFor
 
   // A component that leaves it: the action runs unhandled, and nothing breaks.
   shower->takes = false;
-  THintAction action(nullptr);
-  action.SetHint("x");
-  EXPECT_FALSE(action.Execute());
+  const auto action = MakeComponent<THintAction>();
+  action->SetHint("x");
+  EXPECT_FALSE(action->Execute());
   shower->takes = true;
-  EXPECT_TRUE(action.Execute());
+  EXPECT_TRUE(action->Execute());
   EXPECT_EQ(shower->shown.back(), "x");
 }
 

@@ -14,6 +14,8 @@ struct KeyCase {
   std::u16string name;
 };
 
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.label; }
+
 std::u16string NameOfKey(UINT vk, bool extended) {
   const LONG lParam = static_cast<LONG>((MapVirtualKeyW(vk, MAPVK_VK_TO_VSC) << 16) | (extended ? 1u << 24 : 0u));
   char16_t buffer[64] = {};
