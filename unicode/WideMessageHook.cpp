@@ -3,7 +3,7 @@
 #include "classlib/SysUtils.h"
 #include "platform/system/Threads.h"
 #include "platform/window/Hooks.h"
-#include "platform/window/MessageQueue.h"
+#include "platform/window/Messages.h"
 #include "unicode/UniApplication.h"
 
 namespace vesp {
