@@ -9,6 +9,7 @@
 #include "platform/system/CaseFold.h"
 #include "unicode/UniPlatform.h"
 #include "unicode/UniSystem.h"
+#include "unicode/WideActionLinks.h"
 #include "unicode/WideControlText.h"
 #include "unicode/WideHint.h"
 #include "unicode/WidePropertyFilers.h"
@@ -74,11 +75,10 @@ void TUniCustomLabel::WndProc(cl::TMessage& message) {
   cl::TCustomLabel::WndProc(message);
 }
 
-std::unique_ptr<cl::TControlActionLink> TUniCustomLabel::CreateActionLink() {
-  return cl::TCustomLabel::CreateActionLink();
-}
+std::unique_ptr<cl::TControlActionLink> TUniCustomLabel::CreateActionLink() { return MakeWideControlActionLink(this); }
 
 void TUniCustomLabel::ActionChange(cl::TBasicAction* sender, bool checkDefaults) {
+  WideControlActionChange(this, sender, checkDefaults);
   cl::TCustomLabel::ActionChange(sender, checkDefaults);
 }
 

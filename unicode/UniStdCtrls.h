@@ -21,8 +21,7 @@ class TUniCustomLabel : public cl::TCustomLabel {
   virtual cl::WideString GetWideLabelText();
   void DoDrawText(win::HDC dc, win::RECT& r, win::UINT flags) override;
   void WndProc(cl::TMessage& message) override;
-  // The seams of the wide action link (a wide action's caption and hint): for now the class
-  // library's link and handling, until the wide actions exist.
+  // A wide action's caption and hint reach the label through the wide link.
   std::unique_ptr<cl::TControlActionLink> CreateActionLink() override;
   void ActionChange(cl::TBasicAction* sender, bool checkDefaults) override;
 
