@@ -7,7 +7,7 @@
 #include "classlib/stdctrls/Button.h"
 #include "classlib/stdctrls/CheckBox.h"
 #include "classlib/stdctrls/Edit.h"
-#include "tests/classlib/controls/ControlFixture.h"
+#include "tests/unicode/UniFormFixture.h"
 #include "unicode/UniMenuItem.h"
 #include "unicode/UniStdCtrls.h"
 #include "unicode/WideActionLinks.h"
@@ -46,24 +46,7 @@ class TWideButton : public cl::TButton {
   }
 };
 
-class UniActionsTest : public cl::test::ControlTest {
- protected:
-  void SetUp() override {
-    ControlTest::SetUp();
-    form = MakeShownForm(100, 100, 300, 200);
-  }
-  void TearDown() override {
-    form.reset();
-    ControlTest::TearDown();
-  }
-  template <class T>
-  T* Add() {
-    auto* control = cl::NewComponent<T>(form.get());
-    control->SetParent(form.get());
-    return control;
-  }
-  cl::TOwned<cl::TForm> form;
-};
+using UniActionsTest = test::UniFormTest;
 
 TEST_F(UniActionsTest, TheHelperIsMadeOnceForWideActionsOnly) {
   EXPECT_THROW(FindActionHelper(nullptr), cl::EAssertionFailed);

@@ -5,8 +5,8 @@
 #include "classlib/stdctrls/Edit.h"
 #include "classlib/stdctrls/Label.h"
 #include "platform/display/Surface.h"
-#include "tests/classlib/controls/ControlFixture.h"
 #include "tests/support/Golden.h"
+#include "tests/unicode/UniFormFixture.h"
 #include "unicode/UniStdCtrls.h"
 
 namespace vesp {
@@ -17,26 +17,7 @@ using cl::WideString;
 // Outside code page 1252, inside the test font.
 const WideString kGreek = u"\u03A9\u03BC\u03AD\u03B3\u03B1\u0416";
 
-class UniControlsTest : public cl::test::ControlTest {
- protected:
-  void SetUp() override {
-    ControlTest::SetUp();
-    form = MakeShownForm(100, 100, 300, 200);
-  }
-  void TearDown() override {
-    form.reset();
-    ControlTest::TearDown();
-  }
-  template <class T>
-  T* Add(int x, int y, cl::TWinControl* parent = nullptr) {
-    auto* control = cl::NewComponent<T>(form.get());
-    control->SetLeft(x);
-    control->SetTop(y);
-    control->SetParent(parent ? parent : form.get());
-    return control;
-  }
-  cl::TOwned<cl::TForm> form;
-};
+using UniControlsTest = test::UniFormTest;
 
 TEST_F(UniControlsTest, AWideCaptionReadsBackUntilTheClassLibraryChangesItsOwn) {
   auto* label = Add<cl::TLabel>(0, 0);
