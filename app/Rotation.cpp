@@ -2,7 +2,6 @@
 #include "app/AppServices.h"
 #include "app/RSSFeedData.h"
 #include "app/RSSNode.h"
-#include "app/UniLabelCaption.h"
 #include "app/rssTree.h"
 #include "classlib/Format.h"
 #include "classlib/SysUtils.h"
@@ -13,6 +12,7 @@
 #include "classlib/stdctrls/Label.h"
 #include "classlib/stdctrls/RadioButton.h"
 #include "platform/system/CodePage.h"
+#include "unicode/UniStdCtrls.h"
 
 namespace vesp {
 
@@ -175,6 +175,6 @@ void TRSSTreeForm::ComboBox2Change(TObject*) {
   Timer3->SetInterval(Timer2->Interval());
 }
 
-void TRSSTreeForm::UniLabel1Click(TObject*) { ChangeStatus(win::WideToAnsi(UniLabelCaption()), 1); }
+void TRSSTreeForm::UniLabel1Click(TObject*) { ChangeStatus(win::WideToAnsi(UniLabel1->Caption()), 1); }
 
 }  // namespace vesp

@@ -12,6 +12,7 @@
 #include "platform/display/x11/X11Display.h"
 #include "platform/gdi/Icons.h"
 #include "skin/data/acShellCtrls.h"
+#include "unicode/UnicodeUnit.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ int main() {
 
   cl::TFormsUnit forms;
   TShellFoldersUnit shellFolders;
+  vesp::TUnicodeUnit unicode;
   cl::Application->Initialize();
   cl::Application->SetTitle("Vesperine");
   // The program carries no icon resource; the standard application icon stands for it in the

@@ -6,6 +6,7 @@
 #include "classlib/Exceptions.h"
 #include "classlib/Resources.h"
 #include "classlib/Streams.h"
+#include "classlib/SysUtils.h"
 #include "classlib/comctrls/ListView.h"
 #include "classlib/comctrls/PageControl.h"
 #include "classlib/comctrls/TreeView.h"
@@ -28,6 +29,7 @@
 #include "platform/dialogs/MessageBox.h"
 #include "platform/system/LastError.h"
 #include "platform/system/Semaphore.h"
+#include "unicode/UniStdCtrls.h"
 
 namespace vesp {
 
@@ -41,6 +43,17 @@ namespace {
 win::HANDLE g_instanceSemaphore = nullptr;
 
 constexpr int kCompactHeight = 110;
+
+// The Unicode label's decorative line as the form stores it, in UTF-8: 73 UTF-16 code units of
+// symbols overlaid with combining marks.
+constexpr const char* kUniLabel1Caption =
+    "*\xCC\xA1\xCD\x8Cl\xCC\xA1*\xCC\xA1\xCC\xA1 \xCC\xB4\xCC\xA1\xC4\xB1\xCC\xB4\xCC\xB4\xCC\xA1 "
+    "\xCC\xA1\xCC\xA1\xCD\xA1|\xCC\xB2\xCC\xB2\xCC\xB2\xCD\xA1\xCD\xA1\xCD\xA1 \xCC\xB2\xE2\x96\xAB"
+    "\xCC\xB2\xCD\xA1 \xCC\xB2\xCC\xB2\xCC\xB2\xCD\xA1\xCD\xA1\xCF\x80\xCC\xB2\xCC\xB2\xCD\xA1\xCD"
+    "\xA1 \xCC\xB2\xCC\xB2\xCD\xA1\xE2\x96\xAB\xCC\xB2\xCC\xB2\xCD\xA1\xCD\xA1 \xCC\xB2|\xCC\xA1\xCC"
+    "\xA1\xCC\xA1 \xCC\xA1 \xCC\xB4\xCC\xA1\xC4\xB1\xCC\xB4\xCC\xA1\xCC\xA1 *\xCC\xA1\xCD\x8Cl\xCC"
+    "\xA1*";
+
 constexpr int kExpandedHeight = 205;
 
 // Binds a handler of the form to an event.
@@ -200,9 +213,12 @@ const TFormDescription& Description() {
             i.SetHint(kMakerPage);
             i.OnClick = Bind(i, &F::Image1Click);
           })
-          .Add(&F::UniLabel1, "UniLabel1", "", [](TLabel& l) {
-            Transparent(l, 6, 188, "");
+          .Add(&F::UniLabel1, "UniLabel1", "", [](TUniLabel& l) {
             l.SetBounds(6, 188, 81, 13);
+            l.SetTransparent(true);
+            l.Font()->SetName("MS Sans Serif");
+            l.Font()->SetCharset(win::THAI_CHARSET);
+            l.SetCaption(UTF8Decode(kUniLabel1Caption));
             l.OnClick = Bind(l, &F::UniLabel1Click);
           })
           .Add(&F::TreeView1, "TreeView1", "", [](TTreeView& t) {

@@ -25,6 +25,8 @@ class TXMLDocument;
 
 namespace vesp {
 
+class TUniLabel;
+
 using cl::String;
 using cl::TObject;
 
@@ -59,7 +61,7 @@ class TRSSTreeForm : public cl::TForm {
   cl::TLabel* Label1 = nullptr;
   cl::TEdit* Edit1 = nullptr;
   cl::TImage* Image1 = nullptr;
-  cl::TLabel* UniLabel1 = nullptr;  // the Unicode label takes this place when that layer exists
+  TUniLabel* UniLabel1 = nullptr;
   cl::TTreeView* TreeView1 = nullptr;
   cl::TLabel* lblTitle = nullptr;
   cl::TLabel* lblLink = nullptr;

@@ -31,6 +31,7 @@ using TComponentState = unsigned;
 
 enum TOperation { opInsert, opRemove };
 
+class TBasicAction;
 class TComponent;
 
 // Frees a component the library's way: BeforeDestruction (which marks it as going) runs before any
@@ -95,6 +96,10 @@ class TComponent : public TPersistent {
 
   // The default passes the news to every owned component, the last first.
   virtual void Notification(TComponent* component, TOperation operation);
+
+  // An action that reached the application unhandled is offered to the components of its forms;
+  // true when this one carried it out.
+  virtual bool ExecuteAction(TBasicAction*) { return false; }
 
   TPersistent* GetOwner() const override { return m_owner; }
 

@@ -29,6 +29,11 @@ inline constexpr const char* SDuplicateName = "A component named %s already exis
 inline constexpr const char* SInvalidName = "'%s' is not a valid component name";
 inline constexpr const char* SAssignError = "Cannot assign a %s to a %s";
 inline constexpr const char* SInvalidPropertyElement = "Invalid property element: %s";
+inline constexpr const char* SInvalidPropertyValue = "Invalid property value";
+inline constexpr const char* SUnknownProperty = "Property %s does not exist";
+
+inline constexpr const char* SOSError = "System Error.  Code: %d.";
+inline constexpr const char* SUnkOSError = "A call to an OS function failed";
 
 inline constexpr const char* SOleError = "OLE error %.8x";
 

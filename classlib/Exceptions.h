@@ -44,6 +44,13 @@ CL_EXCEPTION_TEXT(EAbort, Exception, SOperationAborted);
 CL_EXCEPTION(EConvertError, Exception);
 CL_EXCEPTION_TEXT(EOutOfMemory, Exception, SOutOfMemory);
 CL_EXCEPTION(EExternal, Exception);
+// A failed platform call; ErrorCode is the call's last error (0 when it set none).
+class EOSError : public Exception {
+  CL_CLASS(EOSError, Exception)
+ public:
+  EOSError(String message, win::DWORD errorCode) : Exception(std::move(message)), ErrorCode(errorCode) {}
+  win::DWORD ErrorCode;
+};
 CL_EXCEPTION(EIntError, EExternal);
 CL_EXCEPTION_TEXT(ERangeError, EIntError, SRangeError);
 CL_EXCEPTION_TEXT(EIntOverflow, EIntError, SIntOverflow);

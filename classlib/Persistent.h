@@ -4,6 +4,8 @@
 
 namespace cl {
 
+class TFiler;
+
 class TPersistent : public TObject {
   CL_CLASS(TPersistent, TObject)
  public:
@@ -13,6 +15,9 @@ class TPersistent : public TObject {
   virtual void Assign(const TPersistent* source);
   // The object that stores this one in a form (a collection's owner, for example).
   virtual TPersistent* GetOwner() const { return nullptr; }
+  // Names the extra values, beyond the published properties, that a form resource keeps for this
+  // object (through filer->DefineProperty).
+  virtual void DefineProperties(TFiler* /*filer*/) {}
 
  protected:
   virtual void AssignTo(TPersistent* dest) const;

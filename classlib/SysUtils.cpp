@@ -7,6 +7,8 @@
 #include "classlib/Consts.h"
 #include "classlib/Exceptions.h"
 #include "classlib/Format.h"
+#include "platform/system/CodePage.h"
+#include "platform/system/LastError.h"
 
 namespace cl {
 
@@ -241,6 +243,16 @@ String Copy(const String& s, int index, int count) {
   if (index < 1) index = 1;
   if (count <= 0 || static_cast<std::size_t>(index) > s.size()) return {};
   return s.substr(static_cast<std::size_t>(index) - 1, static_cast<std::size_t>(count));
+}
+
+WideString UTF8Decode(const String& s) { return win::Utf8ToWide(s); }
+
+String UTF8Encode(const WideString& s) { return win::WideToUtf8(s); }
+
+void RaiseLastOSError() {
+  const win::DWORD error = win::GetLastError();
+  if (error == win::ERROR_SUCCESS) throw EOSError(SUnkOSError, error);
+  throw EOSError(Format(SOSError, {error}), error);
 }
 
 }  // namespace cl

@@ -50,4 +50,11 @@ int Pos(const String& sub, const String& s);
 // count characters from the 1-based index; fewer at the end, none beyond it or before 1.
 String Copy(const String& s, int index, int count);
 
+// UTF-8 and wide text; ill-formed UTF-8 and lone surrogates become U+FFFD.
+WideString UTF8Decode(const String& s);
+String UTF8Encode(const WideString& s);
+
+// EOSError for the calling thread's last platform error.
+[[noreturn]] void RaiseLastOSError();
+
 }  // namespace cl

@@ -21,6 +21,20 @@ void PublishProperties(const TClassInfo& Class, std::vector<TPropInfo> Propertie
   for (auto& p : Properties) own.push_back(std::move(p));
 }
 
+std::vector<const TPropInfo*> GetPropList(const TObject* Instance) {
+  std::vector<const TClassInfo*> chain;
+  if (Instance)
+    for (const TClassInfo* c = &Instance->ClassType(); c; c = c->Parent) chain.push_back(c);
+  std::vector<const TPropInfo*> list;
+  const auto& table = Published();
+  for (auto c = chain.rbegin(); c != chain.rend(); ++c) {
+    const auto found = table.find(*c);
+    if (found == table.end()) continue;
+    for (const auto& p : found->second) list.push_back(&p);
+  }
+  return list;
+}
+
 const TPropInfo* GetPropInfo(const TObject* Instance, std::string_view Name) {
   if (!Instance) return nullptr;
   const String name(Name);
@@ -44,6 +58,14 @@ void SetOrdProp(TObject* Instance, const TPropInfo* PropInfo, Int64 Value) {
 
 TObject* GetObjectProp(const TObject* Instance, const TPropInfo* PropInfo) {
   return Instance && PropInfo && PropInfo->Kind == TTypeKind::Class ? PropInfo->GetObject(*Instance) : nullptr;
+}
+
+WideString GetWideStrProp(const TObject* Instance, const TPropInfo* PropInfo) {
+  return Instance && PropInfo && PropInfo->Kind == TTypeKind::WString ? PropInfo->GetWStr(*Instance) : WideString();
+}
+
+void SetWideStrProp(TObject* Instance, const TPropInfo* PropInfo, const WideString& Value) {
+  if (Instance && PropInfo && PropInfo->Kind == TTypeKind::WString && PropInfo->SetWStr) PropInfo->SetWStr(*Instance, Value);
 }
 
 int GetEnumValue(const TPropInfo* PropInfo, std::string_view Name) {

@@ -2,7 +2,8 @@
 // Published properties by name: the few properties a class chooses to publish can be read and written
 // by code that only knows their names, as the skin adapters do with controls of any class. Each class
 // registers what it adds; a lookup walks the class chain from the object's own class upwards and finds
-// names without regard to letter case. Ordinal, set and object properties are enough here.
+// names without regard to letter case. Ordinal, set, object, wide-string and wide-character
+// properties are enough here.
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -11,13 +12,16 @@
 
 namespace cl {
 
-enum class TTypeKind { Ordinal, Set, Class };
+enum class TTypeKind { Ordinal, Set, Class, WString, WChar };
 
 struct TPropInfo {
   String Name;
   TTypeKind Kind = TTypeKind::Ordinal;
-  std::function<Int64(const TObject&)> GetOrd;        // Ordinal and Set
-  std::function<void(TObject&, Int64)> SetOrd;        // Ordinal and Set; empty for a read-only property
+  std::function<Int64(const TObject&)> GetOrd;        // Ordinal, Set and WChar
+  std::function<void(TObject&, Int64)> SetOrd;        // Ordinal, Set and WChar; empty for a read-only property
+  Int64 Default = 0;                                  // WChar: the declared default
+  std::function<WideString(const TObject&)> GetWStr;  // WString
+  std::function<void(TObject&, const WideString&)> SetWStr;
   std::function<TObject*(const TObject&)> GetObject;  // Class
   std::vector<String> ElementNames;                   // Set: the name of element i, bit i of the value
 };
@@ -25,17 +29,22 @@ struct TPropInfo {
 // The properties Class publishes in addition to its ancestors'. Called once per class, at start-up.
 void PublishProperties(const TClassInfo& Class, std::vector<TPropInfo> Properties);
 
+// Every property the object's class publishes, its ancestors' first, each class's in the order given.
+std::vector<const TPropInfo*> GetPropList(const TObject* Instance);
+
 // nullptr when the object's class publishes no property of that name.
 const TPropInfo* GetPropInfo(const TObject* Instance, std::string_view Name);
 
-// Ordinal and set properties read and write as numbers.
+// Ordinal, set and wide-character properties read and write as numbers.
 inline bool IsOrdinalProp(const TPropInfo* p) {
-  return p && (p->Kind == TTypeKind::Ordinal || p->Kind == TTypeKind::Set);
+  return p && (p->Kind == TTypeKind::Ordinal || p->Kind == TTypeKind::Set || p->Kind == TTypeKind::WChar);
 }
 
 Int64 GetOrdProp(const TObject* Instance, const TPropInfo* PropInfo);
 void SetOrdProp(TObject* Instance, const TPropInfo* PropInfo, Int64 Value);
 TObject* GetObjectProp(const TObject* Instance, const TPropInfo* PropInfo);
+WideString GetWideStrProp(const TObject* Instance, const TPropInfo* PropInfo);
+void SetWideStrProp(TObject* Instance, const TPropInfo* PropInfo, const WideString& Value);
 // A set as text: its element names in element order, separated by "," (no brackets).
 String GetSetProp(const TObject* Instance, const TPropInfo* PropInfo);
 // The set named by the text, brackets optional; EPropertyConvertError for a name the set lacks.
@@ -58,6 +67,35 @@ TPropInfo SetProperty(String name, V (T::*get)() const, void (T::*set)(V), std::
   TPropInfo p = OrdProperty(std::move(name), get, set);
   p.Kind = TTypeKind::Set;
   p.ElementNames = std::move(elementNames);
+  return p;
+}
+
+template <class T, class V>
+TPropInfo WideCharProperty(String name, V (T::*get)() const, void (T::*set)(V), char16_t defaultValue) {
+  TPropInfo p = OrdProperty(std::move(name), get, set);
+  p.Kind = TTypeKind::WChar;
+  p.Default = defaultValue;
+  return p;
+}
+
+template <class T, class V, class A>
+TPropInfo WideStringProperty(String name, V (T::*get)() const, void (T::*set)(A)) {
+  TPropInfo p;
+  p.Name = std::move(name);
+  p.Kind = TTypeKind::WString;
+  p.GetWStr = [get](const TObject& o) { return WideString((static_cast<const T&>(o).*get)()); };
+  p.SetWStr = [set](TObject& o, const WideString& v) { (static_cast<T&>(o).*set)(v); };
+  return p;
+}
+
+// For a getter that is not const (one that asks the control's window, as Text does).
+template <class T, class V, class A>
+TPropInfo WideStringProperty(String name, V (T::*get)(), void (T::*set)(A)) {
+  TPropInfo p;
+  p.Name = std::move(name);
+  p.Kind = TTypeKind::WString;
+  p.GetWStr = [get](const TObject& o) { return WideString((const_cast<T&>(static_cast<const T&>(o)).*get)()); };
+  p.SetWStr = [set](TObject& o, const WideString& v) { (static_cast<T&>(o).*set)(v); };
   return p;
 }
 

@@ -32,6 +32,23 @@ void TCustomAction::SetImageIndex(int value) { Propagate(m_imageIndex, value, &T
 void TCustomAction::SetShortCut(TShortCut value) { Propagate(m_shortCut, value, &TActionLink::SetShortCut); }
 void TCustomAction::SetVisible(bool value) { Propagate(m_visible, value, &TActionLink::SetVisible); }
 
+void TCustomAction::Assign(const TPersistent* source) {
+  const auto* action = dynamic_cast<const TCustomAction*>(source);
+  if (!action) {
+    TContainedAction::Assign(source);
+    return;
+  }
+  SetCaption(action->m_caption);
+  SetChecked(action->m_checked);
+  SetEnabled(action->m_enabled);
+  SetHint(action->m_hint);
+  SetImageIndex(action->m_imageIndex);
+  SetShortCut(action->m_shortCut);
+  SetVisible(action->m_visible);
+  OnExecute = action->OnExecute;
+  OnUpdate = action->OnUpdate;
+}
+
 bool TCustomAction::Execute() {
   Update();
   return m_enabled && TContainedAction::Execute();

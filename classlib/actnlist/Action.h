@@ -57,6 +57,8 @@ class TCustomAction : public TContainedAction {
 
   // Brings the state up to date (OnUpdate), then runs only while enabled.
   bool Execute() override;
+  // From another action: its look, state and handlers.
+  void Assign(const TPersistent* source) override;
 
  private:
   template <class V, class Setter>

@@ -1,5 +1,8 @@
 #include "classlib/actnlist/ActionList.h"
 
+#include "classlib/forms/Application.h"
+#include "platform/window/MessageQueue.h"
+
 #include <algorithm>
 
 #include "classlib/Consts.h"
@@ -25,8 +28,11 @@ int TContainedAction::Index() const {
   return static_cast<int>(std::find(actions.begin(), actions.end(), this) - actions.begin());
 }
 
+// Nobody nearer handled it: the application offers it to the components of its forms.
 bool TContainedAction::Execute() {
-  return (m_actionList && m_actionList->ExecuteAction(this)) || TBasicAction::Execute();
+  return (m_actionList && m_actionList->ExecuteAction(this)) || TBasicAction::Execute() ||
+         (Application && Application->Handle() &&
+          win::SendMessageA(Application->Handle(), CM_ACTIONEXECUTE, 0, reinterpret_cast<win::LPARAM>(this)) == 1);
 }
 
 bool TContainedAction::Update() {

@@ -45,7 +45,7 @@ class TActionList : public TComponent {
   TContainedAction* Actions(int index) const;
 
   // True when OnExecute (or OnUpdate) said it handled the action.
-  bool ExecuteAction(TBasicAction* action);
+  bool ExecuteAction(TBasicAction* action) override;
   bool UpdateAction(TBasicAction* action);
 
   TActionEvent OnExecute;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "classlib/Exceptions.h"
+#include "classlib/actnlist/HintAction.h"
 #include "classlib/FileUtils.h"
 #include "classlib/forms/FormsUnit.h"
 #include "classlib/forms/Screen.h"
@@ -109,7 +110,14 @@ void TApplication::SetIcon(win::HICON icon) {
 void TApplication::SetHint(const String& hint) {
   if (hint == m_hint) return;
   m_hint = hint;
-  CallEvent(OnHint, this);
+  if (OnHint) {
+    OnHint(this);
+    return;
+  }
+  // Without a handler the hint goes out as an action, for whichever component shows hints.
+  const TOwned<THintAction> action = MakeComponent<THintAction>();
+  action->SetHint(hint);
+  action->Execute();
 }
 
 String TApplication::ExeName() const {
@@ -151,7 +159,7 @@ bool TApplication::ProcessMessage(win::MSG& msg) {
   HintMessage(msg);
   bool handled = false;
   CallEvent(OnMessage, msg, handled);
-  if (!handled && !IsKeyMessage(msg)) {
+  if (!handled && !IsKeyMessage(msg) && !(m_dialogHandle && win::IsDialogMessageA(m_dialogHandle, &msg))) {
     win::TranslateMessage(&msg);
     win::DispatchMessageA(&msg);
   }
@@ -180,6 +188,7 @@ void TApplication::DoMouseIdle() {
 
 void TApplication::Idle() {
   DoMouseIdle();
+  UpdateActions();
   bool done = true;
   CallEvent(OnIdle, this, done);
   if (done) win::WaitMessage();
@@ -298,6 +307,9 @@ void TApplication::WndProc(TMessage& message) {
     case win::WM_TIMER:
       if (HintTimerExpired(message.WParam)) return;
       break;
+    case CM_ACTIONEXECUTE:
+      message.Result = DispatchAction(reinterpret_cast<TBasicAction*>(message.LParam)) ? 1 : 0;
+      return;
     default:
       break;
   }

@@ -116,6 +116,10 @@ class TApplication : public TComponent {
   // Keeps the application window's visibility in step with the forms: shown while one is.
   void UpdateVisible();
 
+  // A modeless dialog whose keys the loop hands to the platform's dialog navigation first.
+  win::HWND DialogHandle() const { return m_dialogHandle; }
+  void SetDialogHandle(win::HWND dialog) { m_dialogHandle = dialog; }
+
   void HookMainWindow(const TWindowHook& hook);
   void UnhookMainWindow(const TWindowHook& hook);
   // The application window's own message handling, after the hooks.
@@ -137,6 +141,10 @@ class TApplication : public TComponent {
   void DoMouseIdle();
   void ShowException(const String& message);
   void FormCreated(TCustomForm* form);
+  // Actions: an unhandled action goes to the active form's components, then the main form's; at
+  // idle time the actions of the visible forms' controls bring their state up to date.
+  bool DispatchAction(TBasicAction* action);
+  void UpdateActions();
   // The hint machinery: every message of the loop passes through HintMessage, and the idle loop
   // tells which control the mouse rests on.
   void HintMessage(const win::MSG& msg);
@@ -151,6 +159,7 @@ class TApplication : public TComponent {
   void SetHintControl(TControl* control);
 
   win::HWND m_handle = nullptr;
+  win::HWND m_dialogHandle = nullptr;
   TCustomForm* m_mainForm = nullptr;
   bool m_showMainForm = true;
   bool m_terminated = false;

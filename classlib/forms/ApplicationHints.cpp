@@ -119,14 +119,29 @@ void TApplication::ActivateHint(TPoint cursorPos) {
     return;
   }
   SetHintControl(control);
-  m_hintCursorRect = ScreenRectOf(control);
-  if (!m_hintWindow) m_hintWindow = MakeComponent<THintWindow>();
-  TRect rect = m_hintWindow->CalcHintRect(Screen ? Screen->Width() : win::GetSystemMetrics(win::SM_CXSCREEN), hint);
   // Below the pointer, clear of the arrow.
   constexpr int kBelowPointer = 20;
-  rect = {rect.left + cursorPos.x, rect.top + cursorPos.y + kBelowPointer, rect.right + cursorPos.x,
-          rect.bottom + cursorPos.y + kBelowPointer};
-  m_hintWindow->ActivateHint(rect, hint);
+  THintInfo info;
+  info.HintControl = control;
+  info.HintWindowClass = HintWindowClass;
+  info.HintPos = {cursorPos.x, cursorPos.y + kBelowPointer};
+  info.HintMaxWidth = Screen ? Screen->Width() : win::GetSystemMetrics(win::SM_CXSCREEN);
+  info.CursorRect = ScreenRectOf(control);
+  info.CursorPos = cursorPos;
+  info.HintStr = hint;
+  if (control->Perform(CM_HINTSHOW, 0, reinterpret_cast<win::LPARAM>(&info)) != 0) {
+    CancelHint();
+    return;
+  }
+  m_hintCursorRect = info.CursorRect;
+  if (!m_hintWindow || &m_hintWindow->ClassType() != info.HintWindowClass.ClassInfo) {
+    HideHint();
+    m_hintWindow = info.HintWindowClass.Create();
+  }
+  TRect rect = m_hintWindow->CalcHintRect(info.HintMaxWidth, info.HintStr, info.HintData);
+  rect = {rect.left + info.HintPos.x, rect.top + info.HintPos.y, rect.right + info.HintPos.x,
+          rect.bottom + info.HintPos.y};
+  m_hintWindow->ActivateHintData(rect, info.HintStr, info.HintData);
   m_hintActive = true;
   if (m_hintHidePause > 0) StartHintTimer(m_hintHidePause, false);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The start and end of the forms unit: InitializeForms makes Screen and Application;
-// FinalizeForms frees them, the application first (which frees its forms). A process that ends
+// The start and end of the forms unit: InitializeForms makes Screen, the popup list and
+// Application; FinalizeForms frees them, the application first (which frees its forms). A process that ends
 // through Halt or exit without FinalizeForms still frees them on the way out.
 namespace cl {
 

@@ -27,7 +27,9 @@ void THintWindow::CreateParams(TCreateParams& params) {
   params.WindowClass.style |= win::CS_SAVEBITS;
 }
 
-TRect THintWindow::CalcHintRect(int maxWidth, const String& hint) {
+THintWindowClass HintWindowClass = HintWindowClassOf<THintWindow>();
+
+TRect THintWindow::CalcHintRect(int maxWidth, const String& hint, void*) {
   TRect r{0, 0, maxWidth, 0};
   const win::HDC dc = win::GetDC(nullptr);
   const win::HGDIOBJ old = win::SelectObject(dc, Font()->Handle());

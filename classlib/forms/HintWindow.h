@@ -5,15 +5,43 @@
 
 namespace cl {
 
+class THintWindow;
+
+// A hint window class: which class it is and how one is made.
+struct THintWindowClass {
+  const TClassInfo* ClassInfo;
+  TOwned<THintWindow> (*Create)();
+};
+
+template <class T>
+THintWindowClass HintWindowClassOf() {
+  return {&T::StaticClass(), [] { return TOwned<THintWindow>(MakeComponent<T>()); }};
+}
+
+// What the application is about to show; CM_HINTSHOW hands it to the control (LParam), which may
+// change it, or answer non-zero to show no hint.
+struct THintInfo {
+  TControl* HintControl = nullptr;
+  THintWindowClass HintWindowClass{};
+  TPoint HintPos{};  // screen position of the window's top-left corner
+  int HintMaxWidth = 0;
+  TRect CursorRect{};  // moving within it keeps the hint as it is
+  TPoint CursorPos{};
+  String HintStr;
+  void* HintData = nullptr;  // handed to the window's CalcHintRect and ActivateHintData
+};
+
 class THintWindow : public TCustomControl {
   CL_CLASS(THintWindow, TCustomControl)
  public:
   explicit THintWindow(TComponent* owner);
 
-  // The window's size for a hint wrapped at maxWidth, at (0, 0).
-  virtual TRect CalcHintRect(int maxWidth, const String& hint);
+  // The window's size for a hint wrapped at maxWidth, at (0, 0); data as the control left it in
+  // its THintInfo.
+  virtual TRect CalcHintRect(int maxWidth, const String& hint, void* data = nullptr);
   // Shows the hint in rect (screen coordinates), moved onto the screen where it would stick out.
   virtual void ActivateHint(TRect rect, const String& hint);
+  virtual void ActivateHintData(TRect rect, const String& hint, void* /*data*/) { ActivateHint(rect, hint); }
   // Takes the window down; it comes back with the next hint.
   void ReleaseHandle();
 
@@ -22,5 +50,8 @@ class THintWindow : public TCustomControl {
   void Paint() override;
   void WndProc(TMessage& message) override;
 };
+
+// The class of the application's hint window.
+extern THintWindowClass HintWindowClass;
 
 }  // namespace cl

@@ -61,6 +61,18 @@ TMenuItem* TMenu::FindItem(win::UINT command) const {
   return item && item->GetParentMenu() == this ? item : nullptr;
 }
 
+TMenuItem* TMenu::FindItemOfSubmenu(win::HMENU submenu) const {
+  if (!submenu) return nullptr;
+  std::function<TMenuItem*(TMenuItem*)> find = [&](TMenuItem* parent) -> TMenuItem* {
+    for (TMenuItem* item : parent->m_items) {
+      if (item->m_handle == submenu) return item;
+      if (TMenuItem* inner = find(item)) return inner;
+    }
+    return nullptr;
+  };
+  return find(m_items.get());
+}
+
 TMenuItem* TMenu::ItemOfDrawing(win::UINT command, win::ULONG_PTR data) const {
   // An owner-drawn item carries itself; a submenu entry has no command of its own.
   if (data) {
@@ -81,16 +93,7 @@ bool TMenu::DispatchMenuMessage(TMessage& message) {
       return true;
     }
     case win::WM_INITMENUPOPUP: {
-      const auto submenu = reinterpret_cast<win::HMENU>(message.WParam);
-      std::function<TMenuItem*(TMenuItem*)> find = [&](TMenuItem* parent) -> TMenuItem* {
-        for (int i = 0; i < parent->Count(); ++i) {
-          TMenuItem* item = parent->Items(i);
-          if (item->m_handle == submenu) return item;
-          if (TMenuItem* inner = find(item)) return inner;
-        }
-        return nullptr;
-      };
-      TMenuItem* item = find(m_items.get());
+      TMenuItem* item = FindItemOfSubmenu(reinterpret_cast<win::HMENU>(message.WParam));
       if (!item) return false;
       item->Click();
       return true;

@@ -29,6 +29,8 @@ class TMenu : public TComponent {
   win::HMENU Handle();
   // The item a chosen command stands for, among this menu's items; nullptr when it is not one.
   TMenuItem* FindItem(win::UINT command) const;
+  // The item whose submenu this is, among this menu's items; nullptr when none.
+  TMenuItem* FindItemOfSubmenu(win::HMENU submenu) const;
   // Handles WM_COMMAND, WM_INITMENUPOPUP, WM_MEASUREITEM and WM_DRAWITEM for this menu's
   // items; false for a message that is not about them.
   bool DispatchMenuMessage(TMessage& message);

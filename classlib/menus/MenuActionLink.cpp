@@ -1,5 +1,6 @@
 #include "classlib/menus/MenuActionLink.h"
 
+#include "classlib/menus/Hotkeys.h"
 #include "classlib/menus/MenuItem.h"
 
 namespace cl {
@@ -7,7 +8,7 @@ namespace cl {
 TMenuActionLink::TMenuActionLink(TMenuItem* client) : TActionLink(client), m_item(client) {}
 
 bool TMenuActionLink::IsCaptionLinked() const {
-  return TActionLink::IsCaptionLinked() && m_item->Caption() == CustomAction()->Caption();
+  return TActionLink::IsCaptionLinked() && AnsiSameCaption(m_item->Caption(), CustomAction()->Caption());
 }
 bool TMenuActionLink::IsCheckedLinked() const {
   return TActionLink::IsCheckedLinked() && m_item->Checked() == CustomAction()->Checked();

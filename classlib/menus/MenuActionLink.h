@@ -1,6 +1,7 @@
 #pragma once
 // The link between a menu item and its action: every property of the action that a menu item has
-// follows the action while the item's own value still equals the action's.
+// follows the action while the item's own value still equals the action's (captions compared
+// without their accelerators).
 #include "classlib/actnlist/Action.h"
 
 namespace cl {

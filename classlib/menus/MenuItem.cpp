@@ -146,7 +146,7 @@ void TMenuItem::SetAction(TBasicAction* action) {
     m_actionLink.reset();
     return;
   }
-  if (!m_actionLink) m_actionLink = std::make_unique<TMenuActionLink>(this);
+  if (!m_actionLink) m_actionLink = CreateActionLink();
   m_actionLink->SetAction(action);
   ActionChange(action, action->HasState(csLoading));
 }
@@ -162,6 +162,8 @@ void TMenuItem::ActionChange(TBasicAction* sender, bool checkDefaults) {
   if (!checkDefaults || m_shortCut == scNone) SetShortCut(action->ShortCut());
   if (!checkDefaults || m_visible) SetVisible(action->Visible());
 }
+
+std::unique_ptr<TMenuActionLink> TMenuItem::CreateActionLink() { return std::make_unique<TMenuActionLink>(this); }
 
 void TMenuItem::InitiateAction() {
   if (m_actionLink) m_actionLink->Update();
@@ -257,6 +259,7 @@ void TMenuItem::AppendItemsTo(win::HMENU menu, bool ownerDraw) {
     info.wID = item->m_command;
     info.hSubMenu = item->Handle();
     win::InsertMenuItemA(menu, static_cast<win::UINT>(win::GetMenuItemCount(menu)), win::TRUE, &info);
+    item->EntryCreated(menu);
   }
 }
 
@@ -290,7 +293,7 @@ void TMenuItem::Click() {
 
 void TMenuItem::MeasureItem(TCanvas* canvas, int& width, int& height) {
   if (!IsLine()) {
-    const win::SIZE size = canvas->TextExtent(m_caption);
+    const win::SIZE size = CaptionExtent(canvas);
     width = std::max(width, static_cast<int>(size.cx) + 32);
     height = std::max(height, static_cast<int>(size.cy) + 4);
   } else {
@@ -322,7 +325,13 @@ void TMenuItem::AdvancedDrawItem(TCanvas* canvas, TRect rect, TOwnerDrawState st
     win::DrawTextA(dc, m_radioItem ? "o" : "v", -1, &mark, win::DT_CENTER | win::DT_VCENTER | win::DT_SINGLELINE);
   }
   win::RECT text{rect.left + 18, rect.top, rect.right, rect.bottom};
-  win::DrawTextA(dc, m_caption.c_str(), -1, &text, win::DT_LEFT | win::DT_VCENTER | win::DT_SINGLELINE);
+  DrawCaption(dc, text, win::DT_LEFT | win::DT_VCENTER | win::DT_SINGLELINE);
+}
+
+win::SIZE TMenuItem::CaptionExtent(TCanvas* canvas) const { return canvas->TextExtent(m_caption); }
+
+void TMenuItem::DrawCaption(win::HDC dc, win::RECT& rect, win::UINT format) const {
+  win::DrawTextA(dc, m_caption.c_str(), -1, &rect, format);
 }
 
 }  // namespace cl

@@ -86,7 +86,7 @@ class TMenuItem : public TComponent {
   void SetAction(TBasicAction* action);
   // Lets the action bring its state up to date (OnUpdate); InitiateActions does so for every item
   // below this one, before the menu is shown.
-  void InitiateAction();
+  virtual void InitiateAction();
   void InitiateActions();
 
   int Count() const { return static_cast<int>(m_items.size()); }
@@ -116,16 +116,27 @@ class TMenuItem : public TComponent {
 
   virtual void Click();
   // Owner drawing: the item's size, then its picture (the default draws caption and check).
-  void MeasureItem(TCanvas* canvas, int& width, int& height);
-  void AdvancedDrawItem(TCanvas* canvas, TRect rect, TOwnerDrawState state);
+  virtual void MeasureItem(TCanvas* canvas, int& width, int& height);
+  virtual void AdvancedDrawItem(TCanvas* canvas, TRect rect, TOwnerDrawState state);
 
   TNotifyEvent OnClick;
   TMenuMeasureItemEvent OnMeasureItem;
   TAdvancedMenuDrawItemEvent OnAdvancedDrawItem;
 
+ protected:
+  // Takes the action's values; with checkDefaults only into properties at their defaults.
+  virtual void ActionChange(TBasicAction* sender, bool checkDefaults);
+  virtual std::unique_ptr<TMenuActionLink> CreateActionLink();
+  TMenuActionLink* ActionLink() const { return m_actionLink.get(); }
+  // The item's entry was just put into the platform menu `menu` (under its Command): a descendant
+  // may finish the entry there.
+  virtual void EntryCreated(win::HMENU /*menu*/) {}
+  // The caption as the default owner drawing measures and draws it.
+  virtual win::SIZE CaptionExtent(TCanvas* canvas) const;
+  virtual void DrawCaption(win::HDC dc, win::RECT& rect, win::UINT format) const;
+
  private:
   friend class TMenu;
-  void ActionChange(TBasicAction* sender, bool checkDefaults);
   // Fills menu with the visible items of this list.
   void AppendItemsTo(win::HMENU menu, bool ownerDraw);
   void FreeHandle();

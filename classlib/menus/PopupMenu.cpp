@@ -1,17 +1,20 @@
 #include "classlib/menus/PopupMenu.h"
 
-#include "classlib/controls/ObjectInstance.h"
+#include "classlib/menus/PopupList.h"
 #include "platform/menus/MenuTracking.h"
 #include "platform/menus/Menus.h"
-#include "platform/window/DefWindowProc.h"
 
 namespace cl {
 
 TPopupMenu::TPopupMenu(TComponent* owner) : TMenu(owner) {
-  m_window = AllocateHWnd([this](TMessage& message) { WndProc(message); });
+  if (PopupList) PopupList->Add(this);
 }
 
-TPopupMenu::~TPopupMenu() { DeallocateHWnd(m_window); }
+TPopupMenu::~TPopupMenu() {
+  if (PopupList) PopupList->Remove(this);
+}
+
+win::HWND TPopupMenu::Window() const { return PopupList ? PopupList->Window() : nullptr; }
 
 win::HMENU TPopupMenu::CreateMenuHandle() { return win::CreatePopupMenu(); }
 
@@ -20,12 +23,7 @@ void TPopupMenu::Popup(int x, int y) {
   // Before the handle is taken: a state the update changes rebuilds the menu.
   Items()->InitiateActions();
   static constexpr win::UINT kAlignments[] = {win::TPM_LEFTALIGN, win::TPM_RIGHTALIGN, win::TPM_CENTERALIGN};
-  win::TrackPopupMenu(Handle(), kAlignments[m_alignment] | win::TPM_RIGHTBUTTON, x, y, 0, m_window, nullptr);
-}
-
-void TPopupMenu::WndProc(TMessage& message) {
-  if (DispatchMenuMessage(message)) return;
-  message.Result = win::DefWindowProcA(m_window, message.Msg, message.WParam, message.LParam);
+  win::TrackPopupMenu(Handle(), kAlignments[m_alignment] | win::TPM_RIGHTBUTTON, x, y, 0, Window(), nullptr);
 }
 
 }  // namespace cl

@@ -1,7 +1,7 @@
 #pragma once
 // TPopupMenu: a menu shown at a screen point. Popup raises OnPopup, shows the menu and returns when
 // it closes; the chosen item's OnClick follows from the message loop, as the platform posts the
-// choice to the menu's own hidden window.
+// choice to the popup list's window.
 #include "classlib/menus/Menu.h"
 
 namespace cl {
@@ -36,8 +36,8 @@ class TPopupMenu : public TMenu {
   void SetAlignment(TPopupAlignment value) { m_alignment = value; }
   TMenuAnimation MenuAnimation() const { return m_menuAnimation; }
   void SetMenuAnimation(TMenuAnimation value) { m_menuAnimation = value; }
-  // The window that receives the menu's messages.
-  win::HWND Window() const { return m_window; }
+  // The window that receives the menu's messages: the popup list's (PopupList.h).
+  win::HWND Window() const;
 
   TNotifyEvent OnPopup;
 
@@ -45,9 +45,6 @@ class TPopupMenu : public TMenu {
   win::HMENU CreateMenuHandle() override;
 
  private:
-  void WndProc(TMessage& message);
-
-  win::HWND m_window = nullptr;
   TPopupAlignment m_alignment = paLeft;
   TMenuAnimation m_menuAnimation = 0;
   bool m_autoPopup = true;

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "classlib/controls/WinControl.h"
+#include "classlib/stdctrls/AccelChar.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/GdiTypes.h"
 #include "platform/gdi/SysColors.h"
@@ -12,17 +13,10 @@
 namespace cl {
 namespace {
 
-// Whether key is the accelerator of caption: the letter after a single "&", in either case.
+// Whether key is the accelerator of caption, in either case.
 bool IsAccel(unsigned key, const String& caption) {
-  for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
-    if (caption[i] != '&') continue;
-    if (caption[i + 1] == '&') {
-      ++i;
-      continue;
-    }
-    return std::toupper(static_cast<unsigned char>(caption[i + 1])) == std::toupper(static_cast<int>(key & 0xFF));
-  }
-  return false;
+  const char accel = AccelCharOf<char>(caption);
+  return accel && std::toupper(static_cast<unsigned char>(accel)) == std::toupper(static_cast<int>(key & 0xFF));
 }
 
 void Offset(win::RECT& r, int dx, int dy) {
@@ -107,18 +101,23 @@ void TCustomLabel::DoDrawText(win::HDC dc, win::RECT& r, win::UINT flags) {
   String text = Caption();
   // An empty caption still takes one line's height.
   if ((flags & win::DT_CALCRECT) && (text.empty() || (m_showAccelChar && text == "&"))) text += ' ';
+  DrawLabelText(dc, r, flags, [&](win::RECT& at) { win::DrawTextA(dc, text.c_str(), -1, &at, flags); });
+}
+
+void TCustomLabel::DrawLabelText(win::HDC dc, win::RECT& r, win::UINT flags, const std::function<void(win::RECT&)>& draw) {
   const win::HGDIOBJ oldFont = win::SelectObject(dc, Font()->Handle());
   win::SetBkMode(dc, win::TRANSPARENT);
   if (!Enabled() && !(flags & win::DT_CALCRECT)) {
+    // Engraved: a highlight one pixel down and right, the shadow on top.
     Offset(r, 1, 1);
     win::SetTextColor(dc, win::GetSysColor(win::COLOR_BTNHIGHLIGHT));
-    win::DrawTextA(dc, text.c_str(), -1, &r, flags);
+    draw(r);
     Offset(r, -1, -1);
     win::SetTextColor(dc, win::GetSysColor(win::COLOR_BTNSHADOW));
   } else {
     win::SetTextColor(dc, static_cast<win::COLORREF>(ColorToRGB(Font()->Color())));
   }
-  win::DrawTextA(dc, text.c_str(), -1, &r, flags);
+  draw(r);
   win::SelectObject(dc, oldFont);
 }
 

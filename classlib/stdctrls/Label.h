@@ -2,6 +2,8 @@
 // TCustomLabel (published as TLabel): text painted on the parent, without a window. With AutoSize the label takes the size of
 // its text (the width too unless WordWrap); a transparent label shows the parent behind the text.
 // Its accelerator (the letter after "&") focuses FocusControl.
+#include <functional>
+
 #include "classlib/controls/GraphicControl.h"
 
 namespace cl {
@@ -37,11 +39,14 @@ class TCustomLabel : public TGraphicControl {
  protected:
   void Paint() override;
   void WndProc(TMessage& message) override;
+  // Draws the text, or with DT_CALCRECT only measures it into r.
+  virtual void DoDrawText(win::HDC dc, win::RECT& r, win::UINT flags);
+  // Runs draw (which draws or measures the text at the rectangle it is given) in the label's font
+  // and colours: a disabled label is drawn twice, engraved.
+  void DrawLabelText(win::HDC dc, win::RECT& r, win::UINT flags, const std::function<void(win::RECT&)>& draw);
 
  private:
   win::UINT TextFormat() const;
-  // Draws the text, or with DT_CALCRECT only measures it into r.
-  void DoDrawText(win::HDC dc, win::RECT& r, win::UINT flags);
   void AdjustBounds();
 
   bool m_transparent = false;

@@ -58,6 +58,7 @@ FakeMessenger::~FakeMessenger() {
 
 void AppTest::SetUp() {
   ControlTest::SetUp();
+  m_unicode = std::make_unique<TUnicodeUnit>();
   char buffer[4096];
   if (getcwd(buffer, sizeof buffer)) m_savedFolder = buffer;
   ASSERT_EQ(chdir(m_folder.Path().c_str()), 0);
@@ -82,6 +83,7 @@ void AppTest::SetUp() {
 }
 
 void AppTest::TearDown() {
+  m_unicode.reset();
   ControlTest::TearDown();
   RSSTreeForm = nullptr;
   ReleaseInstanceSemaphore();

@@ -9,6 +9,7 @@
 
 #include "app/AppServices.h"
 #include "app/rssTree.h"
+#include "unicode/UnicodeUnit.h"
 #include "tests/classlib/controls/ControlFixture.h"
 #include "tests/platform/system/ScopedEnvironment.h"
 
@@ -75,6 +76,8 @@ class AppTest : public cl::test::ControlTest {
   win::test::ScopedEnv m_runtime{"XDG_RUNTIME_DIR", m_folder.Path()};
   std::string m_savedFolder;
   TAppServices m_savedServices;
+  // The Unicode layer's start-up, as the program block has it after the forms unit.
+  std::unique_ptr<TUnicodeUnit> m_unicode;
 };
 
 }  // namespace vesp::test

@@ -14,6 +14,7 @@
 #include "classlib/stdctrls/Button.h"
 #include "classlib/xml/XMLDocument.h"
 #include "tests/app/AppFixture.h"
+#include "unicode/UniStdCtrls.h"
 
 namespace vesp::test {
 namespace {
@@ -74,6 +75,36 @@ TEST_F(AppTest, BannerIsTheEmbeddedJpegShownAt245By150AndOpensTheMakersPage) {
   EXPECT_FALSE(call.parameters);
   EXPECT_FALSE(call.directory);
   EXPECT_EQ(call.showCmd, 5) << "SW_SHOW";
+}
+
+}  // namespace
+}  // namespace vesp::test
+
+namespace vesp::test {
+namespace {
+
+TEST_F(AppTest, TheUnicodeLabelShowsTheDecorativeLineAndSendsItsCodePageForm) {
+  StoreUserId("alice");
+  TRSSTreeForm& form = StartApp();
+  TUniLabel* label = form.UniLabel1;
+  ASSERT_NE(label, nullptr);
+  const cl::WideString caption = label->Caption();
+  ASSERT_EQ(caption.size(), 73u) << "decoded from the stored UTF-8";
+  // A few units of the line at known places: symbols and the marks laid over them.
+  const std::pair<std::size_t, char16_t> units[] = {{0, u'*'},       {1, u'\u0321'}, {2, u'\u034C'}, {11, u'\u0131'},
+                                                    {28, u'\u25AB'}, {37, u'\u03C0'}, {72, u'*'}};
+  for (const auto& [index, unit] : units) EXPECT_EQ(caption[index], unit) << index;
+  EXPECT_EQ(label->Font()->Name(), "MS Sans Serif");
+  EXPECT_EQ(label->Font()->Charset(), win::THAI_CHARSET);
+  EXPECT_TRUE(label->Transparent());
+
+  // Only what code page 1252 has survives in the status; the rest becomes "?".
+  cl::String expected;
+  for (const char16_t c : caption) expected += c < 0x80 ? static_cast<char>(c) : '?';
+  FakeMessenger messenger;
+  label->OnClick(label);
+  EXPECT_EQ(messenger.statuses, std::vector<String>{expected});
+  EXPECT_EQ(label->cl::TControl::Caption(), expected);
 }
 
 }  // namespace

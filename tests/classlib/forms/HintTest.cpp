@@ -148,6 +148,70 @@ TEST_F(HintTest, AControlFreedUnderItsHintTakesTheHintWithIt) {
   Wait(3000);  // no timer reaches for the freed button
 }
 
+// A button that has its say before its hint shows, through CM_HINTSHOW.
+class THintingButton : public TButton {
+  CL_CLASS(THintingButton, TButton)
+ public:
+  using TButton::TButton;
+  std::function<win::LRESULT(THintInfo&)> onHintShow;
+
+ protected:
+  void WndProc(TMessage& message) override {
+    if (message.Msg == CM_HINTSHOW && onHintShow) {
+      message.Result = onHintShow(*reinterpret_cast<THintInfo*>(message.LParam));
+      return;
+    }
+    TButton::WndProc(message);
+  }
+};
+
+class TBigHintWindow : public THintWindow {
+  CL_CLASS(TBigHintWindow, THintWindow)
+ public:
+  using THintWindow::THintWindow;
+};
+
+TEST_F(HintTest, TheControlMayChangeOrRefuseItsHintBeforeItShows) {
+  auto* button = NewComponent<THintingButton>(form.get());
+  button->SetBounds(10, 100, 75, 25);
+  button->SetHint("Own|long");
+  button->SetShowHint(true);
+  button->SetParent(form.get());
+  std::vector<TControl*> asked;
+  struct Case {
+    const char* name;
+    std::function<win::LRESULT(THintInfo&)> answer;
+    const char* shownClass;
+    String shown;
+  };
+  const Case cases[] = {
+      {"Refused", [](THintInfo&) { return 1; }, "THintWindow", ""},
+      {"NewText", [](THintInfo& i) { i.HintStr = "Changed"; return 0; }, "THintWindow", "Changed"},
+      {"OwnWindowClass", [](THintInfo& i) { i.HintWindowClass = HintWindowClassOf<TBigHintWindow>(); return 0; },
+       "TBigHintWindow", "Own"},
+  };
+  for (const Case& c : cases) {
+    button->onHintShow = [&](THintInfo& info) {
+      asked.push_back(info.HintControl);
+      EXPECT_EQ(info.HintStr, "Own") << c.name << ": the short part";
+      EXPECT_EQ(info.HintWindowClass.ClassInfo, &THintWindow::StaticClass()) << c.name;
+      return c.answer(info);
+    };
+    MoveTo(150, 180);
+    MoveTo(20, 110);
+    Wait(500);
+    const win::HWND window = win::FindWindowA(c.shownClass, nullptr);
+    const bool visible = window && win::IsWindowVisible(window);
+    EXPECT_EQ(visible, !c.shown.empty()) << c.name;
+    if (visible) {
+      char text[64] = {};
+      win::GetWindowTextA(window, text, sizeof text);
+      EXPECT_EQ(String(text), c.shown) << c.name;
+    }
+  }
+  EXPECT_EQ(asked, std::vector<TControl*>(3, button));
+}
+
 struct SplitCase {
   const char* name;
   const char* hint;

@@ -6,6 +6,7 @@
 
 #include "classlib/controls/ObjectInstance.h"
 #include "classlib/menus/MainMenu.h"
+#include "classlib/menus/PopupList.h"
 #include "platform/controls/OwnerDraw.h"
 #include "tests/classlib/controls/ControlFixture.h"
 
@@ -45,6 +46,7 @@ class PopupMenuTest : public ControlTest {
   // the menu waits for input.
   void RecordWindow() {
     const auto old = reinterpret_cast<win::WNDPROC>(win::GetWindowLongPtrA(menu->Window(), win::GWL_WNDPROC));
+    m_old = old;
     m_recorder = MakeObjectInstance([this, old](TMessage& message) {
       messages.push_back(message.Msg);
       if (message.Msg == win::WM_ENTERIDLE && !script.empty()) {
@@ -60,7 +62,11 @@ class PopupMenuTest : public ControlTest {
   void TearDown() override {
     owner.reset();
     form.reset();
-    if (m_recorder) FreeObjectInstance(m_recorder);
+    // The popup list's window outlives the test's menu: it gets its own method back first.
+    if (m_recorder) {
+      win::SetWindowLongPtrA(PopupList->Window(), win::GWL_WNDPROC, reinterpret_cast<win::LONG_PTR>(m_old));
+      FreeObjectInstance(m_recorder);
+    }
     ControlTest::TearDown();
   }
 
@@ -78,6 +84,7 @@ class PopupMenuTest : public ControlTest {
 
  private:
   win::WNDPROC m_recorder = nullptr;
+  win::WNDPROC m_old = nullptr;
 };
 
 TEST_F(PopupMenuTest, OwnerDrawnItemsAreMeasuredBeforeAnyIsDrawnAndTheChoiceComesAfterTheMenuCloses) {
@@ -170,6 +177,19 @@ TEST_F(PopupMenuTest, OpeningASubmenuClicksItsItemAndItsEntriesAreChosenToo) {
   menu->Popup(300, 200);
   Pump();
   EXPECT_EQ(log, (Log{"popup", "click More", "click About"}));
+}
+
+TEST_F(PopupMenuTest, TheSelectedItemsLongHintBecomesTheApplicationsHintUntilTheMenuCloses) {
+  menu->Items()->Items(0)->SetHint("Open a file|Opens a feed file");
+  std::vector<String> hints;
+  Application->OnHint = [&](TObject*) { hints.push_back(Application->Hint()); };
+  script = {[&] { Key(win::VK_DOWN); }, [&] { Key(win::VK_ESCAPE); }};
+  menu->Popup(300, 200);
+  ASSERT_FALSE(hints.empty());
+  EXPECT_EQ(hints.front(), "Opens a feed file");
+  EXPECT_EQ(hints.back(), "") << "closing the menu clears the hint";
+  EXPECT_EQ(menu->Window(), PopupList->Window()) << "every popup menu reports to the one list";
+  Application->OnHint = nullptr;
 }
 
 class MainMenuTest : public ControlTest {};

@@ -1,0 +1,29 @@
+#pragma once
+// A shown form to put the layer's controls on.
+#include "tests/classlib/controls/ControlFixture.h"
+
+namespace vesp::test {
+
+class UniFormTest : public cl::test::ControlTest {
+ protected:
+  void SetUp() override {
+    ControlTest::SetUp();
+    form = MakeShownForm(100, 100, 300, 200);
+  }
+  void TearDown() override {
+    form.reset();
+    ControlTest::TearDown();
+  }
+  // A control of the form at x, y, on parent or on the form itself.
+  template <class T>
+  T* Add(int x = 0, int y = 0, cl::TWinControl* parent = nullptr) {
+    auto* control = cl::NewComponent<T>(form.get());
+    control->SetLeft(x);
+    control->SetTop(y);
+    control->SetParent(parent ? parent : form.get());
+    return control;
+  }
+  cl::TOwned<cl::TForm> form;
+};
+
+}  // namespace vesp::test

@@ -1,0 +1,24 @@
+#include "unicode/WideHint.h"
+
+#include "classlib/forms/HintWindow.h"
+#include "unicode/UniCustomHintWindow.h"
+#include "unicode/UniPlatform.h"
+#include "unicode/WideControlText.h"
+
+namespace vesp {
+
+TWideHintRecord& WideHintRecord() {
+  static TWideHintRecord record;
+  return record;
+}
+
+void PrepareWideHint(cl::TControl* control, cl::THintInfo& info) {
+  if (!IsUnicodePlatform()) return;
+  // An application that chose its own hint window class keeps it.
+  if (info.HintWindowClass.ClassInfo == &cl::THintWindow::StaticClass())
+    info.HintWindowClass = cl::HintWindowClassOf<TUniCustomHintWindow>();
+  WideHintRecord().WideHint = WideShortHint(WideControlChainHint(control));
+  info.HintData = &WideHintRecord();
+}
+
+}  // namespace vesp

@@ -1,0 +1,22 @@
+#pragma once
+// Hints of the Unicode layer's controls: shown in the wide hint window with their wide text.
+#include "classlib/Types.h"
+
+namespace cl {
+class TControl;
+struct THintInfo;
+}  // namespace cl
+
+namespace vesp {
+
+// The hint data a layer control hands to the hint window: the short part of its wide hint.
+struct TWideHintRecord {
+  cl::WideString WideHint;
+};
+TWideHintRecord& WideHintRecord();
+
+// For CM_HINTSHOW of a layer control: the class library's plain hint window becomes the wide one,
+// and the hint data carries the control's wide hint.
+void PrepareWideHint(cl::TControl* control, cl::THintInfo& info);
+
+}  // namespace vesp
