@@ -14,8 +14,6 @@
 #include "classlib/xml/XMLDocument.h"
 #include "platform/system/CodePage.h"
 
-#include <algorithm>
-
 namespace vesp {
 
 using namespace cl;
@@ -26,8 +24,7 @@ String TextOf(IXMLNode* node) {
   if (!node) return String();
   String text = node->TextUtf8();
   // ASCII, the usual feed text, reads the same in UTF-8 and in the ANSI code page.
-  const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  if (ascii) return text;
+  if (win::IsAscii(text)) return text;
   return win::Utf8ToAnsi(text);
 }
 
@@ -103,12 +100,9 @@ void TRSSTreeForm::LoadFeed() {
 }
 
 void TRSSTreeForm::AddItem(IXMLNode* item) {
-  auto record = std::make_unique<TRSSFeedData>();
-  const String title = ChildText(item, u"title");
-  record->Link = ChildText(item, u"link");
-  record->Description = ChildText(item, u"description");
-  record->PubDate = ChildText(item, u"pubDate");
-  TTreeNode* node = TreeView1->Items()->AddChild(TreeView1->Items()->GetFirstNode(), title);
+  String title = ChildText(item, u"title");
+  TRSSFeedData record{ChildText(item, u"link"), ChildText(item, u"description"), ChildText(item, u"pubDate")};
+  TTreeNode* node = TreeView1->Items()->AddChild(TreeView1->Items()->GetFirstNode(), std::move(title));
   if (auto* owner = dynamic_cast<TRSSNode*>(node)) owner->Adopt(std::move(record));
 }
 

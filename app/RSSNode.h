@@ -1,7 +1,7 @@
 #pragma once
 // A tree node that owns the record of its item: the record goes when the node goes, so clearing
 // the tree can never leave a record behind or read one already freed.
-#include <memory>
+#include <utility>
 
 #include "app/RSSFeedData.h"
 #include "classlib/comctrls/TreeView.h"
@@ -14,13 +14,13 @@ class TRSSNode : public cl::TTreeNode {
   using cl::TTreeNode::TTreeNode;
 
   // Hands the record to the node and hangs it on the node's data pointer.
-  void Adopt(std::unique_ptr<TRSSFeedData> record) {
+  void Adopt(TRSSFeedData&& record) {
     m_record = std::move(record);
-    SetData(m_record.get());
+    SetData(&m_record);
   }
 
  private:
-  std::unique_ptr<TRSSFeedData> m_record;
+  TRSSFeedData m_record;
 };
 
 }  // namespace vesp

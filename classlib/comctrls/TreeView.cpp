@@ -115,15 +115,11 @@ TTreeNodes::TTreeNodes(TTreeView& owner) : m_owner(owner) {}
 
 TTreeNodes::~TTreeNodes() = default;
 
-int TTreeNodes::Count() const {
-  int count = 0;
-  std::function<void(const std::vector<std::unique_ptr<TTreeNode>>&)> walk = [&](const auto& nodes) {
-    for (const auto& node : nodes) {
-      ++count;
-      walk(node->m_children);
-    }
-  };
-  walk(m_roots);
+int TTreeNodes::Count() const { return CountOf(m_roots); }
+
+int TTreeNodes::CountOf(const std::vector<std::unique_ptr<TTreeNode>>& nodes) {
+  int count = static_cast<int>(nodes.size());
+  for (const auto& node : nodes) count += CountOf(node->m_children);
   return count;
 }
 
@@ -144,27 +140,27 @@ TTreeNode* TTreeNodes::Item(int index) const {
   return found;
 }
 
-TTreeNode* TTreeNodes::AddObject(TTreeNode* sibling, const String& text, void* data) {
+TTreeNode* TTreeNodes::AddObject(TTreeNode* sibling, String text, void* data) {
   TTreeNode* parent = sibling ? sibling->m_parent : nullptr;
-  return InsertNode(parent, ListOf(parent).size(), text, data);
+  return InsertNode(parent, ListOf(parent).size(), std::move(text), data);
 }
 
-TTreeNode* TTreeNodes::AddChildObject(TTreeNode* parent, const String& text, void* data) {
-  return InsertNode(parent, ListOf(parent).size(), text, data);
+TTreeNode* TTreeNodes::AddChildObject(TTreeNode* parent, String text, void* data) {
+  return InsertNode(parent, ListOf(parent).size(), std::move(text), data);
 }
 
-TTreeNode* TTreeNodes::Insert(TTreeNode* sibling, const String& text) {
-  if (!sibling) return InsertNode(nullptr, m_roots.size(), text, nullptr);
-  return InsertNode(sibling->m_parent, static_cast<std::size_t>(sibling->Index()), text, nullptr);
+TTreeNode* TTreeNodes::Insert(TTreeNode* sibling, String text) {
+  if (!sibling) return InsertNode(nullptr, m_roots.size(), std::move(text), nullptr);
+  return InsertNode(sibling->m_parent, static_cast<std::size_t>(sibling->Index()), std::move(text), nullptr);
 }
 
-TTreeNode* TTreeNodes::InsertNode(TTreeNode* parent, std::size_t position, const String& text, void* data) {
+TTreeNode* TTreeNodes::InsertNode(TTreeNode* parent, std::size_t position, String text, void* data) {
   TTreeNodeClass nodeClass = &MakeTreeNode<TTreeNode>;
   CallEvent(m_owner.OnCreateNodeClass, &m_owner, nodeClass);
   std::unique_ptr<TTreeNode> made = nodeClass(this);
   TTreeNode* node = made.get();
   node->m_parent = parent;
-  node->m_text = text;
+  node->m_text = std::move(text);
   node->m_data = data;
   auto& list = ListOf(parent);
   list.insert(list.begin() + static_cast<std::ptrdiff_t>(position), std::move(made));

@@ -7,6 +7,7 @@
 // hears of every node that goes (children before their parent), except while the control goes.
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "classlib/controls/WinControl.h"
@@ -91,13 +92,14 @@ class TTreeNodes : public TPersistent {
   TTreeNode* GetFirstNode() const { return m_roots.empty() ? nullptr : m_roots.front().get(); }
 
   // A last sibling of sibling (a last top-level node when sibling is nullptr).
-  TTreeNode* Add(TTreeNode* sibling, const String& text) { return AddObject(sibling, text, nullptr); }
-  TTreeNode* AddObject(TTreeNode* sibling, const String& text, void* data);
+  // The texts are taken by value: a caller's temporary moves into the node.
+  TTreeNode* Add(TTreeNode* sibling, String text) { return AddObject(sibling, std::move(text), nullptr); }
+  TTreeNode* AddObject(TTreeNode* sibling, String text, void* data);
   // A last child of parent (a last top-level node when parent is nullptr).
-  TTreeNode* AddChild(TTreeNode* parent, const String& text) { return AddChildObject(parent, text, nullptr); }
-  TTreeNode* AddChildObject(TTreeNode* parent, const String& text, void* data);
+  TTreeNode* AddChild(TTreeNode* parent, String text) { return AddChildObject(parent, std::move(text), nullptr); }
+  TTreeNode* AddChildObject(TTreeNode* parent, String text, void* data);
   // A node just before sibling (a last top-level node when sibling is nullptr).
-  TTreeNode* Insert(TTreeNode* sibling, const String& text);
+  TTreeNode* Insert(TTreeNode* sibling, String text);
   void Delete(TTreeNode* node) { node->Delete(); }
   void Clear();
   void BeginUpdate();
@@ -106,8 +108,9 @@ class TTreeNodes : public TPersistent {
  private:
   friend class TTreeNode;
   friend class TTreeView;
-  TTreeNode* InsertNode(TTreeNode* parent, std::size_t position, const String& text, void* data);
+  TTreeNode* InsertNode(TTreeNode* parent, std::size_t position, String text, void* data);
   std::vector<std::unique_ptr<TTreeNode>>& ListOf(TTreeNode* parent) { return parent ? parent->m_children : m_roots; }
+  static int CountOf(const std::vector<std::unique_ptr<TTreeNode>>& nodes);
   // Puts a node (and its children) into the window, after `before` among its siblings (nullptr:
   // first).
   void ShowNode(TTreeNode& node, const TTreeNode* before);

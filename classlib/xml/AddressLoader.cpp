@@ -4,9 +4,11 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <mutex>
@@ -54,6 +56,10 @@ std::string LoadFile(const std::string& address, const std::string& path, std::s
   std::ifstream in(path, std::ios::binary);
   if (!in) Fail(address, std::string("cannot open the file (") + std::strerror(errno) + ")");
   std::string bytes;
+  // A regular file's size makes room once; the reading below still decides what there is.
+  std::error_code unknown;
+  const std::uintmax_t size = std::filesystem::file_size(path, unknown);
+  if (!unknown) bytes.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(size, maxBytes + 1)));
   char buffer[65536];
   while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
     bytes.append(buffer, static_cast<std::size_t>(in.gcount()));

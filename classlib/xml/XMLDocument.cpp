@@ -7,6 +7,8 @@
 #include <libxml/parserInternals.h>
 #include <libxml/tree.h>
 
+#include <algorithm>
+#include <cstring>
 #include <mutex>
 
 namespace cl {
@@ -24,6 +26,21 @@ void PrepareLibxml() {
     xmlSetExternalEntityLoader(RefuseExternalEntity);
   });
 }
+
+// Hands the parser the bytes piece by piece: it keeps only a small window of them instead of a
+// copy of the whole document.
+struct BytesReader {
+  const std::string& bytes;
+  std::size_t at = 0;
+
+  static int Read(void* context, char* buffer, int size) {
+    auto& reader = *static_cast<BytesReader*>(context);
+    const std::size_t n = std::min(static_cast<std::size_t>(size), reader.bytes.size() - reader.at);
+    std::memcpy(buffer, reader.bytes.data() + reader.at, n);
+    reader.at += n;
+    return static_cast<int>(n);
+  }
+};
 
 std::string Trimmed(const char* message) {
   std::string text = message ? message : "";
@@ -53,8 +70,8 @@ void TXMLDocument::LoadFromXML(const std::string& bytes) {
   if (!context) throw EXMLDocError("The XML parser could not start");
   const int options =
       XML_PARSE_NONET | XML_PARSE_NOCDATA | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_COMPACT;
-  xmlDoc* doc = xmlCtxtReadMemory(context.get(), bytes.data(), static_cast<int>(bytes.size()), nullptr,
-                                  nullptr, options);
+  BytesReader reader{bytes};
+  xmlDoc* doc = xmlCtxtReadIO(context.get(), &BytesReader::Read, nullptr, &reader, nullptr, nullptr, options);
   if (!doc || !context->wellFormed) {
     if (doc) xmlFreeDoc(doc);
     const xmlError* error = xmlCtxtGetLastError(context.get());
@@ -78,13 +95,13 @@ IXMLNode* TXMLDocument::DocumentElement() {
 }
 
 IXMLNode* TXMLDocument::WrapNode(_xmlNode* node) {
-  if (!node->_private) node->_private = &m_nodes.emplace_back(*this, node);
+  if (!node->_private) node->_private = &m_nodes.Make(*this, node);
   return static_cast<IXMLNode*>(node->_private);
 }
 
 void TXMLDocument::Release() {
   m_root = nullptr;
-  m_nodes.clear();
+  m_nodes.Clear();
   if (m_doc) xmlFreeDoc(m_doc);
   m_doc = nullptr;
 }

@@ -4,10 +4,10 @@
 // beyond the address itself: no DTD is loaded and no external entity is read. A form streams it
 // like any other non-visual component.
 #include "classlib/Component.h"
+#include "classlib/ObjectArena.h"
 #include "classlib/xml/AddressLoader.h"
 #include "classlib/xml/XMLNode.h"
 
-#include <deque>
 #include <memory>
 #include <string>
 
@@ -45,7 +45,7 @@ class TXMLDocument : public TComponent {
   std::u16string m_fileName;
   AddressLimits m_limits;
   _xmlDoc* m_doc = nullptr;
-  std::deque<IXMLNode> m_nodes;
+  TObjectArena<IXMLNode> m_nodes;
   IXMLNode* m_root = nullptr;
   std::size_t m_expansionBudget = 0;
 };

@@ -14,7 +14,12 @@ namespace cl {
 namespace {
 
 std::u16string Utf16Of(const xmlChar* text) {
-  return text ? win::Utf8ToWide(reinterpret_cast<const char*>(text)) : std::u16string();
+  if (!text) return std::u16string();
+  // ASCII, the usual name and often the whole text, widens without the converter.
+  const xmlChar* end = text;
+  while (*end && *end < 0x80) ++end;
+  if (!*end) return std::u16string(text, end);
+  return win::Utf8ToWide(reinterpret_cast<const char*>(text));
 }
 
 bool IsBlank(const xmlChar* text) {
@@ -76,6 +81,15 @@ xmlNode* FirstListed(xmlNode* node) {
   return node;
 }
 
+// Whether the terminated `text` (null: empty) is `name`; reads no further than the first difference.
+bool IsText(const xmlChar* text, std::string_view name) {
+  if (!text) return name.empty();
+  std::size_t i = 0;
+  for (; i < name.size(); ++i)
+    if (!text[i] || static_cast<char>(text[i]) != name[i]) return false;
+  return !text[i];
+}
+
 // Whether a node's name, as NodeName gives it ("#text" and the like, or "prefix:local"), is `name`
 // (UTF-8).
 bool HasName(const xmlNode* node, std::string_view name) {
@@ -85,8 +99,8 @@ bool HasName(const xmlNode* node, std::string_view name) {
     case XML_COMMENT_NODE: return name == "#comment";
     default: break;
   }
+  if (!node->ns || !node->ns->prefix) return IsText(node->name, name);
   const std::string_view local = node->name ? reinterpret_cast<const char*>(node->name) : "";
-  if (!node->ns || !node->ns->prefix) return name == local;
   const std::string_view prefix = reinterpret_cast<const char*>(node->ns->prefix);
   return name.size() == prefix.size() + 1 + local.size() && name.starts_with(prefix) &&
          name[prefix.size()] == ':' && name.ends_with(local);
@@ -135,9 +149,8 @@ std::u16string IXMLNode::NodeName() const {
     case XML_COMMENT_NODE: return u"#comment";
     default: break;
   }
-  std::u16string name;
-  if (m_node->ns && m_node->ns->prefix) name = Utf16Of(m_node->ns->prefix) + u":";
-  return name + Utf16Of(m_node->name);
+  if (!m_node->ns || !m_node->ns->prefix) return Utf16Of(m_node->name);
+  return Utf16Of(m_node->ns->prefix) + u":" + Utf16Of(m_node->name);
 }
 
 std::u16string IXMLNode::Text() const {

@@ -21,6 +21,24 @@ std::u16string TextOf(const Char* text) {
   else return std::u16string(text);
 }
 
+// The same into `out`, reusing its storage: a recycled item keeps its buffer.
+template <typename Char>
+void AssignText(std::u16string& out, const Char* text) {
+  if (!HasText(text)) {
+    out.clear();
+    return;
+  }
+  if constexpr (sizeof(Char) == 1) {
+    out.resize(std::char_traits<char>::length(text));
+    for (char16_t& c : out) {
+      const auto byte = static_cast<unsigned char>(*text++);
+      c = byte < 0x80 ? byte : wm::WidenChar(byte);
+    }
+  } else {
+    out.assign(text);
+  }
+}
+
 // Copies as much as fits into `size` characters, always terminated; returns the characters copied.
 template <typename Char>
 int CopyText(const std::u16string& text, Char* out, int size) {

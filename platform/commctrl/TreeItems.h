@@ -1,11 +1,12 @@
 #pragma once
 // The items of one tree view: a tree of nodes under an invisible root, found by handles that are
 // never reused, and the rows they show as (every item whose ancestors are all expanded).
+#include "platform/RecyclingPool.h"
 #include "platform/commctrl/TreeView.h"
 
-#include <memory>
+#include <cstdint>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace win::commctrl {
@@ -13,7 +14,7 @@ namespace win::commctrl {
 struct TreeNode {
   HTREEITEM handle = nullptr;
   TreeNode* parent = nullptr;
-  std::vector<std::unique_ptr<TreeNode>> children;
+  std::vector<TreeNode*> children;  // the items' pool owns them
   std::u16string text;
   int image = 0;
   int selectedImage = 0;
@@ -26,6 +27,8 @@ struct TreeNode {
   int Level() const;
   // Whether `node` is this node or lies below it.
   bool Contains(const TreeNode* node) const;
+  // Back to a fresh item; the text and the child list keep their storage for the next item.
+  void Reset();
 };
 
 class TreeItems {
@@ -38,8 +41,10 @@ class TreeItems {
   TreeNode* FindItem(HTREEITEM handle);  // real items only
   std::size_t Count() const { return m_byHandle.size(); }
 
+  // A fresh node to fill in and then Insert.
+  TreeNode& NewNode() { return m_pool.Take(); }
   // `after`: TVI_FIRST, TVI_LAST, TVI_SORT or a child of `parent` (anything else appends).
-  TreeNode& Insert(TreeNode& parent, HTREEITEM after, std::unique_ptr<TreeNode> node);
+  TreeNode& Insert(TreeNode& parent, HTREEITEM after, TreeNode& node);
   // Unlinks `node` and everything below it; the handles die with them.
   void Remove(TreeNode& node);
 
@@ -54,10 +59,13 @@ class TreeItems {
   bool IsShown(const TreeNode& node) const;
 
  private:
-  void Unregister(TreeNode& node);
+  // Gives `node` and everything below it back to the pool; their handles die.
+  void Release(TreeNode& node);
 
   TreeNode m_root;
-  std::unordered_map<HTREEITEM, TreeNode*> m_byHandle;
+  RecyclingPool<TreeNode> m_pool;
+  // Live items by handle value, ascending: handles only grow, so a new item goes at the end.
+  std::vector<std::pair<std::uintptr_t, TreeNode*>> m_byHandle;
 };
 
 }  // namespace win::commctrl

@@ -272,7 +272,7 @@ bool DeleteNode(HWND hwnd, TreeData& data, TreeNode* node) {
 
 template <typename Char>
 void ApplyItem(TreeNode& node, const TVITEMT<Char>& item) {
-  if ((item.mask & TVIF_TEXT) && HasText(item.pszText)) node.text = TextOf(item.pszText);
+  if ((item.mask & TVIF_TEXT) && HasText(item.pszText)) AssignText(node.text, item.pszText);
   if (item.mask & TVIF_IMAGE) node.image = item.iImage;
   if (item.mask & TVIF_SELECTEDIMAGE) node.selectedImage = item.iSelectedImage;
   if (item.mask & TVIF_PARAM) node.param = item.lParam;
@@ -289,10 +289,10 @@ LRESULT OnInsertItem(HWND hwnd, TreeData& data, const TVINSERTSTRUCTT<Char>* ins
   if (!insert) return 0;
   TreeNode* parent = data.items.Find(insert->hParent);
   if (!parent) return 0;
-  auto node = std::make_unique<TreeNode>();
-  ApplyItem(*node, insert->item);
+  TreeNode& node = data.items.NewNode();
+  ApplyItem(node, insert->item);
   const bool parentShown = parent == &data.items.Root() || data.items.IsShown(*parent);
-  TreeNode& added = data.items.Insert(*parent, insert->hInsertAfter, std::move(node));
+  TreeNode& added = data.items.Insert(*parent, insert->hInsertAfter, node);
   // Only a new row changes the layout; under a collapsed item only a first child shows, as the
   // parent's button.
   if (parentShown && parent->Expanded()) Relayout(hwnd, data);
@@ -341,13 +341,13 @@ LRESULT OnGetNextItem(TreeData& data, UINT code, HTREEITEM handle) {
   TreeNode* out = nullptr;
   TreeNode& root = data.items.Root();
   switch (code) {
-    case TVGN_ROOT: out = root.children.empty() ? nullptr : root.children.front().get(); break;
+    case TVGN_ROOT: out = root.children.empty() ? nullptr : root.children.front(); break;
     case TVGN_NEXT: out = node ? data.items.NextSibling(*node) : nullptr; break;
     case TVGN_PREVIOUS: out = node ? data.items.PreviousSibling(*node) : nullptr; break;
     case TVGN_PARENT: out = node && node->parent != &root ? node->parent : nullptr; break;
     case TVGN_CHILD: {
       TreeNode* from = handle ? node : &root;
-      out = from && !from->children.empty() ? from->children.front().get() : nullptr;
+      out = from && !from->children.empty() ? from->children.front() : nullptr;
       break;
     }
     case TVGN_FIRSTVISIBLE: {
@@ -598,7 +598,7 @@ LRESULT OnKeyDown(HWND hwnd, TreeData& data, UINT key) {
     case VK_RIGHT:
       if (!caret->HasChildren()) break;
       if (!caret->Expanded()) ExpandNode(hwnd, data, caret, TVE_EXPAND, true);
-      else if (!caret->children.empty()) MoveCaret(hwnd, data, caret->children.front().get());
+      else if (!caret->children.empty()) MoveCaret(hwnd, data, caret->children.front());
       break;
     case kVkAdd: ExpandNode(hwnd, data, caret, TVE_EXPAND, true); break;
     case kVkSubtract: ExpandNode(hwnd, data, caret, TVE_COLLAPSE, true); break;

@@ -218,6 +218,17 @@ std::u16string AnsiToWide(std::string_view ansi) {
   return out;
 }
 
+bool IsAscii(std::string_view text) {
+  std::uint64_t seen = 0;
+  std::size_t i = 0;
+  for (std::uint64_t block; i + 8 <= text.size(); i += 8) {
+    std::memcpy(&block, text.data() + i, 8);
+    seen |= block;
+  }
+  for (; i < text.size(); ++i) seen |= static_cast<unsigned char>(text[i]);
+  return (seen & kHighBits8) == 0;
+}
+
 std::string WideToAnsi(std::u16string_view wide, bool* usedDefault) { return EncodeAnsi(wide, '?', usedDefault); }
 
 std::u16string Utf8ToWide(std::string_view utf8) { return *DecodeUtf8(utf8, false); }

@@ -40,6 +40,8 @@ int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR wide, int wideLength
 int GetLocaleInfoA(LCID locale, LCTYPE type, LPSTR data, int dataLength);
 
 // Helpers for our own code: 8-bit strings are code page 1252, wide strings UTF-16.
+// Whether every byte is below 0x80: such text reads the same in UTF-8 and in the code page.
+bool IsAscii(std::string_view text);
 char16_t AnsiCharToWide(unsigned char c);
 std::u16string AnsiToWide(std::string_view ansi);
 // usedDefault, when given, tells whether some character became "?".

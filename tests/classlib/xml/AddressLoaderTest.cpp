@@ -1,6 +1,7 @@
 #include "classlib/xml/AddressLoader.h"
 #include "classlib/xml/XMLDocError.h"
 #include "classlib/xml/XMLDocument.h"
+#include "tests/classlib/TempDir.h"
 #include "tests/classlib/xml/LocalHttpServer.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +67,26 @@ TEST(AddressLoader, AHundredMegabyteResponseStopsAtTheDefaultCap) {
   LocalHttpServer server;
   server.Serve("/endless", {LocalHttpServer::Behaviour::EndlessBody, ""});
   EXPECT_NE(ErrorOf(server.Url("/endless"), AddressLimits{}).find("too large"), std::string::npos);
+}
+
+TEST(AddressLoader, FilesLoadWholeUpToTheCapByPathAndByFileUrl) {
+  TempDir dir;
+  AddressLimits limits;
+  limits.maxBytes = 100000;
+  const struct {
+    const char* name;
+    std::size_t size;
+    bool fits;
+  } cases[] = {{"empty", 0, true}, {"several-reads", 100000, true}, {"one-byte-over", 100001, false}};
+  for (const auto& c : cases) {
+    std::string bytes(c.size, 'x');
+    for (std::size_t i = 0; i < bytes.size(); i += 997) bytes[i] = static_cast<char>('a' + i % 26);
+    dir.Write(c.name, bytes);
+    for (const std::string& address : {dir.File(c.name), "file://" + dir.File(c.name)}) {
+      if (c.fits) EXPECT_EQ(LoadAddress(address, limits), bytes) << address;
+      else EXPECT_NE(ErrorOf(address, limits).find("too large"), std::string::npos) << address;
+    }
+  }
 }
 
 }  // namespace

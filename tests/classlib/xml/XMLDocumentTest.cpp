@@ -56,6 +56,8 @@ TEST(XMLDocument, WhitespaceBetweenElementsFormsNoNodesAndNamesCompareExactly) {
   EXPECT_EQ(children.First()->NodeName(), u"title");
   EXPECT_EQ(children.FindNode(u"Item"), children.Nodes(2));
   EXPECT_EQ(children.FindNode(u"ITEM"), nullptr);
+  EXPECT_EQ(children.FindNode(u"titl"), nullptr) << "a name is no prefix of another";
+  EXPECT_EQ(children.FindNode(u"titles"), nullptr);
   EXPECT_EQ(children.First()->NextSibling(), children.Nodes(1));
   EXPECT_EQ(children.Nodes(2)->NextSibling(), nullptr);
   EXPECT_EQ(children.Nodes(3), nullptr);

@@ -262,6 +262,60 @@ TEST_F(TreeViewTest, ItemRecordsReadAndWrite) {
   EXPECT_EQ(SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&get)), FALSE) << "a dead handle";
 }
 
+// Deleted items' storage serves later items: nothing of the old item may show through, and no
+// dead handle may find the new item.
+TEST_F(TreeViewTest, ItemsAfterDeletionsStartFresh) {
+  BuildSample();
+  TVITEMW set;
+  set.mask = TVIF_STATE | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_CHILDREN;
+  set.state = TVIS_BOLD;
+  set.stateMask = TVIS_BOLD;
+  set.iImage = 7;
+  set.iSelectedImage = 8;
+  set.cChildren = 1;
+  for (HTREEITEM item : {a, a1, a2, a2a}) {
+    set.hItem = item;
+    SendMessageW(tree, TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&set));
+  }
+  Delete(a1);
+  Delete(a);
+  EXPECT_EQ(SendMessageW(tree, TVM_GETCOUNT, 0, 0), 1);
+
+  char euro[] = "\x80 x";
+  TVINSERTSTRUCTA insert;
+  insert.hParent = TVI_ROOT;
+  insert.hInsertAfter = TVI_LAST;
+  insert.item.mask = TVIF_TEXT;
+  insert.item.pszText = euro;
+  std::vector<HTREEITEM> fresh;
+  for (int i = 0; i < 4; ++i)
+    fresh.push_back(reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert))));
+  EXPECT_EQ(SendMessageW(tree, TVM_GETCOUNT, 0, 0), 5);
+  for (HTREEITEM dead : {a, a1, a2, a2a}) {
+    EXPECT_EQ(State(dead), 0u);
+    EXPECT_EQ(Next(TVGN_NEXT, dead), nullptr) << "a dead handle finds nothing";
+  }
+  for (HTREEITEM item : fresh) {
+    char16_t text[16];
+    TVITEMW get;
+    get.mask = TVIF_TEXT | TVIF_STATE | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM | TVIF_CHILDREN;
+    get.hItem = item;
+    get.stateMask = ~0u;
+    get.pszText = text;
+    get.cchTextMax = 16;
+    ASSERT_EQ(SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&get)), TRUE);
+    EXPECT_EQ(std::u16string(text), u"\u20ac x");
+    EXPECT_EQ(get.state, 0u);
+    EXPECT_EQ(get.iImage, 0);
+    EXPECT_EQ(get.iSelectedImage, 0);
+    EXPECT_EQ(get.lParam, 0);
+    EXPECT_EQ(get.cChildren, 0);
+    EXPECT_EQ(Next(TVGN_CHILD, item), nullptr);
+  }
+  EXPECT_EQ(Next(TVGN_ROOT), b);
+  EXPECT_EQ(Next(TVGN_NEXT, b), fresh.front());
+}
+
 // What the parent hears, in order, for each action on the sample tree.
 TEST_F(TreeViewTest, NotificationSequences) {
   using Step = std::function<void()>;

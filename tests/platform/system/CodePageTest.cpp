@@ -41,6 +41,19 @@ TEST(CodePage, OneSpecialCharacterAnywhereInALongTextIsConverted) {
   }
 }
 
+// Checked in blocks of eight: a high byte must count in every place of a block and of the tail.
+TEST(CodePage, AsciiMeansNoByteAtOrAbove0x80Anywhere) {
+  EXPECT_TRUE(IsAscii(""));
+  for (std::size_t length = 1; length <= 19; ++length) {
+    EXPECT_TRUE(IsAscii(std::string(length, '\x7f'))) << length;
+    for (std::size_t at = 0; at < length; ++at) {
+      std::string text(length, 'a');
+      text[at] = '\x80';
+      EXPECT_FALSE(IsAscii(text)) << length << " at " << at;
+    }
+  }
+}
+
 TEST(CodePage, HighBytesFollowTheCodePageTable) {
   struct Case { unsigned char byte; char16_t wide; };
   const Case cases[] = {
