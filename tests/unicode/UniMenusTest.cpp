@@ -111,6 +111,18 @@ class UniMenusTest : public cl::test::ControlTest {
   cl::TPopupMenu* menu = nullptr;
 };
 
+// Halt ends the forms unit itself, before exit runs the layer's own handler: the layer must let
+// go of the popup list it took over (with this fixture's menu in it) before that list is freed.
+TEST_F(UniMenusTest, EndingTheFormsUnitEndsTheLayerFirst) {
+  ASSERT_EQ(cl::PopupList, WidePopupList);
+  cl::FinalizeForms();
+  EXPECT_EQ(WidePopupList, nullptr);
+  EXPECT_EQ(WideApplication, nullptr);
+  EXPECT_EQ(cl::PopupList, nullptr);
+  owner.reset();
+  unit.reset();
+}
+
 TEST_F(UniMenusTest, TheEntryShowsTheWideCaptionATabAndTheWideShortcutText) {
   auto* open = AddItem(u"&\u03A9pen", cl::scCtrl | 'S');
   auto* line = AddItem(u"-");
