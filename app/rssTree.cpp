@@ -43,6 +43,7 @@ namespace {
 win::HANDLE g_instanceSemaphore = nullptr;
 
 constexpr int kCompactHeight = 110;
+constexpr int kExpandedHeight = 205;
 
 // The Unicode label's decorative line as the form stores it, in UTF-8: 73 UTF-16 code units of
 // symbols overlaid with combining marks.
@@ -53,8 +54,6 @@ constexpr const char* kUniLabel1Caption =
     "\xA1 \xCC\xB2\xCC\xB2\xCD\xA1\xE2\x96\xAB\xCC\xB2\xCC\xB2\xCD\xA1\xCD\xA1 \xCC\xB2|\xCC\xA1\xCC"
     "\xA1\xCC\xA1 \xCC\xA1 \xCC\xB4\xCC\xA1\xC4\xB1\xCC\xB4\xCC\xA1\xCC\xA1 *\xCC\xA1\xCD\x8Cl\xCC"
     "\xA1*";
-
-constexpr int kExpandedHeight = 205;
 
 // Binds a handler of the form to an event.
 template <class... A>

@@ -1,8 +1,5 @@
 #include "unicode/UniCustomHintWindow.h"
 
-#include "classlib/graphics/Canvas.h"
-#include "platform/gdi/Gdi.h"
-#include "platform/gdi/text/Text.h"
 #include "platform/system/CodePage.h"
 #include "platform/window/Metrics.h"
 #include "platform/window/Window.h"
@@ -13,17 +10,9 @@
 namespace vesp {
 namespace {
 
-constexpr win::UINT kHintTextFormat = win::DT_LEFT | win::DT_WORDBREAK | win::DT_NOPREFIX;
-
-// The wide text measured in the hint font, wrapped at maxWidth.
-cl::TRect MeasureText(cl::TFont* font, const cl::WideString& text, int maxWidth) {
-  cl::TRect r{0, 0, maxWidth, 0};
-  const win::HDC dc = win::GetDC(nullptr);
-  const win::HGDIOBJ old = win::SelectObject(dc, font->Handle());
-  WideDrawText(dc, text, -1, &r, kHintTextFormat | win::DT_CALCRECT);
-  win::SelectObject(dc, old);
-  win::ReleaseDC(nullptr, dc);
-  return r;
+// Draws (or measures) text, which must outlive the drawer.
+auto WideTextDrawer(const cl::WideString& text) {
+  return [&text](win::HDC dc, win::RECT& r, win::UINT format) { WideDrawText(dc, text, -1, &r, format); };
 }
 
 }  // namespace
@@ -46,18 +35,16 @@ void TUniCustomHintWindow::SetCaption(const cl::WideString& caption) {
   cl::THintWindow::SetCaption(win::WideToAnsi(caption));
   if (HandleAllocated()) WideSetWindowText(Handle(), caption);
   if (!m_activating) {
-    const cl::TRect r = MeasureText(Font(), caption, win::GetSystemMetrics(win::SM_CXSCREEN));
-    SetBounds(Left(), Top(), r.right + 6, r.bottom + 6);
+    // The text's size and 6 pixels each way.
+    const cl::TRect r = HintRectOf(win::GetSystemMetrics(win::SM_CXSCREEN), WideTextDrawer(caption));
+    SetBounds(Left(), Top(), r.right, r.bottom + 4);
   }
   Invalidate();
 }
 
 cl::TRect TUniCustomHintWindow::CalcHintRect(int maxWidth, const cl::String& hint, void* data) {
-  cl::TRect r = MeasureText(Font(), TextOf(hint, data), maxWidth);
-  // Room for the border and a little air around the text.
-  r.right += 6;
-  r.bottom += 2;
-  return r;
+  const cl::WideString text = TextOf(hint, data);
+  return HintRectOf(maxWidth, WideTextDrawer(text));
 }
 
 void TUniCustomHintWindow::ActivateHintData(cl::TRect rect, const cl::String& hint, void* data) {
@@ -71,14 +58,9 @@ void TUniCustomHintWindow::ActivateHintData(cl::TRect rect, const cl::String& hi
 
 void TUniCustomHintWindow::Paint() {
   cl::TRect r = ClientRect();
-  Canvas()->Brush()->SetColor(Color());
-  Canvas()->FillRect(r);
   r.left += 2;
   r.top += 2;
-  const win::HDC dc = Canvas()->Handle();
-  win::SetBkMode(dc, win::TRANSPARENT);
-  win::SetTextColor(dc, static_cast<win::COLORREF>(cl::ColorToRGB(Font()->Color())));
-  WideDrawText(dc, m_caption, -1, &r, kHintTextFormat);
+  PaintHint(r, WideTextDrawer(m_caption));
 }
 
 }  // namespace vesp

@@ -48,8 +48,7 @@ cl::WideString MenuString(win::HMENU menu, win::UINT command) {
 cl::WideString TUniMenuItem::Caption() const {
   const cl::String& ansi = cl::TMenuItem::Caption();
   // The class library may have moved or added the accelerator without touching the text.
-  if (win::WideToAnsi(m_caption) != ansi && win::WideToAnsi(WideStripHotkey(m_caption)) == cl::StripHotkey(ansi) &&
-      WideStripHotkey(m_caption).size() == cl::StripHotkey(ansi).size())
+  if (win::WideToAnsi(m_caption) != ansi && win::WideToAnsi(WideStripHotkey(m_caption)) == cl::StripHotkey(ansi))
     m_caption = SyncHotKeyPosition(ansi, m_caption);
   return SyncWideString(m_caption, ansi);
 }

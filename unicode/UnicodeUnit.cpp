@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "classlib/forms/FormsUnit.h"
 #include "unicode/UniApplication.h"
 #include "unicode/UniDialogs.h"
 #include "unicode/UniPlatform.h"
@@ -22,12 +23,14 @@ bool g_exitHandlerRegistered = false;
 void InitializeUnicode() {
   if (g_initialized) return;
   g_initialized = true;
-  // After the forms unit's handler, so it runs first at exit (Halt): the layer lets go of the
-  // application and the class library's popup list before they are freed.
+  // The layer lets go of the application and the class library's popup list before they are
+  // freed: at exit this handler runs before the forms unit's, and Halt, which ends the forms unit
+  // itself, ends the layer through it.
   if (!g_exitHandlerRegistered) {
     g_exitHandlerRegistered = true;
     std::atexit(FinalizeUnicode);
   }
+  cl::AddUnitFinalization(FinalizeUnicode);
   InitializeUniDialogs();
   g_application = cl::MakeComponent<TUniApplication>();
   WideApplication = g_application.get();

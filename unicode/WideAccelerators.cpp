@@ -2,23 +2,11 @@
 
 #include "classlib/Format.h"
 #include "classlib/menus/Hotkeys.h"
+#include "platform/gdi/text/Utf16.h"
 #include "platform/system/CodePage.h"
 #include "unicode/UniErrors.h"
 
 namespace vesp {
-int WideGetHotkeyPos(const cl::WideString& caption) {
-  for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
-    if (caption[i] != u'&') continue;
-    if (caption[i + 1] != u'&') return static_cast<int>(i);
-    ++i;
-  }
-  return -1;
-}
-
-char16_t WideGetHotkey(const cl::WideString& caption) {
-  const int position = WideGetHotkeyPos(caption);
-  return position < 0 ? 0 : caption[static_cast<std::size_t>(position) + 1];
-}
 
 cl::WideString WideStripHotkey(const cl::WideString& caption) { return cl::StripHotkeyOf(caption); }
 
@@ -26,24 +14,29 @@ bool WideSameCaption(const cl::WideString& a, const cl::WideString& b) { return 
 
 cl::WideString SyncHotKeyPosition(const cl::String& ansiCaption, const cl::WideString& wideCaption) {
   const cl::WideString text = WideStripHotkey(wideCaption);
-  const cl::String ansiText = cl::StripHotkey(ansiCaption);
-  if (win::WideToAnsi(text) != ansiText || text.size() != ansiText.size())
+  if (win::WideToAnsi(text) != cl::StripHotkey(ansiCaption))
     throw EUniInternalError(cl::Format("Internal Error: SyncHotKeyPosition Failed (\"%s\" <> \"%s\").",
                                        {ansiCaption, win::WideToAnsi(wideCaption)}));
-  // Walk the 8-bit caption, taking each shown character from the wide text instead.
+  // Walk the 8-bit caption, taking each shown character from the wide text instead: one byte
+  // stands for one character, a surrogate pair as well.
   cl::WideString result;
   std::size_t next = 0;
+  auto take = [&] {
+    std::size_t units = 1;
+    win::CodePointAt(text, next, &units);
+    result.append(text, next, units);
+    next += units;
+  };
   for (std::size_t i = 0; i < ansiCaption.size(); ++i) {
-    if (ansiCaption[i] == '&') {
+    if (ansiCaption[i] != '&') {
+      take();
+    } else if (i + 1 < ansiCaption.size() && ansiCaption[i + 1] == '&') {
       result += u'&';
-      if (i + 1 < ansiCaption.size() && ansiCaption[i + 1] == '&') {
-        result += u'&';
-        ++i;
-        ++next;
-      }
-      continue;
+      take();
+      ++i;
+    } else {
+      result += u'&';
     }
-    result += text[next++];
   }
   return result;
 }

@@ -1,13 +1,10 @@
 #pragma once
-// Accelerators of wide captions: the character after a single "&" ("&&" is a literal ampersand).
+// Accelerators of wide captions ("&&" is a literal ampersand); the accelerator character itself is
+// AccelCharOf (classlib/stdctrls/AccelChar.h).
 #include "classlib/Types.h"
 
 namespace vesp {
 
-// Index of the accelerator's "&", -1 when the caption has none.
-int WideGetHotkeyPos(const cl::WideString& caption);
-// The accelerator character, 0 when there is none.
-char16_t WideGetHotkey(const cl::WideString& caption);
 // The caption as shown: accelerator marks removed, "&&" as "&".
 cl::WideString WideStripHotkey(const cl::WideString& caption);
 // Equal once both are stripped of their accelerators.

@@ -17,8 +17,10 @@ void DefineWideProperties(cl::TFiler* filer, cl::TPersistent* instance) {
   }
 }
 
-bool TUniWideStringPropertyFiler::LegacyReadAllowed(const cl::TReader& reader) const {
-  return ReadLegacyWideStrings && reader.Owner() && !reader.Owner()->HasState(cl::csDesigning);
+void TUniWideStringPropertyFiler::ReadLegacy(cl::TReader& reader, cl::WideString (*decode)(const cl::String&)) {
+  const cl::String text = reader.ReadString();
+  const bool allowed = ReadLegacyWideStrings && reader.Owner() && !reader.Owner()->HasState(cl::csDesigning);
+  if (allowed) cl::SetWideStrProp(m_instance, m_propInfo, decode(text));
 }
 
 void TUniWideStringPropertyFiler::DefineProperties(cl::TFiler* filer, cl::TPersistent* instance,
@@ -26,19 +28,11 @@ void TUniWideStringPropertyFiler::DefineProperties(cl::TFiler* filer, cl::TPersi
   m_instance = instance;
   m_propInfo = propInfo;
   filer->DefineProperty(
-      propInfo->Name + "W",
-      [this](cl::TReader& reader) {
-        const cl::String text = reader.ReadString();
-        if (LegacyReadAllowed(reader)) cl::SetWideStrProp(m_instance, m_propInfo, cl::UTF8Decode(text));
-      },
-      nullptr, false);
+      propInfo->Name + "W", [this](cl::TReader& reader) { ReadLegacy(reader, cl::UTF8Decode); }, nullptr, false);
   // Written only on request: the property itself carries the value.
   filer->DefineProperty(
       propInfo->Name + "_UTF7",
-      [this](cl::TReader& reader) {
-        const cl::String text = reader.ReadString();
-        if (LegacyReadAllowed(reader)) cl::SetWideStrProp(m_instance, m_propInfo, DecodeUTF7(text));
-      },
+      [this](cl::TReader& reader) { ReadLegacy(reader, [](const cl::String& text) { return DecodeUTF7(text); }); },
       [this](cl::TWriter& writer) { writer.WriteString(EncodeUTF7(cl::GetWideStrProp(m_instance, m_propInfo))); },
       false);
 }

@@ -22,7 +22,9 @@ class TUniWideStringPropertyFiler {
   void DefineProperties(cl::TFiler* filer, cl::TPersistent* instance, const cl::TPropInfo* propInfo);
 
  private:
-  bool LegacyReadAllowed(const cl::TReader& reader) const;
+  // A legacy value: decoded into the property when the switch allows it outside the designer,
+  // otherwise read and dropped.
+  void ReadLegacy(cl::TReader& reader, cl::WideString (*decode)(const cl::String&));
   cl::TPersistent* m_instance = nullptr;
   const cl::TPropInfo* m_propInfo = nullptr;
 };

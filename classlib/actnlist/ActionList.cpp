@@ -1,13 +1,12 @@
 #include "classlib/actnlist/ActionList.h"
 
-#include "classlib/forms/Application.h"
-#include "platform/window/MessageQueue.h"
-
 #include <algorithm>
 
 #include "classlib/Consts.h"
 #include "classlib/Exceptions.h"
 #include "classlib/Format.h"
+#include "classlib/forms/Application.h"
+#include "platform/window/MessageQueue.h"
 
 namespace cl {
 

@@ -1,7 +1,9 @@
 #include "classlib/forms/FormsUnit.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "classlib/forms/Application.h"
 #include "classlib/forms/Screen.h"
@@ -14,7 +16,13 @@ TOwned<TScreen> g_screen;
 TOwned<TApplication> g_application;
 std::unique_ptr<TPopupList> g_popupList;
 bool g_exitHandlerRegistered = false;
+std::vector<void (*)()> g_laterUnits;
 }  // namespace
+
+void AddUnitFinalization(void (*finalize)()) {
+  if (std::find(g_laterUnits.begin(), g_laterUnits.end(), finalize) == g_laterUnits.end())
+    g_laterUnits.push_back(finalize);
+}
 
 void InitializeForms() {
   if (g_application) return;
@@ -30,6 +38,11 @@ void InitializeForms() {
 }
 
 void FinalizeForms() {
+  while (!g_laterUnits.empty()) {
+    void (*finalize)() = g_laterUnits.back();
+    g_laterUnits.pop_back();
+    finalize();
+  }
   g_application.reset();
   PopupList = nullptr;
   g_popupList.reset();

@@ -7,6 +7,10 @@ namespace cl {
 void InitializeForms();
 void FinalizeForms();
 
+// A unit started after this one ends before it, even when Halt ends this one directly: FinalizeForms
+// first runs these, the last added first, and forgets them. Adding one twice keeps one.
+void AddUnitFinalization(void (*finalize)());
+
 // Runs InitializeForms and FinalizeForms around a scope (a program's main, a test).
 class TFormsUnit {
  public:

@@ -8,9 +8,6 @@
 #include "platform/gdi/text/Text.h"
 
 namespace cl {
-namespace {
-constexpr win::UINT kHintTextFormat = win::DT_LEFT | win::DT_WORDBREAK | win::DT_NOPREFIX;
-}  // namespace
 
 THintWindow::THintWindow(TComponent* owner) : TCustomControl(owner) {
   SetColor(clInfoBk);
@@ -30,10 +27,16 @@ void THintWindow::CreateParams(TCreateParams& params) {
 THintWindowClass HintWindowClass = HintWindowClassOf<THintWindow>();
 
 TRect THintWindow::CalcHintRect(int maxWidth, const String& hint, void*) {
+  return HintRectOf(maxWidth, [&hint](win::HDC dc, win::RECT& r, win::UINT format) {
+    win::DrawTextA(dc, hint.c_str(), -1, &r, format);
+  });
+}
+
+TRect THintWindow::HintRectOf(int maxWidth, const TDrawHintText& draw) {
   TRect r{0, 0, maxWidth, 0};
   const win::HDC dc = win::GetDC(nullptr);
   const win::HGDIOBJ old = win::SelectObject(dc, Font()->Handle());
-  win::DrawTextA(dc, hint.c_str(), -1, &r, kHintTextFormat | win::DT_CALCRECT);
+  draw(dc, r, kTextFormat | win::DT_CALCRECT);
   win::SelectObject(dc, old);
   win::ReleaseDC(nullptr, dc);
   // Room for the border and a little air around the text.
@@ -59,17 +62,21 @@ void THintWindow::ReleaseHandle() { DestroyHandle(); }
 
 void THintWindow::Paint() {
   TRect r = ClientRect();
-  Canvas()->Brush()->SetColor(Color());
-  Canvas()->FillRect(r);
   r.left += 2;
   r.top += 2;
   r.right -= 2;
   r.bottom -= 2;
   const String text = Caption();
+  PaintHint(r, [&text](win::HDC dc, win::RECT& at, win::UINT format) { win::DrawTextA(dc, text.c_str(), -1, &at, format); });
+}
+
+void THintWindow::PaintHint(TRect textRect, const TDrawHintText& draw) {
+  Canvas()->Brush()->SetColor(Color());
+  Canvas()->FillRect(ClientRect());
   const win::HDC dc = Canvas()->Handle();
   win::SetBkMode(dc, win::TRANSPARENT);
   win::SetTextColor(dc, static_cast<win::COLORREF>(ColorToRGB(Font()->Color())));
-  win::DrawTextA(dc, text.c_str(), -1, &r, kHintTextFormat);
+  draw(dc, textRect, kTextFormat);
 }
 
 void THintWindow::WndProc(TMessage& message) {

@@ -1,7 +1,10 @@
 #pragma once
 // THintWindow: the small popup tool window that shows a control's hint, its text on the tool-tip
 // colour inside a thin border. It never takes the activation.
+#include <functional>
+
 #include "classlib/controls/CustomControl.h"
+#include "platform/gdi/text/TextConstants.h"
 
 namespace cl {
 
@@ -46,6 +49,15 @@ class THintWindow : public TCustomControl {
   void ReleaseHandle();
 
  protected:
+  // How a hint's text is laid out: left-aligned, wrapped, "&" shown as it is.
+  static constexpr win::UINT kTextFormat = win::DT_LEFT | win::DT_WORDBREAK | win::DT_NOPREFIX;
+  // Draws the text into the rectangle with the format given (with DT_CALCRECT: measures it).
+  using TDrawHintText = std::function<void(win::HDC dc, win::RECT& r, win::UINT format)>;
+  // The window's size for the text that draw draws, wrapped at maxWidth, in the window's font.
+  TRect HintRectOf(int maxWidth, const TDrawHintText& draw);
+  // Fills the window with its colour and lets draw put the text into textRect in the font's colour.
+  void PaintHint(TRect textRect, const TDrawHintText& draw);
+
   void CreateParams(TCreateParams& params) override;
   void Paint() override;
   void WndProc(TMessage& message) override;

@@ -4,6 +4,7 @@
 
 #include "classlib/graphics/Canvas.h"
 #include "classlib/menus/PopupMenu.h"
+#include "classlib/stdctrls/AccelChar.h"
 #include "platform/controls/OwnerDraw.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/menus/Menus.h"
@@ -71,7 +72,9 @@ INSTANTIATE_TEST_SUITE_P(
                       HotKeyCase{"Moved", "?p&en", u"&\u03A9pen", u"\u03A9p&en"},
                       HotKeyCase{"Added", "?&pen", u"\u03A9pen", u"\u03A9&pen"},
                       HotKeyCase{"Removed", "?pen", u"&\u03A9pen", u"\u03A9pen"},
-                      HotKeyCase{"LiteralAmpersandKept", "A&&?&b", u"&A&&\u03A9b", u"A&&\u03A9&b"}),
+                      HotKeyCase{"LiteralAmpersandKept", "A&&?&b", u"&A&&\u03A9b", u"A&&\u03A9&b"},
+                      HotKeyCase{"SurrogatePairIsOneCharacter", "?p&en", u"&\U0001F600pen", u"\U0001F600p&en"},
+                      HotKeyCase{"AcceleratorOnASurrogatePair", "a&?", u"a\U0001F600", u"a&\U0001F600"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HotKeyPositionMismatch, OtherTextsAreAnInternalError) {
@@ -81,8 +84,8 @@ TEST(HotKeyPositionMismatch, OtherTextsAreAnInternalError) {
   } catch (const EUniInternalError& e) {
     EXPECT_EQ(e.Message(), "Internal Error: SyncHotKeyPosition Failed (\"&Save\" <> \"&?pen\").");
   }
-  EXPECT_EQ(WideGetHotkey(u"A&&B&\u03A9"), u'\u03A9');
-  EXPECT_EQ(WideGetHotkeyPos(u"&&x"), -1);
+  EXPECT_EQ(cl::AccelCharOf<char16_t>(u"A&&B&\u03A9"), u'\u03A9');
+  EXPECT_EQ(cl::AccelCharOf<char16_t>(u"&&x"), u'\0');
   EXPECT_TRUE(WideSameCaption(u"&\u03A9pen", u"\u03A9p&en"));
 }
 
@@ -110,6 +113,18 @@ class UniMenusTest : public cl::test::ControlTest {
   cl::TOwned<cl::TComponent> owner;
   cl::TPopupMenu* menu = nullptr;
 };
+
+// Halt ends the forms unit itself, before exit runs the layer's own handler: the layer must let
+// go of the popup list it took over (with this fixture's menu in it) before that list is freed.
+TEST_F(UniMenusTest, EndingTheFormsUnitEndsTheLayerFirst) {
+  ASSERT_EQ(cl::PopupList, WidePopupList);
+  cl::FinalizeForms();
+  EXPECT_EQ(WidePopupList, nullptr);
+  EXPECT_EQ(WideApplication, nullptr);
+  EXPECT_EQ(cl::PopupList, nullptr);
+  owner.reset();
+  unit.reset();
+}
 
 TEST_F(UniMenusTest, TheEntryShowsTheWideCaptionATabAndTheWideShortcutText) {
   auto* open = AddItem(u"&\u03A9pen", cl::scCtrl | 'S');
