@@ -8,6 +8,7 @@
 
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <functional>
 #include <thread>
 
@@ -24,16 +25,22 @@ class DemoWindowTest : public e2e::XDisplayTest {
   win::Surface Shot() {
     return Screenshot(kPlace.left, kPlace.top, kPlace.right - kPlace.left, kPlace.bottom - kPlace.top);
   }
-  // Waits until the screen under the window stops changing, and returns it.
+  // Waits until the window has painted and the screen under it stops changing, and returns it. A
+  // mapped window that has not painted yet shows one colour, and two such shots are equal too.
   win::Surface SettledShot() {
     win::Surface last = Shot();
     for (int i = 0; i < 100; ++i) {
       std::this_thread::sleep_for(50ms);
       win::Surface now = Shot();
-      if (now.pixels == last.pixels) return now;
+      if (now.pixels == last.pixels && !OneColour(now)) return now;
       last = std::move(now);
     }
     return last;
+  }
+  static bool OneColour(const win::Surface& shot) {
+    for (std::size_t i = 4; i < shot.pixels.size(); i += 4)
+      if (!std::equal(shot.pixels.begin(), shot.pixels.begin() + 4, shot.pixels.begin() + i)) return false;
+    return true;
   }
   static void Xdotool(const std::vector<std::string>& args) {
     std::vector<std::string> argv{"xdotool"};
