@@ -14,7 +14,8 @@ namespace cl {
 namespace {
 
 // Handed to the parser as a predefined entity, the kind whose text goes straight into the document
-// (as &amp; does): nothing to expand, nothing the document owns.
+// (as &amp; does): nothing to expand, nothing the document owns. In attribute values libxml2 takes only
+// the first byte of such a text; no attribute is ever read from a feed.
 struct HtmlEntity {
   xmlEntity entity{};
   std::string name, text;
@@ -31,7 +32,8 @@ const xmlEntity* HtmlEntityNamed(const xmlChar* name) {
     slot = std::make_unique<HtmlEntity>();
     slot->name = reinterpret_cast<const char*>(name);
     xmlChar utf8[8];
-    slot->text.assign(reinterpret_cast<const char*>(utf8), static_cast<std::size_t>(xmlCopyCharMultiByte(utf8, static_cast<int>(known->value))));
+    const int length = xmlCopyCharMultiByte(utf8, static_cast<int>(known->value));
+    slot->text.assign(reinterpret_cast<const char*>(utf8), static_cast<std::size_t>(length));
     xmlEntity& entity = slot->entity;
     entity.type = XML_ENTITY_DECL;
     entity.etype = XML_INTERNAL_PREDEFINED_ENTITY;

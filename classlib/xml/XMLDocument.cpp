@@ -74,17 +74,13 @@ void TXMLDocument::Parse(const std::string& bytes, const std::string& encoding, 
   if (!encoding.empty()) options |= XML_PARSE_IGNORE_ENC;
   BytesReader reader{bytes};
   TParserReports reports;
-  xmlDoc* doc = xmlCtxtReadIO(context.get(), &BytesReader::Read, nullptr, &reader, nullptr,
-                              encoding.empty() ? nullptr : encoding.c_str(), options);
-  if (!doc || !context->wellFormed) {
-    if (doc) xmlFreeDoc(doc);
-    throw DocumentError(address, ReasonOfFailedParse(*context, reports));
-  }
-  if (!xmlDocGetRootElement(doc)) {
-    xmlFreeDoc(doc);
-    throw DocumentError(address, "it has no root element");
-  }
-  m_doc = doc;
+  std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> doc(
+      xmlCtxtReadIO(context.get(), &BytesReader::Read, nullptr, &reader, nullptr,
+                    encoding.empty() ? nullptr : encoding.c_str(), options),
+      xmlFreeDoc);
+  if (!doc || !context->wellFormed) throw DocumentError(address, ReasonOfFailedParse(*context, reports));
+  if (!xmlDocGetRootElement(doc.get())) throw DocumentError(address, "it has no root element");
+  m_doc = doc.release();
   m_expansionBudget = kEntityExpansionBudget;
 }
 

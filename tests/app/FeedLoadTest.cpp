@@ -36,6 +36,7 @@ struct FeedCase {
   std::string xml;
   String feedName;
   std::vector<Item> items;
+  friend void PrintTo(const FeedCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FeedLoad : public AppTest, public ::testing::WithParamInterface<FeedCase> {};
@@ -134,6 +135,7 @@ struct BadCase {
   const char* name;
   std::string bytes;  // written as the feed; nullptr-like empty name means no file at all
   const char* reasonPart;
+  friend void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class BadFeed : public AppTest, public ::testing::WithParamInterface<BadCase> {};
