@@ -4,7 +4,7 @@
 namespace vesp {
 
 cl::TComponent* CreateTrayIcon(cl::TComponent* owner, const cl::String& hint) {
-  return cl::NewMinimizingTrayIcon(owner, hint);
+  return tray::NewMinimizingTrayIcon(owner, hint);
 }
 
 }  // namespace vesp
