@@ -13,7 +13,7 @@
 #include "tests/classlib/controls/ControlFixture.h"
 #include "tests/platform/system/ScopedEnvironment.h"
 
-namespace vesp::test {
+namespace app::test {
 
 using cl::String;
 
@@ -77,7 +77,7 @@ class AppTest : public cl::test::ControlTest {
   std::string m_savedFolder;
   TAppServices m_savedServices;
   // The Unicode layer's start-up, as the program block has it after the forms unit.
-  std::unique_ptr<TUnicodeUnit> m_unicode;
+  std::unique_ptr<uni::TUnicodeUnit> m_unicode;
 };
 
-}  // namespace vesp::test
+}  // namespace app::test

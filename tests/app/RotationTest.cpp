@@ -7,7 +7,7 @@
 #include "classlib/stdctrls/RadioButton.h"
 #include "tests/app/AppFixture.h"
 
-namespace vesp::test {
+namespace app::test {
 namespace {
 
 constexpr std::uint64_t kMinute = 60000;
@@ -151,4 +151,4 @@ TEST_F(AppTest, TheLinkChoiceGoesInFrontOfTheTitle) {
 }
 
 }  // namespace
-}  // namespace vesp::test
+}  // namespace app::test

@@ -14,7 +14,7 @@
 #include "platform/system/Semaphore.h"
 #include "tests/app/AppFixture.h"
 
-namespace vesp::test {
+namespace app::test {
 namespace {
 
 TEST_F(AppTest, WindowHasItsDesignSettings) {
@@ -164,4 +164,4 @@ TEST_F(AppTest, UnwritableFeedListIsReportedAndTheWindowStillCloses) {
 }
 
 }  // namespace
-}  // namespace vesp::test
+}  // namespace app::test

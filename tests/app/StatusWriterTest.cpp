@@ -3,7 +3,7 @@
 #include "classlib/stdctrls/ComboBox.h"
 #include "tests/app/AppFixture.h"
 
-namespace vesp::test {
+namespace app::test {
 namespace {
 
 const String kProfile = "\\Software\\Yahoo\\Pager\\profiles\\alice\\Custom Msgs";
@@ -88,4 +88,4 @@ TEST_F(AppTest, ReadRegLeavesTheVariableAloneWhenTheValueIsMissing) {
 }
 
 }  // namespace
-}  // namespace vesp::test
+}  // namespace app::test
