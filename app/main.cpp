@@ -47,7 +47,7 @@ int main() {
     std::fprintf(stderr, "vesperine: cannot open the X display; running without a screen\n");
 
   cl::TFormsUnit forms;
-  TShellFoldersUnit shellFolders;
+  skin::TShellFoldersUnit shellFolders;
   uni::TUnicodeUnit unicode;
   cl::Application->Initialize();
   cl::Application->SetTitle("Vesperine");

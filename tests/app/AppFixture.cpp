@@ -10,6 +10,8 @@
 #include "classlib/stdctrls/BitBtn.h"
 #include "classlib/stdctrls/ComboBox.h"
 
+using cl::String;
+
 namespace app::test {
 
 namespace {

@@ -8,6 +8,8 @@
 #include "classlib/stdctrls/Label.h"
 #include "tests/app/AppFixture.h"
 
+using cl::String;
+
 namespace app::test {
 namespace {
 

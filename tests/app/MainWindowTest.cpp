@@ -16,6 +16,8 @@
 #include "tests/app/AppFixture.h"
 #include "unicode/UniStdCtrls.h"
 
+using cl::String;
+
 namespace app::test {
 namespace {
 

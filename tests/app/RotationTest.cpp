@@ -7,6 +7,8 @@
 #include "classlib/stdctrls/RadioButton.h"
 #include "tests/app/AppFixture.h"
 
+using cl::String;
+
 namespace app::test {
 namespace {
 

@@ -14,6 +14,8 @@
 #include "platform/system/Semaphore.h"
 #include "tests/app/AppFixture.h"
 
+using cl::String;
+
 namespace app::test {
 namespace {
 

@@ -3,6 +3,8 @@
 #include "classlib/stdctrls/ComboBox.h"
 #include "tests/app/AppFixture.h"
 
+using cl::String;
+
 namespace app::test {
 namespace {
 
