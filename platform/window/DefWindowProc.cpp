@@ -320,7 +320,7 @@ LRESULT Default(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_QUERYENDSESSION: return TRUE;
     case WM_NOTIFYFORMAT: return w->unicode ? NFR_UNICODE : NFR_ANSI;
     case WM_NCDESTROY:
-      // What the window owns goes with it; these two reach beyond it.
+      // The window manager releases what the window owns; a scroll press and a menu live elsewhere.
       controls::CancelScrollTracking(hwnd, false);
       GetSystemMenu(hwnd, TRUE);
       return 0;
