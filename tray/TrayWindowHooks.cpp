@@ -12,7 +12,9 @@
 #include "tray/SimpleTimer.h"
 #include "tray/TrayIcon.h"
 
-namespace cl {
+using namespace cl;
+
+namespace tray {
 
 win::UINT TaskbarCreatedMessage = win::RegisterWindowMessageA("TaskbarCreated");
 
@@ -168,4 +170,4 @@ void TTrayIcon::SetNotifyVersion() {
   win::Shell_NotifyIconA(win::NIM_SETVERSION, &m_iconData);
 }
 
-}  // namespace cl
+}  // namespace tray
