@@ -8,6 +8,8 @@
 #include "classlib/SysUtils.h"
 #include "platform/ScopeGuard.h"
 
+namespace skin {
+
 namespace {
 
 class PackedReader {
@@ -139,3 +141,5 @@ TacUnpackResult UnpackSkinData(std::unique_ptr<TacSkinConvertor>& Convertor, std
   c.ImageCount = static_cast<int>(c.ImageList.size());
   return TacUnpackResult::Unpacked;
 }
+
+}  // namespace skin

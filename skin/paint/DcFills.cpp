@@ -9,6 +9,8 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/ObjectSelector.h"
 
+namespace skin {
+
 void FillRectColor(win::HDC DC, const cl::TRect& R, cl::TColor Colour) {
   const win::DcStateSaver saved(DC);
   const win::HBRUSH brush = win::CreateSolidBrush(static_cast<win::COLORREF>(cl::ColorToRGB(Colour)));
@@ -92,3 +94,5 @@ void ClipOutGraphicChildren(win::HDC DC, cl::TWinControl* Parent, int /*Unused*/
                          child->Top() + child->Height() + OffsetY);
   }
 }
+
+}  // namespace skin

@@ -9,6 +9,8 @@
 #include "skin/data/sMaskData.h"
 #include "skin/paint/MasterBitmap.h"
 
+namespace skin {
+
 namespace {
 
 constexpr cl::TRect kAllCovered{-1, -1, -1, -1};
@@ -119,3 +121,5 @@ void TileGraphic(cl::TCanvas* Canvas, const cl::TRect& R, cl::TGraphic* Graphic)
   for (int i = 0; i <= (R.right - R.left) / w; ++i)
     for (int j = 0; j <= (R.bottom - R.top) / h; ++j) Canvas->Draw(R.left + i * w, R.top + j * h, Graphic);
 }
+
+}  // namespace skin
