@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
     Malformed, BadFeed,
     ::testing::Values(BadCase{"notXml", "this is not xml", "line 1"},
                       BadCase{"unclosed", "<rss><channel><title>x</title>\n<item>\n</channel></rss>", "line 3"},
-                      BadCase{"empty", "", ""},
+                      BadCase{"empty", "", "empty"},
                       BadCase{"noChannel", "<rss><item><title>x</title></item></rss>", "no RSS channel"},
                       BadCase{"missingFile", "<no file>", "missing.xml"}),
     [](const auto& info) { return std::string(info.param.name); });
