@@ -1,9 +1,11 @@
 #include "platform/gdi/text/FontSubstitutes.h"
 
 #include "platform/gdi/text/FontLibrary.h"
+#include "platform/gdi/text/RealizedFont.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 
@@ -74,6 +76,50 @@ INSTANTIATE_TEST_SUITE_P(Styles, SubstituteFileTest,
                          [](const ::testing::TestParamInfo<FileCase>& info) {
                            return "Weight" + std::to_string(info.param.weight) + (info.param.italic ? "Italic" : "");
                          });
+
+// scripts/setup installs the metric-compatible faces, so they are found here.
+TEST(StandInsTest, OnlyTheDesignFacesGetTheMetricCompatibleFiles) {
+  const std::string tahoma = std::string(kMetricCompatibleFolder) + "tahoma.ttf";
+  const std::string tahomaBold = std::string(kMetricCompatibleFolder) + "tahomabd.ttf";
+  for (const char* name : {"Tahoma", "tahoma", "MS Sans Serif"}) {
+    const FaceChoice choice = SubstituteFace(name, StandIns::MetricCompatible);
+    EXPECT_EQ(choice.file, tahoma) << name;
+    EXPECT_EQ(choice.boldFile, tahomaBold) << name;
+    EXPECT_EQ(choice.family, "DejaVu Sans") << name << ": the fallback family stays";
+    EXPECT_TRUE(SubstituteFace(name).file.empty()) << name << ": DejaVu unless asked for";
+  }
+  for (const char* name : {"MS Shell Dlg", "", "Courier New", "Webdings", "DejaVu Serif"})
+    EXPECT_TRUE(SubstituteFace(name, StandIns::MetricCompatible).file.empty()) << name;
+}
+
+TEST(StandInsTest, BoldComesFromTheBoldFileAndItalicIsSlanted) {
+  FontLocator& locator = FontLibrary::Instance().Locator();
+  const FontFile bold = locator.FromFiles("r.ttf", "b.ttf", FW_BOLD, true);
+  EXPECT_EQ(bold.path, "b.ttf");
+  EXPECT_FALSE(bold.embolden);
+  EXPECT_TRUE(bold.oblique);
+  const FontFile thickened = locator.FromFiles("r.ttf", "", FW_SEMIBOLD, false);
+  EXPECT_EQ(thickened.path, "r.ttf");
+  EXPECT_TRUE(thickened.embolden);
+  EXPECT_FALSE(thickened.oblique);
+  EXPECT_EQ(locator.FromFiles("r.ttf", "b.ttf", 0, false).path, "r.ttf");
+}
+
+// The main window gives its longest label 178 pixels at Tahoma 8 pt (-11).
+TEST(StandInsTest, TheMetricCompatibleTahomaFitsWhatTheFormGivesItsLongestLabel) {
+  FontLibrary& library = FontLibrary::Instance();
+  const std::u16string_view label = u"Total number of feed items to show:";
+  LOGFONTW tahoma{};
+  tahoma.lfHeight = -11;
+  std::copy_n(u"Tahoma", 7, tahoma.lfFaceName);
+  const int dejaVu = library.Realize(tahoma)->Width(label);
+  library.UseStandIns(StandIns::MetricCompatible);
+  const int metricCompatible = library.Realize(tahoma)->Width(label);
+  library.UseStandIns(StandIns::DejaVu);
+  EXPECT_LE(metricCompatible, 179);
+  EXPECT_GT(dejaVu, 200) << "DejaVu Sans does not fit";
+  EXPECT_EQ(library.Realize(tahoma)->Width(label), dejaVu) << "the default comes back";
+}
 
 TEST(FontLocatorTest, UnknownFamilyStillFindsAFont) {
   const auto file = FontLibrary::Instance().Locator().Find("No Such Family Anywhere", 400, false);
