@@ -40,8 +40,7 @@ bool SameName(std::string_view a, std::string_view b) {
 
 // Both names use the free Tahoma: the package's "MS Sans Serif" holds bitmaps only, and the outline
 // faces draw outlines; Tahoma was made with the same widths at these sizes.
-void UseMetricCompatible(FaceChoice& choice) {
-  const std::string folder(kMetricCompatibleFolder);
+void UseMetricCompatible(FaceChoice& choice, const std::string& folder) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(folder + "tahoma.ttf", error)) return;
   choice.file = folder + "tahoma.ttf";
@@ -50,13 +49,13 @@ void UseMetricCompatible(FaceChoice& choice) {
 
 }  // namespace
 
-FaceChoice SubstituteFace(std::string_view faceName, StandIns standIns) {
+FaceChoice SubstituteFace(std::string_view faceName, StandIns standIns, std::string_view folder) {
   for (const auto& entry : kTable) {
     if (!SameName(entry.asked, faceName)) continue;
     FaceChoice choice;
     choice.family = entry.family;
     choice.kind = entry.kind;
-    if (entry.hasMetricCompatible && standIns == StandIns::MetricCompatible) UseMetricCompatible(choice);
+    if (entry.hasMetricCompatible && standIns == StandIns::MetricCompatible) UseMetricCompatible(choice, std::string(folder));
     return choice;
   }
   FaceChoice choice;

@@ -36,6 +36,8 @@ struct FaceChoice {
   std::string boldFile;
 };
 
-FaceChoice SubstituteFace(std::string_view faceName, StandIns standIns = StandIns::DejaVu);
+// folder: where the metric-compatible files are looked for.
+FaceChoice SubstituteFace(std::string_view faceName, StandIns standIns = StandIns::DejaVu,
+                          std::string_view folder = kMetricCompatibleFolder);
 
 }  // namespace win

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace win {
@@ -90,6 +92,22 @@ TEST(StandInsTest, OnlyTheDesignFacesGetTheMetricCompatibleFiles) {
   }
   for (const char* name : {"MS Shell Dlg", "", "Courier New", "Webdings", "DejaVu Serif"})
     EXPECT_TRUE(SubstituteFace(name, StandIns::MetricCompatible).file.empty()) << name;
+}
+
+TEST(StandInsTest, WithoutTheFilesDejaVuStaysAndWithoutTheBoldOneBoldIsThickened) {
+  const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "stand-ins";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const std::string slash = folder.string() + "/";
+  EXPECT_TRUE(SubstituteFace("Tahoma", StandIns::MetricCompatible, slash).file.empty()) << "nothing installed";
+  std::ofstream(folder / "tahomabd.ttf") << "x";
+  EXPECT_TRUE(SubstituteFace("Tahoma", StandIns::MetricCompatible, slash).file.empty()) << "bold alone is no face";
+  std::ofstream(folder / "tahoma.ttf") << "x";
+  std::filesystem::remove(folder / "tahomabd.ttf");
+  const FaceChoice regularOnly = SubstituteFace("Tahoma", StandIns::MetricCompatible, slash);
+  EXPECT_EQ(regularOnly.file, slash + "tahoma.ttf");
+  EXPECT_TRUE(regularOnly.boldFile.empty());
+  std::filesystem::remove_all(folder);
 }
 
 TEST(StandInsTest, BoldComesFromTheBoldFileAndItalicIsSlanted) {
