@@ -50,14 +50,14 @@ int main() {
   // The window is laid out for Tahoma's widths; DejaVu Sans cuts its captions short.
   win::FontLibrary::Instance().UseStandIns(win::StandIns::MetricCompatible);
   cl::TFormsUnit forms;
-  TShellFoldersUnit shellFolders;
-  vesp::TUnicodeUnit unicode;
+  skin::TShellFoldersUnit shellFolders;
+  uni::TUnicodeUnit unicode;
   cl::Application->Initialize();
   cl::Application->SetTitle("Vesperine");
   // The program carries no icon resource; the standard application icon stands for it in the
   // caption, on the desktop and in the tray (a tray icon starts as a copy of it).
   cl::Application->SetIcon(win::LoadIconA(nullptr, win::IDI_APPLICATION));
-  cl::Application->CreateForm(vesp::RSSTreeForm);
+  cl::Application->CreateForm(app::RSSTreeForm);
   cl::Application->Run();
   return 0;
 }
