@@ -7,7 +7,7 @@
 #include "tests/app/AppFixture.h"
 #include "tests/support/Golden.h"
 
-namespace vesp::test {
+namespace app::test {
 namespace {
 
 class MainWindowLook : public AppTest {
@@ -24,7 +24,7 @@ class MainWindowLook : public AppTest {
     Pump();
     win::Surface* surface = screen->GetSurface(form.Handle());
     if (!surface) return ::testing::AssertionFailure() << "the window has no surface";
-    return MatchesGolden(win::gdi::ViewOf(*surface), golden);
+    return vesp::test::MatchesGolden(win::gdi::ViewOf(*surface), golden);
   }
 };
 
@@ -43,4 +43,4 @@ TEST_F(MainWindowLook, CompactAndExpandedShowEveryCaptionWhole) {
 }
 
 }  // namespace
-}  // namespace vesp::test
+}  // namespace app::test
