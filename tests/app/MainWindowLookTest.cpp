@@ -20,7 +20,9 @@ class MainWindowLook : public AppTest {
     AppTest::TearDown();
     win::FontLibrary::Instance().UseStandIns(win::StandIns::DejaVu);
   }
+  // Active, as the user sees it after starting the program, whichever tests ran before.
   ::testing::AssertionResult WindowMatches(TRSSTreeForm& form, const std::string& golden) {
+    win::SetForegroundWindow(form.Handle());
     Pump();
     win::Surface* surface = screen->GetSurface(form.Handle());
     if (!surface) return ::testing::AssertionFailure() << "the window has no surface";

@@ -40,6 +40,7 @@ std::shared_ptr<RealizedFont> FontLibrary::Realize(const LOGFONTW& logFont) {
 void FontLibrary::UseStandIns(StandIns standIns) {
   if (standIns == m_standIns) return;
   m_standIns = standIns;
+  ++m_standInGeneration;
   m_fonts.clear();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/gdi/text/FontSubstitutes.h"
 
 #include "platform/gdi/text/FontLibrary.h"
+#include "platform/gdi/text/FontObject.h"
 #include "platform/gdi/text/RealizedFont.h"
 
 #include <gtest/gtest.h>
@@ -123,20 +124,22 @@ TEST(StandInsTest, BoldComesFromTheBoldFileAndItalicIsSlanted) {
   EXPECT_EQ(locator.FromFiles("r.ttf", "b.ttf", 0, false).path, "r.ttf");
 }
 
-// The main window gives its longest label 178 pixels at Tahoma 8 pt (-11).
+// The main window gives its longest label 178 pixels at Tahoma 8 pt (-11). One font handle follows
+// every change of the stand-ins.
 TEST(StandInsTest, TheMetricCompatibleTahomaFitsWhatTheFormGivesItsLongestLabel) {
   FontLibrary& library = FontLibrary::Instance();
   const std::u16string_view label = u"Total number of feed items to show:";
   LOGFONTW tahoma{};
   tahoma.lfHeight = -11;
   std::copy_n(u"Tahoma", 7, tahoma.lfFaceName);
-  const int dejaVu = library.Realize(tahoma)->Width(label);
+  FontObject handle(tahoma);
+  const int dejaVu = handle.Realized().Width(label);
   library.UseStandIns(StandIns::MetricCompatible);
-  const int metricCompatible = library.Realize(tahoma)->Width(label);
+  const int metricCompatible = handle.Realized().Width(label);
   library.UseStandIns(StandIns::DejaVu);
   EXPECT_LE(metricCompatible, 179);
   EXPECT_GT(dejaVu, 200) << "DejaVu Sans does not fit";
-  EXPECT_EQ(library.Realize(tahoma)->Width(label), dejaVu) << "the default comes back";
+  EXPECT_EQ(handle.Realized().Width(label), dejaVu) << "the default comes back";
 }
 
 TEST(FontLocatorTest, UnknownFamilyStillFindsAFont) {
