@@ -1,8 +1,10 @@
 // Options text from arbitrary bytes: sections with parent chains, global values, extra sections, the
-// picture entries of every value and the lookups over the result. Only conversion errors may escape.
+// picture entries of every value and the lookups over the result. Only conversion and range errors
+// may escape.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 
 #include "classlib/Exceptions.h"
 #include "classlib/MemIniFile.h"
@@ -36,7 +38,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const auto& g : skin.gd) {
     ini.ReadSection(g.ClassName, keys);
     for (int k = 0; k < keys.Count(); ++k) {
-      auto entry = ParseSkinEntry(ini.ReadString(g.ClassName, keys.Strings(k), ""));
+      std::optional<TsSkinEntry> entry;
+      try {
+        entry = ParseSkinEntry(ini.ReadString(g.ClassName, keys.Strings(k), ""));
+      } catch (const cl::EConvertError&) {
+      } catch (const cl::ERangeError&) {
+      }
       if (!entry) continue;
       entry->Mask.ClassName = g.ClassName;
       entry->Mask.PropertyName = keys.Strings(k);

@@ -1,5 +1,6 @@
 #include "skin/data/SkinEntries.h"
 
+#include "classlib/Exceptions.h"
 #include "classlib/MemIniFile.h"
 #include "classlib/StringList.h"
 #include "classlib/SysUtils.h"
@@ -14,17 +15,16 @@ namespace skin {
 
 namespace {
 
-struct Malformed {};
+int Number(const std::string& text) { return cl::StrToInt(text); }
 
-int Number(const std::string& text) {
-  const auto v = cl::TryStrToInt(text);
-  if (!v) throw Malformed{};
-  return *v;
+// The record's 16-bit fields take only what fits them.
+std::uint16_t Word16(int v) {
+  if (v < 0 || v > 0xFFFF) throw cl::ERangeError();
+  return static_cast<std::uint16_t>(v);
 }
 
-std::uint16_t Word16(int v) {
-  if (v < 0 || v > 0xFFFF) throw Malformed{};
-  return static_cast<std::uint16_t>(v);
+void DefaultMargins(TsMaskData& m) {
+  if (!ApplyDefaultMargins(m)) throw cl::ERangeError();
 }
 
 std::uint16_t Field16(const std::string& value, int pos, int len) { return Word16(Number(Copy(value, pos, len))); }
@@ -64,13 +64,13 @@ TsSkinEntry ParseFixed(const std::string& v) {
       m.MaskType = Field16(v, 44, 1);
       m.DrawMode = Field16(v, 46, 1);
       m.BorderWidth = Field16(v, 48, 1);
-      if (!ApplyDefaultMargins(m)) throw Malformed{};
+      DefaultMargins(m);
       break;
   }
   return e;
 }
 
-TsSkinEntry ParsePictureFile(const std::string& v) {
+std::optional<TsSkinEntry> ParsePictureFile(const std::string& v) {
   const auto bang = CharSet("!");
   TsSkinEntry e;
   e.Kind = TsEntryKind::PictureFile;
@@ -78,7 +78,7 @@ TsSkinEntry ParsePictureFile(const std::string& v) {
   // The extension test is case-sensitive: other names are no pictures.
   if (e.FileName.find(".BMP") != std::string::npos) e.IsPng = false;
   else if (e.FileName.find(".PNG") != std::string::npos) e.IsPng = true;
-  else throw Malformed{};
+  else return std::nullopt;
   auto& m = e.Mask;
   m.ImageCount = Word16(Number(ExtractWordAt(2, v, bang)));
   m.MaskType = Word16(Number(ExtractWordAt(3, v, bang)));
@@ -110,7 +110,22 @@ TsSkinEntry ParseRectangle(const std::string& v) {
   m.MaskType = Word16(IntMax(Number(ExtractWordAt(2, settings, inner)), 0));
   m.BorderWidth = words >= 3 ? Word16(IntMax(Number(ExtractWordAt(3, settings, inner)), 0)) : 0;
   m.DrawMode = words >= 4 ? Word16(Number(ExtractWordAt(4, settings, inner))) : 1;
-  if (!ApplyDefaultMargins(m)) throw Malformed{};
+  DefaultMargins(m);
+  return e;
+}
+
+// The kinds that need no leading character: a "#" rectangle (when Rectangles) or a bitmap of its own.
+std::optional<TsSkinEntry> ParseRectangleOrBitmap(const std::string& Value, bool Rectangles) {
+  if (Rectangles && Value != "#" && Value.find('#') != std::string::npos) return ParseRectangle(Value);
+  const std::string upper = cl::AnsiUpperCase(Value);
+  if (upper.find(".BMP") == std::string::npos) return std::nullopt;
+  TsSkinEntry e;
+  e.Kind = TsEntryKind::OwnBitmap;
+  e.UpperCaseNames = true;
+  e.FileName = upper;
+  e.Mask.ImgType = itisaBorder;
+  e.Mask.ImageCount = 3;
+  e.Mask.MaskType = 1;
   return e;
 }
 
@@ -132,31 +147,17 @@ bool ApplyDefaultMargins(TsMaskData& m) {
 
 std::optional<TsSkinEntry> ParseSkinEntry(const std::string& Value) {
   if (Value.empty()) return std::nullopt;
-  try {
-    switch (Value[0]) {
-      case '~':
-      case '@':
-      case '^':
-        return ParseFixed(Value);
-      case '!':
-        return ParsePictureFile(Value);
-      default:
-        break;
-    }
-    if (Value != "#" && Value.find('#') != std::string::npos) return ParseRectangle(Value);
-    const std::string upper = cl::AnsiUpperCase(Value);
-    if (upper.find(".BMP") == std::string::npos) return std::nullopt;
-    TsSkinEntry e;
-    e.Kind = TsEntryKind::OwnBitmap;
-    e.UpperCaseNames = true;
-    e.FileName = upper;
-    e.Mask.ImgType = itisaBorder;
-    e.Mask.ImageCount = 3;
-    e.Mask.MaskType = 1;
-    return e;
-  } catch (const Malformed&) {
-    return std::nullopt;
+  switch (Value[0]) {
+    case '~':
+    case '@':
+    case '^':
+      return ParseFixed(Value);
+    case '!':
+      return ParsePictureFile(Value);
+    default:
+      break;
   }
+  return ParseRectangleOrBitmap(Value, true);
 }
 
 namespace {
@@ -171,8 +172,8 @@ bool LoadOwnBitmap(const TsPictureSource& source, TsSkinEntry& e) {
   if (e.Kind == TsEntryKind::OwnBitmap) {
     m.WL = m.WR = static_cast<std::uint16_t>(bmp->Width() / 9);
     m.WT = m.WB = static_cast<std::uint16_t>(bmp->Height() / 6);
-  } else if (!e.MarginsGiven && !ApplyDefaultMargins(m)) {
-    return false;
+  } else if (!e.MarginsGiven) {
+    DefaultMargins(m);
   }
   m.Bmp = std::move(bmp);
   return true;
@@ -273,8 +274,9 @@ void LoadCommonSectionEntries(const std::vector<std::string>& CommonSections, co
     for (int k = 0; k < keys.Count(); ++k) {
       const std::string key = keys.Strings(k);
       const std::string value = ini.ReadString(section, key, "-");
-      auto entry = ParseSkinEntry(value);
-      if (entry && entry->Kind == TsEntryKind::Rectangle && hasMaster) {
+      // The fixed-position and picture-file kinds belong to a skin's own text only.
+      auto entry = ParseRectangleOrBitmap(value, hasMaster);
+      if (entry && entry->Kind == TsEntryKind::Rectangle) {
         AppendMask(Skin, *entry, section, key, Manager);
       } else if (entry && entry->Kind == TsEntryKind::OwnBitmap) {
         // Sized like the same entry of the skin's own text, so that painters never divide by zero.

@@ -33,8 +33,8 @@ struct TsSkinEntry {
   bool UpperCaseNames = false;
 };
 
-// nullopt for a value that is no picture entry, and for a malformed one (a number that is not a
-// number, a count or width beyond 16 bits): such an entry is skipped like a missing picture.
+// nullopt for a value that is no picture entry. A number field that is not a number raises the class
+// library's EConvertError, a count or width outside 16 bits its ERangeError: either ends the load.
 std::optional<TsSkinEntry> ParseSkinEntry(const std::string& Value);
 
 // Margins of a mask whose four widths are all 0: the common border width when it has one, else a
@@ -45,8 +45,8 @@ struct TsLoadedSkin;
 
 // Loads the master bitmap named by GLOBALINFO's MASTERBITMAP, then appends one mask per picture entry
 // of the options text, sections and keys in text order: rectangles of the master bitmap ("~", "@",
-// "^" and "#") and bitmaps of their own ("!" and plain ".BMP" names). Malformed entries and missing
-// pictures are skipped.
+// "^" and "#") and bitmaps of their own ("!" and plain ".BMP" names). Missing pictures are skipped;
+// a malformed number raises as ParseSkinEntry does.
 void LoadSkinEntries(const cl::TMemIniFile& Ini, const TsPictureSource& Source, TsSkinManager* Manager,
                      TsLoadedSkin& Skin);
 
