@@ -11,6 +11,7 @@
 #include "platform/clock/Clock.h"
 #include "platform/display/x11/X11Display.h"
 #include "platform/gdi/Icons.h"
+#include "skin/data/SkinUnit.h"
 #include "skin/data/acShellCtrls.h"
 #include "unicode/UnicodeUnit.h"
 
@@ -47,6 +48,7 @@ int main() {
     std::fprintf(stderr, "vesperine: cannot open the X display; running without a screen\n");
 
   cl::TFormsUnit forms;
+  skin::TSkinEngineUnit skinEngine;
   skin::TShellFoldersUnit shellFolders;
   uni::TUnicodeUnit unicode;
   cl::Application->Initialize();
