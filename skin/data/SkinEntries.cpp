@@ -17,17 +17,7 @@ namespace {
 
 int Number(const std::string& text) { return cl::StrToInt(text); }
 
-// The record's 16-bit fields take only what fits them.
-std::uint16_t Word16(int v) {
-  if (v < 0 || v > 0xFFFF) throw cl::ERangeError();
-  return static_cast<std::uint16_t>(v);
-}
-
-void DefaultMargins(TsMaskData& m) {
-  if (!ApplyDefaultMargins(m)) throw cl::ERangeError();
-}
-
-std::uint16_t Field16(const std::string& value, int pos, int len) { return Word16(Number(Copy(value, pos, len))); }
+std::uint16_t Field16(const std::string& value, int pos, int len) { return MaskField(Number(Copy(value, pos, len))); }
 
 void FixedRect(const std::string& v, TsMaskData& m) {
   m.R = {Number(Copy(v, 2, 4)), Number(Copy(v, 7, 4)), Number(Copy(v, 12, 4)), Number(Copy(v, 17, 4))};
@@ -64,7 +54,7 @@ TsSkinEntry ParseFixed(const std::string& v) {
       m.MaskType = Field16(v, 44, 1);
       m.DrawMode = Field16(v, 46, 1);
       m.BorderWidth = Field16(v, 48, 1);
-      DefaultMargins(m);
+      ApplyDefaultMargins(m);
       break;
   }
   return e;
@@ -80,16 +70,16 @@ std::optional<TsSkinEntry> ParsePictureFile(const std::string& v) {
   else if (e.FileName.find(".PNG") != std::string::npos) e.IsPng = true;
   else return std::nullopt;
   auto& m = e.Mask;
-  m.ImageCount = Word16(Number(ExtractWordAt(2, v, bang)));
-  m.MaskType = Word16(Number(ExtractWordAt(3, v, bang)));
-  m.ImgType = static_cast<TacImgType>(IntMin(Word16(Number(ExtractWordAt(4, v, bang))), itisaGlow));
+  m.ImageCount = MaskField(Number(ExtractWordAt(2, v, bang)));
+  m.MaskType = MaskField(Number(ExtractWordAt(3, v, bang)));
+  m.ImgType = static_cast<TacImgType>(IntMin(MaskField(Number(ExtractWordAt(4, v, bang))), itisaGlow));
   m.DrawMode = 4;
   e.MarginsGiven = CountWords(v, bang) > 4;
   if (e.MarginsGiven) {
-    m.WL = Word16(Number(ExtractWordAt(5, v, bang)));
-    m.WT = Word16(Number(ExtractWordAt(6, v, bang)));
-    m.WR = Word16(Number(ExtractWordAt(7, v, bang)));
-    m.WB = Word16(Number(ExtractWordAt(8, v, bang)));
+    m.WL = MaskField(Number(ExtractWordAt(5, v, bang)));
+    m.WT = MaskField(Number(ExtractWordAt(6, v, bang)));
+    m.WR = MaskField(Number(ExtractWordAt(7, v, bang)));
+    m.WB = MaskField(Number(ExtractWordAt(8, v, bang)));
   }
   return e;
 }
@@ -106,11 +96,11 @@ TsSkinEntry ParseRectangle(const std::string& v) {
          Number(ExtractWordAt(3, rect, inner)), Number(ExtractWordAt(4, rect, inner))};
   const std::string settings = ExtractWordAt(3, v, outer);
   const int words = CountWords(settings, inner);
-  m.ImageCount = Word16(IntMax(Number(ExtractWordAt(1, settings, inner)), 1));
-  m.MaskType = Word16(IntMax(Number(ExtractWordAt(2, settings, inner)), 0));
-  m.BorderWidth = words >= 3 ? Word16(IntMax(Number(ExtractWordAt(3, settings, inner)), 0)) : 0;
-  m.DrawMode = words >= 4 ? Word16(Number(ExtractWordAt(4, settings, inner))) : 1;
-  DefaultMargins(m);
+  m.ImageCount = MaskField(IntMax(Number(ExtractWordAt(1, settings, inner)), 1));
+  m.MaskType = MaskField(IntMax(Number(ExtractWordAt(2, settings, inner)), 0));
+  m.BorderWidth = words >= 3 ? MaskField(IntMax(Number(ExtractWordAt(3, settings, inner)), 0)) : 0;
+  m.DrawMode = words >= 4 ? MaskField(Number(ExtractWordAt(4, settings, inner))) : 1;
+  ApplyDefaultMargins(m);
   return e;
 }
 
@@ -131,18 +121,19 @@ std::optional<TsSkinEntry> ParseRectangleOrBitmap(const std::string& Value, bool
 
 }  // namespace
 
-bool ApplyDefaultMargins(TsMaskData& m) {
-  if (m.WL + m.WT + m.WR + m.WB != 0) return true;
+std::uint16_t MaskField(int Value) {
+  if (Value < 0 || Value > 0xFFFF) throw cl::ERangeError();
+  return static_cast<std::uint16_t>(Value);
+}
+
+void ApplyDefaultMargins(TsMaskData& m) {
+  if (m.WL + m.WT + m.WR + m.WB != 0) return;
   if (m.BorderWidth != 0) {
     m.WL = m.WT = m.WR = m.WB = m.BorderWidth;
-    return true;
+    return;
   }
-  const int horizontal = Third(RectWidth(m.R), m.ImageCount);
-  const int vertical = Third(RectHeight(m.R), m.MaskType + 1);
-  if (horizontal < 0 || horizontal > 0xFFFF || vertical < 0 || vertical > 0xFFFF) return false;
-  m.WL = m.WR = static_cast<std::uint16_t>(horizontal);
-  m.WT = m.WB = static_cast<std::uint16_t>(vertical);
-  return true;
+  m.WL = m.WR = MaskField(Third(RectWidth(m.R), m.ImageCount));
+  m.WT = m.WB = MaskField(Third(RectHeight(m.R), m.MaskType + 1));
 }
 
 std::optional<TsSkinEntry> ParseSkinEntry(const std::string& Value) {
@@ -173,7 +164,7 @@ bool LoadOwnBitmap(const TsPictureSource& source, TsSkinEntry& e) {
     m.WL = m.WR = static_cast<std::uint16_t>(bmp->Width() / 9);
     m.WT = m.WB = static_cast<std::uint16_t>(bmp->Height() / 6);
   } else if (!e.MarginsGiven) {
-    DefaultMargins(m);
+    ApplyDefaultMargins(m);
   }
   m.Bmp = std::move(bmp);
   return true;

@@ -2,6 +2,7 @@
 // Picture entries of the options text. A value names a rectangle of the master bitmap (fixed-position
 // "~" texture, "@" glyph, "^" border, or the free "#" form) or a picture file of its own ("!" entries
 // and plain bitmap names). Parsing is separate from loading so that it can be checked on its own.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,9 +38,12 @@ struct TsSkinEntry {
 // library's EConvertError, a count or width outside 16 bits its ERangeError: either ends the load.
 std::optional<TsSkinEntry> ParseSkinEntry(const std::string& Value);
 
+// A number for one of a mask's 16-bit fields; the class library's ERangeError when it does not fit.
+std::uint16_t MaskField(int Value);
+
 // Margins of a mask whose four widths are all 0: the common border width when it has one, else a
-// third of one image each way. An image count of 0 counts as 1. False when they do not fit 16 bits.
-bool ApplyDefaultMargins(TsMaskData& Mask);
+// third of one image each way. An image count of 0 counts as 1. ERangeError when they do not fit.
+void ApplyDefaultMargins(TsMaskData& Mask);
 
 struct TsLoadedSkin;
 

@@ -9,6 +9,7 @@
 #include "classlib/Streams.h"
 #include "classlib/graphics/Bitmap.h"
 #include "tests/platform/system/ScopedEnvironment.h"
+#include "skin/data/StoredSkins.h"
 #include "skin/data/acSkinPack.h"
 #include "tools/skinpack/SkinPackWriter.h"
 
@@ -51,13 +52,16 @@ class StoredSkins : public ::testing::Test {
     r.SkinDirectory = "Z:\\no\\such\\folder";
     r.ApplicationPath = "Z:\\no\\";
     r.SkinName = name;
-    for (const auto& [n, data] : stored) r.StoredSkins.push_back({n, data});
+    skins.Clear();
+    for (const auto& [n, data] : stored) AddPackedSkin(skins, n, data);
+    r.StoredSkins = &skins;
     return r;
   }
   void Add(const std::string& name, const std::string& options) {
     stored.emplace_back(name, WritePackedSkin({{"Options.dat", Bytes(options)}}));
   }
   std::vector<std::pair<std::string, std::vector<std::uint8_t>>> stored;
+  TsStoredSkins skins;
   RecordedNotices notices;
 };
 
@@ -247,8 +251,10 @@ TEST(SkinNames, StoredSkinsFoldersAndPackedFilesByKind) {
     std::ofstream(dir / file) << "x";
   TsSkinRequest request;
   request.SkinDirectory = dir.Path();
-  const std::vector<std::uint8_t> none;
-  request.StoredSkins = {{"Zed", none}, {"alpha", none}};
+  TsStoredSkins stored;
+  stored.Add()->Name = "Zed";
+  stored.Add()->Name = "alpha";
+  request.StoredSkins = &stored;
 
   struct Case {
     int kind;
@@ -265,7 +271,7 @@ TEST(SkinNames, StoredSkinsFoldersAndPackedFilesByKind) {
     EXPECT_EQ(first, "Zed");
   }
 
-  request.StoredSkins.clear();
+  stored.Clear();
   std::string first = "stale";
   const auto names = ListSkinNames(request, 0, first);
   EXPECT_EQ(names, std::vector<std::string>{"Beta"});
