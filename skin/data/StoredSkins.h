@@ -37,7 +37,6 @@ class TsStoredSkin : public cl::TCollectionItem {
   void SetMasterBitmap(const cl::TBitmap& Bitmap);
 
   // The binary property "Data": the bytes of a packed skin.
-  cl::TMemoryStream& Data() const { return *m_data; }
   std::span<const std::uint8_t> DataBytes() const;
   void SetData(std::span<const std::uint8_t> Bytes);
 
