@@ -107,7 +107,9 @@ TEST_F(StoredSkinFields, ImagesBecomeMasks) {
     EXPECT_EQ(m.ClassName, x.section);
     EXPECT_EQ(m.PropertyName, x.property);
     EXPECT_EQ(m.Bmp != nullptr, x.ownPicture);
-    if (m.Bmp) EXPECT_EQ(m.Bmp->PixelFormat(), cl::pf24bit);
+    if (m.Bmp) {
+      EXPECT_EQ(m.Bmp->PixelFormat(), cl::pf24bit);
+    }
     EXPECT_EQ(m.R, x.r);
     EXPECT_EQ(m.ImageCount, x.imageCount);
     EXPECT_EQ(m.MaskType, x.maskType);
