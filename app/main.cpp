@@ -12,6 +12,7 @@
 #include "platform/display/x11/X11Display.h"
 #include "platform/gdi/Icons.h"
 #include "platform/gdi/text/FontLibrary.h"
+#include "skin/data/SkinUnit.h"
 #include "skin/data/acShellCtrls.h"
 #include "unicode/UnicodeUnit.h"
 
@@ -50,6 +51,7 @@ int main() {
   // The window is laid out for Tahoma's widths; DejaVu Sans cuts its captions short.
   win::FontLibrary::Instance().UseStandIns(win::StandIns::MetricCompatible);
   cl::TFormsUnit forms;
+  skin::TSkinEngineUnit skinEngine;
   skin::TShellFoldersUnit shellFolders;
   uni::TUnicodeUnit unicode;
   cl::Application->Initialize();

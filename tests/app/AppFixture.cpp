@@ -61,6 +61,7 @@ FakeMessenger::~FakeMessenger() {
 
 void AppTest::SetUp() {
   ControlTest::SetUp();
+  m_skinEngine = std::make_unique<skin::TSkinEngineUnit>();
   m_unicode = std::make_unique<uni::TUnicodeUnit>();
   char buffer[4096];
   if (getcwd(buffer, sizeof buffer)) m_savedFolder = buffer;
@@ -87,6 +88,7 @@ void AppTest::SetUp() {
 
 void AppTest::TearDown() {
   m_unicode.reset();
+  m_skinEngine.reset();
   ControlTest::TearDown();
   RSSTreeForm = nullptr;
   ReleaseInstanceSemaphore();

@@ -9,6 +9,7 @@
 
 #include "app/AppServices.h"
 #include "app/rssTree.h"
+#include "skin/data/SkinUnit.h"
 #include "unicode/UnicodeUnit.h"
 #include "tests/classlib/controls/ControlFixture.h"
 #include "tests/platform/system/ScopedEnvironment.h"
@@ -76,7 +77,9 @@ class AppTest : public cl::test::ControlTest {
   win::test::ScopedEnv m_runtime{"XDG_RUNTIME_DIR", m_folder.Path()};
   std::string m_savedFolder;
   TAppServices m_savedServices;
-  // The Unicode layer's start-up, as the program block has it after the forms unit.
+  // The skin engine's and the Unicode layer's start-up, as the program block has them after the forms
+  // unit.
+  std::unique_ptr<skin::TSkinEngineUnit> m_skinEngine;
   std::unique_ptr<uni::TUnicodeUnit> m_unicode;
 };
 
