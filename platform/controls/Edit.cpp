@@ -8,6 +8,7 @@
 #include "platform/controls/EditMessages.h"
 #include "platform/controls/EditView.h"
 #include "platform/controls/ScrollCodes.h"
+#include "platform/system/CaseFold.h"
 #include "platform/window/Activation.h"
 #include "platform/window/DefWindowProc.h"
 #include "platform/window/Messages.h"
@@ -17,7 +18,6 @@
 #include "platform/window/WindowPos.h"
 
 #include <algorithm>
-#include <cwctype>
 #include <limits>
 
 namespace win::controls {
@@ -184,8 +184,8 @@ LRESULT OnKeyDown(HWND hwnd, State& s, WPARAM key) {
 
 std::u16string Typed(HWND hwnd, char16_t ch) {
   const DWORD style = EditStyle(hwnd);
-  if (style & ES_UPPERCASE) ch = static_cast<char16_t>(std::towupper(ch));
-  if (style & ES_LOWERCASE) ch = static_cast<char16_t>(std::towlower(ch));
+  if (style & ES_UPPERCASE) ch = FoldChar(ch);
+  if (style & ES_LOWERCASE) ch = LowerChar(ch);
   return std::u16string(1, ch);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/window/WindowClass.h"
 
 #include "platform/controls/SystemClasses.h"
+#include "platform/system/CaseFold.h"
 
 #include "platform/window/AnsiText.h"
 #include "platform/window/ProcCall.h"
@@ -23,11 +24,6 @@ std::vector<std::shared_ptr<WindowClass>>& Classes() {
 ATOM NextAtom() {
   static ATOM next = 0xC000;
   return next++;
-}
-
-char16_t Fold(char16_t c) {
-  if ((c >= u'a' && c <= u'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) return static_cast<char16_t>(c - 32);
-  return c;
 }
 
 struct ClassArgs {
@@ -143,7 +139,7 @@ void FillInfo(const WindowClass& cls, WC* out, bool unicode, const Char* menuNam
 }  // namespace
 
 bool SameName(const std::u16string& a, const std::u16string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char16_t x, char16_t y) { return Fold(x) == Fold(y); });
+  return EqualsNoCase(a, b);
 }
 
 std::shared_ptr<WindowClass> FindClass(const char16_t* nameOrAtom) {

@@ -1,5 +1,7 @@
 #include "platform/gdi/text/FontSubstitutes.h"
 
+#include "platform/system/CaseFold.h"
+
 #include <array>
 
 namespace win {
@@ -26,21 +28,12 @@ constexpr std::array kTable{
     Substitute{"Webdings", kSans, FaceKind::MenuSymbols},
 };
 
-char Fold(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (Fold(a[i]) != Fold(b[i])) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 FaceChoice SubstituteFace(std::string_view faceName) {
+  const std::string folded = FoldCaseUtf8(faceName);
   for (const auto& entry : kTable) {
-    if (SameName(entry.asked, faceName)) return {std::string(entry.family), entry.kind};
+    if (FoldCaseUtf8(entry.asked) == folded) return {std::string(entry.family), entry.kind};
   }
   return {std::string(faceName), FaceKind::Outline};
 }
