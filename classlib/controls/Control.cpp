@@ -7,6 +7,7 @@
 #include "classlib/controls/ControlActionLink.h"
 #include "classlib/controls/WinControl.h"
 #include "platform/Api.h"
+#include "platform/system/CopyToBuffer.h"
 
 namespace cl {
 
@@ -448,11 +449,8 @@ void TControl::DefaultHandler(TMessage& message) {
       break;
     case win::WM_GETTEXT: {
       if (message.WParam == 0 || !message.LParam) break;
-      const std::size_t count = std::min<std::size_t>(m_text.size(), message.WParam - 1);
-      auto* buffer = reinterpret_cast<char*>(message.LParam);
-      m_text.copy(buffer, count);
-      buffer[count] = '\0';
-      message.Result = static_cast<win::LRESULT>(count);
+      message.Result = static_cast<win::LRESULT>(
+          win::CopyToBuffer(m_text, reinterpret_cast<char*>(message.LParam), message.WParam));
       break;
     }
     case win::WM_SETTEXT:

@@ -9,6 +9,7 @@
 #include "platform/controls/EditView.h"
 #include "platform/controls/ScrollCodes.h"
 #include "platform/system/CaseFold.h"
+#include "platform/system/CopyToBuffer.h"
 #include "platform/window/Activation.h"
 #include "platform/window/DefWindowProc.h"
 #include "platform/window/Messages.h"
@@ -275,11 +276,7 @@ LRESULT OnSetText(HWND hwnd, State& s, LPARAM lp) {
 
 LRESULT OnGetText(const State& s, WPARAM size, LPARAM lp) {
   if (!lp || size == 0) return 0;
-  const std::size_t n = std::min<std::size_t>(s.text.Size(), size - 1);
-  auto* out = reinterpret_cast<char16_t*>(lp);
-  std::copy_n(s.text.Text().data(), n, out);
-  out[n] = 0;
-  return static_cast<LRESULT>(n);
+  return static_cast<LRESULT>(CopyToBuffer(s.text.Text(), reinterpret_cast<char16_t*>(lp), size));
 }
 
 LRESULT OnSetFont(HWND hwnd, State& s, WPARAM wp, LPARAM lp) {
