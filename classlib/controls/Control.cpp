@@ -337,13 +337,8 @@ void TControl::Click() {
 TBasicAction* TControl::Action() const { return m_actionLink ? m_actionLink->Action() : nullptr; }
 
 void TControl::SetAction(TBasicAction* action) {
-  if (!action) {
-    m_actionLink.reset();
-    return;
-  }
-  if (!m_actionLink) m_actionLink = CreateActionLink();
-  m_actionLink->SetAction(action);
-  ActionChange(action, action->HasState(csLoading));
+  LinkAction(m_actionLink, action, [this] { return CreateActionLink(); },
+             [this](TBasicAction* linked, bool loading) { ActionChange(linked, loading); });
 }
 
 void TControl::InitiateAction() {
