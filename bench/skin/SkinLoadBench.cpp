@@ -16,6 +16,8 @@
 #include "skin/data/StoredSkins.h"
 #include "tools/pngwriter/PngWriter.h"
 
+using namespace skin;
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;

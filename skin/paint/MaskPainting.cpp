@@ -13,6 +13,8 @@
 #include "skin/paint/MasterBitmap.h"
 #include "skin/paint/PixelPlane.h"
 
+namespace skin {
+
 namespace {
 
 constexpr cl::TColor kKey = 0xFF00FF;
@@ -171,3 +173,5 @@ void PaintSkinRect(cl::TBitmap* Bmp, cl::TRect R, bool Filling, const CacheRef& 
   };
   PaintPieces(p, centre, corner, side);
 }
+
+}  // namespace skin

@@ -22,6 +22,8 @@
 #include "tests/support/Golden.h"
 #include "tools/pngwriter/PngWriter.h"
 
+namespace skin::test {
+
 namespace {
 
 using painttest::PixelAt;
@@ -401,3 +403,5 @@ TEST(StdGlyphList, DrawnOverTwoBackgrounds) {
 }
 
 }  // namespace
+
+}  // namespace skin::test

@@ -8,6 +8,8 @@
 
 #include "skin/data/PngFormat.h"
 
+namespace skin::test {
+
 namespace pngtest {
 
 namespace {
@@ -209,3 +211,5 @@ std::vector<std::uint8_t> EncodePng(const TestImage& image, const EncodeOptions&
 }
 
 }  // namespace pngtest
+
+}  // namespace skin::test
