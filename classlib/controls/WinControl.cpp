@@ -1,7 +1,7 @@
 #include "classlib/controls/WinControl.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <memory>
 
 #include "classlib/Exceptions.h"
 #include "classlib/Format.h"
@@ -12,6 +12,7 @@
 #include "platform/controls/DialogCodes.h"
 #include "platform/controls/OwnerDraw.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/window/WindowOwned.h"
 
 namespace cl {
 
@@ -19,10 +20,10 @@ win::LRESULT ClassLibWindowProc(win::HWND hwnd, win::UINT msg, win::WPARAM wp, w
 
 namespace {
 
-std::unordered_map<win::HWND, TWinControl*>& BoundWindows() {
-  static std::unordered_map<win::HWND, TWinControl*> windows;
-  return windows;
-}
+// The control a window is bound to, kept on the window so that the binding goes with it.
+struct BoundControl {
+  TWinControl* control;
+};
 
 // The control whose window is being made: its first message binds the new window to it.
 TWinControl* g_creatingControl = nullptr;
@@ -54,9 +55,8 @@ void EraseFrom(std::vector<T*>& list, const TControl* item) {
 }  // namespace
 
 TWinControl* FindControl(win::HWND hwnd) {
-  if (!hwnd) return nullptr;
-  const auto it = BoundWindows().find(hwnd);
-  return it == BoundWindows().end() ? nullptr : it->second;
+  const auto bound = win::FindWindowOwned<BoundControl>(hwnd);
+  return bound ? bound->control : nullptr;
 }
 
 TControl* FindDragTarget(TPoint pos, bool allowDisabled) {
@@ -75,12 +75,11 @@ win::LRESULT ClassLibWindowProc(win::HWND hwnd, win::UINT msg, win::WPARAM wp, w
     control = g_creatingControl;
     g_creatingControl = nullptr;
     control->m_handle = hwnd;
-    BoundWindows()[hwnd] = control;
+    win::AttachToWindow(hwnd, std::make_shared<BoundControl>(BoundControl{control}));
   }
   TMessage message{msg, wp, lp, 0};
   // The control may be freed while it handles the message (a released form): touch it no more.
   control->MainWndProc(message);
-  if (msg == win::WM_NCDESTROY) BoundWindows().erase(hwnd);
   return message.Result;
 }
 

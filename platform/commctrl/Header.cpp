@@ -3,7 +3,7 @@
 #include "platform/commctrl/ItemText.h"
 #include "platform/commctrl/Notify.h"
 #include "platform/controls/ControlPaint.h"
-#include "platform/controls/ControlStore.h"
+#include "platform/controls/ControlState.h"
 #include "platform/controls/ControlSupport.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/SysColors.h"
@@ -28,7 +28,6 @@ namespace {
 using controls::Style;
 using controls::Client;
 
-using controls::ControlStore;
 using controls::PointFromLParam;
 
 constexpr int kDividerReach = 3;  // pixels either side of a divider that grab it
@@ -54,11 +53,6 @@ struct HeaderData {
   int trackStartWidth = 0;
   int trackWidth = 0;
 };
-
-ControlStore<HeaderData>& States() {
-  static ControlStore<HeaderData> states;
-  return states;
-}
 
 UINT Code(const HeaderData& data, UINT wide, UINT ansi) { return data.unicodeNotify ? wide : ansi; }
 
@@ -448,7 +442,7 @@ LRESULT Dispatch(HWND hwnd, HeaderData& data, UINT msg, WPARAM wp, LPARAM lp) {
 }  // namespace
 
 LRESULT HeaderProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  return controls::RunWithState(States(), hwnd, msg, wp, lp, Dispatch);
+  return controls::RunWithState<HeaderData>(hwnd, msg, wp, lp, Dispatch);
 }
 
 }  // namespace win::commctrl

@@ -3,7 +3,7 @@
 #include "platform/commctrl/ItemText.h"
 #include "platform/commctrl/Notify.h"
 #include "platform/controls/ControlPaint.h"
-#include "platform/controls/ControlStore.h"
+#include "platform/controls/ControlState.h"
 #include "platform/controls/ControlSupport.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/SysColors.h"
@@ -28,7 +28,6 @@ namespace {
 using controls::Style;
 using controls::Client;
 
-using controls::ControlStore;
 
 constexpr int kMaxParts = 256;
 constexpr int kVerticalBorder = 2;  // above the parts
@@ -49,11 +48,6 @@ struct StatusData {
   HFONT font = nullptr;
   COLORREF background = CLR_DEFAULT;
 };
-
-ControlStore<StatusData>& States() {
-  static ControlStore<StatusData> states;
-  return states;
-}
 
 int BarHeight(const StatusData& data) {
   const controls::TextMeasure measure(controls::ControlFont(data.font));
@@ -259,7 +253,7 @@ LRESULT Dispatch(HWND hwnd, StatusData& data, UINT msg, WPARAM wp, LPARAM lp) {
 }  // namespace
 
 LRESULT StatusBarProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  return controls::RunWithState(States(), hwnd, msg, wp, lp, Dispatch);
+  return controls::RunWithState<StatusData>(hwnd, msg, wp, lp, Dispatch);
 }
 
 }  // namespace win::commctrl

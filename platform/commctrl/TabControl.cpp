@@ -3,7 +3,7 @@
 #include "platform/commctrl/ItemText.h"
 #include "platform/commctrl/Notify.h"
 #include "platform/controls/ControlPaint.h"
-#include "platform/controls/ControlStore.h"
+#include "platform/controls/ControlState.h"
 #include "platform/commctrl/UpDown.h"
 #include "platform/controls/ControlSupport.h"
 #include "platform/controls/DialogCodes.h"
@@ -32,7 +32,6 @@ namespace {
 using controls::Style;
 using controls::Client;
 
-using controls::ControlStore;
 using controls::PointFromLParam;
 
 constexpr int kStripMargin = 2;  // between the window edge and the strip
@@ -65,11 +64,6 @@ struct Layout {
   int tabHeight = 0;
   RECT body{};  // the raised frame under (or over) the strip
 };
-
-ControlStore<TabData>& States() {
-  static ControlStore<TabData> states;
-  return states;
-}
 
 bool Bottom(HWND hwnd) { return (Style(hwnd) & TCS_BOTTOM) && !(Style(hwnd) & TCS_VERTICAL); }
 
@@ -295,7 +289,7 @@ bool ChangeSelection(HWND hwnd, TabData& data, int index) {
   if (index == data.selected || index < 0 || index >= static_cast<int>(data.tabs.size())) return false;
   NMHDR hdr;
   if (SendNotify(hwnd, TCN_SELCHANGING, hdr)) return false;
-  if (!States().Find(hwnd) || index >= static_cast<int>(data.tabs.size())) return false;
+  if (!FindWindowOwned<TabData>(hwnd) || index >= static_cast<int>(data.tabs.size())) return false;
   data.selected = index;
   Relayout(hwnd, data);
   SendNotify(hwnd, TCN_SELCHANGE, hdr);
@@ -492,7 +486,7 @@ LRESULT Dispatch(HWND hwnd, TabData& data, UINT msg, WPARAM wp, LPARAM lp) {
 }  // namespace
 
 LRESULT TabControlProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  return controls::RunWithState(States(), hwnd, msg, wp, lp, Dispatch);
+  return controls::RunWithState<TabData>(hwnd, msg, wp, lp, Dispatch);
 }
 
 }  // namespace win::commctrl

@@ -3,7 +3,7 @@
 #include "platform/commctrl/ItemText.h"
 #include "platform/commctrl/Notify.h"
 #include "platform/controls/ControlPaint.h"
-#include "platform/controls/ControlStore.h"
+#include "platform/controls/ControlState.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/ControlSupport.h"
 #include "platform/gdi/Gdi.h"
@@ -32,7 +32,6 @@ namespace {
 using controls::Style;
 using controls::Client;
 
-using controls::ControlStore;
 using controls::PointFromLParam;
 
 constexpr int kSeparatorWidth = 8;
@@ -63,11 +62,6 @@ struct ToolbarData {
   bool pressedInside = false;
   bool trackingLeave = false;
 };
-
-ControlStore<ToolbarData>& States() {
-  static ControlStore<ToolbarData> states;
-  return states;
-}
 
 bool IsSeparator(const ToolButton& b) { return b.record.fsStyle & BTNS_SEP; }
 bool IsHidden(const ToolButton& b) { return b.record.fsState & TBSTATE_HIDDEN; }
@@ -267,7 +261,7 @@ LRESULT OnLButtonDown(HWND hwnd, ToolbarData& data, LPARAM lp) {
   // A drop-down button opens at the press, and is up again once the parent's menu is done.
   if (b.record.fsStyle & (BTNS_DROPDOWN | BTNS_WHOLEDROPDOWN)) {
     DropDown(hwnd, data, index);
-    if (!States().Find(hwnd)) return 0;
+    if (!FindWindowOwned<ToolbarData>(hwnd)) return 0;
     SetPressedLook(hwnd, data, false);
     data.pressed = -1;
     return 0;
@@ -621,7 +615,7 @@ LRESULT Dispatch(HWND hwnd, ToolbarData& data, UINT msg, WPARAM wp, LPARAM lp) {
 }  // namespace
 
 LRESULT ToolbarProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  return controls::RunWithState(States(), hwnd, msg, wp, lp, Dispatch);
+  return controls::RunWithState<ToolbarData>(hwnd, msg, wp, lp, Dispatch);
 }
 
 }  // namespace win::commctrl

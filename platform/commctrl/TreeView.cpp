@@ -3,7 +3,7 @@
 #include "platform/commctrl/ItemText.h"
 #include "platform/commctrl/Notify.h"
 #include "platform/controls/ControlPaint.h"
-#include "platform/controls/ControlStore.h"
+#include "platform/controls/ControlState.h"
 #include "platform/commctrl/TreeItems.h"
 #include "platform/controls/ControlSupport.h"
 #include "platform/controls/DialogCodes.h"
@@ -30,7 +30,6 @@ namespace {
 using controls::Style;
 using controls::Client;
 
-using controls::ControlStore;
 using controls::PointFromLParam;
 
 constexpr UINT kVkMultiply = 0x6A;
@@ -59,11 +58,6 @@ struct TreeData {
   HTREEITEM pressed = nullptr;  // the item under a left press, selected on release
   bool tracking = false;
 };
-
-ControlStore<TreeData>& States() {
-  static ControlStore<TreeData> states;
-  return states;
-}
 
 int ItemHeight(const TreeData& data) {
   if (data.itemHeight > 0) return data.itemHeight;
@@ -616,7 +610,7 @@ bool SelectsWholeRow(HWND hwnd) { return Style(hwnd) & TVS_FULLROWSELECT; }
 
 LRESULT OnLButtonDown(HWND hwnd, TreeData& data, LPARAM lp) {
   SetFocus(hwnd);
-  const auto state = States().Find(hwnd);  // focus handlers may have run
+  const auto state = FindWindowOwned<TreeData>(hwnd);  // focus handlers may have run
   if (!state) return 0;
   UINT flags = 0;
   TreeNode* node = HitTest(hwnd, data, PointFromLParam(lp), flags);
@@ -782,7 +776,7 @@ LRESULT Dispatch(HWND hwnd, TreeData& data, UINT msg, WPARAM wp, LPARAM lp) {
 }  // namespace
 
 LRESULT TreeViewProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  return controls::RunWithState(States(), hwnd, msg, wp, lp, Dispatch);
+  return controls::RunWithState<TreeData>(hwnd, msg, wp, lp, Dispatch);
 }
 
 }  // namespace win::commctrl

@@ -3,7 +3,7 @@
 #include "platform/controls/ButtonPainter.h"
 #include "platform/controls/ControlCaption.h"
 #include "platform/controls/ControlPaint.h"
-#include "platform/controls/ControlStore.h"
+#include "platform/controls/ControlState.h"
 #include "platform/controls/ControlSupport.h"
 #include "platform/controls/DialogCodes.h"
 #include "platform/controls/OwnerDraw.h"
@@ -32,11 +32,6 @@ struct ButtonData {
   bool mousePress = false;  // the left button went down here and the capture is ours
   bool spacePress = false;
 };
-
-ControlStore<ButtonData>& States() {
-  static ControlStore<ButtonData> states;
-  return states;
-}
 
 DWORD Type(HWND hwnd) { return Style(hwnd) & BS_TYPEMASK; }
 
@@ -298,7 +293,7 @@ LRESULT Dispatch(HWND hwnd, ButtonData& data, UINT msg, WPARAM wp, LPARAM lp) {
 }  // namespace
 
 LRESULT ButtonProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  return RunWithState(States(), hwnd, msg, wp, lp, Dispatch);
+  return RunWithState<ButtonData>(hwnd, msg, wp, lp, Dispatch);
 }
 
 }  // namespace win::controls

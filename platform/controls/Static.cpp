@@ -2,7 +2,7 @@
 
 #include "platform/controls/ControlCaption.h"
 #include "platform/controls/ControlPaint.h"
-#include "platform/controls/ControlStore.h"
+#include "platform/controls/ControlState.h"
 #include "platform/controls/ControlSupport.h"
 #include "platform/controls/DialogCodes.h"
 #include "platform/gdi/Gdi.h"
@@ -23,11 +23,6 @@ struct StaticData {
   HFONT font = nullptr;
   HICON icon = nullptr;
 };
-
-ControlStore<StaticData>& States() {
-  static ControlStore<StaticData> states;
-  return states;
-}
 
 UINT TextFormat(DWORD style) {
   UINT format = DT_EXPANDTABS;
@@ -102,7 +97,7 @@ LRESULT Dispatch(HWND hwnd, StaticData& data, UINT msg, WPARAM wp, LPARAM lp) {
 }  // namespace
 
 LRESULT StaticProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  return RunWithState(States(), hwnd, msg, wp, lp, Dispatch);
+  return RunWithState<StaticData>(hwnd, msg, wp, lp, Dispatch);
 }
 
 }  // namespace win::controls
