@@ -141,6 +141,30 @@ TEST_F(MinimizeToTray, FreeingTheIconTakesItOutOfTheTrayAndOffBothWindows) {
   EXPECT_TRUE(Tray().Icons().empty());
 }
 
+// Procedures put in front of the form's after an icon's: each passes on to the one it replaced.
+win::WNDPROC g_behind[2] = {};
+template <int N>
+win::LRESULT PassOn(win::HWND hwnd, win::UINT msg, win::WPARAM wp, win::LPARAM lp) {
+  return win::CallWindowProcA(g_behind[N], hwnd, msg, wp, lp);
+}
+
+TEST_F(MinimizeToTray, IconsFreedUnderSomeoneElsesProcedureLeaveTheChainWhole) {
+  // Twice: an icon hooks the form, another procedure goes in front of it, the icon is freed and its
+  // stub has to stay, passing messages on.
+  const win::WNDPROC fronts[2] = {PassOn<0>, PassOn<1>};
+  for (int i = 0; i < 2; ++i) {
+    TTrayIcon* hooked = i == 0 ? icon : NewMinimizingTrayIcon(main, "second");
+    g_behind[i] = reinterpret_cast<win::WNDPROC>(
+        win::SetWindowLongPtrA(main->Handle(), win::GWL_WNDPROC, reinterpret_cast<win::LONG_PTR>(fronts[i])));
+    main->RemoveComponent(hooked);
+  }
+  icon = nullptr;
+  win::SetWindowTextA(main->Handle(), "reached the form");
+  char text[32] = {};
+  win::GetWindowTextA(main->Handle(), text, sizeof text);
+  EXPECT_STREQ(text, "reached the form");
+}
+
 TEST_F(MinimizeToTray, AStreamedIconThatSaysNoAtStartUpKeepsTheProgramInTheTray) {
   auto* streamed = NewComponent<TTrayIcon>(main);
   streamed->Loading();
