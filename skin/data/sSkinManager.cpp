@@ -2,6 +2,7 @@
 
 #include "classlib/StringList.h"
 #include "classlib/SysUtils.h"
+#include "classlib/TypInfo.h"
 #include "classlib/Win32Version.h"
 #include "classlib/forms/Application.h"
 #include "platform/ScopeGuard.h"
@@ -20,6 +21,17 @@ constexpr const char* DefaultSkinDirectory = "c:\\Skins";
 constexpr const char* DefaultIcoLineSkin = "ICOLINE";
 
 TsSkinManager* g_defaultManager = nullptr;
+
+// The ordinal properties, in the order a form stores them.
+const bool g_published = (cl::PublishProperties(
+                              TsSkinManager::StaticClass(),
+                              {cl::OrdProperty("SkinnedPopups", &TsSkinManager::SkinnedPopups, &TsSkinManager::SetSkinnedPopups),
+                               cl::OrdProperty("AllowGlowing", &TsSkinManager::AllowGlowing, &TsSkinManager::SetAllowGlowing),
+                               cl::OrdProperty("IsDefault", &TsSkinManager::IsDefault, &TsSkinManager::SetIsDefault),
+                               cl::OrdProperty("Active", &TsSkinManager::Active, &TsSkinManager::SetActive),
+                               cl::OrdProperty("Saturation", &TsSkinManager::Saturation, &TsSkinManager::SetSaturation),
+                               cl::OrdProperty("HueOffset", &TsSkinManager::HueOffset, &TsSkinManager::SetHueOffset)}),
+                          true);
 
 void LinkPainters() {
   SetManagerLink({[] { return g_defaultManager; },

@@ -1,5 +1,6 @@
 #include "skin/data/sSkinManager.h"
 
+#include "classlib/TypInfo.h"
 #include "classlib/forms/FormDescription.h"
 #include "classlib/menus/MenuItem.h"
 #include "platform/ScopeGuard.h"
@@ -294,11 +295,14 @@ TEST_F(SkinManager, HotWindowTellsTheOldAndTheNewWindow) {
 TEST_F(SkinManager, PublishedDefaultsAndTheClassListsAfterLoading) {
   MakeForms();
   TsSkinManager* manager = form->Manager;
-  EXPECT_TRUE(manager->Active());
-  EXPECT_TRUE(manager->SkinnedPopups());
-  EXPECT_TRUE(manager->AllowGlowing());
-  EXPECT_EQ(manager->HueOffset(), 0);
-  EXPECT_EQ(manager->Saturation(), 0);
+  const std::pair<const char*, Int64> published[] = {{"SkinnedPopups", 1}, {"AllowGlowing", 1}, {"IsDefault", 1},
+                                                     {"Active", 1},        {"Saturation", 0},   {"HueOffset", 0}};
+  const auto props = GetPropList(manager);
+  ASSERT_EQ(props.size(), std::size(published));
+  for (std::size_t i = 0; i < props.size(); ++i) {
+    EXPECT_EQ(props[i]->Name, published[i].first);
+    EXPECT_EQ(GetOrdProp(manager, props[i]), published[i].second) << published[i].first;
+  }
   EXPECT_EQ(manager->SkinningRules(), AllSkinningRules);
   EXPECT_EQ(manager->MenuSupport().IcoLineSkin, "ICOLINE");
   EXPECT_TRUE(manager->AnimEffects().SkinChanging.Active);
