@@ -29,6 +29,10 @@ bool RemovingSkin() { return g_removingSkin; }
 void TsSkinManager::BroadcastNewSkin(bool Repaint) {
   if (IsLoading()) return;
   if (Repaint) LockSkinnedForms(this);
+  // A receiver that fails leaves the forms unpainted, not frozen.
+  win::DismissableScopeGuard thaw([this, Repaint] {
+    if (Repaint) UnlockSkinnedForms(this, false);
+  });
   m_skinableMenus->SetSkinBorderWidth(-1);
   m_skin->SkinData.Active = false;
   m_skin->FillConstantIndexes();
@@ -36,6 +40,7 @@ void TsSkinManager::BroadcastNewSkin(bool Repaint) {
   m_skin->SkinData.Active = true;
   InstallHook();
   if (Repaint) RepaintAllForms();
+  thaw.Dismiss();
 }
 
 void TsSkinManager::BroadcastRemoveSkin() {
@@ -52,9 +57,14 @@ void TsSkinManager::BroadcastRemoveSkin() {
 
 void TsSkinManager::RepaintAllForms() {
   BroadcastToAllForms(SkinMessage(CmdBeforeRefresh, this));
-  if (!IsLoading()) LockSkinnedForms(this);
+  const bool freeze = !IsLoading();
+  if (freeze) LockSkinnedForms(this);
+  win::DismissableScopeGuard thaw([this, freeze] {
+    if (freeze) UnlockSkinnedForms(this, false);
+  });
   BroadcastToAllForms(SkinMessage(CmdRefresh, this));
-  if (!IsLoading()) UnlockSkinnedForms(this, true);
+  thaw.Dismiss();
+  if (freeze) UnlockSkinnedForms(this, true);
   for (win::HWND dialog : VisibleAdaptedDialogs())
     win::RedrawWindow(dialog, nullptr, nullptr,
                       win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_FRAME | win::RDW_ALLCHILDREN | win::RDW_UPDATENOW);

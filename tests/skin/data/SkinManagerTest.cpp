@@ -192,6 +192,26 @@ TEST_F(SkinManager, EveryRemovalRefillsTheConstantIndexes) {
   }
 }
 
+// A windowless control whose answer to a new skin fails.
+class TFailingShape : public cl::test::TTestShape {
+ public:
+  using TTestShape::TTestShape;
+  void WndProc(TMessage& m) override {
+    if (IsSkinCommand(m.Msg) && SkinCommandCode(m.WParam) == CmdSetNewSkin) throw EConvertError("bad skin");
+    TTestShape::WndProc(m);
+  }
+};
+
+TEST_F(SkinManager, AFailingReceiverLeavesNoSkinChangeAnimating) {
+  MakeForms();
+  form->Show();
+  Pump();
+  auto* failing = NewComponent<TFailingShape>(form);
+  failing->SetParent(form);
+  EXPECT_THROW(form->Manager->SetSkinName("Pulsar"), EConvertError);
+  EXPECT_FALSE(SkinChangeAnimating());
+}
+
 TEST_F(SkinManager, TheFirstManagerKeepsTheDefaultRole) {
   auto owner = MakeShownForm();
   auto* first = NewComponent<TsSkinManager>(owner.get());
