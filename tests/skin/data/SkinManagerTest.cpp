@@ -283,6 +283,39 @@ TEST_F(SkinManager, APopupItemFreedBeforeItsMessageArrivesIsNotReached) {
   Pump();
 }
 
+// Notes the application window's messages that reach it, hooked after the manager.
+struct TAppWindowWatcher {
+  bool Hook(TMessage& m) {
+    seen.push_back(m.Msg);
+    return false;
+  }
+  std::vector<win::UINT> seen;
+};
+
+TEST_F(SkinManager, TheApplicationWindowHookTakesThePopupMessages) {
+  MakeForms();
+  TAppWindowWatcher watcher;
+  Application->HookMainWindow(TWindowHook(&watcher, &TAppWindowWatcher::Hook));
+  const win::UINT popupMessages[] = {win::WM_THEMECHANGED, PreparePopupByItemMessage, PreparePopupByWindowMessage};
+  const struct {
+    const char* name;
+    std::function<void()> before;
+    bool consumed;
+  } cases[] = {
+      {"skinned popups", [] {}, true},
+      {"popups not skinned", [&] { form->Manager->SetSkinnedPopups(false); }, false},
+      {"skinned again", [&] { form->Manager->SetSkinnedPopups(true); }, true},
+      {"manager gone", [&] { form->RemoveComponent(form->Manager); }, false},
+  };
+  for (const auto& c : cases) {
+    c.before();
+    watcher.seen.clear();
+    for (win::UINT msg : popupMessages) win::SendMessageA(Application->Handle(), msg, 0, 0x7FFF);
+    EXPECT_EQ(watcher.seen.size(), c.consumed ? 0u : std::size(popupMessages)) << c.name;
+  }
+  Application->UnhookMainWindow(TWindowHook(&watcher, &TAppWindowWatcher::Hook));
+}
+
 TEST_F(SkinManager, HotWindowTellsTheOldAndTheNewWindow) {
   MakeForms();
   TsSkinManager* manager = form->Manager;
