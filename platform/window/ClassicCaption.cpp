@@ -20,7 +20,7 @@ constexpr int kTextGap = 2;  // between the title and the icon, the frame or the
 bool IsEmpty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
 
 HFONT MakeCaptionFont(LONG weight) {
-  LOGFONTW lf;
+  LOGFONTW lf{};
   lf.lfHeight = -11;
   lf.lfWeight = weight;
   lf.lfCharSet = DEFAULT_CHARSET;

@@ -264,6 +264,14 @@ void PngReader::ReadTransparencyChunk() {
   }
 }
 
+// The tRNS sample names a colour of the file; the pixels it must match have been through the gamma
+// table by now.
+win::COLORREF PngReader::KeyAsDecoded() const {
+  const win::COLORREF key = m_transparentColorValue;
+  return win::RGB(m_colors.Component8(win::GetRValue(key)), m_colors.Component8(win::GetGValue(key)),
+                  m_colors.Component8(win::GetBValue(key)));
+}
+
 int PngReader::SetupPngColorDepth(int colorType, int bitDepth) {
   auto accepted = [&](std::initializer_list<int> depths) {
     for (int d : depths)
@@ -351,7 +359,7 @@ void PngReader::DecodeImageData() {
   }
   const int width = int(m_header.Width), height = int(m_header.Height);
   m_target.SetSize(width, height);
-  if (m_transparentColorValue != win::COLORREF(cl::clNone)) m_target.SetTransparentColor(m_transparentColorValue);
+  if (m_transparentColorValue != win::COLORREF(cl::clNone)) m_target.SetTransparentColor(KeyAsDecoded());
 
   const std::uint64_t sampleFactor = m_header.BitDepth == 16 ? m_bytesPerPixel / 2 : m_bytesPerPixel;
   const std::size_t rowSize = std::size_t((std::uint64_t(width) * m_header.BitDepth + 7) / 8 * sampleFactor + 1);

@@ -37,6 +37,19 @@ TEST(ScopeGuard, ACleanupThatRaisesOnAPlainExitRaisesToTheCaller) {
   EXPECT_THROW({ const ScopeGuard guard([] { throw Failure(); }); }, Failure);
 }
 
+TEST(ScopeGuard, ACleanupThatRaisesWhileUnwindingLeavesTheFirstExceptionToTheCaller) {
+  struct CleanupFailure : std::runtime_error {
+    CleanupFailure() : std::runtime_error("cleanup") {}
+  };
+  EXPECT_THROW(
+      {
+        const ScopeGuard guard([] { throw CleanupFailure(); });
+        const DismissableScopeGuard undo([] { throw CleanupFailure(); });
+        throw Failure();
+      },
+      Failure);
+}
+
 TEST(DismissableScopeGuard, UndoesOnlyWorkThatDidNotFinish) {
   struct Case {
     const char* name;
