@@ -9,6 +9,7 @@
 #include "skin/data/PathUtils.h"
 #include "skin/data/SkinColors.h"
 #include "skin/data/SkinNotices.h"
+#include "skin/data/StoredSkins.h"
 #include "skin/forms/sSkinMenus.h"
 #include "skin/paint/ManagerLink.h"
 #include "skin/paint/MasterBitmap.h"
@@ -22,7 +23,15 @@ constexpr const char* DefaultIcoLineSkin = "ICOLINE";
 
 TsSkinManager* g_defaultManager = nullptr;
 
-// The ordinal properties, in the order a form stores them.
+cl::TPropInfo InternalSkinsProperty() {
+  cl::TPropInfo p;
+  p.Name = "InternalSkins";
+  p.Kind = cl::TTypeKind::Class;
+  p.GetObject = [](const cl::TObject& o) -> cl::TObject* { return &static_cast<const TsSkinManager&>(o).InternalSkins(); };
+  return p;
+}
+
+// The ordinal properties and the stored skins, in the order a form stores them.
 const bool g_published = (cl::PublishProperties(
                               TsSkinManager::StaticClass(),
                               {cl::OrdProperty("SkinnedPopups", &TsSkinManager::SkinnedPopups, &TsSkinManager::SetSkinnedPopups),
@@ -30,7 +39,8 @@ const bool g_published = (cl::PublishProperties(
                                cl::OrdProperty("IsDefault", &TsSkinManager::IsDefault, &TsSkinManager::SetIsDefault),
                                cl::OrdProperty("Active", &TsSkinManager::Active, &TsSkinManager::SetActive),
                                cl::OrdProperty("Saturation", &TsSkinManager::Saturation, &TsSkinManager::SetSaturation),
-                               cl::OrdProperty("HueOffset", &TsSkinManager::HueOffset, &TsSkinManager::SetHueOffset)}),
+                               cl::OrdProperty("HueOffset", &TsSkinManager::HueOffset, &TsSkinManager::SetHueOffset),
+                               InternalSkinsProperty()}),
                           true);
 
 void LinkPainters() {
@@ -60,6 +70,7 @@ TsSkinManager* TsSkinManager::DefaultManager() { return g_defaultManager; }
 
 TsSkinManager::TsSkinManager(cl::TComponent* owner)
     : TComponent(owner),
+      m_internalSkins(std::make_unique<TsStoredSkins>(this)),
       m_skinableMenus(std::make_unique<TsSkinableMenus>(this)),
       m_commonSections(std::make_unique<cl::TStringList>()),
       m_menuSupport(std::make_unique<TacMenuSupport>()),
@@ -135,7 +146,7 @@ void TsSkinManager::LoadSkin() {
   request.SkinDirectory = m_skinDirectory;
   request.SkinName = m_skinName;
   request.ApplicationPath = GetApplicationPath();
-  request.StoredSkins = m_internalSkins;
+  request.StoredSkins = m_internalSkins.get();
   request.CommonSections = CommonSectionLines(*m_commonSections);
   request.HueOffset = m_hueOffset;
   request.Saturation = m_saturation;

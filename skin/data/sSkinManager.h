@@ -22,6 +22,7 @@ class TStringList;
 namespace skin {
 
 class TacMenuSupport;
+class TsStoredSkins;
 class TsSkinableMenus;
 
 // True while a removed skin is being announced.
@@ -69,7 +70,7 @@ class TsSkinManager : public cl::TComponent {
   static std::string Version() { return "6.21"; }
 
   // The skins stored in the form, read before SkinDirectory and SkinName.
-  std::vector<TsStoredSkinSource>& InternalSkins() { return m_internalSkins; }
+  TsStoredSkins& InternalSkins() const { return *m_internalSkins; }
   cl::TStringList& CommonSections() const { return *m_commonSections; }
   ThirdPartyList& ThirdParty() const { return *m_thirdParty; }
   // The class names of kind i, from ThirdParty once the manager is loaded.
@@ -105,7 +106,7 @@ class TsSkinManager : public cl::TComponent {
   std::string m_skinName;
   std::string m_skinDirectory;
   bool m_active = true;
-  std::vector<TsStoredSkinSource> m_internalSkins;
+  std::unique_ptr<TsStoredSkins> m_internalSkins;
   std::unique_ptr<TsSkinableMenus> m_skinableMenus;
   bool m_skinnedPopups = true;
   std::unique_ptr<cl::TStringList> m_commonSections;

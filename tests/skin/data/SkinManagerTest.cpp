@@ -5,6 +5,7 @@
 #include "classlib/menus/MenuItem.h"
 #include "platform/ScopeGuard.h"
 #include "platform/window/Hooks.h"
+#include "skin/data/PulsarSkin.h"
 #include "skin/data/StoredSkins.h"
 #include "skin/forms/SkinHook.h"
 #include "skin/forms/sSkinMenus.h"
@@ -46,7 +47,7 @@ class TManagedForm : public TForm {
             })
             .Add(&TManagedForm::Manager, "sSkinManager1", "",
                  [](TsSkinManager& m) {
-                   m.InternalSkins().push_back({"Pulsar", PulsarSkinData()});
+                   AddPackedSkin(m.InternalSkins(), "Pulsar", PulsarSkinData());
                    m.SetSkinName("Pulsar");
                  })
             .Add(&TManagedForm::Plain, "Plain", "")
@@ -167,7 +168,7 @@ TEST_F(SkinManager, EveryRemovalRefillsTheConstantIndexes) {
   } cases[] = {
       {"name setter without a source",
        [](TsSkinManager& m) {
-         m.InternalSkins().clear();
+         m.InternalSkins().Clear();
          m.SetSkinName("Missing");
        }},
       {"IsDefault while switched off",
@@ -181,7 +182,7 @@ TEST_F(SkinManager, EveryRemovalRefillsTheConstantIndexes) {
   for (const auto& c : cases) {
     auto owner = MakeShownForm();
     auto* manager = NewComponent<TsSkinManager>(owner.get());
-    manager->InternalSkins().push_back({"Pulsar", PulsarSkinData()});
+    AddPackedSkin(manager->InternalSkins(), "Pulsar", PulsarSkinData());
     manager->SetSkinName("Pulsar");
     ASSERT_GE(manager->Skin().ConstData.IndexGLOBALINFO, 0) << c.name;
     c.remove(*manager);
@@ -244,10 +245,10 @@ TEST_F(SkinManager, DestroyingTheDefaultManagerRemovesItsHookAndSkin) {
 TEST_F(SkinManager, OneHookWhenTheDefaultRoleMoves) {
   auto owner = MakeShownForm();
   auto* first = NewComponent<TsSkinManager>(owner.get());
-  first->InternalSkins().push_back({"Pulsar", PulsarSkinData()});
+  AddPackedSkin(first->InternalSkins(), "Pulsar", PulsarSkinData());
   first->SetSkinName("Pulsar");
   auto* second = NewComponent<TsSkinManager>(owner.get());
-  second->InternalSkins().push_back({"Pulsar", PulsarSkinData()});
+  AddPackedSkin(second->InternalSkins(), "Pulsar", PulsarSkinData());
   second->SetSkinName("Pulsar");
   second->SetIsDefault(true);
   ASSERT_TRUE(second->IsDefault());
@@ -351,11 +352,13 @@ TEST_F(SkinManager, PublishedDefaultsAndTheClassListsAfterLoading) {
   const std::pair<const char*, Int64> published[] = {{"SkinnedPopups", 1}, {"AllowGlowing", 1}, {"IsDefault", 1},
                                                      {"Active", 1},        {"Saturation", 0},   {"HueOffset", 0}};
   const auto props = GetPropList(manager);
-  ASSERT_EQ(props.size(), std::size(published));
-  for (std::size_t i = 0; i < props.size(); ++i) {
+  ASSERT_EQ(props.size(), std::size(published) + 1);
+  for (std::size_t i = 0; i < std::size(published); ++i) {
     EXPECT_EQ(props[i]->Name, published[i].first);
     EXPECT_EQ(GetOrdProp(manager, props[i]), published[i].second) << published[i].first;
   }
+  EXPECT_EQ(props.back()->Name, "InternalSkins");
+  EXPECT_EQ(GetObjectProp(manager, props.back()), &manager->InternalSkins());
   EXPECT_EQ(manager->SkinningRules(), AllSkinningRules);
   EXPECT_EQ(manager->MenuSupport().IcoLineSkin, "ICOLINE");
   EXPECT_TRUE(manager->AnimEffects().SkinChanging.Active);
@@ -372,7 +375,7 @@ TEST_F(SkinManager, SkinInfoReadsTheVersionWithAPoint) {
   auto owner = MakeShownForm();
   auto* manager = NewComponent<TsSkinManager>(owner.get());
   EXPECT_EQ(manager->SkinInfo(), "N/A");
-  manager->InternalSkins().push_back({"Pulsar", PulsarSkinData()});
+  AddPackedSkin(manager->InternalSkins(), "Pulsar", PulsarSkinData());
   win::TemporaryChange<char> comma(DecimalSeparator, ',');
   manager->SetSkinName("Pulsar");
   EXPECT_EQ(manager->SkinInfo(), "6.2");
