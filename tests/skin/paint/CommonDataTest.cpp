@@ -49,15 +49,15 @@ TEST_F(SkinStateTest, DefaultSectionByKindTable) {
     int kind;
     const char* section;
   } cases[] = {
-      {0, "TTESTPANEL"},     {2, "EDIT"},          {8, "EDIT"},       {9, "TTESTPANEL"},    {10, "EDIT"},
-      {41, "EDIT"},          {76, "EDIT"},         {77, "TTESTPANEL"}, {97, "EDIT"},         {140, "EDIT"},
-      {11, "COMBOBOX"},      {18, "COMBOBOX"},     {81, "COMBOBOX"},  {19, "BAR"},          {20, "BARTITLE"},
-      {32, "CHECKBOX"},      {152, "CHECKBOX"},    {33, "RADIOBUTTON"}, {51, "PANEL"},      {73, "PANEL"},
-      {52, "PANEL_LOW"},     {58, "PANEL_LOW"},    {53, "TOOLBAR"},   {60, "TOOLBAR"},      {56, "DRAGBAR"},
-      {57, "TABSHEET"},      {74, "GROUPBOX"},     {226, "GROUPBOX"}, {75, "SPLITTER"},     {92, "SPEEDBUTTON"},
-      {95, "SPEEDBUTTON"},   {93, "BUTTON"},       {94, "BUTTON"},    {98, "TOOLBUTTON"},   {141, "PAGECONTROL"},
-      {142, "TTESTPANEL"},   {143, "PAGECONTROL"}, {151, "STATUSBAR"}, {161, "GAUGE"},      {165, "TRACKBAR"},
-      {224, "TTESTPANEL"},   {227, "EDIT"},        {300, "TTESTPANEL"},
+      {0, "TTESTPANEL"},   {2, "EDIT"},          {8, "EDIT"},         {9, "TTESTPANEL"},  {10, "EDIT"},
+      {41, "EDIT"},        {76, "EDIT"},         {77, "TTESTPANEL"},  {97, "EDIT"},       {140, "EDIT"},
+      {11, "COMBOBOX"},    {18, "COMBOBOX"},     {81, "COMBOBOX"},    {19, "BAR"},        {20, "BARTITLE"},
+      {32, "CHECKBOX"},    {152, "CHECKBOX"},    {33, "RADIOBUTTON"}, {51, "PANEL"},      {73, "PANEL"},
+      {52, "PANEL_LOW"},   {58, "PANEL_LOW"},    {53, "TOOLBAR"},     {60, "TOOLBAR"},    {56, "DRAGBAR"},
+      {57, "TABSHEET"},    {74, "GROUPBOX"},     {226, "GROUPBOX"},   {75, "SPLITTER"},   {92, "SPEEDBUTTON"},
+      {95, "SPEEDBUTTON"}, {93, "BUTTON"},       {94, "BUTTON"},      {98, "TOOLBUTTON"}, {141, "PAGECONTROL"},
+      {142, "TTESTPANEL"}, {143, "PAGECONTROL"}, {151, "STATUSBAR"},  {161, "GAUGE"},     {165, "TRACKBAR"},
+      {224, "TTESTPANEL"}, {227, "EDIT"},        {300, "TTESTPANEL"},
   };
   for (const auto& c : cases) {
     auto owner = cl::MakeComponent<cl::test::TTestPanel>();
@@ -82,10 +82,10 @@ TEST_F(SkinStateTest, KindSetsTable) {
     int kind;
     bool noHot, noGlow, edit;
   } cases[] = {
-      {0, false, false, false},  {2, false, false, true},   {18, false, false, true},  {19, true, false, false},
-      {51, true, true, false},   {55, true, false, false},  {74, true, true, false},   {80, false, false, true},
-      {92, false, true, false},  {95, false, false, false}, {110, true, true, false},  {141, true, true, false},
-      {150, true, false, false}, {161, true, true, false},  {162, false, false, false}, {226, false, true, false},
+      {0, false, false, false},   {2, false, false, true},   {18, false, false, true},   {19, true, false, false},
+      {51, true, true, false},    {55, true, false, false},  {74, true, true, false},    {80, false, false, true},
+      {92, false, true, false},   {95, false, false, false}, {110, true, true, false},   {141, true, true, false},
+      {150, true, false, false},  {161, true, true, false},  {162, false, false, false}, {226, false, true, false},
       {300, false, false, false},
   };
   for (const auto& c : cases) {
@@ -211,8 +211,8 @@ TEST_F(SkinStateTest, FillFlagsTable) {
     std::vector<int> modes;
     std::uint16_t flags;
   } cases[] = {
-      {30, 50, {2, 0}, 7}, {0, 50, {0}, 2}, {0, 50, {1, 2}, 1}, {0, 50, {3}, 0}, {0, 0, {2}, 0},
-      {30, 0, {}, 4},      {0, 50, {}, 0},  {0, 0, {}, 0},
+      {30, 50, {2, 0}, 7}, {0, 50, {0}, 2}, {0, 50, {1, 2}, 1}, {0, 50, {3}, 0},
+      {0, 0, {2}, 0},      {30, 0, {}, 4},  {0, 50, {}, 0},     {0, 0, {}, 0},
   };
   auto owner = cl::MakeComponent<cl::test::TTestPanel>();
   for (const auto& c : cases) {
@@ -256,8 +256,8 @@ TEST_F(SkinStateTest, HotOrFocusedTable) {
     int kind;
     bool hovered, focused, enabled, hot;
   } cases[] = {
-      {51, true, false, true, false},  {300, true, false, true, true},  {0, true, false, true, true},
-      {51, false, true, true, true},   {0, false, false, true, false}, {0, true, true, false, false},
+      {51, true, false, true, false}, {300, true, false, true, true}, {0, true, false, true, true},
+      {51, false, true, true, true},  {0, false, false, true, false}, {0, true, true, false, false},
   };
   for (const auto& c : cases) {
     data.ControlKind = c.kind;
@@ -313,9 +313,12 @@ TEST_F(SkinStateTest, OwnLookTable) {
     std::uint16_t parentFlags;
     bool own;
   } cases[] = {
-      {"TRANSPARENT", 100, 0, 0, BgPlainColor, false}, {"TRANSPARENT", 100, 10, 0, BgPlainColor, true},
-      {"TRANSPARENT", 100, 0, 0, 0, true},             {"TRANSPARENT", 40, 0, 0, BgPlainColor, true},
-      {"TRANSPARENT", 0, 0, 0, 0, false},              {"TRANSPARENT", 0, 0, 5, 0, true},
+      {"TRANSPARENT", 100, 0, 0, BgPlainColor, false},
+      {"TRANSPARENT", 100, 10, 0, BgPlainColor, true},
+      {"TRANSPARENT", 100, 0, 0, 0, true},
+      {"TRANSPARENT", 40, 0, 0, BgPlainColor, true},
+      {"TRANSPARENT", 0, 0, 0, 0, false},
+      {"TRANSPARENT", 0, 0, 5, 0, true},
       {"THICK", 100, 0, 0, BgPlainColor, false},
   };
   for (const auto& c : cases) {
@@ -382,11 +385,12 @@ TEST_F(SkinStateTest, CacheIsRepaintedOnlyWhenItsFlagsSaySo) {
     data.BGChanged = c.stale;
     data.SetUpdating(c.updating);
     int renders = 0;
-    EXPECT_EQ(RenderCacheIfStale(data, [&](cl::TBitmap& cache) {
-                ++renders;
-                EXPECT_EQ(cache.Width(), 40);
-                EXPECT_EQ(cache.Height(), 20);
-              }),
+    EXPECT_EQ(RenderCacheIfStale(data,
+                                 [&](cl::TBitmap& cache) {
+                                   ++renders;
+                                   EXPECT_EQ(cache.Width(), 40);
+                                   EXPECT_EQ(cache.Height(), 20);
+                                 }),
               c.painted)
         << c.name;
     EXPECT_EQ(renders, c.painted ? 1 : 0) << c.name;
