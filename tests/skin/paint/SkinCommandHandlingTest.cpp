@@ -1,5 +1,3 @@
-#include "skin/paint/SkinCommandHandling.h"
-
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,6 +8,7 @@
 #include "skin/paint/BackgroundQuery.h"
 #include "skin/paint/ControlBackground.h"
 #include "skin/paint/ControlGlow.h"
+#include "skin/paint/SkinCommandHandling.h"
 #include "skin/paint/SkinCommandSenders.h"
 #include "tests/skin/paint/CommonDataFixture.h"
 
@@ -339,6 +338,47 @@ TEST_F(SkinCommandHandling, ControlMessagesTable) {
   EXPECT_TRUE(HandleControlMessage(ui, &data));
   data.SetSkinSection("missing");
   EXPECT_FALSE(HandleControlMessage(ui, &data));
+}
+
+TEST_F(SkinCommandHandling, EditsTakeTheSkinsColoursUnlessTheyKeepTheirOwn) {
+  auto* edit = Add<TSkinnedEdit>(host, "EDIT", {10, 100, 90, 120});
+  TsCommonData& data = *edit->SkinData;
+  std::vector<win::LPARAM> added;
+  const cl::TWndMethod formProc = form->WindowProc();
+  form->SetWindowProc([&](cl::TMessage& m) {
+    if (IsSkinCommand(m.Msg) && SkinCommandCode(m.WParam) == CmdAddControl) added.push_back(m.LParam);
+    formProc(m);
+  });
+  const TsGeneralData& section = Skin().gd[Index("EDIT")];
+  const struct {
+    const char* name;
+    win::WORD code;
+    bool customColor, customFont;
+    cl::TColor colour, font;
+  } cases[] = {
+      {"refresh: the section's colours", CmdRefresh, false, false, section.Color, section.FontColor[0]},
+      {"removal: the system's window colours", CmdRemoveSkin, false, false, cl::clWindow, cl::clWindowText},
+      {"refresh keeps a custom colour", CmdRefresh, true, false, 0x123456, section.FontColor[0]},
+      {"removal keeps a custom font", CmdRemoveSkin, false, true, cl::clWindow, 0x654321},
+  };
+  for (const auto& c : cases) {
+    cl::TMessage newSkin = SkinMessage(CmdSetNewSkin, 0, reinterpret_cast<win::LPARAM>(FakeManager(0)));
+    HandleSkinCommand(newSkin, &data);
+    data.SetCustomColor(c.customColor);
+    data.SetCustomFont(c.customFont);
+    edit->SetColor(0x123456);
+    edit->Font()->SetColor(0x654321);
+    added.clear();
+    cl::TMessage m = SkinMessage(c.code, 0, reinterpret_cast<win::LPARAM>(FakeManager(0)));
+    EXPECT_FALSE(HandleSkinCommand(m, &data)) << c.name;
+    EXPECT_EQ(edit->Color(), c.colour) << c.name;
+    EXPECT_EQ(edit->Font()->Color(), c.font) << c.name;
+    // A refreshed windowed control is handed to its form's adapter.
+    EXPECT_EQ(added, c.code == CmdRefresh ? std::vector<win::LPARAM>{reinterpret_cast<win::LPARAM>(edit)}
+                                          : std::vector<win::LPARAM>{})
+        << c.name;
+  }
+  form->SetWindowProc(formProc);
 }
 
 TEST_F(SkinCommandHandling, SizeOfAGradientParentRechecksOnlyTopLeftChildren) {
