@@ -1,3 +1,5 @@
+#include "skin/paint/SkinCommandHandling.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -8,7 +10,6 @@
 #include "skin/paint/BackgroundQuery.h"
 #include "skin/paint/ControlBackground.h"
 #include "skin/paint/ControlGlow.h"
-#include "skin/paint/SkinCommandHandling.h"
 #include "skin/paint/SkinCommandSenders.h"
 #include "tests/skin/paint/CommonDataFixture.h"
 
