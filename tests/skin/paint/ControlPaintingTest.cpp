@@ -2,6 +2,7 @@
 
 #include "classlib/graphics/Bitmap.h"
 #include "classlib/graphics/Canvas.h"
+#include "skin/paint/CacheBlits.h"
 #include "skin/paint/CacheCorners.h"
 #include "skin/paint/MaskPainting.h"
 #include "tests/skin/paint/CommonDataFixture.h"
@@ -101,6 +102,61 @@ TEST_F(ControlPainting, CacheCornersTakeTheParentsBackground) {
   painttest::Fill(*host->SkinData->CacheBitmap, painttest::Pattern);
   PaintCacheCorners(data, 0, CornerTopLeft);
   EXPECT_EQ(PixelAt(*data.CacheBitmap, 0, 0), painttest::Pattern(20, 30));
+}
+
+TEST_F(ControlPainting, CacheBlitsLeaveOutChildrenThatPaintThemselves) {
+  TsCommonData& data = *host->SkinData;
+  data.PrepareCacheBitmap();
+  painttest::Fill(*data.CacheBitmap, [](int, int) { return cl::TColor{0x0000C0}; });
+  auto* shape = cl::NewComponent<cl::test::TTestShape>(host);
+  shape->SetBounds(100, 10, 20, 20);
+  shape->SetParent(host);
+  Pump();
+  auto screen = painttest::Make24(180, 140, [](int, int) { return cl::TColor{0}; });
+  BlitCacheExcludingControls(host, data, {0, 0, 180, 140}, {0, 0, 180, 140}, screen->Canvas()->Handle(), false, 0, 0);
+  EXPECT_EQ(PixelAt(*screen, 110, 20), cl::TColor{0});         // the graphic child paints itself
+  EXPECT_EQ(PixelAt(*screen, 30, 40), cl::TColor{0x0000C0});  // a windowed child is not left out
+  EXPECT_EQ(PixelAt(*screen, 5, 5), cl::TColor{0x0000C0});
+
+  painttest::Fill(*screen, [](int, int) { return cl::TColor{0}; });
+  BlitCacheExcludingWindows(host->Handle(), data, {0, 0, 180, 140}, {0, 0, 180, 140}, screen->Canvas()->Handle(),
+                            false, 0, 0);
+  EXPECT_EQ(PixelAt(*screen, 30, 40), cl::TColor{0});          // a child window is left out whole
+  EXPECT_EQ(PixelAt(*screen, 110, 20), cl::TColor{0x0000C0});  // a windowless one is not
+}
+
+TEST_F(ControlPainting, GroupBoxesKeepOnlyTheirFrameWhileThereIsAManager) {
+  TsCommonData& data = *host->SkinData;
+  data.PrepareCacheBitmap();
+  painttest::Fill(*data.CacheBitmap, [](int, int) { return cl::TColor{0x0000C0}; });
+  control->SetVisible(false);
+  const win::HWND box = win::CreateWindowExA(0, "BUTTON", "", win::WS_CHILD | win::WS_VISIBLE | 7, 40, 40, 80, 60,
+                                             host->Handle(), nullptr, nullptr, nullptr);
+  auto screen = painttest::Make24(180, 140, [](int, int) { return cl::TColor{0}; });
+  auto blit = [&] {
+    painttest::Fill(*screen, [](int, int) { return cl::TColor{0}; });
+    BlitCacheExcludingWindows(host->Handle(), data, {0, 0, 180, 140}, {0, 0, 180, 140}, screen->Canvas()->Handle(),
+                              false, 0, 0);
+  };
+  TsGeneralData groupBox;
+  groupBox.ClassName = "GROUPBOX";
+  Skin().gd.push_back(groupBox);
+  TsMaskData frame;
+  frame.ClassName = "GROUPBOX";
+  frame.PropertyName = "BORDERSMASK";
+  frame.R = {0, 0, 12, 12};
+  frame.ImageCount = 1;
+  frame.WL = frame.WT = frame.WR = frame.WB = 4;
+  Skin().ma.push_back(frame);
+  blit();
+  EXPECT_EQ(PixelAt(*screen, 41, 70), cl::TColor{0});          // its left frame strip
+  EXPECT_EQ(PixelAt(*screen, 118, 70), cl::TColor{0});         // its right one
+  EXPECT_EQ(PixelAt(*screen, 80, 98), cl::TColor{0});          // its bottom one
+  EXPECT_EQ(PixelAt(*screen, 80, 70), cl::TColor{0x0000C0});  // its inside shows the cache
+  SetManagerLink({});
+  blit();
+  EXPECT_EQ(PixelAt(*screen, 41, 70), cl::TColor{0x0000C0});  // without a manager it is not left out at all
+  win::DestroyWindow(box);
 }
 
 }  // namespace
