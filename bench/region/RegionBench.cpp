@@ -162,7 +162,8 @@ std::vector<RECT> PixmanRects(pixman_region32_t* region) {
 void Compare(const char* what, const Region& ours, pixman_region32_t* theirs) {
   const std::vector<RECT> expected = PixmanRects(theirs);
   const std::vector<RECT> got = ours.Rects();
-  std::printf("%-34s %zu rectangles, %s\n", what, got.size(), got == expected ? "same as pixman" : "DIFFERENT FROM PIXMAN");
+  std::printf("%-34s %zu rectangles, %s\n", what, got.size(),
+              got == expected ? "same as pixman" : "DIFFERENT FROM PIXMAN");
 }
 
 void CompareResults() {
