@@ -14,7 +14,7 @@
 #include "classlib/xml/XMLDocument.h"
 #include "platform/system/CodePage.h"
 
-namespace vesp {
+namespace app {
 
 using namespace cl;
 
@@ -108,4 +108,4 @@ void TRSSTreeForm::AddItem(IXMLNode* item) {
 
 void TRSSTreeForm::ClearTree() { TreeView1->Items()->Clear(); }
 
-}  // namespace vesp
+}  // namespace app

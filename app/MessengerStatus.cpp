@@ -12,7 +12,7 @@
 #include "platform/Api.h"
 #include "platform/dialogs/MessageBox.h"
 
-namespace vesp {
+namespace app {
 
 using namespace cl;
 
@@ -96,4 +96,4 @@ void TRSSTreeForm::DetectMessengerVersion() {
   if (Label7->Caption() == kMessenger8UpdatePage) ComboBox3->SetItemIndex(1);
 }
 
-}  // namespace vesp
+}  // namespace app

@@ -47,14 +47,14 @@ int main() {
     std::fprintf(stderr, "vesperine: cannot open the X display; running without a screen\n");
 
   cl::TFormsUnit forms;
-  TShellFoldersUnit shellFolders;
-  vesp::TUnicodeUnit unicode;
+  skin::TShellFoldersUnit shellFolders;
+  uni::TUnicodeUnit unicode;
   cl::Application->Initialize();
   cl::Application->SetTitle("Vesperine");
   // The program carries no icon resource; the standard application icon stands for it in the
   // caption, on the desktop and in the tray (a tray icon starts as a copy of it).
   cl::Application->SetIcon(win::LoadIconA(nullptr, win::IDI_APPLICATION));
-  cl::Application->CreateForm(vesp::RSSTreeForm);
+  cl::Application->CreateForm(app::RSSTreeForm);
   cl::Application->Run();
   return 0;
 }

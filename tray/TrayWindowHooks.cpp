@@ -11,7 +11,9 @@
 #include "tray/SimpleTimer.h"
 #include "tray/TrayIcon.h"
 
-namespace cl {
+using namespace cl;
+
+namespace tray {
 
 win::UINT TaskbarCreatedMessage = win::RegisterWindowMessageA("TaskbarCreated");
 
@@ -162,4 +164,4 @@ void TTrayIcon::SetNotifyVersion() {
   win::Shell_NotifyIconA(win::NIM_SETVERSION, &m_iconData);
 }
 
-}  // namespace cl
+}  // namespace tray

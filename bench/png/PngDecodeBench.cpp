@@ -14,6 +14,8 @@
 
 #include "skin/data/PNGGraphic.h"
 
+using namespace skin;
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;

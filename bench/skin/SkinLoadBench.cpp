@@ -15,6 +15,8 @@
 #include "skin/data/SkinSources.h"
 #include "skin/data/StoredSkins.h"
 
+using namespace skin;
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;

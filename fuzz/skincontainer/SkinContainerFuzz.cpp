@@ -7,6 +7,8 @@
 #include "skin/data/SkinSources.h"
 #include "skin/data/acSkinPack.h"
 
+using namespace skin;
+
 namespace {
 
 struct IgnoredNotices : TsSkinNotices {

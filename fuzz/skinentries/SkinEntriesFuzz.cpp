@@ -7,6 +7,8 @@
 #include "skin/data/LoadedSkin.h"
 #include "skin/data/SkinEntries.h"
 
+using namespace skin;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string value(reinterpret_cast<const char*>(data), size);
   const auto entry = ParseSkinEntry(value);

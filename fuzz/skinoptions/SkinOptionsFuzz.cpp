@@ -11,6 +11,8 @@
 #include "skin/data/SkinEntries.h"
 #include "skin/data/SkinOptions.h"
 
+using namespace skin;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   cl::TStringList lines;
   lines.SetText(std::string(reinterpret_cast<const char*>(data), size));

@@ -32,6 +32,8 @@
 namespace win::commctrl {
 namespace {
 
+using controls::Client;
+using controls::Style;
 using namespace listview;
 using controls::ControlStore;
 using controls::PointFromLParam;

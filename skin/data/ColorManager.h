@@ -8,6 +8,8 @@
 
 #include "skin/data/PngTarget.h"
 
+namespace skin {
+
 enum class PixelScheme : std::uint8_t {
   Unknown = 0, Indexed, Gray, GrayAlpha, RGB, RGBA, BGR, BGRA, Scheme8, CMYK, CIELab, YCbCr, PhotoYCC
 };
@@ -54,7 +56,7 @@ class TColorManager {
   // Converts one interleaved source row into Count target pixels; a target pixel whose bit is
   // clear in Mask (bit $80 for the first, rotating right) is left alone and uses no source pixel.
   void ConvertRow(const std::uint8_t* source, std::uint8_t* target, int count, std::uint8_t mask);
-  TPixelFormat PixelFormatFor(bool target) const;
+  cl::TPixelFormat PixelFormatFor(bool target) const;
 
   // ColorCount 8-bit triples, red first unless ComponentsReversed, re-spread over the target's
   // index range when source and target bit depths differ.
@@ -88,3 +90,5 @@ class TColorManager {
 constexpr std::uint16_t MulDiv16(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
   return static_cast<std::uint16_t>(a * b / c);
 }
+
+}  // namespace skin

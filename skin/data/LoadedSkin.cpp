@@ -4,6 +4,8 @@
 
 #include "skin/data/RectUtils.h"
 
+namespace skin {
+
 namespace {
 
 int Count1(int imageCount) { return imageCount == 0 ? 1 : imageCount; }
@@ -178,3 +180,5 @@ void TsLoadedSkin::FillSectionBorderIndexes() {
     s.ImgBR = FindMaskIndex(index, s.ClassName, "IMGBTMRIGHT");
   }
 }
+
+}  // namespace skin

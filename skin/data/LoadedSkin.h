@@ -6,6 +6,8 @@
 
 #include "skin/data/sMaskData.h"
 
+namespace skin {
+
 struct TsLoadedSkin {
   TsGeneralDataArray gd;
   TsMaskArray ma;
@@ -38,3 +40,5 @@ struct TsLoadedSkin {
 // One state's image of a mask: the width of R by image count and the height by rows.
 int MaskImageWidth(const TsMaskData& m);
 int MaskImageHeight(const TsMaskData& m);
+
+}  // namespace skin

@@ -8,6 +8,13 @@
 #include "skin/data/PngCrc.h"
 #include "skin/data/PngRowFilter.h"
 
+namespace skin {
+
+using cl::EInvalidGraphic;
+using cl::EReadError;
+using cl::TPixelFormat;
+using cl::TProgressStage;
+
 namespace {
 
 constexpr std::uint32_t ChunkName(const char (&name)[5]) {
@@ -446,3 +453,5 @@ void PngReader::InflateRowBytes(std::uint8_t* buffer, std::size_t count) {
     count -= produced;
   }
 }
+
+}  // namespace skin

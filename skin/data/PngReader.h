@@ -13,6 +13,8 @@
 #include "skin/data/PngInput.h"
 #include "skin/data/PngTarget.h"
 
+namespace skin {
+
 class TLZ77Decoder;
 
 // Limits on what a picture may ask for before any pixel is allocated: a width or height above
@@ -37,9 +39,8 @@ struct PngImageProperties {
   std::uint8_t FilterMethod = 0;
 };
 
-using cl::TProgressStage;
-using ProgressHandler =
-    std::function<void(TProgressStage stage, int percent, bool redraw, const win::RECT& rect, const std::string& message)>;
+using ProgressHandler = std::function<void(cl::TProgressStage stage, int percent, bool redraw, const win::RECT& rect,
+                                           const std::string& message)>;
 
 class PngReader {
  public:
@@ -75,7 +76,7 @@ class PngReader {
   void DecodeRow(std::size_t size, int y, std::uint8_t mask);
   void InflateRowBytes(std::uint8_t* buffer, std::size_t count);
   std::uint64_t ImageDataBytes() const;
-  void Report(TProgressStage stage, int percent, bool redraw, const char* message);
+  void Report(cl::TProgressStage stage, int percent, bool redraw, const char* message);
   void EndDecoder();
 
   PngInput& m_stream;
@@ -104,3 +105,5 @@ class PngReader {
   std::vector<std::uint8_t> m_rows[2];
   int m_current = 0;
 };
+
+}  // namespace skin

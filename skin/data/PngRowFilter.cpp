@@ -1,5 +1,7 @@
 #include "skin/data/PngRowFilter.h"
 
+namespace skin {
+
 namespace {
 
 // The loops are written per filter distance so that the compiler keeps the left neighbour in a
@@ -63,3 +65,5 @@ void UnfilterRow(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* pri
     default: Unfilter<8>(filter, row, prior, count); break;
   }
 }
+
+}  // namespace skin

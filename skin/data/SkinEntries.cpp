@@ -10,6 +10,8 @@
 #include "skin/data/RectUtils.h"
 #include "skin/data/WordUtils.h"
 
+namespace skin {
+
 namespace {
 
 struct Malformed {};
@@ -283,3 +285,5 @@ void LoadCommonSectionEntries(const std::vector<std::string>& CommonSections, co
     }
   }
 }
+
+}  // namespace skin

@@ -9,6 +9,12 @@
 #include "skin/data/SkinPictures.h"
 #include "skin/data/sMaskData.h"
 
+namespace cl {
+class TMemIniFile;
+}
+
+namespace skin {
+
 enum class TsEntryKind {
   Texture,      // "~"
   Glyph,        // "@"
@@ -35,9 +41,6 @@ std::optional<TsSkinEntry> ParseSkinEntry(const std::string& Value);
 // third of one image each way. An image count of 0 counts as 1. False when they do not fit 16 bits.
 bool ApplyDefaultMargins(TsMaskData& Mask);
 
-namespace cl {
-class TMemIniFile;
-}
 struct TsLoadedSkin;
 
 // Loads the master bitmap named by GLOBALINFO's MASTERBITMAP, then appends one mask per picture entry
@@ -60,3 +63,5 @@ void LoadSkinPatterns(const cl::TMemIniFile& Ini, const TsPictureSource& Source,
 // patterns), both from the skin folder, never from a packed skin.
 void LoadCommonSectionEntries(const std::vector<std::string>& CommonSections, const std::string& SkinPath,
                               TsSkinManager* Manager, TsLoadedSkin& Skin);
+
+}  // namespace skin

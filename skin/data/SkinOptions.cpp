@@ -7,6 +7,8 @@
 #include "classlib/SysUtils.h"
 #include "skin/data/SkinColors.h"
 
+namespace skin {
+
 namespace {
 
 const std::string Absent = "?";
@@ -192,3 +194,5 @@ void MergeCommonSections(const TIniSections& Extra, TsGeneralDataArray& Sections
     if (isNew) Sections.push_back(std::move(record));
   }
 }
+
+}  // namespace skin

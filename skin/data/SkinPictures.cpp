@@ -8,6 +8,8 @@
 #include "skin/data/acSkinPack.h"
 #include "skin/data/sMaskData.h"
 
+namespace skin {
+
 namespace {
 
 // Bytes that someone else keeps, read in place.
@@ -70,3 +72,5 @@ std::shared_ptr<cl::TBitmap> LoadSkinPng(const TsPictureSource& Source, const st
   ClearWhitePixels(bmp.get());
   return bmp;
 }
+
+}  // namespace skin

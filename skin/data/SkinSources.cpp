@@ -11,6 +11,8 @@
 #include "skin/data/SkinOptions.h"
 #include "skin/data/acSkinPack.h"
 
+namespace skin {
+
 namespace {
 
 bool IsDelimiter(char c) { return c == '\\' || c == '/'; }
@@ -170,3 +172,5 @@ TsSkinLoadResult LoadSkin(const TsSkinRequest& Request, TsSkinNotices& Notices) 
   result.Skin = std::move(skin);
   return result;
 }
+
+}  // namespace skin

@@ -11,6 +11,8 @@
 
 #include "skin/data/LoadedSkin.h"
 
+namespace skin {
+
 // The skin directory as an absolute path without a final delimiter. ApplicationPath is the program's
 // folder with its final "\".
 std::string ResolveSkinDirectory(const std::string& SkinDirectory, const std::string& ApplicationPath);
@@ -67,3 +69,5 @@ std::vector<std::string> ListSkinNames(const TsSkinRequest& Request, int Kind, s
 
 // Throws what reading the skin raises (conversion errors, damaged packed data); nothing is kept then.
 TsSkinLoadResult LoadSkin(const TsSkinRequest& Request, TsSkinNotices& Notices);
+
+}  // namespace skin

@@ -7,6 +7,8 @@
 #include "skin/data/PNGGraphic.h"
 #include "skin/data/PngDrawing.h"
 
+namespace skin {
+
 namespace {
 
 cl::TOwned<TsAlphaImageList> MakeStdGlyphList() {
@@ -31,3 +33,5 @@ TsAlphaImageList* StdGlyphList() {
   static const cl::TOwned<TsAlphaImageList> list = MakeStdGlyphList();
   return list.get();
 }
+
+}  // namespace skin

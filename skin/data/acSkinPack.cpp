@@ -7,6 +7,8 @@
 
 #include "classlib/SysUtils.h"
 
+namespace skin {
+
 namespace {
 
 class PackedReader {
@@ -141,3 +143,5 @@ TacUnpackResult UnpackSkinData(std::unique_ptr<TacSkinConvertor>& Convertor, std
   c.ImageCount = static_cast<int>(c.ImageList.size());
   return TacUnpackResult::Unpacked;
 }
+
+}  // namespace skin

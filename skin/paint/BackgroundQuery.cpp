@@ -8,6 +8,8 @@
 #include "skin/paint/DcFills.h"
 #include "skin/paint/ManagerLink.h"
 
+namespace skin {
+
 namespace {
 
 win::LPARAM QueryParam(BackgroundQuery& Query) { return reinterpret_cast<win::LPARAM>(&Query); }
@@ -84,3 +86,5 @@ void BackgroundToCacheRef(const BackgroundQuery& Query, CacheRef& Ref) {
   Ref.FillColor = cl::ColorToRGB(Query.Color);
   Ref.Bitmap = nullptr;
 }
+
+}  // namespace skin

@@ -7,6 +7,8 @@
 #include "classlib/graphics/Colors.h"
 #include "platform/gdi/Gdi.h"
 
+namespace skin {
+
 void FillRectColor(win::HDC DC, const cl::TRect& R, cl::TColor Colour) {
   const int saved = win::SaveDC(DC);
   const win::HBRUSH brush = win::CreateSolidBrush(static_cast<win::COLORREF>(cl::ColorToRGB(Colour)));
@@ -92,3 +94,5 @@ void ClipOutGraphicChildren(win::HDC DC, cl::TWinControl* Parent, int /*Unused*/
                          child->Top() + child->Height() + OffsetY);
   }
 }
+
+}  // namespace skin

@@ -13,6 +13,8 @@
 #include "skin/paint/MasterBitmap.h"
 #include "skin/paint/PixelPlane.h"
 
+namespace skin {
+
 namespace {
 
 constexpr cl::TColor kKey = 0xFF00FF;
@@ -173,3 +175,5 @@ void PaintSkinRect(cl::TBitmap* Bmp, cl::TRect R, bool Filling, const CacheRef& 
   side(p.right, p.sRight);
   if (centre) side(p.centre, p.sCentre);
 }
+
+}  // namespace skin

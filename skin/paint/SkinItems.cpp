@@ -10,6 +10,8 @@
 #include "skin/paint/PaintBitmaps.h"
 #include "skin/paint/SectionBackground.h"
 
+namespace skin {
+
 namespace {
 
 const TsLoadedSkin* SkinOf(TsSkinManager*& Manager) {
@@ -99,3 +101,5 @@ int PaintSkinItemByName(cl::TBitmap* Bmp, const std::string& SectionName, const 
   PaintSkinItem(idx, section, ci, true, State, {0, 0, Bmp->Width(), Bmp->Height()}, {0, 0}, Bmp, Manager, -1, -1);
   return idx;
 }
+
+}  // namespace skin

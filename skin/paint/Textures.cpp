@@ -8,6 +8,8 @@
 #include "skin/data/sMaskData.h"
 #include "skin/paint/MasterBitmap.h"
 
+namespace skin {
+
 namespace {
 
 constexpr cl::TRect kAllCovered{-1, -1, -1, -1};
@@ -120,3 +122,5 @@ void TileGraphic(cl::TCanvas* Canvas, const cl::TRect& R, cl::TGraphic* Graphic)
     for (int j = 0; j <= (R.bottom - R.top) / h; ++j) Canvas->Draw(R.left + i * w, R.top + j * h, Graphic);
   win::RestoreDC(dc, saved);
 }
+
+}  // namespace skin

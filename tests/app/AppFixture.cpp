@@ -10,7 +10,9 @@
 #include "classlib/stdctrls/BitBtn.h"
 #include "classlib/stdctrls/ComboBox.h"
 
-namespace vesp::test {
+using cl::String;
+
+namespace app::test {
 
 namespace {
 
@@ -58,7 +60,7 @@ FakeMessenger::~FakeMessenger() {
 
 void AppTest::SetUp() {
   ControlTest::SetUp();
-  m_unicode = std::make_unique<TUnicodeUnit>();
+  m_unicode = std::make_unique<uni::TUnicodeUnit>();
   char buffer[4096];
   if (getcwd(buffer, sizeof buffer)) m_savedFolder = buffer;
   ASSERT_EQ(chdir(m_folder.Path().c_str()), 0);
@@ -152,4 +154,4 @@ void AppTest::Advance(std::uint64_t ms) {
   }
 }
 
-}  // namespace vesp::test
+}  // namespace app::test

@@ -8,7 +8,9 @@
 #include "classlib/stdctrls/Label.h"
 #include "tests/app/AppFixture.h"
 
-namespace vesp::test {
+using cl::String;
+
+namespace app::test {
 namespace {
 
 struct Item {
@@ -150,4 +152,4 @@ TEST_F(AppTest, ASecondLoadReplacesTheFirst) {
 }
 
 }  // namespace
-}  // namespace vesp::test
+}  // namespace app::test

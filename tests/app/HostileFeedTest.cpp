@@ -10,7 +10,7 @@
 #include "classlib/xml/XMLDocument.h"
 #include "tests/app/AppFixture.h"
 
-namespace vesp::test {
+namespace app::test {
 namespace {
 
 std::string BillionLaughs() {
@@ -88,4 +88,4 @@ TEST_F(HostileFeed, ServersThatFloodOrNeverAnswerEndInAReason) {
 }
 
 }  // namespace
-}  // namespace vesp::test
+}  // namespace app::test

@@ -3,7 +3,9 @@
 #include "classlib/stdctrls/ComboBox.h"
 #include "tests/app/AppFixture.h"
 
-namespace vesp::test {
+using cl::String;
+
+namespace app::test {
 namespace {
 
 const String kProfile = "\\Software\\Yahoo\\Pager\\profiles\\alice\\Custom Msgs";
@@ -88,4 +90,4 @@ TEST_F(AppTest, ReadRegLeavesTheVariableAloneWhenTheValueIsMissing) {
 }
 
 }  // namespace
-}  // namespace vesp::test
+}  // namespace app::test

@@ -1,6 +1,8 @@
 #include "tests/tray/TrayIconFixture.h"
 
-namespace cl::test {
+using namespace cl;
+
+namespace tray::test {
 namespace {
 
 using Log = std::vector<String>;
@@ -162,4 +164,4 @@ TEST_F(MinimizeToTray, AStreamedIconThatSaysNoAtStartUpKeepsTheProgramInTheTray)
 }
 
 }  // namespace
-}  // namespace cl::test
+}  // namespace tray::test

@@ -22,6 +22,8 @@
 #include "tests/skin/paint/PaintFixtures.h"
 #include "tests/support/Golden.h"
 
+namespace skin::test {
+
 namespace {
 
 using painttest::PixelAt;
@@ -401,3 +403,5 @@ TEST(StdGlyphList, DrawnOverTwoBackgrounds) {
 }
 
 }  // namespace
+
+}  // namespace skin::test

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace skin::test {
+
 namespace {
 
 struct SkinBuilder {
@@ -208,3 +210,5 @@ TEST(SkinConstData, SectionBordersAndCornersSkipGlobalInfo) {
 }
 
 }  // namespace
+
+}  // namespace skin::test

@@ -12,6 +12,8 @@
 #include "tests/platform/system/ScopedEnvironment.h"
 #include "tests/support/Golden.h"
 
+namespace skin::test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -190,3 +192,5 @@ TEST_F(PulsarSkin, PicturesLieInTheMasterBitmapWithDistinctStatesAndCutCorners) 
 }
 
 }  // namespace
+
+}  // namespace skin::test

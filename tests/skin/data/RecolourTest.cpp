@@ -11,6 +11,8 @@
 #include "skin/paint/ColorMath.h"
 #include "tools/skinpack/SkinPackWriter.h"
 
+namespace skin::test {
+
 namespace {
 
 struct NoNotices : TsSkinNotices {
@@ -156,3 +158,5 @@ TEST(Recolour, APictureOfItsOwnWithAlphaKeepsItsAlphaBytes) {
 }
 
 }  // namespace
+
+}  // namespace skin::test

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace skin::test {
+
 namespace {
 
 struct Expected {
@@ -121,3 +123,5 @@ TEST(SkinEntries, ValuesThatAreNoPicturesOrMalformedAreSkipped) {
 }
 
 }  // namespace
+
+}  // namespace skin::test

@@ -10,6 +10,8 @@
 #include "skin/data/SkinNotices.h"
 #include "skin/data/SkinSources.h"
 
+namespace skin::test {
+
 namespace {
 
 struct ShownBox {
@@ -131,3 +133,5 @@ TEST_F(SkinMessageBoxes, RejectedPackedSkinIsReportedInTheWarningBox) {
 }
 
 }  // namespace
+
+}  // namespace skin::test

@@ -7,6 +7,8 @@
 #include "classlib/StringList.h"
 #include "classlib/SysUtils.h"
 
+namespace skin::test {
+
 namespace {
 
 std::unique_ptr<cl::TMemIniFile> Ini(std::initializer_list<cl::String> lines) {
@@ -198,3 +200,5 @@ TEST(SkinCommonSections, OverrideOrAppend) {
 }
 
 }  // namespace
+
+}  // namespace skin::test

@@ -18,6 +18,8 @@
 #include "tests/support/JpegFile.h"
 #include "tools/skinpack/SkinPackWriter.h"
 
+namespace skin::test {
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -226,3 +228,5 @@ TEST(SkinPictures, ExtraTextTakesBitmapsAndPatternsFromTheSkinFolder) {
 }
 
 }  // namespace
+
+}  // namespace skin::test

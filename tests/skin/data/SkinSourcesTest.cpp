@@ -10,6 +10,8 @@
 #include "skin/data/acSkinPack.h"
 #include "tools/skinpack/SkinPackWriter.h"
 
+namespace skin::test {
+
 namespace {
 
 std::vector<std::uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
@@ -234,3 +236,5 @@ TEST(SkinNames, StoredSkinsFoldersAndPackedFilesByKind) {
 }
 
 }  // namespace
+
+}  // namespace skin::test

@@ -9,6 +9,8 @@
 #include "tests/support/Golden.h"
 #include "tests/support/JpegFile.h"
 
+namespace skin::test {
+
 namespace {
 
 using namespace painttest;
@@ -285,3 +287,5 @@ TEST_F(SectionPatterns, Pictures) {
 }
 
 }  // namespace
+
+}  // namespace skin::test

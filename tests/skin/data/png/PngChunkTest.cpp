@@ -11,6 +11,11 @@
 #include "tests/skin/data/png/PngLoad.h"
 #include "tests/skin/data/png/PngTestEncoder.h"
 
+namespace skin::test {
+
+using cl::EInvalidGraphic;
+using cl::TPixelFormat;
+
 namespace pngtest {
 namespace {
 
@@ -271,3 +276,5 @@ TEST(PngChunks, ProgressIsReportedFromPreparingToTheLastRow) {
 
 }  // namespace
 }  // namespace pngtest
+
+}  // namespace skin::test

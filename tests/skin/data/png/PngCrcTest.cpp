@@ -5,6 +5,8 @@
 
 #include "skin/data/PngCrc.h"
 
+namespace skin::test {
+
 namespace {
 
 TEST(PngCrc, KnownValuesAndChaining) {
@@ -29,3 +31,5 @@ TEST(PngCrc, KnownValuesAndChaining) {
 }
 
 }  // namespace
+
+}  // namespace skin::test

@@ -5,6 +5,8 @@
 #include "skin/data/PngRowFilter.h"
 #include "tests/skin/data/png/PngTestEncoder.h"
 
+namespace skin::test {
+
 namespace {
 
 TEST(PngRowFilter, PaethPredictorPrefersAThenB) {
@@ -67,3 +69,5 @@ TEST(PngRowFilter, UnknownFilterTypesLeaveTheRowAsInflated) {
 }
 
 }  // namespace
+
+}  // namespace skin::test

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+namespace skin::test {
+
 namespace pngtest {
 
 namespace {
@@ -207,3 +209,5 @@ std::vector<std::uint8_t> EncodePng(const TestImage& image, const EncodeOptions&
 }
 
 }  // namespace pngtest
+
+}  // namespace skin::test

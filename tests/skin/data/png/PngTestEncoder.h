@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace skin::test {
+
 namespace pngtest {
 
 struct TestImage {
@@ -67,3 +69,5 @@ std::vector<std::uint8_t> BigEndian32(std::uint32_t value);
 std::vector<std::uint8_t> DefaultPalette(int bitDepth);
 
 }  // namespace pngtest
+
+}  // namespace skin::test
