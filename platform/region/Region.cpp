@@ -11,9 +11,7 @@ RECT Rect(const pixman_box32_t& b) { return {b.x1, b.y1, b.x2, b.y2}; }
 
 }  // namespace
 
-Region::Region(const RECT& rect) {
-  if (!IsEmptyRect(rect)) m_region = PixmanRegion(Box(rect));
-}
+Region::Region(const RECT& rect) : m_region(IsEmptyRect(rect) ? PixmanRegion() : PixmanRegion(Box(rect))) {}
 
 void Region::SetRect(const RECT& rect) {
   if (IsEmptyRect(rect)) return SetEmpty();
