@@ -3,11 +3,12 @@
 #include "platform/controls/ButtonPainter.h"
 #include "platform/controls/ControlCaption.h"
 #include "platform/controls/ControlPaint.h"
-#include "platform/controls/ControlStore.h"
+#include "platform/controls/ControlState.h"
 #include "platform/controls/ControlSupport.h"
 #include "platform/controls/DialogCodes.h"
 #include "platform/controls/OwnerDraw.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/ObjectSelector.h"
 #include "platform/window/Activation.h"
 #include "platform/window/DefWindowProc.h"
 #include "platform/window/MessageQueue.h"
@@ -32,11 +33,6 @@ struct ButtonData {
   bool mousePress = false;  // the left button went down here and the capture is ours
   bool spacePress = false;
 };
-
-ControlStore<ButtonData>& States() {
-  static ControlStore<ButtonData> states;
-  return states;
-}
 
 DWORD Type(HWND hwnd) { return Style(hwnd) & BS_TYPEMASK; }
 
@@ -108,11 +104,10 @@ void Paint(HWND hwnd, const ButtonData& data, HDC dc) {
   GetClientRect(hwnd, &look.client);
   const bool pushLike = !IsCheckable(type) && type != BS_GROUPBOX;
   const HBRUSH background = AskColours(hwnd, dc, pushLike ? WM_CTLCOLORBTN : WM_CTLCOLORSTATIC, COLOR_3DFACE);
-  const HGDIOBJ oldFont = SelectObject(dc, ControlFont(data.font));
+  const ObjectSelector selectedFont(dc, ControlFont(data.font));
   if (pushLike) PaintPushButton(dc, look, background);
   else if (type == BS_GROUPBOX) PaintGroupBox(dc, look, background);
   else PaintCheckButton(dc, look, background);
-  SelectObject(dc, oldFont);
 }
 
 LRESULT OnSetText(HWND hwnd, WPARAM wp, LPARAM lp) {
@@ -312,7 +307,7 @@ LRESULT Dispatch(HWND hwnd, ButtonData& data, UINT msg, WPARAM wp, LPARAM lp) {
 }  // namespace
 
 LRESULT ButtonProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  return RunWithState(States(), hwnd, msg, wp, lp, Dispatch);
+  return RunWithState<ButtonData>(hwnd, msg, wp, lp, Dispatch);
 }
 
 }  // namespace win::controls

@@ -2,7 +2,7 @@
 
 #include "platform/controls/ClipboardText.h"
 #include "platform/controls/ControlPaint.h"
-#include "platform/controls/ControlStore.h"
+#include "platform/controls/ControlState.h"
 #include "platform/controls/ControlSupport.h"
 #include "platform/controls/DialogCodes.h"
 #include "platform/controls/EditMessages.h"
@@ -24,11 +24,6 @@ namespace win::controls {
 namespace {
 
 using State = EditState;
-
-ControlStore<State>& Store() {
-  static ControlStore<State> store;
-  return store;
-}
 
 constexpr std::size_t kMaxLimit = 0x7FFFFFFE;
 
@@ -570,7 +565,7 @@ LRESULT Dispatch(HWND hwnd, State& s, UINT msg, WPARAM wp, LPARAM lp) {
 }  // namespace
 
 LRESULT EditProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  return RunWithState(Store(), hwnd, msg, wp, lp, Dispatch);
+  return RunWithState<State>(hwnd, msg, wp, lp, Dispatch);
 }
 
 }  // namespace win::controls

@@ -2,11 +2,12 @@
 
 #include "platform/controls/ControlCaption.h"
 #include "platform/controls/ControlPaint.h"
-#include "platform/controls/ControlStore.h"
+#include "platform/controls/ControlState.h"
 #include "platform/controls/ControlSupport.h"
 #include "platform/controls/DialogCodes.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Icons.h"
+#include "platform/gdi/ObjectSelector.h"
 #include "platform/gdi/text/Text.h"
 #include "platform/window/Activation.h"
 #include "platform/window/DefWindowProc.h"
@@ -23,11 +24,6 @@ struct StaticData {
   HFONT font = nullptr;
   HICON icon = nullptr;
 };
-
-ControlStore<StaticData>& States() {
-  static ControlStore<StaticData> states;
-  return states;
-}
 
 UINT TextFormat(DWORD style) {
   UINT format = DT_EXPANDTABS;
@@ -55,9 +51,8 @@ void Paint(HWND hwnd, const StaticData& data, HDC dc) {
     if (data.icon) DrawIconEx(dc, 0, 0, data.icon, 0, 0, 0, nullptr, DI_NORMAL);  // its own size, top left
     return;
   }
-  const HGDIOBJ oldFont = SelectObject(dc, ControlFont(data.font));
+  const ObjectSelector selectedFont(dc, ControlFont(data.font));
   DrawCaption(dc, CaptionOf(hwnd), client, TextFormat(style), IsWindowEnabled(hwnd) != FALSE);
-  SelectObject(dc, oldFont);
 }
 
 void Repaint(HWND hwnd) { InvalidateRect(hwnd, nullptr, FALSE); }
@@ -116,7 +111,7 @@ LRESULT Dispatch(HWND hwnd, StaticData& data, UINT msg, WPARAM wp, LPARAM lp) {
 }  // namespace
 
 LRESULT StaticProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  return RunWithState(States(), hwnd, msg, wp, lp, Dispatch);
+  return RunWithState<StaticData>(hwnd, msg, wp, lp, Dispatch);
 }
 
 }  // namespace win::controls

@@ -48,15 +48,8 @@ int ReadInheritedInteger(const cl::TMemIniFile& Ini, const std::string& Section,
 
 void ReadGlobalInfo(const cl::TMemIniFile& Ini, TsSkinData& d) {
   const std::string g = "GLOBALINFO";
-  const char separator = cl::DecimalSeparator;
-  cl::DecimalSeparator = '.';
-  try {
-    d.Version = Ini.ReadFloat(g, "VERSION", 0);
-  } catch (...) {
-    cl::DecimalSeparator = separator;
-    throw;
-  }
-  cl::DecimalSeparator = separator;
+  // A skin file writes its version with a point, whatever the user's separator.
+  d.Version = Ini.ReadFloat(g, "VERSION", 0, cl::TFormatSettings{'.'});
   d.Author = Ini.ReadString(g, "AUTHOR", "");
   d.Description = Ini.ReadString(g, "DESCRIPTION", "");
   d.Shadow1Color = Ini.ReadInteger(g, "SHADOW1COLOR", 0);

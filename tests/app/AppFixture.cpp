@@ -27,6 +27,7 @@ String ProfileKey() {
 
 win::LRESULT MessengerProc(win::HWND hwnd, win::UINT msg, win::WPARAM wp, win::LPARAM lp) {
   if (msg == win::WM_COMMAND && wp == 388 && g_messenger && RSSTreeForm) {
+    ++g_messenger->commands;
     cl::TRegistry registry;
     if (registry.OpenKey(ProfileKey(), false)) {
       const bool eight = registry.ValueExists("1") && !registry.ValueExists("1_W");

@@ -24,7 +24,9 @@ class FakeMessenger {
  public:
   FakeMessenger();
   ~FakeMessenger();
-  // "1_W" (or "1" when version 8 is chosen) of each apply command, in order.
+  // Every apply command, whether or not a profile could be read for it.
+  int commands = 0;
+  // "1_W" (or "1" when version 8 is chosen) of each apply command that found its profile, in order.
   std::vector<cl::String> statuses;
   // The busy flag and binary form seen at the last command.
   int lastBusy = -1;
