@@ -269,7 +269,9 @@ TEST_F(AnimatedShow, OverlayOfASkinnedFormTakesItsProvidersShape) {
     form->SetWindowProc(saved);
     EXPECT_EQ(g_regionBuiltFor, c.provider);
     EXPECT_EQ(kind == win::SIMPLEREGION, c.shaped);
-    if (c.shaped) EXPECT_EQ(box, (win::RECT{2, 0, 198, 150}));
+    if (c.shaped) {
+      EXPECT_EQ(box, (win::RECT{2, 0, 198, 150}));
+    }
   }
 }
 
