@@ -1,4 +1,5 @@
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -223,6 +224,45 @@ TEST_F(AnimatedShow, OverlayOverAFormIsAPopupOfTheApplication) {
     ASSERT_NE(overlay, nullptr);
     EXPECT_FALSE(win::IsWindow(overlay));
     EXPECT_EQ(OutputWindow(), nullptr);
+  }
+}
+
+// Hidden, the overlay shrinks to nothing before it goes; over a layered form it keeps its place.
+TEST_F(AnimatedShow, OverlayIsHiddenBeforeItGoesUnlessItCoversALayeredForm) {
+  const struct {
+    const char* name;
+    bool form;
+    bool layered;
+  } cases[] = {
+      {"child control", false, false},
+      {"form", true, false},
+      {"layered form", true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto exStyle = win::GetWindowLongA(form->Handle(), win::GWL_EXSTYLE);
+    win::SetWindowLongA(form->Handle(), win::GWL_EXSTYLE, c.layered ? exStyle | win::WS_EX_LAYERED : exStyle);
+    std::optional<bool> inPlaceWhenDestroyed;
+    cl::TWndMethod saved;
+    pausing.onPause = [&] {
+      TOutputWindow* overlay = OutputWindow();
+      saved = overlay->WindowProc();
+      overlay->SetWindowProc([&, overlay](cl::TMessage& m) {
+        win::RECT r{};
+        if (m.Msg == win::WM_DESTROY)
+          inPlaceWhenDestroyed = win::GetWindowRect(overlay->Handle(), &r) && r.right > r.left;
+        saved(m);
+      });
+    };
+    if (c.form) {
+      AnimatedShowControl(form.get(), 8);
+    } else {
+      AnimatedShowControl(panel, 8);
+    }
+    pausing.onPause = nullptr;
+    win::SetWindowLongA(form->Handle(), win::GWL_EXSTYLE, exStyle);
+    ASSERT_TRUE(inPlaceWhenDestroyed.has_value());
+    EXPECT_EQ(*inPlaceWhenDestroyed, c.layered);
   }
 }
 
