@@ -1,5 +1,6 @@
 #include "skin/paint/SkinCommandHandling.h"
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -203,14 +204,12 @@ TEST_F(BackgroundChain, SeeThroughAnswerAsksFurtherUp) {
 }
 
 TEST_F(BackgroundChain, HotColourOfTheSystemIsMixedAsRgb) {
-  TsGeneralData& half = Skin().gd[Index("HALF")];
-  half.HotColor = cl::clBtnFace;
+  Skin().gd[Index("HALF")].HotColor = cl::clBtnFace;
   Skin().gd[Index("GRADIENT")].Color = Grey(0);
   const cl::TColor face = cl::ColorToRGB(cl::clBtnFace);
-  auto halfOf = [](cl::TColor c, int shift) { return ((c >> shift & 0xFF) + 1) / 2; };
-  const cl::TColor hot = GetControlBgColor(*child->SkinData, true, nullptr);
-  EXPECT_EQ(hot >> 24, 0);
-  for (int shift : {0, 8, 16}) EXPECT_NEAR(hot >> shift & 0xFF, halfOf(face, shift), 1) << shift;
+  // Half of each byte of the face colour over black, halves to the even neighbour.
+  auto half = [&](int shift) { return static_cast<int>(std::nearbyint((face >> shift & 0xFF) * 0.5)) << shift; };
+  EXPECT_EQ(GetControlBgColor(*child->SkinData, true, nullptr), half(0) | half(8) | half(16));
 }
 
 TEST_F(BackgroundChain, CustomColourAndUnskinnedAnswers) {
