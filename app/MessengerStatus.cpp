@@ -56,7 +56,7 @@ void TRSSTreeForm::ChangeStatus(const String& Msg, unsigned char Flag) {
   }
   const win::HWND messenger = win::FindWindowA("YahooBuddyMain", nullptr);
   if (messenger) {
-    if (UsableUserId(userId)) win::SendMessageA(messenger, win::WM_COMMAND, kApplyCustomStatus, 0);
+    win::SendMessageA(messenger, win::WM_COMMAND, kApplyCustomStatus, 0);
     SetCaption("Vesperine - " + userId);
   } else {
     SetCaption("Vesperine - Yahoo not opened!");

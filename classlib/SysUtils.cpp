@@ -131,14 +131,16 @@ String FloatToStr(double value) {
   return text;
 }
 
-std::optional<double> TryStrToFloat(const String& s) {
+std::optional<double> TryStrToFloat(const String& s) { return TryStrToFloat(s, TFormatSettings{DecimalSeparator}); }
+
+std::optional<double> TryStrToFloat(const String& s, const TFormatSettings& settings) {
   const String t = Trim(s);
   String plain;  // the number with "." as separator, checked character by character
   std::size_t i = 0;
   if (i < t.size() && (t[i] == '+' || t[i] == '-')) plain += t[i++];
   std::size_t digits = 0;
   for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i, ++digits) plain += t[i];
-  if (i < t.size() && t[i] == DecimalSeparator) {
+  if (i < t.size() && t[i] == settings.DecimalSeparator) {
     plain += '.';
     for (++i; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i, ++digits) plain += t[i];
   }
@@ -166,6 +168,10 @@ double StrToFloat(const String& s) {
 }
 
 double StrToFloatDef(const String& s, double defaultValue) { return TryStrToFloat(s).value_or(defaultValue); }
+
+double StrToFloatDef(const String& s, double defaultValue, const TFormatSettings& settings) {
+  return TryStrToFloat(s, settings).value_or(defaultValue);
+}
 
 String UpperCase(const String& s) {
   String r = s;

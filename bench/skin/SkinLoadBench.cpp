@@ -13,6 +13,7 @@
 
 #include "classlib/graphics/Bitmap.h"
 #include "skin/data/SkinSources.h"
+#include "skin/data/PulsarSkin.h"
 #include "skin/data/StoredSkins.h"
 
 using namespace skin;
@@ -30,7 +31,9 @@ TsSkinRequest PulsarRequest() {
   TsSkinRequest r;
   r.SkinDirectory = "Z:\\none";
   r.SkinName = PulsarSkinName;
-  r.StoredSkins.push_back({PulsarSkinName, PulsarSkinData()});
+  static TsStoredSkins stored;
+  if (stored.Count() == 0) AddPulsarSkin(stored);
+  r.StoredSkins = &stored;
   return r;
 }
 

@@ -7,6 +7,7 @@
 #include "classlib/controls/ControlActionLink.h"
 #include "classlib/controls/WinControl.h"
 #include "platform/Api.h"
+#include "platform/ScopeGuard.h"
 
 namespace cl {
 
@@ -171,14 +172,8 @@ void TControl::AnchorTo(const TRect& parentClient) {
     if (m_anchors & akTop) height = parentClient.bottom - m_anchorBottom - top;
     else top = parentClient.bottom - m_anchorBottom - height;
   }
-  m_anchoring = true;
-  try {
-    SetBounds(left, top, std::max(width, 0), std::max(height, 0));
-  } catch (...) {
-    m_anchoring = false;
-    throw;
-  }
-  m_anchoring = false;
+  const win::TemporaryChange anchoring(m_anchoring, true);
+  SetBounds(left, top, std::max(width, 0), std::max(height, 0));
 }
 
 void TControl::RequestAlign() {

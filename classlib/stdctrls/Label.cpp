@@ -6,6 +6,7 @@
 #include "classlib/stdctrls/AccelChar.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/GdiTypes.h"
+#include "platform/gdi/ObjectSelector.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/text/Text.h"
 #include "platform/gdi/text/TextConstants.h"
@@ -105,7 +106,7 @@ void TCustomLabel::DoDrawText(win::HDC dc, win::RECT& r, win::UINT flags) {
 }
 
 void TCustomLabel::DrawLabelText(win::HDC dc, win::RECT& r, win::UINT flags, const std::function<void(win::RECT&)>& draw) {
-  const win::HGDIOBJ oldFont = win::SelectObject(dc, Font()->Handle());
+  const win::ObjectSelector selectedFont(dc, Font()->Handle());
   win::SetBkMode(dc, win::TRANSPARENT);
   if (!Enabled() && !(flags & win::DT_CALCRECT)) {
     // Engraved: a highlight one pixel down and right, the shadow on top.
@@ -118,7 +119,6 @@ void TCustomLabel::DrawLabelText(win::HDC dc, win::RECT& r, win::UINT flags, con
     win::SetTextColor(dc, static_cast<win::COLORREF>(ColorToRGB(Font()->Color())));
   }
   draw(r);
-  win::SelectObject(dc, oldFont);
 }
 
 void TCustomLabel::Paint() {

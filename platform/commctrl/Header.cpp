@@ -6,6 +6,7 @@
 #include "platform/controls/ControlState.h"
 #include "platform/controls/ControlSupport.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/ObjectSelector.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/text/Text.h"
 #include "platform/imagelist/ImageList.h"
@@ -156,7 +157,7 @@ void PaintColumn(HWND hwnd, const HeaderData& data, HDC dc, int index, const REC
 void Paint(HWND hwnd, HeaderData& data, HDC dc) {
   const RECT client = Client(hwnd);
   FillRect(dc, &client, GetSysColorBrush(COLOR_3DFACE));
-  const HGDIOBJ oldFont = SelectObject(dc, controls::ControlFont(data.font));
+  const ObjectSelector selectedFont(dc, controls::ControlFont(data.font));
   int right = 0;
   for (const int i : data.order) {
     const RECT r = ItemRect(hwnd, data, i);
@@ -168,7 +169,6 @@ void Paint(HWND hwnd, HeaderData& data, HDC dc) {
     RECT filler{right, 0, client.right, client.bottom};
     DrawEdge(dc, &filler, EDGE_RAISED, BF_RECT);
   }
-  SelectObject(dc, oldFont);
 }
 
 // ---- mouse ---------------------------------------------------------------------------------

@@ -9,7 +9,9 @@
 #include "platform/controls/ControlSupport.h"
 #include "platform/controls/DialogCodes.h"
 #include "platform/controls/ScrollInfo.h"
+#include "platform/gdi/DcStateSaver.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/ObjectSelector.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/text/Text.h"
 #include "platform/imagelist/ImageList.h"
@@ -560,16 +562,14 @@ void PaintGrid(HWND hwnd, const ListData& data, HDC dc) {
 void Paint(HWND hwnd, ListData& data, HDC dc) {
   const RECT client = Client(hwnd);
   if (data.background != CLR_NONE) FillWith(dc, client, data.background);
-  const HGDIOBJ oldFont = SelectObject(dc, controls::ControlFont(data.font));
-  const int saved = SaveDC(dc);
+  const ObjectSelector selectedFont(dc, controls::ControlFont(data.font));
+  const DcStateSaver saved(dc);
   IntersectClipRect(dc, 0, HeaderHeight(hwnd, data), client.right, client.bottom);
   if (View(hwnd) == LVS_REPORT && (data.exStyle & LVS_EX_GRIDLINES)) PaintGrid(hwnd, data, dc);
   const int per = PerLine(hwnd, data);
   const int first = data.top * per;
   const int last = std::min(Count(data), (data.top + LinesPerPage(hwnd, data) + 1) * per);
   for (int i = first; i < last; ++i) PaintItem(hwnd, data, dc, i);
-  RestoreDC(dc, saved);
-  SelectObject(dc, oldFont);
 }
 
 // ---- input ---------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "platform/controls/ControlState.h"
 #include "platform/controls/ControlSupport.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/ObjectSelector.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/text/Text.h"
 #include "platform/window/Activation.h"
@@ -104,7 +105,7 @@ void Paint(HWND hwnd, StatusData& data, HDC dc) {
   const HBRUSH own = data.background == CLR_DEFAULT ? nullptr : CreateSolidBrush(data.background);
   FillRect(dc, &client, own ? own : GetSysColorBrush(COLOR_3DFACE));
   if (own) DeleteObject(own);
-  const HGDIOBJ oldFont = SelectObject(dc, controls::ControlFont(data.font));
+  const ObjectSelector selectedFont(dc, controls::ControlFont(data.font));
   const bool enabled = IsWindowEnabled(hwnd);
   if (data.simpleMode) {
     PaintPart(dc, PartRect(hwnd, data, 0), data.simple, enabled);
@@ -113,7 +114,6 @@ void Paint(HWND hwnd, StatusData& data, HDC dc) {
       PaintPart(dc, PartRect(hwnd, data, i), data.parts[static_cast<std::size_t>(i)], enabled);
   }
   if (Style(hwnd) & SBARS_SIZEGRIP) PaintGrip(dc, client);
-  SelectObject(dc, oldFont);
 }
 
 void Repaint(HWND hwnd) { InvalidateRect(hwnd, nullptr, TRUE); }

@@ -8,7 +8,9 @@
 #include "platform/controls/ControlSupport.h"
 #include "platform/controls/DialogCodes.h"
 #include "platform/controls/ScrollCodes.h"
+#include "platform/gdi/DcStateSaver.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/ObjectSelector.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/text/Text.h"
 #include "platform/imagelist/ImageList.h"
@@ -237,10 +239,10 @@ void Paint(HWND hwnd, TabData& data, HDC dc) {
     RECT body = layout.body;
     DrawEdge(dc, &body, EDGE_RAISED, BF_RECT);
   }
-  const HGDIOBJ oldFont = SelectObject(dc, controls::ControlFont(data.font));
+  const ObjectSelector selectedFont(dc, controls::ControlFont(data.font));
   const bool enabled = IsWindowEnabled(hwnd);
   // The strip is clipped left of the scroll arrows, so that a cut tab does not run under them.
-  const int saved = SaveDC(dc);
+  const DcStateSaver saved(dc);
   if (data.scroller) {
     RECT arrows;
     GetWindowRect(data.scroller, &arrows);
@@ -278,8 +280,6 @@ void Paint(HWND hwnd, TabData& data, HDC dc) {
   for (std::size_t i = 0; i < data.tabs.size(); ++i)
     if (static_cast<int>(i) != data.selected) paintTab(i);
   if (data.selected >= 0) paintTab(static_cast<std::size_t>(data.selected));
-  RestoreDC(dc, saved);
-  SelectObject(dc, oldFont);
 }
 
 // ---- selection -----------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "platform/controls/Button.h"
 #include "platform/controls/ControlSupport.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/ObjectSelector.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/text/Text.h"
 #include "platform/imagelist/ImageList.h"
@@ -221,11 +222,10 @@ void Paint(HWND hwnd, ToolbarData& data, HDC dc) {
     FillRect(dc, &dark, GetSysColorBrush(COLOR_3DSHADOW));
     FillRect(dc, &light, GetSysColorBrush(COLOR_3DHILIGHT));
   }
-  const HGDIOBJ oldFont = SelectObject(dc, controls::ControlFont(data.font));
+  const ObjectSelector selectedFont(dc, controls::ControlFont(data.font));
   const auto rects = Arrange(hwnd, data);
   for (std::size_t i = 0; i < rects.size(); ++i)
     if (!IsHidden(data.buttons[i])) PaintButton(hwnd, data, dc, i, rects[i]);
-  SelectObject(dc, oldFont);
 }
 
 // ---- mouse ---------------------------------------------------------------------------------

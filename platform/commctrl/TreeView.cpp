@@ -9,6 +9,7 @@
 #include "platform/controls/DialogCodes.h"
 #include "platform/controls/ScrollInfo.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/ObjectSelector.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/text/Text.h"
 #include "platform/imagelist/ImageList.h"
@@ -536,12 +537,11 @@ void Paint(HWND hwnd, TreeData& data, HDC dc) {
   cd.rc = client;
   const LRESULT answer = SendNotify(hwnd, NM_CUSTOMDRAW, cd.hdr);
   if (answer & CDRF_SKIPDEFAULT) return;
-  const HGDIOBJ oldFont = SelectObject(dc, controls::ControlFont(data.font));
+  const ObjectSelector selectedFont(dc, controls::ControlFont(data.font));
   const auto rows = data.items.Rows();
   const int h = ItemHeight(data);
   for (int row = data.top; row < static_cast<int>(rows.size()) && (row - data.top) * h < client.bottom; ++row)
     PaintItem(hwnd, data, dc, *rows[static_cast<std::size_t>(row)], row, answer & CDRF_NOTIFYITEMDRAW);
-  SelectObject(dc, oldFont);
 }
 
 // ---- input ---------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "platform/controls/DialogCodes.h"
 #include "platform/controls/OwnerDraw.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/ObjectSelector.h"
 #include "platform/window/Activation.h"
 #include "platform/window/DefWindowProc.h"
 #include "platform/window/MessageQueue.h"
@@ -103,11 +104,10 @@ void Paint(HWND hwnd, const ButtonData& data, HDC dc) {
   GetClientRect(hwnd, &look.client);
   const bool pushLike = !IsCheckable(type) && type != BS_GROUPBOX;
   const HBRUSH background = AskColours(hwnd, dc, pushLike ? WM_CTLCOLORBTN : WM_CTLCOLORSTATIC, COLOR_3DFACE);
-  const HGDIOBJ oldFont = SelectObject(dc, ControlFont(data.font));
+  const ObjectSelector selectedFont(dc, ControlFont(data.font));
   if (pushLike) PaintPushButton(dc, look, background);
   else if (type == BS_GROUPBOX) PaintGroupBox(dc, look, background);
   else PaintCheckButton(dc, look, background);
-  SelectObject(dc, oldFont);
 }
 
 LRESULT OnSetText(HWND hwnd, WPARAM wp, LPARAM lp) {

@@ -7,6 +7,7 @@
 #include "platform/controls/DialogCodes.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Icons.h"
+#include "platform/gdi/ObjectSelector.h"
 #include "platform/gdi/text/Text.h"
 #include "platform/window/Activation.h"
 #include "platform/window/DefWindowProc.h"
@@ -50,9 +51,8 @@ void Paint(HWND hwnd, const StaticData& data, HDC dc) {
     if (data.icon) DrawIconEx(dc, 0, 0, data.icon, 0, 0, 0, nullptr, DI_NORMAL);  // its own size, top left
     return;
   }
-  const HGDIOBJ oldFont = SelectObject(dc, ControlFont(data.font));
+  const ObjectSelector selectedFont(dc, ControlFont(data.font));
   DrawCaption(dc, CaptionOf(hwnd), client, TextFormat(style), IsWindowEnabled(hwnd) != FALSE);
-  SelectObject(dc, oldFont);
 }
 
 void Repaint(HWND hwnd) { InvalidateRect(hwnd, nullptr, FALSE); }

@@ -5,6 +5,7 @@
 #include "platform/dialogs/DialogState.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/ObjectSelector.h"
 #include "platform/gdi/text/Text.h"
 #include "platform/window/Activation.h"
 #include "platform/window/DefWindowProc.h"
@@ -133,13 +134,14 @@ void FocusControl(HWND dialog, HWND control, bool fromKeyboard) {
 
 SIZE BaseUnitsOf(HFONT font) {
   const HDC dc = GetDC(nullptr);
-  const HGDIOBJ old = SelectObject(dc, font ? font : GetStockObject(SYSTEM_FONT));
   TEXTMETRICW metrics{};
-  GetTextMetricsW(dc, &metrics);
-  static constexpr char16_t kAlphabet[] = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
   SIZE extent{};
-  GetTextExtentPoint32W(dc, kAlphabet, 52, &extent);
-  SelectObject(dc, old);
+  {
+    const ObjectSelector selected(dc, font ? font : GetStockObject(SYSTEM_FONT));
+    GetTextMetricsW(dc, &metrics);
+    static constexpr char16_t kAlphabet[] = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    GetTextExtentPoint32W(dc, kAlphabet, 52, &extent);
+  }
   ReleaseDC(nullptr, dc);
   return {(extent.cx / 26 + 1) / 2, metrics.tmHeight};
 }

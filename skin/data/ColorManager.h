@@ -63,13 +63,14 @@ class TColorManager {
   Palette CreateColorPalette(const std::uint8_t* triples, int colorCount, bool componentsReversed);
   Palette CreateGrayscalePalette(bool lightestFirst);
   void SetGamma(float mainGamma, float displayGamma);
+  // An 8-bit colour component as the target receives it: through the gamma table when it applies.
+  std::uint8_t Component8(std::uint8_t value) const;
 
  private:
   using Converter = void (TColorManager::*)(const std::uint8_t*, std::uint8_t*, int, std::uint8_t);
   void RowIndexed(const std::uint8_t* source, std::uint8_t* target, int count, std::uint8_t mask);
   void RowGray(const std::uint8_t* source, std::uint8_t* target, int count, std::uint8_t mask);
   void RowRGBToBGR(const std::uint8_t* source, std::uint8_t* target, int count, std::uint8_t mask);
-  std::uint8_t Component8(std::uint8_t value) const;
 
   bool m_changed = true;
   std::uint8_t m_sourceBits = 8;

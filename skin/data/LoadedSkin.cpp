@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "classlib/graphics/Bitmap.h"
 #include "skin/data/RectUtils.h"
 
 namespace skin {
@@ -91,6 +92,12 @@ int TsLoadedSkin::GetMaskMarginBottom(int i) const {
   if (m.WB >= 1) return m.WB;
   if (m.BorderWidth >= 1) return m.BorderWidth;
   return RectHeight(m.R) / ((m.MaskType + 1) * 3);
+}
+
+win::SIZE TsLoadedSkin::GetMaskImageSize(int i) const {
+  const auto& m = ma.at(static_cast<std::size_t>(i));
+  if (m.Bmp) return {m.Bmp->Width() / 3, m.Bmp->Height() / 2};
+  return {MaskImageWidth(m), MaskImageHeight(m)};
 }
 
 void TsLoadedSkin::FillConstantIndexes() {

@@ -33,6 +33,10 @@ struct TsLoadedSkin {
   int GetMaskMarginTop(int i) const;
   int GetMaskMarginBottom(int i) const;
 
+  // One state's image of mask i: a picture of its own holds 3 images across and 2 rows, any other
+  // mask counts by its image count and rows.
+  win::SIZE GetMaskImageSize(int i) const;
+
   void FillConstantIndexes();
   void FillSectionBorderIndexes();
 };

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/ScopeGuard.h"
 #include "skin/data/GraphicErrors.h"
 #include "skin/data/LZ77Decoder.h"
 #include "classlib/graphics/Colors.h"
@@ -151,54 +152,51 @@ void PngReader::Load() {
   ReadChunkHeader();
   m_rawBuffer = {};
   m_colors.SetSourceOptions(SwapBytes16);
-  try {
-    ReadChunkData();
-    const std::uint8_t* h = m_rawBuffer.data();
-    m_header = Header{ReadBigEndian32(h), ReadBigEndian32(h + 4), h[8], h[9], h[10], h[11], h[12]};
-    if (m_header.CompressionMethod != 0) throw EInvalidGraphic(graphic_text::kCompressionScheme);
-    m_decoder = std::make_unique<TLZ77Decoder>(Z_PARTIAL_FLUSH);
-    m_decoder->DecodeInit();
-
-    bool imageRead = false;
-    ReadChunkHeader();
-    for (;;) {
-      bool skip = false;
-      if (ChunkIs(kIDAT) && !imageRead) {
-        Report(TProgressStage::psEnding, 0, false, "");
-        DecodeImageData();
-        imageRead = true;
-        skip = true;  // the chunk that follows the image data
-      } else if (imageRead && (ChunkIs(kIDAT) || ChunkIs(kPLTE))) {
-        throw EInvalidGraphic(graphic_text::kCriticalChunk);
-      } else if (ChunkIs(kPLTE)) {
-        ReadPalette();
-      } else if (ChunkIs(kGAMA)) {
-        ReadGamma();
-      } else if (ChunkIs(kBKGD)) {
-        ReadBackgroundChunk();
-      } else if (ChunkIs(kTRNS)) {
-        ReadTransparencyChunk();
-      } else {
-        skip = true;
-      }
-      if (skip) {
-        SkipChunk();
-        if (ChunkIs(kIEND)) break;
-        if (!ChunkIsAncillary()) throw EInvalidGraphic(graphic_text::kCriticalChunk);
-      }
-      ReadChunkHeader();
-    }
-    // A picture without image data is as incomplete as one whose data stops early.
-    if (!imageRead) throw EInvalidGraphic(graphic_text::kCompressionError);
-  } catch (...) {
+  // However the reading ends, the decoder and the chunk data go and the observer hears the end.
+  const win::ScopeGuard ending([this] {
     m_decoder.reset();
     m_rawBuffer = {};
     Report(TProgressStage::psEnding, 0, false, "");
-    throw;
+  });
+  ReadChunkData();
+  const std::uint8_t* h = m_rawBuffer.data();
+  m_header = Header{ReadBigEndian32(h), ReadBigEndian32(h + 4), h[8], h[9], h[10], h[11], h[12]};
+  if (m_header.CompressionMethod != 0) throw EInvalidGraphic(graphic_text::kCompressionScheme);
+  m_decoder = std::make_unique<TLZ77Decoder>(Z_PARTIAL_FLUSH);
+  m_decoder->DecodeInit();
+
+  bool imageRead = false;
+  ReadChunkHeader();
+  for (;;) {
+    bool skip = false;
+    if (ChunkIs(kIDAT) && !imageRead) {
+      Report(TProgressStage::psEnding, 0, false, "");
+      DecodeImageData();
+      imageRead = true;
+      skip = true;  // the chunk that follows the image data
+    } else if (imageRead && (ChunkIs(kIDAT) || ChunkIs(kPLTE))) {
+      throw EInvalidGraphic(graphic_text::kCriticalChunk);
+    } else if (ChunkIs(kPLTE)) {
+      ReadPalette();
+    } else if (ChunkIs(kGAMA)) {
+      ReadGamma();
+    } else if (ChunkIs(kBKGD)) {
+      ReadBackgroundChunk();
+    } else if (ChunkIs(kTRNS)) {
+      ReadTransparencyChunk();
+    } else {
+      skip = true;
+    }
+    if (skip) {
+      SkipChunk();
+      if (ChunkIs(kIEND)) break;
+      if (!ChunkIsAncillary()) throw EInvalidGraphic(graphic_text::kCriticalChunk);
+    }
+    ReadChunkHeader();
   }
+  // A picture without image data is as incomplete as one whose data stops early.
+  if (!imageRead) throw EInvalidGraphic(graphic_text::kCompressionError);
   EndDecoder();
-  m_rawBuffer = {};
-  Report(TProgressStage::psEnding, 0, false, "");
 }
 
 void PngReader::EndDecoder() {
@@ -264,6 +262,14 @@ void PngReader::ReadTransparencyChunk() {
                                        ColourLevel(ReadBigEndian16(d + 2), m_header.BitDepth),
                                        ColourLevel(ReadBigEndian16(d + 4), m_header.BitDepth));
   }
+}
+
+// The tRNS sample names a colour of the file; the pixels it must match have been through the gamma
+// table by now.
+win::COLORREF PngReader::KeyAsDecoded() const {
+  const win::COLORREF key = m_transparentColorValue;
+  return win::RGB(m_colors.Component8(win::GetRValue(key)), m_colors.Component8(win::GetGValue(key)),
+                  m_colors.Component8(win::GetBValue(key)));
 }
 
 int PngReader::SetupPngColorDepth(int colorType, int bitDepth) {
@@ -353,27 +359,23 @@ void PngReader::DecodeImageData() {
   }
   const int width = int(m_header.Width), height = int(m_header.Height);
   m_target.SetSize(width, height);
-  if (m_transparentColorValue != win::COLORREF(cl::clNone)) m_target.SetTransparentColor(m_transparentColorValue);
+  if (m_transparentColorValue != win::COLORREF(cl::clNone)) m_target.SetTransparentColor(KeyAsDecoded());
 
   const std::uint64_t sampleFactor = m_header.BitDepth == 16 ? m_bytesPerPixel / 2 : m_bytesPerPixel;
   const std::size_t rowSize = std::size_t((std::uint64_t(width) * m_header.BitDepth + 7) / 8 * sampleFactor + 1);
   m_rows[0].assign(rowSize, 0);
   m_rows[1].assign(rowSize, 0);
   m_current = 0;
-  try {
-    if (m_header.InterlaceMethod == 1) DecodeInterlaced();
-    else DecodeSequential(rowSize);
-    while (ChunkIs(kIDAT)) {
-      ReadChunkData();
-      ReadChunkHeader();
-    }
-  } catch (...) {
+  const win::ScopeGuard dropRows([this] {
     m_rows[0] = {};
     m_rows[1] = {};
-    throw;
+  });
+  if (m_header.InterlaceMethod == 1) DecodeInterlaced();
+  else DecodeSequential(rowSize);
+  while (ChunkIs(kIDAT)) {
+    ReadChunkData();
+    ReadChunkHeader();
   }
-  m_rows[0] = {};
-  m_rows[1] = {};
 }
 
 void PngReader::DecodeRow(std::size_t size, int y, std::uint8_t mask) {
@@ -388,20 +390,17 @@ void PngReader::DecodeRow(std::size_t size, int y, std::uint8_t mask) {
 void PngReader::DecodeSequential(std::size_t rowSize) {
   const int height = int(m_header.Height);
   int y = 0;
-  try {
-    for (; y < height; ++y) {
-      DecodeRow(rowSize, y, 0xFF);
-      if (m_progress) {
-        Report(TProgressStage::psRunning, MulDivRounded(y, 100, height), true, "");
-        m_progressRect.top += 1;
-        m_progressRect.bottom += 1;
-      }
+  // The rows not reached show the background, as if the bitmap had been filled first.
+  win::DismissableScopeGuard fillRest([&] { m_target.FillRows(y, height, m_backgroundColorValue); });
+  for (; y < height; ++y) {
+    DecodeRow(rowSize, y, 0xFF);
+    if (m_progress) {
+      Report(TProgressStage::psRunning, MulDivRounded(y, 100, height), true, "");
+      m_progressRect.top += 1;
+      m_progressRect.bottom += 1;
     }
-  } catch (...) {
-    // The rows not reached show the background, as if the bitmap had been filled first.
-    m_target.FillRows(y, height, m_backgroundColorValue);
-    throw;
   }
+  fillRest.Dismiss();
 }
 
 void PngReader::DecodeInterlaced() {

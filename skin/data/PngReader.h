@@ -69,6 +69,7 @@ class PngReader {
   void ReadGamma();
   void ReadBackgroundChunk();
   void ReadTransparencyChunk();
+  win::COLORREF KeyAsDecoded() const;
   int SetupPngColorDepth(int colorType, int bitDepth);
   void DecodeImageData();
   void DecodeSequential(std::size_t rowSize);

@@ -12,6 +12,7 @@ namespace skin {
 extern win::UINT SM_ALPHACMD;
 inline constexpr win::UINT SkinCommandMessageNumber = 0xA100;
 inline constexpr const char* SkinCommandMessageName = "SM_ALPHACMD";
+void InitSkinCommandMessage();
 
 inline constexpr win::WORD CmdSetNewSkin = 1;
 inline constexpr win::WORD CmdRemoveSkin = 2;

@@ -37,4 +37,8 @@ std::vector<std::string> NormaliseCommonSections(const std::vector<std::string>&
 // taking what they do not give from the section named by their PARENTCLASS.
 void MergeCommonSections(const TIniSections& Extra, TsGeneralDataArray& Sections);
 
+// A section's gradient text into its points, unless it is the one blank that stands for none.
+// Raises the class library's conversion or range error for a malformed text.
+void ParseSectionGradient(const std::string& Data, TsGradArray& Points);
+
 }  // namespace skin

@@ -2,6 +2,7 @@
 
 #include "classlib/controls/WinControl.h"
 #include "classlib/graphics/Colors.h"
+#include "platform/gdi/DcStateSaver.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/window/MessageQueue.h"
 #include "skin/data/SkinCommands.h"
@@ -25,7 +26,7 @@ bool BeginQuery(BackgroundQuery& Query, bool DrawFlag) {
 // Lets the answerer paint into Query.DC so that the asker's area R lines up with the DC's origin.
 template <typename SendFn>
 void PaintBackgroundInto(BackgroundQuery& Query, SendFn Send) {
-  const int saved = win::SaveDC(Query.DC);
+  const win::DcStateSaver saved(Query.DC);
   win::POINT origin{};
   win::GetViewportOrgEx(Query.DC, &origin);
   win::SetViewportOrgEx(Query.DC, origin.x - Query.OffsetX, origin.y - Query.OffsetY, nullptr);
@@ -35,7 +36,6 @@ void PaintBackgroundInto(BackgroundQuery& Query, SendFn Send) {
   const auto dc = reinterpret_cast<win::WPARAM>(Query.DC);
   Send(win::WM_ERASEBKGND, dc);
   Send(win::WM_PAINT, dc);
-  win::RestoreDC(Query.DC, saved);
 }
 
 }  // namespace

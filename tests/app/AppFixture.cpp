@@ -27,6 +27,7 @@ String ProfileKey() {
 
 win::LRESULT MessengerProc(win::HWND hwnd, win::UINT msg, win::WPARAM wp, win::LPARAM lp) {
   if (msg == win::WM_COMMAND && wp == 388 && g_messenger && RSSTreeForm) {
+    ++g_messenger->commands;
     cl::TRegistry registry;
     if (registry.OpenKey(ProfileKey(), false)) {
       const bool eight = registry.ValueExists("1") && !registry.ValueExists("1_W");
@@ -60,6 +61,7 @@ FakeMessenger::~FakeMessenger() {
 
 void AppTest::SetUp() {
   ControlTest::SetUp();
+  m_skinEngine = std::make_unique<skin::TSkinEngineUnit>();
   m_unicode = std::make_unique<uni::TUnicodeUnit>();
   char buffer[4096];
   if (getcwd(buffer, sizeof buffer)) m_savedFolder = buffer;
@@ -86,6 +88,7 @@ void AppTest::SetUp() {
 
 void AppTest::TearDown() {
   m_unicode.reset();
+  m_skinEngine.reset();
   ControlTest::TearDown();
   RSSTreeForm = nullptr;
   ReleaseInstanceSemaphore();

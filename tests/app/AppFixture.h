@@ -9,6 +9,7 @@
 
 #include "app/AppServices.h"
 #include "app/rssTree.h"
+#include "skin/data/SkinUnit.h"
 #include "unicode/UnicodeUnit.h"
 #include "tests/classlib/controls/ControlFixture.h"
 #include "tests/platform/system/ScopedEnvironment.h"
@@ -24,7 +25,9 @@ class FakeMessenger {
  public:
   FakeMessenger();
   ~FakeMessenger();
-  // "1_W" (or "1" when version 8 is chosen) of each apply command, in order.
+  // Every apply command, whether or not a profile could be read for it.
+  int commands = 0;
+  // "1_W" (or "1" when version 8 is chosen) of each apply command that found its profile, in order.
   std::vector<cl::String> statuses;
   // The busy flag and binary form seen at the last command.
   int lastBusy = -1;
@@ -74,7 +77,9 @@ class AppTest : public cl::test::ControlTest {
   win::test::ScopedEnv m_runtime{"XDG_RUNTIME_DIR", m_folder.Path()};
   std::string m_savedFolder;
   TAppServices m_savedServices;
-  // The Unicode layer's start-up, as the program block has it after the forms unit.
+  // The skin engine's and the Unicode layer's start-up, as the program block has them after the forms
+  // unit.
+  std::unique_ptr<skin::TSkinEngineUnit> m_skinEngine;
   std::unique_ptr<uni::TUnicodeUnit> m_unicode;
 };
 

@@ -141,6 +141,28 @@ TEST(Floats, UseTheProcessDecimalSeparator) {
   }
 }
 
+TEST(Floats, ExplicitSettingsReadTheirOwnSeparatorWhateverTheProcessUses) {
+  struct Case {
+    char process;
+    char given;
+    const char* text;
+    std::optional<double> value;
+  };
+  const Case cases[] = {
+      {',', '.', "6.30", 6.30}, {',', '.', "6,30", std::nullopt},
+      {'.', ',', "2,5", 2.5},   {'.', ',', "2.5", std::nullopt},
+  };
+  const char saved = DecimalSeparator;
+  for (const Case& c : cases) {
+    DecimalSeparator = c.process;
+    const TFormatSettings settings{c.given};
+    EXPECT_EQ(TryStrToFloat(c.text, settings), c.value) << c.text << " with '" << c.given << "'";
+    EXPECT_EQ(StrToFloatDef(c.text, -1, settings), c.value.value_or(-1)) << c.text;
+    EXPECT_EQ(DecimalSeparator, c.process) << "the process-wide separator stays as it was";
+  }
+  DecimalSeparator = saved;
+}
+
 TEST(LetterCase, PlainRoutinesFoldAsciiOnlyAnsiRoutinesFoldCodePage1252) {
   const String mixed = "abc\xE9\xFF\x9A\xDF\xF7xyz";  // e-acute, y-diaeresis, s-caron, sharp s, division sign
   EXPECT_EQ(UpperCase(mixed), "ABC\xE9\xFF\x9A\xDF\xF7XYZ");

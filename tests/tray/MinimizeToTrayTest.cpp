@@ -85,18 +85,18 @@ TEST_F(MinimizeToTray, ARestartedTrayGetsTheIconAgainOnlyAfterTheFirstMinimise) 
 
 TEST_F(MinimizeToTray, AnUnregisteredTaskbarNoticeNeverMatchesWmNull) {
   Minimize();
-  Tray().Stop();  // the icon is lost and no new tray announces itself
+  // A new tray without the icon, whose notice is still queued: any add would now reach it.
+  Tray().Stop();
+  Tray().Start();
   Tray().ClearCalls();
   const win::UINT registered = TaskbarCreatedMessage;
   TaskbarCreatedMessage = 0;
   win::SendMessageA(Application->Handle(), win::WM_NULL, 0, 0);
   TaskbarCreatedMessage = registered;
-  EXPECT_TRUE(Tray().Calls().empty());
-  win::SendMessageA(Application->Handle(), registered, 0, 0);
-  EXPECT_EQ(Tray().Calls().size(), 0u) << "a stopped tray takes nothing";
-  Tray().Start();
+  EXPECT_EQ(Adds(), 0) << "WM_NULL is no notice";
   Pump();
-  EXPECT_TRUE(Shown(*icon));
+  EXPECT_EQ(Adds(), 1);
+  EXPECT_TRUE(Shown(*icon)) << "the queued notice brings the icon back";
 }
 
 TEST_F(MinimizeToTray, OnMinimizeToTrayTakesOverTheMinimiseCommand) {

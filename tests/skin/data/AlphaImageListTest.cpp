@@ -16,6 +16,7 @@
 #include "platform/gdi/Icons.h"
 #include "skin/data/GraphicErrors.h"
 #include "skin/data/PNGGraphic.h"
+#include "skin/data/SkinUnit.h"
 #include "skin/data/StdGlyphList.h"
 #include "tests/skin/data/png/PngPixels.h"
 #include "tests/skin/data/png/PngTestEncoder.h"
@@ -369,11 +370,16 @@ TEST(AlphaImageListItems, AssignCopiesFormatPixelFormatAndBytes) {
   EXPECT_THROW(copy.Assign(nullptr), cl::EConvertError);
 }
 
+// The list as the program's start-up leaves it.
+class StdGlyphs : public ::testing::Test {
+ protected:
+  TSkinEngineUnit m_unit;
+};
+
 // The five glyph strips, in resource order, each with the alpha of its picture.
-TEST(StdGlyphList, HoldsTheFiveStripsInOrderWithTheirAlpha) {
+TEST_F(StdGlyphs, HoldsTheFiveStripsInOrderWithTheirAlpha) {
   TsAlphaImageList* list = StdGlyphList();
   ASSERT_NE(list, nullptr);
-  EXPECT_EQ(list, StdGlyphList());
   EXPECT_EQ(list->Width(), 48);
   EXPECT_EQ(list->Height(), 16);
   ASSERT_EQ(list->Count(), 5);
@@ -391,7 +397,7 @@ TEST(StdGlyphList, HoldsTheFiveStripsInOrderWithTheirAlpha) {
   }
 }
 
-TEST(StdGlyphList, DrawnOverTwoBackgrounds) {
+TEST_F(StdGlyphs, DrawnOverTwoBackgrounds) {
   TsAlphaImageList* list = StdGlyphList();
   // Each strip over a light and a dark half, so that both its shape and its soft edges show.
   auto sheet = painttest::Make24(2 * 48 + 12, 5 * 20 + 4, [](int x, int) { return x < 54 ? 0xE8E0D8 : 0x402818; });

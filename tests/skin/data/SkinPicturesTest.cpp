@@ -12,6 +12,7 @@
 #include "classlib/Streams.h"
 #include "classlib/graphics/Bitmap.h"
 #include "skin/data/SkinSources.h"
+#include "skin/data/StoredSkins.h"
 #include "classlib/graphics/JPEGImage.h"
 #include "tests/platform/system/ScopedEnvironment.h"
 #include "tests/skin/data/png/PngTestEncoder.h"
@@ -50,7 +51,9 @@ std::unique_ptr<TsLoadedSkin> LoadPacked(const std::string& options, std::vector
   TsSkinRequest r;
   r.SkinDirectory = "Z:\\none";
   r.SkinName = "Test";
-  r.StoredSkins.push_back({"Test", packed});
+  TsStoredSkins stored;
+  AddPackedSkin(stored, "Test", packed);
+  r.StoredSkins = &stored;
   NoNotices notices;
   return LoadSkin(r, notices).Skin;
 }
@@ -189,7 +192,9 @@ TEST(SkinPictures, ExtraTextAddsRectanglesOnlyOverAMasterBitmap) {
   for (const Bytes* data : {&withMaster, &without}) {
     TsSkinRequest r;
     r.SkinDirectory = "Z:\\none";
-    r.StoredSkins.push_back({"Test", *data});
+    TsStoredSkins stored;
+    AddPackedSkin(stored, "Test", *data);
+    r.StoredSkins = &stored;
     const auto skin = LoadWithExtra(r, extra);
     ASSERT_TRUE(skin);
     if (data == &without) {
