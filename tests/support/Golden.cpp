@@ -120,4 +120,10 @@ bool WritePng(const std::filesystem::path& path, const Picture& picture) {
   return MatchesGolden(object->View(), name, alpha);
 }
 
+std::string SaveTestPicture(const win::gdi::PixelView& view, const std::string& name) {
+  const std::filesystem::path path = std::filesystem::path(VESP_TEST_OUTPUT_DIR) / name;
+  EXPECT_TRUE(WritePng(path, FromView(view, GoldenAlpha::Ignore))) << "cannot write " << path;
+  return path.string();
+}
+
 }  // namespace vesp::test
