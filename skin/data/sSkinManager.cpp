@@ -94,11 +94,10 @@ void TsSkinManager::AfterConstruction() {
 
 TsSkinManager::~TsSkinManager() {
   SetActive(false);
-  if (g_defaultManager == this) {
-    if (m_hookedMainWindow && cl::Application)
-      cl::Application->UnhookMainWindow(cl::TWindowHook(this, &TsSkinManager::MainWindowHook));
-    g_defaultManager = nullptr;
-  }
+  // The hook goes with the manager that put it on, even when another one took the default role since.
+  if (m_hookedMainWindow && cl::Application)
+    cl::Application->UnhookMainWindow(cl::TWindowHook(this, &TsSkinManager::MainWindowHook));
+  if (g_defaultManager == this) g_defaultManager = nullptr;
   WriteBackThirdPartyLists();
 }
 

@@ -256,6 +256,9 @@ TEST_F(SkinManager, OneHookWhenTheDefaultRoleMoves) {
   second->SetActive(false);
   // A second hook installed by the move would still be in place.
   EXPECT_FALSE(win::wm::HasHooks(win::WH_CBT));
+  // The first manager's application-window hook goes with it, default or not.
+  owner->RemoveComponent(first);
+  EXPECT_EQ(win::SendMessageA(Application->Handle(), PreparePopupByWindowMessage, 0, 0), 0);
 }
 
 TEST_F(SkinManager, AFailedHookInstallLeavesNoHookMarked) {
