@@ -2,9 +2,6 @@
 // window, and the hook that skins new windows.
 #include "classlib/controls/Messages.h"
 #include "platform/ScopeGuard.h"
-#include "platform/window/Painting.h"
-#include "platform/window/Styles.h"
-#include "platform/window/WindowPos.h"
 #include "skin/data/SkinCommands.h"
 #include "skin/data/sSkinManager.h"
 #include "skin/forms/SkinHook.h"
@@ -65,9 +62,7 @@ void TsSkinManager::RepaintAllForms() {
   BroadcastToAllForms(SkinMessage(CmdRefresh, this));
   thaw.Dismiss();
   if (freeze) UnlockSkinnedForms(this, true);
-  for (win::HWND dialog : VisibleAdaptedDialogs())
-    win::RedrawWindow(dialog, nullptr, nullptr,
-                      win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_FRAME | win::RDW_ALLCHILDREN | win::RDW_UPDATENOW);
+  for (win::HWND dialog : VisibleAdaptedDialogs()) RepaintWholeWindow(dialog);
 }
 
 void TsSkinManager::SetHotWindow(win::HWND Wnd) {

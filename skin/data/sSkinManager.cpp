@@ -27,21 +27,24 @@ cl::TPropInfo InternalSkinsProperty() {
   cl::TPropInfo p;
   p.Name = "InternalSkins";
   p.Kind = cl::TTypeKind::Class;
-  p.GetObject = [](const cl::TObject& o) -> cl::TObject* { return &static_cast<const TsSkinManager&>(o).InternalSkins(); };
+  p.GetObject = [](const cl::TObject& o) -> cl::TObject* {
+    return &static_cast<const TsSkinManager&>(o).InternalSkins();
+  };
   return p;
 }
 
 // The ordinal properties and the stored skins, in the order a form stores them.
-const bool g_published = (cl::PublishProperties(
-                              TsSkinManager::StaticClass(),
-                              {cl::OrdProperty("SkinnedPopups", &TsSkinManager::SkinnedPopups, &TsSkinManager::SetSkinnedPopups),
-                               cl::OrdProperty("AllowGlowing", &TsSkinManager::AllowGlowing, &TsSkinManager::SetAllowGlowing),
-                               cl::OrdProperty("IsDefault", &TsSkinManager::IsDefault, &TsSkinManager::SetIsDefault),
-                               cl::OrdProperty("Active", &TsSkinManager::Active, &TsSkinManager::SetActive),
-                               cl::OrdProperty("Saturation", &TsSkinManager::Saturation, &TsSkinManager::SetSaturation),
-                               cl::OrdProperty("HueOffset", &TsSkinManager::HueOffset, &TsSkinManager::SetHueOffset),
-                               InternalSkinsProperty()}),
-                          true);
+std::vector<cl::TPropInfo> PublishedProperties() {
+  using M = TsSkinManager;
+  return {cl::OrdProperty("SkinnedPopups", &M::SkinnedPopups, &M::SetSkinnedPopups),
+          cl::OrdProperty("AllowGlowing", &M::AllowGlowing, &M::SetAllowGlowing),
+          cl::OrdProperty("IsDefault", &M::IsDefault, &M::SetIsDefault),
+          cl::OrdProperty("Active", &M::Active, &M::SetActive),
+          cl::OrdProperty("Saturation", &M::Saturation, &M::SetSaturation),
+          cl::OrdProperty("HueOffset", &M::HueOffset, &M::SetHueOffset),
+          InternalSkinsProperty()};
+}
+const bool g_published = (cl::PublishProperties(TsSkinManager::StaticClass(), PublishedProperties()), true);
 
 void LinkPainters() {
   SetManagerLink({[] { return g_defaultManager; },

@@ -326,8 +326,8 @@ TEST_F(SkinManager, HotWindowTellsTheOldAndTheNewWindow) {
   std::vector<std::pair<std::string, win::WORD>> seen;
   for (TControl* c : std::initializer_list<TControl*>{form->Button, form->Skinned}) {
     c->SetWindowProc([&seen, c, saved = c->WindowProc()](TMessage& m) {
-      if (IsSkinCommand(m.Msg) && (SkinCommandCode(m.WParam) == CmdMouseEnter || SkinCommandCode(m.WParam) == CmdMouseLeave))
-        seen.push_back({c->Name(), SkinCommandCode(m.WParam)});
+      const win::WORD code = IsSkinCommand(m.Msg) ? SkinCommandCode(m.WParam) : 0;
+      if (code == CmdMouseEnter || code == CmdMouseLeave) seen.push_back({c->Name(), code});
       saved(m);
     });
   }
