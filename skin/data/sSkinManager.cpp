@@ -9,6 +9,7 @@
 #include "skin/data/PathUtils.h"
 #include "skin/data/SkinColors.h"
 #include "skin/data/SkinNotices.h"
+#include "skin/data/SkinSources.h"
 #include "skin/data/StoredSkins.h"
 #include "skin/forms/sSkinMenus.h"
 #include "skin/paint/ManagerLink.h"
