@@ -92,6 +92,7 @@ TsSkinManager::TsSkinManager(cl::TComponent* owner)
 }
 
 void TsSkinManager::AfterConstruction() {
+  TComponent::AfterConstruction();
   SyncThirdPartyLists();
   if (m_skinDirectory.empty()) m_skinDirectory = DefaultSkinDirectory;
 }
