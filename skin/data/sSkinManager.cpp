@@ -140,8 +140,10 @@ void TsSkinManager::SetSkinName(const std::string& Value) {
   if (OnBeforeChange) OnBeforeChange(this);
   m_skin->SkinData.Active = false;
   LoadSkin();
-  if (m_active) BroadcastNewSkin(true);
-  else BroadcastRemoveSkin();
+  if (m_active)
+    BroadcastNewSkin(true);
+  else
+    BroadcastRemoveSkin();
   if (OnAfterChange) OnAfterChange(this);
 }
 

@@ -48,7 +48,8 @@ void AddToAdapter(cl::TControl* Control) {
 cl::TColor QueryControlColor(cl::TControl* Control) {
   if (!Control) return NoColour;
   if (AskControl(Control, CmdIsHandled) == 1)
-    return cl::ColorToRGB(static_cast<cl::TColor>(Control->Perform(SM_ALPHACMD, SkinCommandWParam(CmdGetBgColor), NoColour)));
+    return cl::ColorToRGB(
+        static_cast<cl::TColor>(Control->Perform(SM_ALPHACMD, SkinCommandWParam(CmdGetBgColor), NoColour)));
   return cl::ColorToRGB(Control->Color());
 }
 

@@ -1,5 +1,3 @@
-#include "skin/data/sSkinManager.h"
-
 #include "classlib/TypInfo.h"
 #include "classlib/forms/FormDescription.h"
 #include "classlib/menus/MenuItem.h"
@@ -7,6 +5,7 @@
 #include "platform/window/Hooks.h"
 #include "skin/data/PulsarSkin.h"
 #include "skin/data/StoredSkins.h"
+#include "skin/data/sSkinManager.h"
 #include "skin/forms/SkinHook.h"
 #include "skin/forms/sSkinMenus.h"
 #include "skin/paint/ManagerLink.h"
@@ -38,24 +37,23 @@ class TManagedForm : public TForm {
   TSkinnedPanel* Inner = nullptr;
 
   static const TFormDescription& Description() {
-    static const TFormDescription description =
-        TFormDescription()
-            .Form<TManagedForm>([](TManagedForm& f) {
-              f.SetName("Main");
-              f.SetBorderStyle(bsNone);
-              f.SetBounds(10, 10, 300, 200);
-            })
-            .Add(&TManagedForm::Manager, "sSkinManager1", "",
-                 [](TsSkinManager& m) {
-                   AddPackedSkin(m.InternalSkins(), "Pulsar", PulsarSkinData());
-                   m.SetSkinName("Pulsar");
-                 })
-            .Add(&TManagedForm::Plain, "Plain", "")
-            .Add(&TManagedForm::Button, "Button", "Plain")
-            .Add(&TManagedForm::Shape, "Shape", "Plain")
-            .Add(&TManagedForm::Label, "Label", "")
-            .Add(&TManagedForm::Skinned, "Skinned", "")
-            .Add(&TManagedForm::Inner, "Inner", "Skinned");
+    static const TFormDescription description = TFormDescription()
+                                                    .Form<TManagedForm>([](TManagedForm& f) {
+                                                      f.SetName("Main");
+                                                      f.SetBorderStyle(bsNone);
+                                                      f.SetBounds(10, 10, 300, 200);
+                                                    })
+                                                    .Add(&TManagedForm::Manager, "sSkinManager1", "",
+                                                         [](TsSkinManager& m) {
+                                                           AddPackedSkin(m.InternalSkins(), "Pulsar", PulsarSkinData());
+                                                           m.SetSkinName("Pulsar");
+                                                         })
+                                                    .Add(&TManagedForm::Plain, "Plain", "")
+                                                    .Add(&TManagedForm::Button, "Button", "Plain")
+                                                    .Add(&TManagedForm::Shape, "Shape", "Plain")
+                                                    .Add(&TManagedForm::Label, "Label", "")
+                                                    .Add(&TManagedForm::Skinned, "Skinned", "")
+                                                    .Add(&TManagedForm::Inner, "Inner", "Skinned");
     return description;
   }
 };
@@ -118,10 +116,12 @@ TEST_F(SkinManager, NewSkinWithRepaintAndRemovalBroadcastInOrder) {
     std::function<void()> act;
     std::vector<win::WORD> rounds;
   } cases[] = {
-      {"a skin set by name: announced, then refreshed", [&] { manager->SetSkinName("Pulsar"); },
+      {"a skin set by name: announced, then refreshed",
+       [&] { manager->SetSkinName("Pulsar"); },
        {CmdSetNewSkin, CmdBeforeRefresh, CmdRefresh}},
       {"switched off: removed", [&] { manager->SetActive(false); }, {CmdRemoveSkin}},
-      {"switched on: loaded and announced again", [&] { manager->SetActive(true); },
+      {"switched on: loaded and announced again",
+       [&] { manager->SetActive(true); },
        {CmdSetNewSkin, CmdBeforeRefresh, CmdRefresh}},
       {"a repaint of all forms", [&] { manager->RepaintAllForms(); }, {CmdBeforeRefresh, CmdRefresh}},
   };
