@@ -11,6 +11,7 @@
 #include "classlib/graphics/MemoryDC.h"
 #include "platform/Api.h"
 #include "platform/ScopeGuard.h"
+#include "platform/controls/DialogCodes.h"
 #include "platform/controls/OwnerDraw.h"
 #include "platform/gdi/DcStateSaver.h"
 #include "platform/gdi/Gdi.h"
@@ -30,21 +31,17 @@ struct BoundControl {
 // The control whose window is being made: its first message binds the new window to it.
 TWinControl* g_creatingControl = nullptr;
 
-constexpr win::LRESULT kDialogCodeWantArrows = 0x0001;
-constexpr win::LRESULT kDialogCodeWantTab = 0x0002;
-constexpr win::LRESULT kDialogCodeWantAllKeys = 0x0004;
-
 // The dialog code that says a control keeps a key for itself; 0 for keys no dialog takes.
 win::LRESULT DialogCodeForKey(win::WPARAM key) {
   switch (key) {
-    case win::VK_TAB: return kDialogCodeWantTab;
+    case win::VK_TAB: return win::DLGC_WANTTAB;
     case win::VK_LEFT:
     case win::VK_RIGHT:
     case win::VK_UP:
-    case win::VK_DOWN: return kDialogCodeWantArrows;
+    case win::VK_DOWN: return win::DLGC_WANTARROWS;
     case win::VK_RETURN:
     case win::VK_ESCAPE:
-    case win::VK_CANCEL: return kDialogCodeWantAllKeys;
+    case win::VK_CANCEL: return win::DLGC_WANTALLKEYS;
     default: return 0;
   }
 }

@@ -1,7 +1,6 @@
 #include "classlib/stdctrls/Label.h"
 
-#include <cctype>
-
+#include "classlib/SysUtils.h"
 #include "classlib/controls/WinControl.h"
 #include "classlib/stdctrls/AccelChar.h"
 #include "platform/gdi/Gdi.h"
@@ -17,7 +16,7 @@ namespace {
 // Whether key is the accelerator of caption, in either case.
 bool IsAccel(unsigned key, const String& caption) {
   const char accel = AccelCharOf<char>(caption);
-  return accel && std::toupper(static_cast<unsigned char>(accel)) == std::toupper(static_cast<int>(key & 0xFF));
+  return accel && AnsiUpperChar(accel) == AnsiUpperChar(static_cast<char>(key & 0xFF));
 }
 
 void Offset(win::RECT& r, int dx, int dy) {

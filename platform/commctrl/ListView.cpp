@@ -692,8 +692,7 @@ LRESULT OnKeyDown(HWND hwnd, ListData& data, WPARAM key) {
 LRESULT OnFocus(HWND hwnd, ListData& data, bool focused) {
   data.focused = focused;
   Repaint(hwnd);
-  NMHDR hdr;
-  SendNotify(hwnd, focused ? NM_SETFOCUS : NM_KILLFOCUS, hdr);
+  NotifyFocus(hwnd, focused);
   return 0;
 }
 

@@ -677,8 +677,7 @@ LRESULT OnMouseWheel(HWND hwnd, TreeData& data, WPARAM wp) {
 LRESULT OnFocus(HWND hwnd, TreeData& data, bool focused) {
   data.focused = focused;
   Repaint(hwnd);
-  NMHDR hdr;
-  SendNotify(hwnd, focused ? NM_SETFOCUS : NM_KILLFOCUS, hdr);
+  NotifyFocus(hwnd, focused);
   return 0;
 }
 

@@ -42,8 +42,6 @@ bool IsCheckable(DWORD type) {
 }
 bool IsThreeState(DWORD type) { return type == BS_3STATE || type == BS_AUTO3STATE; }
 
-void Repaint(HWND hwnd) { InvalidateRect(hwnd, nullptr, FALSE); }
-
 bool InClient(HWND hwnd, LPARAM lp) {
   RECT client;
   GetClientRect(hwnd, &client);
@@ -108,18 +106,6 @@ void Paint(HWND hwnd, const ButtonData& data, HDC dc) {
   if (pushLike) PaintPushButton(dc, look, background);
   else if (type == BS_GROUPBOX) PaintGroupBox(dc, look, background);
   else PaintCheckButton(dc, look, background);
-}
-
-LRESULT OnSetText(HWND hwnd, WPARAM wp, LPARAM lp) {
-  const LRESULT result = DefWindowProcW(hwnd, WM_SETTEXT, wp, lp);
-  Repaint(hwnd);
-  return result;
-}
-
-LRESULT OnSetFont(HWND hwnd, ButtonData& data, WPARAM wp, LPARAM lp) {
-  data.font = reinterpret_cast<HFONT>(wp);
-  if (lp) Repaint(hwnd);
-  return 0;
 }
 
 LRESULT OnSetFocus(HWND hwnd, ButtonData& data) {
@@ -276,8 +262,8 @@ LRESULT Dispatch(HWND hwnd, ButtonData& data, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_PRINTCLIENT: Paint(hwnd, data, reinterpret_cast<HDC>(wp)); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_ENABLE: Repaint(hwnd); return 0;
-    case WM_SETTEXT: return OnSetText(hwnd, wp, lp);
-    case WM_SETFONT: return OnSetFont(hwnd, data, wp, lp);
+    case WM_SETTEXT: return SetTextAndRepaint(hwnd, wp, lp);
+    case WM_SETFONT: return SetFontAndRepaint(hwnd, data.font, wp, lp);
     case WM_GETFONT: return reinterpret_cast<LRESULT>(data.font);
     case WM_SETFOCUS: return OnSetFocus(hwnd, data);
     case WM_KILLFOCUS: return OnKillFocus(hwnd, data);

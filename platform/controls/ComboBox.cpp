@@ -10,6 +10,7 @@
 #include "platform/controls/EditMessages.h"
 #include "platform/controls/ListBoxMessages.h"
 #include "platform/controls/OwnerDraw.h"
+#include "platform/system/CopyToBuffer.h"
 #include "platform/window/Activation.h"
 #include "platform/window/DefWindowProc.h"
 #include "platform/window/Messages.h"
@@ -334,11 +335,7 @@ LRESULT OnGetText(const State& s, WPARAM wp, LPARAM lp) {
   if (!lp || wp == 0) return 0;
   const int index = CurrentSelection(s);
   const std::u16string text = index >= 0 ? ItemText(s, index) : std::u16string();
-  const std::size_t n = std::min<std::size_t>(text.size(), wp - 1);
-  auto* out = reinterpret_cast<char16_t*>(lp);
-  std::copy_n(text.data(), n, out);
-  out[n] = 0;
-  return static_cast<LRESULT>(n);
+  return static_cast<LRESULT>(CopyToBuffer(text, reinterpret_cast<char16_t*>(lp), wp));
 }
 
 LRESULT OnGetTextLength(const State& s) {

@@ -8,6 +8,8 @@
 #include "platform/controls/EditMessages.h"
 #include "platform/controls/EditView.h"
 #include "platform/controls/ScrollCodes.h"
+#include "platform/system/CaseFold.h"
+#include "platform/system/CopyToBuffer.h"
 #include "platform/window/Activation.h"
 #include "platform/window/DefWindowProc.h"
 #include "platform/window/Messages.h"
@@ -17,7 +19,6 @@
 #include "platform/window/WindowPos.h"
 
 #include <algorithm>
-#include <cwctype>
 #include <limits>
 
 namespace win::controls {
@@ -179,8 +180,8 @@ LRESULT OnKeyDown(HWND hwnd, State& s, WPARAM key) {
 
 std::u16string Typed(HWND hwnd, char16_t ch) {
   const DWORD style = EditStyle(hwnd);
-  if (style & ES_UPPERCASE) ch = static_cast<char16_t>(std::towupper(ch));
-  if (style & ES_LOWERCASE) ch = static_cast<char16_t>(std::towlower(ch));
+  if (style & ES_UPPERCASE) ch = FoldChar(ch);
+  if (style & ES_LOWERCASE) ch = LowerChar(ch);
   return std::u16string(1, ch);
 }
 
@@ -270,11 +271,7 @@ LRESULT OnSetText(HWND hwnd, State& s, LPARAM lp) {
 
 LRESULT OnGetText(const State& s, WPARAM size, LPARAM lp) {
   if (!lp || size == 0) return 0;
-  const std::size_t n = std::min<std::size_t>(s.text.Size(), size - 1);
-  auto* out = reinterpret_cast<char16_t*>(lp);
-  std::copy_n(s.text.Text().data(), n, out);
-  out[n] = 0;
-  return static_cast<LRESULT>(n);
+  return static_cast<LRESULT>(CopyToBuffer(s.text.Text(), reinterpret_cast<char16_t*>(lp), size));
 }
 
 LRESULT OnSetFont(HWND hwnd, State& s, WPARAM wp, LPARAM lp) {

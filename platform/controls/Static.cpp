@@ -55,8 +55,6 @@ void Paint(HWND hwnd, const StaticData& data, HDC dc) {
   DrawCaption(dc, CaptionOf(hwnd), client, TextFormat(style), IsWindowEnabled(hwnd) != FALSE);
 }
 
-void Repaint(HWND hwnd) { InvalidateRect(hwnd, nullptr, FALSE); }
-
 LRESULT OnNcHitTest(HWND hwnd, WPARAM wp, LPARAM lp) {
   if (!(Style(hwnd) & SS_NOTIFY)) return HTTRANSPARENT;
   return DefWindowProcW(hwnd, WM_NCHITTEST, wp, lp);
@@ -64,18 +62,6 @@ LRESULT OnNcHitTest(HWND hwnd, WPARAM wp, LPARAM lp) {
 
 LRESULT OnButton(HWND hwnd, WORD code) {
   if (Style(hwnd) & SS_NOTIFY) NotifyParent(hwnd, code);
-  return 0;
-}
-
-LRESULT OnSetText(HWND hwnd, WPARAM wp, LPARAM lp) {
-  const LRESULT result = DefWindowProcW(hwnd, WM_SETTEXT, wp, lp);
-  Repaint(hwnd);
-  return result;
-}
-
-LRESULT OnSetFont(HWND hwnd, StaticData& data, WPARAM wp, LPARAM lp) {
-  data.font = reinterpret_cast<HFONT>(wp);
-  if (lp) Repaint(hwnd);
   return 0;
 }
 
@@ -96,8 +82,8 @@ LRESULT Dispatch(HWND hwnd, StaticData& data, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_LBUTTONDOWN: return OnButton(hwnd, STN_CLICKED);
     case WM_LBUTTONDBLCLK: return OnButton(hwnd, STN_DBLCLK);
     case WM_ENABLE: Repaint(hwnd); return 0;
-    case WM_SETTEXT: return OnSetText(hwnd, wp, lp);
-    case WM_SETFONT: return OnSetFont(hwnd, data, wp, lp);
+    case WM_SETTEXT: return SetTextAndRepaint(hwnd, wp, lp);
+    case WM_SETFONT: return SetFontAndRepaint(hwnd, data.font, wp, lp);
     case WM_GETFONT: return reinterpret_cast<LRESULT>(data.font);
     case WM_GETDLGCODE: return DLGC_STATIC;
     case STM_SETICON: return OnSetIcon(hwnd, data, reinterpret_cast<HICON>(wp));

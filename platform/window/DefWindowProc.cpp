@@ -6,6 +6,7 @@
 
 #include "platform/gdi/Gdi.h"
 #include "platform/menus/SystemMenu.h"
+#include "platform/system/CopyToBuffer.h"
 #include "platform/window/Activation.h"
 #include "platform/window/ClassicFrame.h"
 #include "platform/window/Cursors.h"
@@ -21,7 +22,6 @@
 #include "platform/window/WindowPos.h"
 #include "platform/window/WindowState.h"
 
-#include <algorithm>
 #include <memory>
 
 namespace win {
@@ -124,11 +124,7 @@ LRESULT OnSetIcon(Window& w, WPARAM kind, LPARAM lp) {
 
 LRESULT OnGetText(const Window& w, WPARAM wp, LPARAM lp) {
   if (!lp || wp == 0) return 0;
-  const std::size_t n = std::min<std::size_t>(w.text.size(), wp - 1);
-  auto* out = reinterpret_cast<char16_t*>(lp);
-  std::copy_n(w.text.data(), n, out);
-  out[n] = 0;
-  return static_cast<LRESULT>(n);
+  return static_cast<LRESULT>(CopyToBuffer(w.text, reinterpret_cast<char16_t*>(lp), wp));
 }
 
 LRESULT OnSysCommand(HWND hwnd, WPARAM wp, LPARAM lp) {

@@ -107,12 +107,12 @@ bool PngReader::ReadPngHeader() {
   m_properties.Height = height;
   m_properties.Compression = h[10] == 0 ? 2 : 0;
   m_properties.BitsPerSample = h[8];
-  switch (h[9]) {
-    case 0: m_properties.Scheme = PixelScheme::Gray; break;
-    case 2: m_properties.Scheme = PixelScheme::RGB; break;
-    case 3: m_properties.Scheme = PixelScheme::Indexed; break;
-    case 4: m_properties.Scheme = PixelScheme::GrayAlpha; break;
-    case 6: m_properties.Scheme = PixelScheme::RGBA; break;
+  switch (PngColorType(h[9])) {
+    case PngColorType::Gray: m_properties.Scheme = PixelScheme::Gray; break;
+    case PngColorType::RGB: m_properties.Scheme = PixelScheme::RGB; break;
+    case PngColorType::Indexed: m_properties.Scheme = PixelScheme::Indexed; break;
+    case PngColorType::GrayAlpha: m_properties.Scheme = PixelScheme::GrayAlpha; break;
+    case PngColorType::RGBA: m_properties.Scheme = PixelScheme::RGBA; break;
     default: m_properties.Scheme = PixelScheme::Unknown; break;
   }
   m_properties.FilterMethod = h[11];
@@ -160,7 +160,7 @@ void PngReader::Load() {
   });
   ReadChunkData();
   const std::uint8_t* h = m_rawBuffer.data();
-  m_header = Header{ReadBigEndian32(h), ReadBigEndian32(h + 4), h[8], h[9], h[10], h[11], h[12]};
+  m_header = Header{ReadBigEndian32(h), ReadBigEndian32(h + 4), h[8], PngColorType(h[9]), h[10], h[11], h[12]};
   if (m_header.CompressionMethod != 0) throw EInvalidGraphic(graphic_text::kCompressionScheme);
   m_decoder = std::make_unique<TLZ77Decoder>(Z_PARTIAL_FLUSH);
   m_decoder->DecodeInit();
@@ -207,8 +207,8 @@ void PngReader::EndDecoder() {
 void PngReader::ReadPalette() {
   if (m_chunkLength % 3 != 0) throw EInvalidGraphic(graphic_text::kInvalidPalette);
   ReadChunkData();
-  if (m_header.ColorType != 3) return;
-  m_bytesPerPixel = SetupPngColorDepth(3, m_header.BitDepth);
+  if (m_header.ColorType != PngColorType::Indexed) return;
+  m_bytesPerPixel = SetupPngColorDepth(PngColorType::Indexed, m_header.BitDepth);
   m_palette = m_colors.CreateColorPalette(m_rawBuffer.data(), int(m_chunkLength / 3), false);
   m_hasPalette = true;
 }
@@ -226,15 +226,15 @@ void PngReader::ReadBackgroundChunk() {
   const std::uint8_t* d = m_rawBuffer.data();
   const std::size_t size = m_rawBuffer.size();
   switch (m_header.ColorType) {
-    case 0:
-    case 4:
+    case PngColorType::Gray:
+    case PngColorType::GrayAlpha:
       if (size >= 2) {
         const win::COLORREF level = GreyLevel(ReadBigEndian16(d), m_header.BitDepth);
         m_backgroundColorValue = level | level << 8 | level << 16;
       }
       break;
-    case 2:
-    case 6:
+    case PngColorType::RGB:
+    case PngColorType::RGBA:
       if (size >= 6)
         m_backgroundColorValue = win::RGB(ColourLevel(ReadBigEndian16(d), m_header.BitDepth),
                                           ColourLevel(ReadBigEndian16(d + 2), m_header.BitDepth),
@@ -254,10 +254,10 @@ void PngReader::ReadTransparencyChunk() {
   ReadChunkData();
   const std::uint8_t* d = m_rawBuffer.data();
   const std::size_t size = m_rawBuffer.size();
-  if (m_header.ColorType == 0 && size >= 2) {
+  if (m_header.ColorType == PngColorType::Gray && size >= 2) {
     const win::COLORREF level = GreyLevel(ReadBigEndian16(d), m_header.BitDepth);
     m_transparentColorValue = level | level << 8 | level << 16;
-  } else if (m_header.ColorType == 2 && size >= 6) {
+  } else if (m_header.ColorType == PngColorType::RGB && size >= 6) {
     m_transparentColorValue = win::RGB(ColourLevel(ReadBigEndian16(d), m_header.BitDepth),
                                        ColourLevel(ReadBigEndian16(d + 2), m_header.BitDepth),
                                        ColourLevel(ReadBigEndian16(d + 4), m_header.BitDepth));
@@ -272,7 +272,7 @@ win::COLORREF PngReader::KeyAsDecoded() const {
                   m_colors.Component8(win::GetBValue(key)));
 }
 
-int PngReader::SetupPngColorDepth(int colorType, int bitDepth) {
+int PngReader::SetupPngColorDepth(PngColorType colorType, int bitDepth) {
   auto accepted = [&](std::initializer_list<int> depths) {
     for (int d : depths)
       if (d == bitDepth) return;
@@ -289,30 +289,30 @@ int PngReader::SetupPngColorDepth(int colorType, int bitDepth) {
   int bytesPerPixel = 0;
   bool greyPalette = false;
   switch (colorType) {
-    case 0:
+    case PngColorType::Gray:
       accepted({1, 2, 4, 8, 16});
       configure(PixelScheme::Gray, 1, PixelScheme::Gray, 1, bitDepth == 2 ? 4 : bitDepth == 16 ? 8 : bitDepth);
       greyPalette = true;
       bytesPerPixel = (bitDepth + 7) / 8;
       break;
-    case 2:
+    case PngColorType::RGB:
       accepted({8, 16});
       configure(PixelScheme::RGB, 3, PixelScheme::BGR, 3, 8);
       bytesPerPixel = bitDepth * 3 / 8;
       break;
-    case 3:
+    case PngColorType::Indexed:
       accepted({1, 2, 4, 8});
       configure(PixelScheme::Indexed, 1, PixelScheme::Indexed, 1, bitDepth == 2 ? 4 : bitDepth);
       bytesPerPixel = 1;
       break;
-    case 4:
+    case PngColorType::GrayAlpha:
       accepted({8, 16});
       // One sample: the grey converter steps over the alpha sample by the scheme, not the count.
       configure(PixelScheme::GrayAlpha, 1, PixelScheme::Indexed, 1, 8);
       greyPalette = true;
       bytesPerPixel = bitDepth * 2 / 8;
       break;
-    case 6:
+    case PngColorType::RGBA:
       accepted({8, 16});
       configure(PixelScheme::RGBA, 4, PixelScheme::BGRA, 4, 8);
       bytesPerPixel = bitDepth * 4 / 8;
@@ -382,7 +382,7 @@ void PngReader::DecodeRow(std::size_t size, int y, std::uint8_t mask) {
   std::uint8_t* row = m_rows[m_current].data();
   const std::uint8_t* prior = m_rows[m_current ^ 1].data();
   InflateRowBytes(row, size);
-  UnfilterRow(row[0], row + 1, prior + 1, m_bytesPerPixel, size - 1);
+  UnfilterRow(PngFilterType(row[0]), row + 1, prior + 1, m_bytesPerPixel, size - 1);
   m_colors.ConvertRow(row + 1, m_target.ScanLine(y), int(m_header.Width), mask);
   m_current ^= 1;
 }

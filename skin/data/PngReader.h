@@ -10,6 +10,7 @@
 
 #include "classlib/graphics/Graphic.h"
 #include "skin/data/ColorManager.h"
+#include "skin/data/PngFormat.h"
 #include "skin/data/PngInput.h"
 #include "skin/data/PngTarget.h"
 
@@ -56,7 +57,9 @@ class PngReader {
  private:
   struct Header {
     std::uint32_t Width, Height;
-    std::uint8_t BitDepth, ColorType, CompressionMethod, FilterMethod, InterlaceMethod;
+    std::uint8_t BitDepth;
+    PngColorType ColorType;
+    std::uint8_t CompressionMethod, FilterMethod, InterlaceMethod;
   };
 
   bool ReadPngHeader();
@@ -70,7 +73,7 @@ class PngReader {
   void ReadBackgroundChunk();
   void ReadTransparencyChunk();
   win::COLORREF KeyAsDecoded() const;
-  int SetupPngColorDepth(int colorType, int bitDepth);
+  int SetupPngColorDepth(PngColorType colorType, int bitDepth);
   void DecodeImageData();
   void DecodeSequential(std::size_t rowSize);
   void DecodeInterlaced();

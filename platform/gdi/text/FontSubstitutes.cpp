@@ -1,5 +1,7 @@
 #include "platform/gdi/text/FontSubstitutes.h"
 
+#include "platform/system/CaseFold.h"
+
 #include <array>
 #include <filesystem>
 
@@ -28,16 +30,6 @@ constexpr std::array kTable{
     Substitute{"Webdings", kSans, FaceKind::MenuSymbols},
 };
 
-char Fold(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (Fold(a[i]) != Fold(b[i])) return false;
-  }
-  return true;
-}
-
 // Both names use the free Tahoma: the package's "MS Sans Serif" holds bitmaps only, and the outline
 // faces draw outlines; Tahoma was made with the same widths at these sizes.
 void UseMetricCompatible(FaceChoice& choice, const std::string& folder) {
@@ -50,8 +42,9 @@ void UseMetricCompatible(FaceChoice& choice, const std::string& folder) {
 }  // namespace
 
 FaceChoice SubstituteFace(std::string_view faceName, StandIns standIns, std::string_view folder) {
+  const std::string folded = FoldCaseUtf8(faceName);
   for (const auto& entry : kTable) {
-    if (!SameName(entry.asked, faceName)) continue;
+    if (FoldCaseUtf8(entry.asked) != folded) continue;
     FaceChoice choice;
     choice.family = entry.family;
     choice.kind = entry.kind;

@@ -4,6 +4,7 @@
 #include "platform/gdi/text/FontSubstitutes.h"
 #include "platform/gdi/text/OutlineFace.h"
 #include "platform/gdi/text/Utf16.h"
+#include "platform/system/CodePage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,7 +34,7 @@ RealizedFont::RealizedFont(FontLibrary& library, const LOGFONTW& logFont)
     : m_library(library), m_logFont(logFont), m_quarterTurns(QuarterTurnsOf(logFont.lfEscapement)),
       m_weight(logFont.lfWeight <= 0 ? FW_NORMAL : std::clamp<LONG>(logFont.lfWeight, FW_THIN, FW_HEAVY)),
       m_monochrome(logFont.lfQuality == NONANTIALIASED_QUALITY) {
-  const FaceChoice choice = SubstituteFace(ToUtf8(FaceName(logFont)), library.StandInsInUse());
+  const FaceChoice choice = SubstituteFace(WideToUtf8(FaceName(logFont)), library.StandInsInUse());
   const bool italic = logFont.lfItalic != 0;
   const auto file = choice.file.empty() ? library.Locator().Find(choice.family, m_weight, italic)
                                         : library.Locator().FromFiles(choice.file, choice.boldFile, m_weight, italic);

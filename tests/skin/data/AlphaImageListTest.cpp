@@ -19,9 +19,9 @@
 #include "skin/data/SkinUnit.h"
 #include "skin/data/StdGlyphList.h"
 #include "tests/skin/data/png/PngPixels.h"
-#include "tests/skin/data/png/PngTestEncoder.h"
 #include "tests/skin/paint/PaintFixtures.h"
 #include "tests/support/Golden.h"
+#include "tools/pngwriter/PngWriter.h"
 
 namespace skin::test {
 
@@ -39,14 +39,14 @@ struct Rgba {
 
 // An RGBA PNG file of w x h pixels.
 Bytes RgbaPng(int w, int h, const std::function<Rgba(int x, int y)>& pixel) {
-  pngtest::TestImage image{w, h, 6, 8, {}};
+  vesp::png::Pixels image{w, h, 4, {}, {}};
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       const Rgba p = pixel(x, y);
-      image.Samples.insert(image.Samples.end(), {std::uint16_t(p.R), std::uint16_t(p.G), std::uint16_t(p.B),
-                                                 std::uint16_t(p.A)});
+      image.Bytes.insert(image.Bytes.end(),
+                         {std::uint8_t(p.R), std::uint8_t(p.G), std::uint8_t(p.B), std::uint8_t(p.A)});
     }
-  return pngtest::EncodePng(image);
+  return vesp::png::Encode(image);
 }
 
 // Opaque except column 0 (transparent) and column 1 (half); colour from the pattern.
@@ -57,14 +57,14 @@ Rgba Glassy(int x, int y) {
 
 // An RGB PNG whose top-left colour (white) reappears in column 3: those pixels become transparent.
 Bytes KeyedRgbPng() {
-  pngtest::TestImage image{4, 4, 2, 8, {}};
+  vesp::png::Pixels image{4, 4, 3, {}, {}};
   for (int y = 0; y < 4; ++y)
     for (int x = 0; x < 4; ++x) {
       const bool key = (x == 0 && y == 0) || x == 3;
-      image.Samples.insert(image.Samples.end(), {std::uint16_t(key ? 255 : 30 * x), std::uint16_t(key ? 255 : 90),
-                                                 std::uint16_t(key ? 255 : 40 * y)});
+      image.Bytes.insert(image.Bytes.end(), {std::uint8_t(key ? 255 : 30 * x), std::uint8_t(key ? 255 : 90),
+                                             std::uint8_t(key ? 255 : 40 * y)});
     }
-  return pngtest::EncodePng(image);
+  return vesp::png::Encode(image);
 }
 
 // An ICO file of a 4 x 4 blue icon whose row 0 the mask leaves out (black there, so that the

@@ -15,7 +15,7 @@
 #include "skin/data/StoredSkins.h"
 #include "classlib/graphics/JPEGImage.h"
 #include "tests/platform/system/ScopedEnvironment.h"
-#include "tests/skin/data/png/PngTestEncoder.h"
+#include "tools/pngwriter/PngWriter.h"
 #include "tests/support/JpegFile.h"
 #include "tools/skinpack/SkinPackWriter.h"
 
@@ -109,11 +109,10 @@ TEST(SkinPictures, BitmapsOfTheirOwn) {
 
 // A 3 x 2 RGBA picture: white (opaque and half transparent), a colour, and three more.
 Bytes GlyphPng() {
-  pngtest::TestImage image;
-  image.Width = 3, image.Height = 2, image.ColorType = 6, image.BitDepth = 8;
-  image.Samples = {255, 255, 255, 255,  255, 255, 255, 128,  10, 20, 30, 200,
-                   254, 255, 255, 255,  0, 0, 0, 0,          90, 80, 70, 60};
-  return pngtest::EncodePng(image);
+  return vesp::png::Encode({3, 2, 4,
+                            {255, 255, 255, 255,  255, 255, 255, 128,  10, 20, 30, 200,
+                             254, 255, 255, 255,  0, 0, 0, 0,          90, 80, 70, 60},
+                            {}});
 }
 
 TEST(SkinPictures, PngGlyphKeepsAlphaAndLosesItsWhite) {
