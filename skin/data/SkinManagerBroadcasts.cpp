@@ -2,13 +2,11 @@
 // window, and the hook that skins new windows.
 #include "classlib/controls/Messages.h"
 #include "platform/ScopeGuard.h"
-#include "platform/window/Painting.h"
-#include "platform/window/Styles.h"
-#include "platform/window/WindowPos.h"
 #include "skin/data/SkinCommands.h"
 #include "skin/data/sSkinManager.h"
 #include "skin/forms/SkinHook.h"
 #include "skin/forms/sSkinMenus.h"
+#include "skin/paint/GlowEffect.h"
 #include "skin/paint/SkinCommandSenders.h"
 #include "skin/paint/SkinnedForms.h"
 
@@ -28,6 +26,8 @@ bool RemovingSkin() { return g_removingSkin; }
 
 void TsSkinManager::BroadcastNewSkin(bool Repaint) {
   if (IsLoading()) return;
+  // Glows are pictures of the old skin.
+  ClearGlows();
   if (Repaint) LockSkinnedForms(this);
   // A receiver that fails leaves the forms unpainted, not frozen.
   win::DismissableScopeGuard thaw([this, Repaint] {
@@ -45,6 +45,7 @@ void TsSkinManager::BroadcastNewSkin(bool Repaint) {
 
 void TsSkinManager::BroadcastRemoveSkin() {
   win::TemporaryChange<bool> removing(g_removingSkin, true);
+  ClearGlows();
   RemoveHook();
   m_skin->SkinData.Active = false;
   BroadcastToAllForms(SkinMessage(CmdRemoveSkin, this));
@@ -65,9 +66,7 @@ void TsSkinManager::RepaintAllForms() {
   BroadcastToAllForms(SkinMessage(CmdRefresh, this));
   thaw.Dismiss();
   if (freeze) UnlockSkinnedForms(this, true);
-  for (win::HWND dialog : VisibleAdaptedDialogs())
-    win::RedrawWindow(dialog, nullptr, nullptr,
-                      win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_FRAME | win::RDW_ALLCHILDREN | win::RDW_UPDATENOW);
+  for (win::HWND dialog : VisibleAdaptedDialogs()) RepaintWholeWindow(dialog);
 }
 
 void TsSkinManager::SetHotWindow(win::HWND Wnd) {

@@ -29,8 +29,7 @@ win::HWND PopupWindowOf(cl::TMenuItem& Item) {
 bool TsSkinManager::MainWindowHook(cl::TMessage& Message) {
   if (!m_skinnedPopups) return false;
   switch (Message.Msg) {
-    case win::WM_THEMECHANGED:
-      return true;
+    case win::WM_THEMECHANGED: return true;
     case PreparePopupByItemMessage:
       if (cl::TMenuItem* item = PopupItemOfMessage(Message.LParam))
         if (const win::HWND popup = PopupWindowOf(*item)) PreparePopup(item, popup);
@@ -38,8 +37,7 @@ bool TsSkinManager::MainWindowHook(cl::TMessage& Message) {
     case PreparePopupByWindowMessage:
       if (Message.LParam) PreparePopup(nullptr, reinterpret_cast<win::HWND>(Message.LParam));
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 

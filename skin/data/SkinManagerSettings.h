@@ -15,9 +15,24 @@ class ThirdPartyList : public cl::TPersistent {
   CL_CLASS(ThirdPartyList, cl::TPersistent)
  public:
   enum TKind {
-    ThirdEdits, ThirdButtons, ThirdBitBtns, ThirdCheckBoxes, ThirdComboBoxes, ThirdGrids, ThirdGroupBoxes,
-    ThirdListViews, ThirdPanels, ThirdTreeViews, ThirdWWEdits, ThirdGridEh, ThirdVirtualTrees, ThirdPageControl,
-    ThirdTabControl, ThirdToolBar, ThirdStatusBar, KindCount
+    ThirdEdits,
+    ThirdButtons,
+    ThirdBitBtns,
+    ThirdCheckBoxes,
+    ThirdComboBoxes,
+    ThirdGrids,
+    ThirdGroupBoxes,
+    ThirdListViews,
+    ThirdPanels,
+    ThirdTreeViews,
+    ThirdWWEdits,
+    ThirdGridEh,
+    ThirdVirtualTrees,
+    ThirdPageControl,
+    ThirdTabControl,
+    ThirdToolBar,
+    ThirdStatusBar,
+    KindCount
   };
   // A text that matches no class name.
   static constexpr const char* DefaultText = " ";

@@ -9,6 +9,7 @@
 #include "skin/data/PathUtils.h"
 #include "skin/data/SkinColors.h"
 #include "skin/data/SkinNotices.h"
+#include "skin/data/SkinSources.h"
 #include "skin/data/StoredSkins.h"
 #include "skin/forms/sSkinMenus.h"
 #include "skin/paint/ManagerLink.h"
@@ -27,21 +28,24 @@ cl::TPropInfo InternalSkinsProperty() {
   cl::TPropInfo p;
   p.Name = "InternalSkins";
   p.Kind = cl::TTypeKind::Class;
-  p.GetObject = [](const cl::TObject& o) -> cl::TObject* { return &static_cast<const TsSkinManager&>(o).InternalSkins(); };
+  p.GetObject = [](const cl::TObject& o) -> cl::TObject* {
+    return &static_cast<const TsSkinManager&>(o).InternalSkins();
+  };
   return p;
 }
 
 // The ordinal properties and the stored skins, in the order a form stores them.
-const bool g_published = (cl::PublishProperties(
-                              TsSkinManager::StaticClass(),
-                              {cl::OrdProperty("SkinnedPopups", &TsSkinManager::SkinnedPopups, &TsSkinManager::SetSkinnedPopups),
-                               cl::OrdProperty("AllowGlowing", &TsSkinManager::AllowGlowing, &TsSkinManager::SetAllowGlowing),
-                               cl::OrdProperty("IsDefault", &TsSkinManager::IsDefault, &TsSkinManager::SetIsDefault),
-                               cl::OrdProperty("Active", &TsSkinManager::Active, &TsSkinManager::SetActive),
-                               cl::OrdProperty("Saturation", &TsSkinManager::Saturation, &TsSkinManager::SetSaturation),
-                               cl::OrdProperty("HueOffset", &TsSkinManager::HueOffset, &TsSkinManager::SetHueOffset),
-                               InternalSkinsProperty()}),
-                          true);
+std::vector<cl::TPropInfo> PublishedProperties() {
+  using M = TsSkinManager;
+  return {cl::OrdProperty("SkinnedPopups", &M::SkinnedPopups, &M::SetSkinnedPopups),
+          cl::OrdProperty("AllowGlowing", &M::AllowGlowing, &M::SetAllowGlowing),
+          cl::OrdProperty("IsDefault", &M::IsDefault, &M::SetIsDefault),
+          cl::OrdProperty("Active", &M::Active, &M::SetActive),
+          cl::OrdProperty("Saturation", &M::Saturation, &M::SetSaturation),
+          cl::OrdProperty("HueOffset", &M::HueOffset, &M::SetHueOffset),
+          InternalSkinsProperty()};
+}
+const bool g_published = (cl::PublishProperties(TsSkinManager::StaticClass(), PublishedProperties()), true);
 
 void LinkPainters() {
   SetManagerLink({[] { return g_defaultManager; },
@@ -91,17 +95,17 @@ TsSkinManager::TsSkinManager(cl::TComponent* owner)
 }
 
 void TsSkinManager::AfterConstruction() {
+  TComponent::AfterConstruction();
   SyncThirdPartyLists();
   if (m_skinDirectory.empty()) m_skinDirectory = DefaultSkinDirectory;
 }
 
 TsSkinManager::~TsSkinManager() {
   SetActive(false);
-  if (g_defaultManager == this) {
-    if (m_hookedMainWindow && cl::Application)
-      cl::Application->UnhookMainWindow(cl::TWindowHook(this, &TsSkinManager::MainWindowHook));
-    g_defaultManager = nullptr;
-  }
+  // The hook goes with the manager that put it on, even when another one took the default role since.
+  if (m_hookedMainWindow && cl::Application)
+    cl::Application->UnhookMainWindow(cl::TWindowHook(this, &TsSkinManager::MainWindowHook));
+  if (g_defaultManager == this) g_defaultManager = nullptr;
   WriteBackThirdPartyLists();
 }
 
@@ -139,8 +143,10 @@ void TsSkinManager::SetSkinName(const std::string& Value) {
   if (OnBeforeChange) OnBeforeChange(this);
   m_skin->SkinData.Active = false;
   LoadSkin();
-  if (m_active) BroadcastNewSkin(true);
-  else BroadcastRemoveSkin();
+  if (m_active)
+    BroadcastNewSkin(true);
+  else
+    BroadcastRemoveSkin();
   if (OnAfterChange) OnAfterChange(this);
 }
 

@@ -12,7 +12,6 @@
 #include "classlib/controls/Messages.h"
 #include "skin/data/LoadedSkin.h"
 #include "skin/data/SkinManagerSettings.h"
-#include "skin/data/SkinSources.h"
 
 namespace cl {
 class TMenuItem;

@@ -74,7 +74,8 @@ void BroadcastToRegisteredForms(const cl::TMessage& Message) {
     cl::TCustomForm* form = g_forms[i];
     if (form && !form->HasState(cl::csDestroying)) SendToForm(form, Message);
   }
-  for (win::HWND dialog : VisibleAdaptedDialogs()) win::SendMessageA(dialog, Message.Msg, Message.WParam, Message.LParam);
+  for (win::HWND dialog : VisibleAdaptedDialogs())
+    win::SendMessageA(dialog, Message.Msg, Message.WParam, Message.LParam);
 }
 
 void LockSkinnedForms(const TsSkinManager* Manager) {
@@ -102,10 +103,14 @@ void UnlockSkinnedForms(const TsSkinManager* Manager, bool Repaint) {
       win::RedrawWindow(form->Handle(), nullptr, nullptr,
                         win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_ALLCHILDREN | win::RDW_UPDATENOW);
     } else {
-      win::RedrawWindow(form->Handle(), nullptr, nullptr,
-                        win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_FRAME | win::RDW_ALLCHILDREN | win::RDW_UPDATENOW);
+      RepaintWholeWindow(form->Handle());
     }
   }
+}
+
+void RepaintWholeWindow(win::HWND Wnd) {
+  win::RedrawWindow(Wnd, nullptr, nullptr,
+                    win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_FRAME | win::RDW_ALLCHILDREN | win::RDW_UPDATENOW);
 }
 
 }  // namespace skin

@@ -3,6 +3,8 @@
 // freezing of the skinned forms around a skin change.
 #include <vector>
 
+#include "platform/Types.h"
+
 namespace cl {
 class TCustomForm;
 struct TMessage;
@@ -32,5 +34,8 @@ void BroadcastToRegisteredForms(const cl::TMessage& Message);
 void LockSkinnedForms(const TsSkinManager* Manager);
 // Turns their drawing on again and, with Repaint, rebuilds their region and repaints them whole.
 void UnlockSkinnedForms(const TsSkinManager* Manager, bool Repaint);
+
+// Repaints a window now, frame and children included.
+void RepaintWholeWindow(win::HWND Wnd);
 
 }  // namespace skin

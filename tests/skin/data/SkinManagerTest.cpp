@@ -1,5 +1,3 @@
-#include "skin/data/sSkinManager.h"
-
 #include "classlib/TypInfo.h"
 #include "classlib/forms/FormDescription.h"
 #include "classlib/menus/MenuItem.h"
@@ -7,8 +5,12 @@
 #include "platform/window/Hooks.h"
 #include "skin/data/PulsarSkin.h"
 #include "skin/data/StoredSkins.h"
+#include "skin/data/sSkinManager.h"
 #include "skin/forms/SkinHook.h"
 #include "skin/forms/sSkinMenus.h"
+#include "platform/gdi/LayeredWindows.h"
+#include "skin/paint/GlowEffect.h"
+#include "skin/paint/LayeredWindows.h"
 #include "skin/paint/ManagerLink.h"
 #include "skin/paint/SkinnedForms.h"
 #include "tests/skin/SkinCommandLog.h"
@@ -38,24 +40,23 @@ class TManagedForm : public TForm {
   TSkinnedPanel* Inner = nullptr;
 
   static const TFormDescription& Description() {
-    static const TFormDescription description =
-        TFormDescription()
-            .Form<TManagedForm>([](TManagedForm& f) {
-              f.SetName("Main");
-              f.SetBorderStyle(bsNone);
-              f.SetBounds(10, 10, 300, 200);
-            })
-            .Add(&TManagedForm::Manager, "sSkinManager1", "",
-                 [](TsSkinManager& m) {
-                   AddPackedSkin(m.InternalSkins(), "Pulsar", PulsarSkinData());
-                   m.SetSkinName("Pulsar");
-                 })
-            .Add(&TManagedForm::Plain, "Plain", "")
-            .Add(&TManagedForm::Button, "Button", "Plain")
-            .Add(&TManagedForm::Shape, "Shape", "Plain")
-            .Add(&TManagedForm::Label, "Label", "")
-            .Add(&TManagedForm::Skinned, "Skinned", "")
-            .Add(&TManagedForm::Inner, "Inner", "Skinned");
+    static const TFormDescription description = TFormDescription()
+                                                    .Form<TManagedForm>([](TManagedForm& f) {
+                                                      f.SetName("Main");
+                                                      f.SetBorderStyle(bsNone);
+                                                      f.SetBounds(10, 10, 300, 200);
+                                                    })
+                                                    .Add(&TManagedForm::Manager, "sSkinManager1", "",
+                                                         [](TsSkinManager& m) {
+                                                           AddPackedSkin(m.InternalSkins(), "Pulsar", PulsarSkinData());
+                                                           m.SetSkinName("Pulsar");
+                                                         })
+                                                    .Add(&TManagedForm::Plain, "Plain", "")
+                                                    .Add(&TManagedForm::Button, "Button", "Plain")
+                                                    .Add(&TManagedForm::Shape, "Shape", "Plain")
+                                                    .Add(&TManagedForm::Label, "Label", "")
+                                                    .Add(&TManagedForm::Skinned, "Skinned", "")
+                                                    .Add(&TManagedForm::Inner, "Inner", "Skinned");
     return description;
   }
 };
@@ -118,10 +119,12 @@ TEST_F(SkinManager, NewSkinWithRepaintAndRemovalBroadcastInOrder) {
     std::function<void()> act;
     std::vector<win::WORD> rounds;
   } cases[] = {
-      {"a skin set by name: announced, then refreshed", [&] { manager->SetSkinName("Pulsar"); },
+      {"a skin set by name: announced, then refreshed",
+       [&] { manager->SetSkinName("Pulsar"); },
        {CmdSetNewSkin, CmdBeforeRefresh, CmdRefresh}},
       {"switched off: removed", [&] { manager->SetActive(false); }, {CmdRemoveSkin}},
-      {"switched on: loaded and announced again", [&] { manager->SetActive(true); },
+      {"switched on: loaded and announced again",
+       [&] { manager->SetActive(true); },
        {CmdSetNewSkin, CmdBeforeRefresh, CmdRefresh}},
       {"a repaint of all forms", [&] { manager->RepaintAllForms(); }, {CmdBeforeRefresh, CmdRefresh}},
   };
@@ -157,6 +160,31 @@ TEST_F(SkinManager, RemovalDropsTheSkinAndTheHookAndRefillsTheIndexes) {
   EXPECT_EQ(manager->Skin().ConstData.IndexGLOBALINFO, -1);
   EXPECT_FALSE(SkinHookInstalled());
   EXPECT_FALSE(win::wm::HasHooks(win::WH_CBT));
+}
+
+TEST_F(SkinManager, EverySkinChangeTakesTheGlowsAway) {
+  MakeForms();
+  form->Show();
+  Pump();
+  TsSkinManager* manager = form->Manager;
+  win::gdi::RegisterUser32Procs();
+  InitLayeredWindows();
+  const win::ScopeGuard unbind([] { DoneLayeredWindows(); });
+  const struct {
+    const char* name;
+    std::function<void()> act;
+  } cases[] = {
+      {"a new skin", [&] { manager->SetSkinName("Pulsar"); }},
+      {"the skin removed", [&] { manager->SetActive(false); }},
+  };
+  for (const auto& c : cases) {
+    const TGlowHandle glow = ShowGlow({40, 40, 120, 70}, {0, 0, 80, 30}, "BUTTON", manager, nullptr, 255, 4, "GLOW");
+    ASSERT_FALSE(glow.Empty()) << c.name;
+    const win::HWND wnd = FindGlow(glow)->GlowForm->Handle();
+    c.act();
+    EXPECT_FALSE(win::IsWindow(wnd)) << c.name;
+    EXPECT_EQ(FindGlow(glow), nullptr) << c.name;
+  }
 }
 
 // A removal from the name setter (no skin of that name and none stored) or from taking the default
@@ -256,6 +284,9 @@ TEST_F(SkinManager, OneHookWhenTheDefaultRoleMoves) {
   second->SetActive(false);
   // A second hook installed by the move would still be in place.
   EXPECT_FALSE(win::wm::HasHooks(win::WH_CBT));
+  // The first manager's application-window hook goes with it, default or not.
+  owner->RemoveComponent(first);
+  EXPECT_EQ(win::SendMessageA(Application->Handle(), PreparePopupByWindowMessage, 0, 0), 0);
 }
 
 TEST_F(SkinManager, AFailedHookInstallLeavesNoHookMarked) {
@@ -323,8 +354,8 @@ TEST_F(SkinManager, HotWindowTellsTheOldAndTheNewWindow) {
   std::vector<std::pair<std::string, win::WORD>> seen;
   for (TControl* c : std::initializer_list<TControl*>{form->Button, form->Skinned}) {
     c->SetWindowProc([&seen, c, saved = c->WindowProc()](TMessage& m) {
-      if (IsSkinCommand(m.Msg) && (SkinCommandCode(m.WParam) == CmdMouseEnter || SkinCommandCode(m.WParam) == CmdMouseLeave))
-        seen.push_back({c->Name(), SkinCommandCode(m.WParam)});
+      const win::WORD code = IsSkinCommand(m.Msg) ? SkinCommandCode(m.WParam) : 0;
+      if (code == CmdMouseEnter || code == CmdMouseLeave) seen.push_back({c->Name(), code});
       saved(m);
     });
   }

@@ -1,5 +1,4 @@
 #include "skin/paint/ChildBroadcasts.h"
-
 #include "skin/paint/SkinCommandSenders.h"
 #include "tests/skin/SkinCommandLog.h"
 

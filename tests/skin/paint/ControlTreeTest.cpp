@@ -1,5 +1,4 @@
 #include "skin/paint/ControlTree.h"
-
 #include "tests/classlib/controls/ControlFixture.h"
 
 namespace skin::test {

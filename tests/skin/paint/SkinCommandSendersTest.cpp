@@ -1,8 +1,7 @@
-#include "skin/paint/SkinCommandSenders.h"
-
 #include <map>
 
 #include "skin/data/SkinCommands.h"
+#include "skin/paint/SkinCommandSenders.h"
 #include "tests/classlib/controls/ControlFixture.h"
 
 namespace skin::test {

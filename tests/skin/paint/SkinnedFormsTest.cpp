@@ -1,10 +1,9 @@
-#include "skin/paint/SkinnedForms.h"
-
 #include <functional>
 
 #include "skin/data/SkinCommands.h"
 #include "skin/paint/FormProvider.h"
 #include "skin/paint/ManagerLink.h"
+#include "skin/paint/SkinnedForms.h"
 #include "tests/skin/SkinCommandLog.h"
 
 namespace skin::test {
