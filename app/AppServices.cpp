@@ -4,7 +4,7 @@
 #include "classlib/forms/Application.h"
 #include "platform/shell/ShellExecute.h"
 
-namespace vesp {
+namespace app {
 
 TAppServices& AppServices() {
   static TAppServices services{
@@ -17,4 +17,4 @@ TAppServices& AppServices() {
   return services;
 }
 
-}  // namespace vesp
+}  // namespace app

@@ -9,7 +9,7 @@ namespace cl {
 class TComponent;
 }
 
-namespace vesp {
+namespace app {
 
 struct TAppServices {
   // The one-line input box: the edited text on OK, the default on Cancel.
@@ -32,4 +32,4 @@ void ReleaseInstanceSemaphore();
 // and restore-on-click.
 cl::TComponent* CreateTrayIcon(cl::TComponent* owner, const cl::String& hint);
 
-}  // namespace vesp
+}  // namespace app

@@ -14,7 +14,7 @@
 #include "classlib/xml/XMLDocument.h"
 #include "platform/system/CodePage.h"
 
-namespace vesp {
+namespace app {
 
 using namespace cl;
 
@@ -28,8 +28,29 @@ String TextOf(IXMLNode* node) {
   return win::Utf8ToAnsi(text);
 }
 
-// The text of the named child, empty when the element is missing.
-String ChildText(IXMLNode* node, std::u16string_view name) { return TextOf(node->ChildNodes().FindNode(name)); }
+// Where a document keeps RSS's channel and items. RSS 0.91 to 2.0 hold the items in the channel; RSS
+// 0.90 and 1.0, written in RDF, put them beside it. RSS's elements are in the channel's namespace,
+// none for RSS 2.0, with or without a prefix.
+struct TRssLayout {
+  IXMLNode* channel = nullptr;
+  IXMLNode* itemParent = nullptr;
+  std::u16string rssNamespace;
+};
+
+TRssLayout LayoutOf(IXMLNode* root) {
+  TRssLayout layout;
+  for (IXMLNode* node = root->ChildNodes().First(); node && !layout.channel; node = node->NextSibling())
+    if (node->LocalName() == u"channel") layout.channel = node;
+  if (!layout.channel) return layout;
+  layout.itemParent = root->LocalName() == u"RDF" ? root : layout.channel;
+  layout.rssNamespace = layout.channel->NamespaceURI();
+  return layout;
+}
+
+// The text of the named RSS child, empty when the element is missing.
+String ChildText(IXMLNode* node, std::u16string_view name, const std::u16string& rssNamespace) {
+  return TextOf(node->ChildNodes().FindNode(name, rssNamespace));
+}
 
 // Keeps the document active only while the feed is read, whatever happens meanwhile.
 class TActiveDocument {
@@ -89,23 +110,27 @@ void TRSSTreeForm::LoadFeed() {
   TActiveDocument active(*XMLDocument1);
 
   IXMLNode* root = XMLDocument1->DocumentElement();
-  IXMLNode* channel = root ? root->ChildNodes().FindNode(u"channel") : nullptr;
-  if (!channel) throw EXMLDocError("The document at \"" + address + "\" holds no RSS channel");
-  Label4->SetCaption(ChildText(channel, u"title") + " RSS Feed");
+  const TRssLayout rss = LayoutOf(root);
+  if (!rss.channel && root->LocalName() == u"feed")
+    throw DocumentError(address, "it is an Atom feed, and only RSS feeds can be read");
+  if (!rss.channel) throw DocumentError(address, "it holds no RSS channel");
+  Label4->SetCaption(ChildText(rss.channel, u"title", rss.rssNamespace) + " RSS Feed");
 
   TreeView1->Items()->AddChild(nullptr, "textul meu");
-  for (IXMLNode* node = channel->ChildNodes().First(); node; node = node->NextSibling())
-    if (node->NodeName() == u"item") AddItem(node);
+  for (IXMLNode* node = rss.itemParent->ChildNodes().First(); node; node = node->NextSibling())
+    if (node->LocalName() == u"item" && node->NamespaceURI() == rss.rssNamespace) AddItem(node);
   TreeView1->Items()->GetFirstNode()->Expand(true);
 }
 
 void TRSSTreeForm::AddItem(IXMLNode* item) {
-  String title = ChildText(item, u"title");
-  TRSSFeedData record{ChildText(item, u"link"), ChildText(item, u"description"), ChildText(item, u"pubDate")};
+  const std::u16string rssNamespace = item->NamespaceURI();
+  String title = ChildText(item, u"title", rssNamespace);
+  TRSSFeedData record{ChildText(item, u"link", rssNamespace), ChildText(item, u"description", rssNamespace),
+                      ChildText(item, u"pubDate", rssNamespace)};
   TTreeNode* node = TreeView1->Items()->AddChild(TreeView1->Items()->GetFirstNode(), std::move(title));
   if (auto* owner = dynamic_cast<TRSSNode*>(node)) owner->Adopt(std::move(record));
 }
 
 void TRSSTreeForm::ClearTree() { TreeView1->Items()->Clear(); }
 
-}  // namespace vesp
+}  // namespace app

@@ -12,7 +12,7 @@
 #include "platform/Api.h"
 #include "platform/dialogs/MessageBox.h"
 
-namespace vesp {
+namespace app {
 
 using namespace cl;
 
@@ -56,7 +56,7 @@ void TRSSTreeForm::ChangeStatus(const String& Msg, unsigned char Flag) {
   }
   const win::HWND messenger = win::FindWindowA("YahooBuddyMain", nullptr);
   if (messenger) {
-    if (UsableUserId(userId)) win::SendMessageA(messenger, win::WM_COMMAND, kApplyCustomStatus, 0);
+    win::SendMessageA(messenger, win::WM_COMMAND, kApplyCustomStatus, 0);
     SetCaption("Vesperine - " + userId);
   } else {
     SetCaption("Vesperine - Yahoo not opened!");
@@ -96,4 +96,4 @@ void TRSSTreeForm::DetectMessengerVersion() {
   if (Label7->Caption() == kMessenger8UpdatePage) ComboBox3->SetItemIndex(1);
 }
 
-}  // namespace vesp
+}  // namespace app

@@ -3,7 +3,7 @@
 // detail labels need besides its title (the node's own text).
 #include "classlib/Types.h"
 
-namespace vesp {
+namespace app {
 
 struct TRSSFeedData {
   cl::String Link;
@@ -11,4 +11,4 @@ struct TRSSFeedData {
   cl::String PubDate;
 };
 
-}  // namespace vesp
+}  // namespace app

@@ -6,7 +6,7 @@
 #include "app/RSSFeedData.h"
 #include "classlib/comctrls/TreeView.h"
 
-namespace vesp {
+namespace app {
 
 class TRSSNode : public cl::TTreeNode {
   CL_CLASS(TRSSNode, cl::TTreeNode)
@@ -23,4 +23,4 @@ class TRSSNode : public cl::TTreeNode {
   TRSSFeedData m_record;
 };
 
-}  // namespace vesp
+}  // namespace app

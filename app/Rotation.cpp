@@ -14,7 +14,7 @@
 #include "platform/system/CodePage.h"
 #include "unicode/UniStdCtrls.h"
 
-namespace vesp {
+namespace app {
 
 using namespace cl;
 
@@ -177,4 +177,4 @@ void TRSSTreeForm::ComboBox2Change(TObject*) {
 
 void TRSSTreeForm::UniLabel1Click(TObject*) { ChangeStatus(win::WideToAnsi(UniLabel1->Caption()), 1); }
 
-}  // namespace vesp
+}  // namespace app

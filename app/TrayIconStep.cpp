@@ -1,10 +1,10 @@
 #include "app/AppServices.h"
 #include "tray/TrayIcon.h"
 
-namespace vesp {
+namespace app {
 
 cl::TComponent* CreateTrayIcon(cl::TComponent* owner, const cl::String& hint) {
-  return cl::NewMinimizingTrayIcon(owner, hint);
+  return tray::NewMinimizingTrayIcon(owner, hint);
 }
 
-}  // namespace vesp
+}  // namespace app

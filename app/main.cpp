@@ -11,6 +11,8 @@
 #include "platform/clock/Clock.h"
 #include "platform/display/x11/X11Display.h"
 #include "platform/gdi/Icons.h"
+#include "platform/gdi/text/FontLibrary.h"
+#include "skin/data/SkinUnit.h"
 #include "skin/data/acShellCtrls.h"
 #include "unicode/UnicodeUnit.h"
 
@@ -46,15 +48,18 @@ int main() {
   if (std::getenv("DISPLAY") && !win::UseX11Display())
     std::fprintf(stderr, "vesperine: cannot open the X display; running without a screen\n");
 
+  // The window is laid out for Tahoma's widths; DejaVu Sans cuts its captions short.
+  win::FontLibrary::Instance().UseStandIns(win::StandIns::MetricCompatible);
   cl::TFormsUnit forms;
-  TShellFoldersUnit shellFolders;
-  vesp::TUnicodeUnit unicode;
+  skin::TSkinEngineUnit skinEngine;
+  skin::TShellFoldersUnit shellFolders;
+  uni::TUnicodeUnit unicode;
   cl::Application->Initialize();
   cl::Application->SetTitle("Vesperine");
   // The program carries no icon resource; the standard application icon stands for it in the
   // caption, on the desktop and in the tray (a tray icon starts as a copy of it).
   cl::Application->SetIcon(win::LoadIconA(nullptr, win::IDI_APPLICATION));
-  cl::Application->CreateForm(vesp::RSSTreeForm);
+  cl::Application->CreateForm(app::RSSTreeForm);
   cl::Application->Run();
   return 0;
 }

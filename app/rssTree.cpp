@@ -31,7 +31,7 @@
 #include "platform/system/Semaphore.h"
 #include "unicode/UniStdCtrls.h"
 
-namespace vesp {
+namespace app {
 
 using namespace cl;
 
@@ -212,7 +212,7 @@ const TFormDescription& Description() {
             i.SetHint(kMakerPage);
             i.OnClick = Bind(i, &F::Image1Click);
           })
-          .Add(&F::UniLabel1, "UniLabel1", "", [](TUniLabel& l) {
+          .Add(&F::UniLabel1, "UniLabel1", "", [](uni::TUniLabel& l) {
             l.SetBounds(6, 188, 81, 13);
             l.SetTransparent(true);
             l.Font()->SetName("MS Sans Serif");
@@ -395,4 +395,4 @@ void TRSSTreeForm::Image1Click(TObject*) {
   AppServices().ShellExecuteA(Handle(), "open", kMakerPage, nullptr, nullptr, win::SW_SHOW);
 }
 
-}  // namespace vesp
+}  // namespace app

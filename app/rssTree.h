@@ -23,12 +23,11 @@ class TTimer;
 class TXMLDocument;
 }  // namespace cl
 
-namespace vesp {
-
+namespace uni {
 class TUniLabel;
+}  // namespace uni
 
-using cl::String;
-using cl::TObject;
+namespace app {
 
 class TRSSTreeForm : public cl::TForm {
   CL_CLASS(TRSSTreeForm, cl::TForm)
@@ -61,7 +60,7 @@ class TRSSTreeForm : public cl::TForm {
   cl::TLabel* Label1 = nullptr;
   cl::TEdit* Edit1 = nullptr;
   cl::TImage* Image1 = nullptr;
-  TUniLabel* UniLabel1 = nullptr;
+  uni::TUniLabel* UniLabel1 = nullptr;
   cl::TTreeView* TreeView1 = nullptr;
   cl::TLabel* lblTitle = nullptr;
   cl::TLabel* lblLink = nullptr;
@@ -117,9 +116,9 @@ class TRSSTreeForm : public cl::TForm {
   void SaveFeedList();
 
   // Messenger status.
-  void ReadReg(const String& Key, const String& ValueName, String& Value);
-  void WritetoReg(const String& Key, const String& ValueName, const String& Value, int Kind);
-  void ChangeStatus(const String& Msg, unsigned char Flag);
+  void ReadReg(const cl::String& Key, const cl::String& ValueName, cl::String& Value);
+  void WritetoReg(const cl::String& Key, const cl::String& ValueName, const cl::String& Value, int Kind);
+  void ChangeStatus(const cl::String& Msg, unsigned char Flag);
   void Button5Click(TObject* Sender);
   void Button4Click(TObject* Sender);
   void DetectMessengerVersion();
@@ -161,4 +160,4 @@ class TRSSTreeForm : public cl::TForm {
 
 extern TRSSTreeForm* RSSTreeForm;
 
-}  // namespace vesp
+}  // namespace app

@@ -1,6 +1,6 @@
 #pragma once
 // Fixed addresses and registry keys of the main window.
-namespace vesp {
+namespace app {
 
 inline constexpr const char* kDefaultFeedAddress = "https://news.vesperine.example/rss/topstories.xml";
 inline constexpr const char* kMakerPage = "https://vesperine.example/";
@@ -9,4 +9,4 @@ inline constexpr const char* kMessenger8UpdatePage = "http://update.messenger.ex
 inline constexpr const char* kPagerKey = "Software\\Yahoo\\Pager";
 inline constexpr const char* kFeedListFile = "feeds.txt";
 
-}  // namespace vesp
+}  // namespace app

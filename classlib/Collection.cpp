@@ -3,6 +3,7 @@
 #include "classlib/Consts.h"
 #include "classlib/Exceptions.h"
 #include "classlib/Format.h"
+#include "platform/ScopeGuard.h"
 
 namespace cl {
 
@@ -83,14 +84,9 @@ void TCollection::Assign(const TPersistent* source) {
   }
   if (other == this) return;
   BeginUpdate();
-  try {
-    Clear();
-    for (const auto& item : other->m_items) Add()->Assign(item.get());
-  } catch (...) {
-    EndUpdate();
-    throw;
-  }
-  EndUpdate();
+  const win::ScopeGuard endUpdate([this] { EndUpdate(); });
+  Clear();
+  for (const auto& item : other->m_items) Add()->Assign(item.get());
 }
 
 void TCollection::Changed(TCollectionItem* item) {

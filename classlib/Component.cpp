@@ -6,6 +6,7 @@
 #include "classlib/Exceptions.h"
 #include "classlib/Format.h"
 #include "classlib/SysUtils.h"
+#include "platform/ScopeGuard.h"
 
 namespace cl {
 
@@ -24,12 +25,11 @@ TComponent::TComponent(TComponent* owner) {
   // The owner's list takes this object as it is being built; should a notification fail, the
   // list lets go again before the exception leaves (the caller's new frees the memory).
   if (!owner) return;
-  try {
-    owner->Adopt(TOwned<TComponent>(this));
-  } catch (...) {
+  win::DismissableScopeGuard letGo([&] {
     if (m_owner) owner->Detach(this).release();
-    throw;
-  }
+  });
+  owner->Adopt(TOwned<TComponent>(this));
+  letGo.Dismiss();
 }
 
 TComponent::~TComponent() {
@@ -90,12 +90,9 @@ void TComponent::InsertComponent(TOwned<TComponent> component) {
   if (!component) return;
   if (FindComponent(component->m_name)) throw EComponentError(Format(SDuplicateName, {component->m_name}));
   TComponent* added = component.get();
-  try {
-    Adopt(std::move(component));
-  } catch (...) {
-    Detach(added);  // frees it: the caller handed it over
-    throw;
-  }
+  win::DismissableScopeGuard release([&] { Detach(added); });  // frees it: the caller handed it over
+  Adopt(std::move(component));
+  release.Dismiss();
 }
 
 TOwned<TComponent> TComponent::Detach(TComponent* component) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "classlib/Persistent.h"
+#include "platform/ScopeGuard.h"
 
 namespace cl {
 
@@ -123,12 +124,9 @@ T* NewComponent(TComponent* owner, Args&&... args) {
   if (!owner) throw std::invalid_argument("NewComponent needs an owner; use MakeComponent");
   // The constructor has put the object into owner's list; ownership lives there from now on.
   T* component = std::make_unique<T>(owner, std::forward<Args>(args)...).release();
-  try {
-    component->AfterConstruction();
-  } catch (...) {
-    owner->RemoveComponent(component);  // frees it
-    throw;
-  }
+  win::DismissableScopeGuard release([&] { owner->RemoveComponent(component); });  // frees it
+  component->AfterConstruction();
+  release.Dismiss();
   return component;
 }
 

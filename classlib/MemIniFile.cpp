@@ -116,7 +116,12 @@ void TMemIniFile::WriteBool(const String& section, const String& ident, bool val
 }
 
 double TMemIniFile::ReadFloat(const String& section, const String& ident, double defaultValue) const {
-  return StrToFloatDef(ReadString(section, ident, ""), defaultValue);
+  return ReadFloat(section, ident, defaultValue, TFormatSettings{DecimalSeparator});
+}
+
+double TMemIniFile::ReadFloat(const String& section, const String& ident, double defaultValue,
+                              const TFormatSettings& settings) const {
+  return StrToFloatDef(ReadString(section, ident, ""), defaultValue, settings);
 }
 
 void TMemIniFile::ReadSection(const String& section, TStrings& idents) const {

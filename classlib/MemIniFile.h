@@ -13,6 +13,7 @@
 
 namespace cl {
 
+struct TFormatSettings;
 class TStrings;
 
 class TMemIniFile : public TObject {
@@ -40,8 +41,11 @@ class TMemIniFile : public TObject {
   // An integer read: non-zero is true.
   bool ReadBool(const String& section, const String& ident, bool defaultValue) const;
   void WriteBool(const String& section, const String& ident, bool value);
-  // StrToFloat with the current DecimalSeparator; text that is not a number gives the default.
+  // StrToFloat with the current DecimalSeparator, or with the given settings; text that is not a
+  // number gives the default.
   double ReadFloat(const String& section, const String& ident, double defaultValue) const;
+  double ReadFloat(const String& section, const String& ident, double defaultValue,
+                   const TFormatSettings& settings) const;
 
   void ReadSection(const String& section, TStrings& idents) const;
   void ReadSections(TStrings& sections) const;

@@ -7,6 +7,7 @@
 #include "classlib/Consts.h"
 #include "classlib/Exceptions.h"
 #include "classlib/Format.h"
+#include "platform/system/CaseFold.h"
 #include "platform/system/CodePage.h"
 #include "platform/system/LastError.h"
 
@@ -18,19 +19,15 @@ namespace {
 
 using CaseTable = std::array<unsigned char, 256>;
 
-// Code page 1252: ASCII letters, the Latin-1 letters (except the multiplication and division signs
-// and the sharp s, which has no capital) and the three pairs S/Z/OE with caron or ligature, plus Y
-// with diaeresis.
+// The platform's case rule seen through code page 1252: a letter whose capital the code page
+// lacks stays as it is.
 CaseTable MakeUpperTable() {
   CaseTable t{};
-  for (int c = 0; c < 256; ++c) t[c] = static_cast<unsigned char>(c);
-  for (int c = 'a'; c <= 'z'; ++c) t[c] = static_cast<unsigned char>(c - 32);
-  for (int c = 0xE0; c <= 0xFE; ++c)
-    if (c != 0xF7) t[c] = static_cast<unsigned char>(c - 32);
-  t[0x9A] = 0x8A;
-  t[0x9C] = 0x8C;
-  t[0x9E] = 0x8E;
-  t[0xFF] = 0x9F;
+  for (int c = 0; c < 256; ++c) {
+    bool lost = false;
+    const std::string upper = win::WideToAnsi(std::u16string(1, win::FoldChar(win::AnsiCharToWide(c))), &lost);
+    t[c] = lost ? static_cast<unsigned char>(c) : static_cast<unsigned char>(upper[0]);
+  }
   return t;
 }
 
@@ -131,14 +128,16 @@ String FloatToStr(double value) {
   return text;
 }
 
-std::optional<double> TryStrToFloat(const String& s) {
+std::optional<double> TryStrToFloat(const String& s) { return TryStrToFloat(s, TFormatSettings{DecimalSeparator}); }
+
+std::optional<double> TryStrToFloat(const String& s, const TFormatSettings& settings) {
   const String t = Trim(s);
   String plain;  // the number with "." as separator, checked character by character
   std::size_t i = 0;
   if (i < t.size() && (t[i] == '+' || t[i] == '-')) plain += t[i++];
   std::size_t digits = 0;
   for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i, ++digits) plain += t[i];
-  if (i < t.size() && t[i] == DecimalSeparator) {
+  if (i < t.size() && t[i] == settings.DecimalSeparator) {
     plain += '.';
     for (++i; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i, ++digits) plain += t[i];
   }
@@ -166,6 +165,10 @@ double StrToFloat(const String& s) {
 }
 
 double StrToFloatDef(const String& s, double defaultValue) { return TryStrToFloat(s).value_or(defaultValue); }
+
+double StrToFloatDef(const String& s, double defaultValue, const TFormatSettings& settings) {
+  return TryStrToFloat(s, settings).value_or(defaultValue);
+}
 
 String UpperCase(const String& s) {
   String r = s;

@@ -7,8 +7,14 @@
 
 namespace cl {
 
-// Decimal separator of the float conversions; process-wide, set and restored by callers that need ".".
+// Decimal separator of the float conversions that take no settings; process-wide, the user's.
 extern char DecimalSeparator;
+
+// The formats of a conversion, given explicitly: text in a fixed format (a file's) is read with
+// its own settings and leaves the process-wide ones alone.
+struct TFormatSettings {
+  char DecimalSeparator = '.';
+};
 
 String IntToStr(Int64 value);
 String IntToHex(Int64 value, int digits);
@@ -20,8 +26,10 @@ Integer StrToIntDef(const String& s, Integer defaultValue);
 
 String FloatToStr(double value);
 std::optional<double> TryStrToFloat(const String& s);
+std::optional<double> TryStrToFloat(const String& s, const TFormatSettings& settings);
 double StrToFloat(const String& s);  // EConvertError "'%s' is not a valid floating point value"
 double StrToFloatDef(const String& s, double defaultValue);
+double StrToFloatDef(const String& s, double defaultValue, const TFormatSettings& settings);
 
 String UpperCase(const String& s);
 String LowerCase(const String& s);

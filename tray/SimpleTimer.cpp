@@ -7,7 +7,9 @@
 #include "platform/window/DefWindowProc.h"
 #include "platform/window/Timers.h"
 
-namespace cl {
+using namespace cl;
+
+namespace tray {
 
 // The shared window and the timers it serves, by number. Numbers are never given twice, so a tick
 // that was on its way when its timer went finds nobody.
@@ -115,4 +117,4 @@ void TSimpleTimer::Tick() {
   CallEvent(handler, this);
 }
 
-}  // namespace cl
+}  // namespace tray

@@ -5,27 +5,27 @@
 #include "classlib/Object.h"
 #include "platform/window/WindowTypes.h"
 
-namespace cl {
+namespace tray {
 
-class TSimpleTimer : public TObject {
+class TSimpleTimer : public cl::TObject {
   CL_CLASS(TSimpleTimer, TObject)
  public:
   // Every 1000 ms, no handler; the timer does not start.
   TSimpleTimer();
-  TSimpleTimer(Cardinal interval, TNotifyEvent onTimer);
+  TSimpleTimer(cl::Cardinal interval, cl::TNotifyEvent onTimer);
   ~TSimpleTimer() override;
 
   // Active stays set while the interval is 0 or the handler is gone: the system timer is off then,
   // and the next Start (a new interval, Active := True) sets it again.
   bool Active() const { return m_active; }
   void SetActive(bool value);
-  Cardinal Interval() const { return m_interval; }
-  void SetInterval(Cardinal value);
+  cl::Cardinal Interval() const { return m_interval; }
+  void SetInterval(cl::Cardinal value);
   // Stops the timer before its handler runs, so that it ticks once per start.
   bool AutoDisable() const { return m_autoDisable; }
   void SetAutoDisable(bool value) { m_autoDisable = value; }
-  const TNotifyEvent& OnTimer() const { return m_onTimer; }
-  void SetOnTimer(TNotifyEvent handler);
+  const cl::TNotifyEvent& OnTimer() const { return m_onTimer; }
+  void SetOnTimer(cl::TNotifyEvent handler);
 
   // (Re)sets the system timer; false with interval 0 or when the platform refuses.
   bool Start();
@@ -41,12 +41,12 @@ class TSimpleTimer : public TObject {
 
   win::UINT_PTR m_identifier = 0;
   bool m_active = false;
-  Cardinal m_interval = 1000;
+  cl::Cardinal m_interval = 1000;
   bool m_autoDisable = false;
-  TNotifyEvent m_onTimer;
+  cl::TNotifyEvent m_onTimer;
 };
 
 // The shared window of the timers, or nullptr while no timer exists.
 win::HWND SimpleTimerWindow();
 
-}  // namespace cl
+}  // namespace tray

@@ -13,7 +13,9 @@
 #include "tray/SimpleTimer.h"
 #include "tray/TrayIconHandler.h"
 
-namespace cl {
+using namespace cl;
+
+namespace tray {
 namespace {
 
 constexpr Cardinal kExitPollInterval = 20;
@@ -202,4 +204,4 @@ void TTrayIcon::DoCycle() {
   CallEvent(OnCycle, this, next);
 }
 
-}  // namespace cl
+}  // namespace tray

@@ -14,15 +14,18 @@
 #include "platform/shell/NotifyIcon.h"
 
 namespace cl {
-
 class TCustomImageList;
 class TIcon;
 class TPopupMenu;
-class TSimpleTimer;
 class TWinControl;
+}  // namespace cl
 
-using TCycleEvent = TEvent<void(TObject* Sender, int NextIndex)>;
-using TStartupEvent = TEvent<void(TObject* Sender, bool& ShowMainForm)>;
+namespace tray {
+
+class TSimpleTimer;
+
+using TCycleEvent = cl::TEvent<void(cl::TObject* Sender, int NextIndex)>;
+using TStartupEvent = cl::TEvent<void(cl::TObject* Sender, bool& ShowMainForm)>;
 
 // The callback message of every icon: wParam is the icon's number, lParam the shell's code.
 inline constexpr win::UINT TRAY_CALLBACK_MESSAGE = 0x800;
@@ -30,25 +33,25 @@ inline constexpr win::UINT TRAY_CALLBACK_MESSAGE = 0x800;
 // The shell's notice that a new notification area started; 0 when it could not be registered.
 extern win::UINT TaskbarCreatedMessage;
 
-class TTrayIcon : public TComponent {
-  CL_CLASS(TTrayIcon, TComponent)
+class TTrayIcon : public cl::TComponent {
+  CL_CLASS(TTrayIcon, cl::TComponent)
  public:
-  explicit TTrayIcon(TComponent* owner);
+  explicit TTrayIcon(cl::TComponent* owner);
   ~TTrayIcon() override;
 
   // False: mouse notifications are ignored.
   bool Enabled() const { return m_enabled; }
   void SetEnabled(bool value) { m_enabled = value; }
-  TIcon* Icon() const { return m_icon.get(); }
-  void SetIcon(TIcon* value);
+  cl::TIcon* Icon() const { return m_icon.get(); }
+  void SetIcon(cl::TIcon* value);
   bool IconVisible() const { return m_iconVisible; }
   void SetIconVisible(bool value);
-  const String& Hint() const { return m_hint; }
-  void SetHint(const String& value);
+  const cl::String& Hint() const { return m_hint; }
+  void SetHint(const cl::String& value);
   bool ShowHint() const { return m_showHint; }
   void SetShowHint(bool value);
-  TPopupMenu* PopupMenu() const { return m_popupMenu; }
-  void SetPopupMenu(TPopupMenu* value);
+  cl::TPopupMenu* PopupMenu() const { return m_popupMenu; }
+  void SetPopupMenu(cl::TPopupMenu* value);
   // The left button shows the popup menu too.
   bool LeftPopup() const { return m_leftPopup; }
   void SetLeftPopup(bool value) { m_leftPopup = value; }
@@ -66,12 +69,12 @@ class TTrayIcon : public TComponent {
   void SetPersistenttrayIcon(bool value);
   bool DesignPreview() const { return m_designPreview; }
   void SetDesignPreview(bool value);
-  TCustomImageList* IconList() const { return m_iconList; }
-  void SetIconList(TCustomImageList* value);
+  cl::TCustomImageList* IconList() const { return m_iconList; }
+  void SetIconList(cl::TCustomImageList* value);
   bool CycleIcons() const { return m_cycleIcons; }
   void SetCycleIcons(bool value);
-  Cardinal CycleInterval() const { return m_cycleInterval; }
-  void SetCycleInterval(Cardinal value);
+  cl::Cardinal CycleInterval() const { return m_cycleInterval; }
+  void SetCycleInterval(cl::Cardinal value);
   int IconIndex() const { return m_iconIndex; }
   void SetIconIndex(int value);
 
@@ -86,33 +89,33 @@ class TTrayIcon : public TComponent {
   void RestoreMainForm();
 
   void Loaded() override;
-  void Notification(TComponent* component, TOperation operation) override;
+  void Notification(cl::TComponent* component, cl::TOperation operation) override;
 
   // The icon's number on the shared window.
   win::UINT Identifier() const { return m_iconData.uID; }
 
-  TNotifyEvent OnClick;
-  TNotifyEvent OnDblClick;
+  cl::TNotifyEvent OnClick;
+  cl::TNotifyEvent OnDblClick;
   TCycleEvent OnCycle;
   TStartupEvent OnStartup;
-  TMouseEvent OnMouseDown;
-  TMouseEvent OnMouseUp;
-  TMouseMoveEvent OnMouseMove;
-  TNotifyEvent OnMouseEnter;
-  TNotifyEvent OnMouseExit;
-  TNotifyEvent OnMinimizeToTray;
-  TNotifyEvent OnBalloonHintShow;
-  TNotifyEvent OnBalloonHintHide;
-  TNotifyEvent OnBalloonHintTimeout;
-  TNotifyEvent OnBalloonHintClick;
+  cl::TMouseEvent OnMouseDown;
+  cl::TMouseEvent OnMouseUp;
+  cl::TMouseMoveEvent OnMouseMove;
+  cl::TNotifyEvent OnMouseEnter;
+  cl::TNotifyEvent OnMouseExit;
+  cl::TNotifyEvent OnMinimizeToTray;
+  cl::TNotifyEvent OnBalloonHintShow;
+  cl::TNotifyEvent OnBalloonHintHide;
+  cl::TNotifyEvent OnBalloonHintTimeout;
+  cl::TNotifyEvent OnBalloonHintClick;
 
  protected:
   virtual void Click();
   virtual void DblClick();
   virtual void DoCycle();
-  virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
-  virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
-  virtual void MouseMove(TShiftState shift, int x, int y);
+  virtual void MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y);
+  virtual void MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y);
+  virtual void MouseMove(cl::TShiftState shift, int x, int y);
   virtual void MouseEnter();
   virtual void MouseExit();
   virtual void PerformMinimizeToTray();
@@ -125,37 +128,37 @@ class TTrayIcon : public TComponent {
   void TrayNotification(win::UINT code);
   void DefaultItemClick();
   bool FillIconData();
-  void ClickTimeout(TObject* sender);
-  void ExitPoll(TObject* sender);
-  void CycleTick(TObject* sender);
+  void ClickTimeout(cl::TObject* sender);
+  void ExitPoll(cl::TObject* sender);
+  void CycleTick(cl::TObject* sender);
   void SetNotifyVersion();
-  bool IsDesigning() const { return HasState(csDesigning); }
-  TWinControl* OwnerControl() const;
-  TIcon* ApplicationIconCopy(TIcon* into) const;
+  bool IsDesigning() const { return HasState(cl::csDesigning); }
+  cl::TWinControl* OwnerControl() const;
+  cl::TIcon* ApplicationIconCopy(cl::TIcon* into) const;
 
   // The hooks on the application window and the owner form.
   void InstallHooks();
   void RemoveHooks();
-  bool AppWindowHook(TMessage& message);
-  void OwnerFormWindowProc(TMessage& message);
-  bool MinimizeOwner(TMessage& message);
+  bool AppWindowHook(cl::TMessage& message);
+  void OwnerFormWindowProc(cl::TMessage& message);
+  bool MinimizeOwner(cl::TMessage& message);
   void HideApplicationWindow();
 
   bool m_enabled = true;
-  std::unique_ptr<TIcon> m_icon;
+  std::unique_ptr<cl::TIcon> m_icon;
   bool m_iconVisible = false;
-  String m_hint;
+  cl::String m_hint;
   bool m_showHint = true;
-  TPopupMenu* m_popupMenu = nullptr;
+  cl::TPopupMenu* m_popupMenu = nullptr;
   bool m_leftPopup = false;
   bool m_wantEnterExitEvents = false;
   bool m_minimizeToTray = false;
   bool m_showformOnTrayIconClick = false;
   bool m_persistentTrayIcon = true;
   bool m_designPreview = false;
-  TCustomImageList* m_iconList = nullptr;
+  cl::TCustomImageList* m_iconList = nullptr;
   bool m_cycleIcons = false;
-  Cardinal m_cycleInterval = 0;
+  cl::Cardinal m_cycleInterval = 0;
   int m_iconIndex = 0;
 
   bool m_leftButtonDown = false;
@@ -165,7 +168,7 @@ class TTrayIcon : public TComponent {
   std::unique_ptr<TSimpleTimer> m_exitTimer;
   win::POINT m_lastCursor{};
   bool m_cursorOutside = true;
-  Byte m_notifyVersionMode = 0;
+  cl::Byte m_notifyVersionMode = 0;
   bool m_dblClickSeen = false;
   bool m_previewing = false;
   bool m_startupPending = true;
@@ -175,6 +178,6 @@ class TTrayIcon : public TComponent {
 
 // The main form's icon: a tray icon owned by `owner` with `hint` as its tip, minimising to the tray
 // and showing the form again on a click.
-TTrayIcon* NewMinimizingTrayIcon(TComponent* owner, const String& hint);
+TTrayIcon* NewMinimizingTrayIcon(cl::TComponent* owner, const cl::String& hint);
 
-}  // namespace cl
+}  // namespace tray

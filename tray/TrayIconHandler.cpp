@@ -7,7 +7,9 @@
 #include "platform/window/DefWindowProc.h"
 #include "tray/TrayIcon.h"
 
-namespace cl {
+using namespace cl;
+
+namespace tray {
 
 class TTrayIconHandler {
  public:
@@ -79,4 +81,4 @@ void ReleaseTrayWindow(win::UINT identifier) {
 
 win::HWND TrayIconWindow() { return TrayHandler() ? TrayHandler()->Window() : nullptr; }
 
-}  // namespace cl
+}  // namespace tray

@@ -3,7 +3,7 @@
 // turns an icon's number back into the icon. It lives while any icon does.
 #include "platform/window/WindowTypes.h"
 
-namespace cl {
+namespace tray {
 
 class TTrayIcon;
 
@@ -14,4 +14,4 @@ void ReleaseTrayWindow(win::UINT identifier);
 // The shared window, or nullptr while no icon exists.
 win::HWND TrayIconWindow();
 
-}  // namespace cl
+}  // namespace tray

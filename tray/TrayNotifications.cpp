@@ -5,7 +5,9 @@
 #include "tray/SimpleTimer.h"
 #include "tray/TrayIcon.h"
 
-namespace cl {
+using namespace cl;
+
+namespace tray {
 namespace {
 
 constexpr win::UINT NIN_BALLOONSHOW = 0x402, NIN_BALLOONHIDE = 0x403, NIN_BALLOONTIMEOUT = 0x404,
@@ -134,4 +136,4 @@ void TTrayIcon::MouseMove(TShiftState shift, int x, int y) { CallEvent(OnMouseMo
 void TTrayIcon::MouseEnter() { CallEvent(OnMouseEnter, this); }
 void TTrayIcon::MouseExit() { CallEvent(OnMouseExit, this); }
 
-}  // namespace cl
+}  // namespace tray

@@ -8,10 +8,13 @@
 #include "classlib/controls/WinControl.h"
 #include "classlib/forms/Application.h"
 #include "platform/Api.h"
+#include "platform/window/WindowOwned.h"
 #include "tray/SimpleTimer.h"
 #include "tray/TrayIcon.h"
 
-namespace cl {
+using namespace cl;
+
+namespace tray {
 
 win::UINT TaskbarCreatedMessage = win::RegisterWindowMessageA("TaskbarCreated");
 
@@ -49,9 +52,14 @@ void TTrayIcon::RemoveHooks() {
   hook->icon = nullptr;
   const auto current = reinterpret_cast<win::WNDPROC>(win::GetWindowLongPtrA(hook->window, win::GWL_WNDPROC));
   if (win::IsWindow(hook->window) && current != hook->stub) {
-    // Taking the stub out would cut off whoever came after it: it stays, passing messages on.
-    static std::vector<std::shared_ptr<OwnerHook>> s_passing;
-    s_passing.push_back(hook);
+    // Taking the stub out would cut off whoever came after it: it stays with the window, passing
+    // messages on.
+    struct PassingHooks {
+      std::vector<std::shared_ptr<OwnerHook>> hooks;
+    };
+    auto passing = win::FindWindowOwned<PassingHooks>(hook->window);
+    if (!passing) passing = win::AttachToWindow(hook->window, std::make_shared<PassingHooks>());
+    passing->hooks.push_back(hook);
     return;
   }
   if (win::IsWindow(hook->window))
@@ -162,4 +170,4 @@ void TTrayIcon::SetNotifyVersion() {
   win::Shell_NotifyIconA(win::NIM_SETVERSION, &m_iconData);
 }
 
-}  // namespace cl
+}  // namespace tray

@@ -4,7 +4,7 @@
 #include "platform/system/CodePage.h"
 #include "unicode/SyncedWideString.h"
 
-namespace vesp {
+namespace uni {
 namespace {
 
 using AnsiGetter = const cl::String& (cl::TCustomAction::*)() const;
@@ -91,4 +91,4 @@ cl::WideString IncomingWideActionHint(cl::TCustomAction* action, const cl::Strin
   return Incoming(helper ? &helper->Hint : nullptr, ansi);
 }
 
-}  // namespace vesp
+}  // namespace uni

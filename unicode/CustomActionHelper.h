@@ -4,7 +4,7 @@
 // actions answer their 8-bit texts widened.
 #include "classlib/actnlist/Action.h"
 
-namespace vesp {
+namespace uni {
 
 // The mark of an action with wide texts (TUniAction, TUniHintAction).
 class IWideHintAction {
@@ -51,4 +51,4 @@ void SetWideActionHint(cl::TCustomAction* action, const cl::WideString& hint);
 cl::WideString IncomingWideActionCaption(cl::TCustomAction* action, const cl::String& ansi);
 cl::WideString IncomingWideActionHint(cl::TCustomAction* action, const cl::String& ansi);
 
-}  // namespace vesp
+}  // namespace uni

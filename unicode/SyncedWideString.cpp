@@ -2,7 +2,7 @@
 
 #include "platform/system/CodePage.h"
 
-namespace vesp {
+namespace uni {
 
 const cl::WideString& SyncWideString(cl::WideString& stored, const cl::String& current) {
   if (win::WideToAnsi(stored) != current) stored = win::AnsiToWide(current);
@@ -18,4 +18,4 @@ void SetSyncedWideString(const cl::WideString& value, cl::WideString& stored, co
   setAnsi(ansi);
 }
 
-}  // namespace vesp
+}  // namespace uni

@@ -5,7 +5,7 @@
 
 #include "classlib/Types.h"
 
-namespace vesp {
+namespace uni {
 
 // When the 8-bit property no longer equals the stored wide value's 8-bit form, someone changed it
 // behind our back: the stored value becomes the 8-bit one widened. Answers the stored value.
@@ -17,4 +17,4 @@ const cl::WideString& SyncWideString(cl::WideString& stored, const cl::String& c
 void SetSyncedWideString(const cl::WideString& value, cl::WideString& stored, const cl::String& current,
                          const std::function<void(const cl::String&)>& setAnsi);
 
-}  // namespace vesp
+}  // namespace uni

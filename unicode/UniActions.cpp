@@ -5,7 +5,7 @@
 #include "unicode/WideControlText.h"
 #include "unicode/WidePropertyFilers.h"
 
-namespace vesp {
+namespace uni {
 namespace {
 
 const bool g_published =
@@ -55,4 +55,4 @@ void TUniHintAction::DefineProperties(cl::TFiler* filer) {
   DefineWideProperties(filer, this);
 }
 
-}  // namespace vesp
+}  // namespace uni

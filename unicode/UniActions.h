@@ -4,7 +4,7 @@
 #include "classlib/actnlist/HintAction.h"
 #include "unicode/CustomActionHelper.h"
 
-namespace vesp {
+namespace uni {
 
 class TUniAction : public cl::TAction, public IWideHintAction {
   CL_CLASS(TUniAction, cl::TAction)
@@ -33,4 +33,4 @@ class TUniHintAction : public cl::THintAction, public IWideHintAction {
   void DefineProperties(cl::TFiler* filer) override;
 };
 
-}  // namespace vesp
+}  // namespace uni

@@ -5,7 +5,7 @@
 #include "unicode/UniApplication.h"
 #include "unicode/WideControlText.h"
 
-namespace vesp {
+namespace uni {
 
 TUniAppIdleEventControl::TUniAppIdleEventControl(cl::TComponent* owner)
     : cl::TControl(owner), m_action(cl::NewComponent<cl::TAction>(this)) {
@@ -23,4 +23,4 @@ void TUniAppIdleEventControl::IdleHintUpdate(cl::TObject*) {
   if (win::WideToAnsi(hint) == cl::Application->Hint()) WideApplication->SetHint(hint);
 }
 
-}  // namespace vesp
+}  // namespace uni

@@ -4,7 +4,7 @@
 #include "classlib/actnlist/Action.h"
 #include "classlib/controls/Control.h"
 
-namespace vesp {
+namespace uni {
 
 class TUniAppIdleEventControl : public cl::TControl {
   CL_CLASS(TUniAppIdleEventControl, cl::TControl)
@@ -20,4 +20,4 @@ class TUniAppIdleEventControl : public cl::TControl {
   cl::TAction* m_action;
 };
 
-}  // namespace vesp
+}  // namespace uni

@@ -10,7 +10,7 @@
 #include "unicode/UniPlatform.h"
 #include "unicode/WideControlText.h"
 
-namespace vesp {
+namespace uni {
 
 TUniApplication* WideApplication = nullptr;
 
@@ -104,4 +104,4 @@ bool TUniApplication::ProcessWideMessage(win::MSG& message) {
   return true;
 }
 
-}  // namespace vesp
+}  // namespace uni

@@ -7,7 +7,7 @@
 #include "classlib/controls/Messages.h"
 #include "platform/window/WindowTypes.h"
 
-namespace vesp {
+namespace uni {
 
 class TUniAppIdleEventControl;
 
@@ -41,4 +41,4 @@ class TUniApplication : public cl::TComponent {
 
 extern TUniApplication* WideApplication;
 
-}  // namespace vesp
+}  // namespace uni

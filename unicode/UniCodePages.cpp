@@ -5,7 +5,7 @@
 #include "platform/system/KeyboardLayout.h"
 #include "unicode/UniSystem.h"
 
-namespace vesp {
+namespace uni {
 
 win::UINT CodePageOfLocale(win::DWORD locale) {
   char digits[6] = {};
@@ -29,4 +29,4 @@ char16_t KeyCharToWide(unsigned key) {
   return wide;
 }
 
-}  // namespace vesp
+}  // namespace uni

@@ -7,7 +7,7 @@
 #include "unicode/UnicodeWindow.h"
 #include "unicode/WideHint.h"
 
-namespace vesp {
+namespace uni {
 namespace {
 
 // Draws (or measures) text, which must outlive the drawer.
@@ -63,4 +63,4 @@ void TUniCustomHintWindow::Paint() {
   PaintHint(r, WideTextDrawer(m_caption));
 }
 
-}  // namespace vesp
+}  // namespace uni

@@ -3,7 +3,7 @@
 // shows every character its control's wide hint holds.
 #include "classlib/forms/HintWindow.h"
 
-namespace vesp {
+namespace uni {
 
 class TUniCustomHintWindow : public cl::THintWindow {
   CL_CLASS(TUniCustomHintWindow, cl::THintWindow)
@@ -27,4 +27,4 @@ class TUniCustomHintWindow : public cl::THintWindow {
   bool m_activating = false;
 };
 
-}  // namespace vesp
+}  // namespace uni

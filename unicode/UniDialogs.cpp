@@ -8,7 +8,7 @@
 #include "platform/system/Threads.h"
 #include "platform/window/MessageQueue.h"
 
-namespace vesp {
+namespace uni {
 
 win::UINT HelpMsg = 0;
 win::UINT FindMsg = 0;
@@ -33,4 +33,4 @@ void FinalizeUniDialogs() {
   WndProcPtrAtom = 0;
 }
 
-}  // namespace vesp
+}  // namespace uni

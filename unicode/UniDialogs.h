@@ -5,7 +5,7 @@
 
 #include "platform/Types.h"
 
-namespace vesp {
+namespace uni {
 
 extern win::UINT HelpMsg;  // "commdlg_help"
 extern win::UINT FindMsg;  // "commdlg_FindReplace"
@@ -18,4 +18,4 @@ void InitializeUniDialogs();
 // Deletes the atom.
 void FinalizeUniDialogs();
 
-}  // namespace vesp
+}  // namespace uni

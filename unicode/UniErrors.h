@@ -2,7 +2,7 @@
 // The Unicode layer's own exceptions: bad input it was handed, and states it should never reach.
 #include "classlib/Exceptions.h"
 
-namespace vesp {
+namespace uni {
 
 class EUniGeneralError : public cl::Exception {
   CL_CLASS(EUniGeneralError, cl::Exception)
@@ -16,4 +16,4 @@ class EUniInternalError : public cl::Exception {
   using Exception::Exception;
 };
 
-}  // namespace vesp
+}  // namespace uni

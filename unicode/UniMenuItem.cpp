@@ -17,7 +17,7 @@
 #include "unicode/WidePropertyFilers.h"
 #include "unicode/WideShortCut.h"
 
-namespace vesp {
+namespace uni {
 namespace {
 
 const bool g_published = (cl::PublishProperties(TUniMenuItem::StaticClass(),
@@ -121,4 +121,4 @@ void TUniMenuItem::DrawCaption(win::HDC dc, win::RECT& rect, win::UINT format) c
   WideDrawText(dc, Caption(), -1, &rect, format);
 }
 
-}  // namespace vesp
+}  // namespace uni

@@ -6,7 +6,7 @@
 #include "classlib/menus/MenuItem.h"
 #include "platform/system/KeyboardLayout.h"
 
-namespace vesp {
+namespace uni {
 
 class TUniMenuItem : public cl::TMenuItem {
   CL_CLASS(TUniMenuItem, cl::TMenuItem)
@@ -41,4 +41,4 @@ class TUniMenuItem : public cl::TMenuItem {
   win::HMENU m_entryMenu = nullptr;  // the platform menu holding this item's entry
 };
 
-}  // namespace vesp
+}  // namespace uni

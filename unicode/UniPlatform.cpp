@@ -9,7 +9,7 @@
 #include "platform/system/Version.h"
 #include "platform/window/WindowLong.h"
 
-namespace vesp {
+namespace uni {
 
 bool IsUnicodePlatform() {
   static const bool flag = cl::Win32Platform() == win::VER_PLATFORM_WIN32_NT;
@@ -46,4 +46,4 @@ int WideTextHeight(cl::TCanvas* canvas, const cl::WideString& text) { return Wid
 
 bool IsResourceIdentifier(const void* name) { return (reinterpret_cast<std::uintptr_t>(name) >> 16) == 0; }
 
-}  // namespace vesp
+}  // namespace uni

@@ -7,7 +7,7 @@ namespace cl {
 class TCanvas;
 }
 
-namespace vesp {
+namespace uni {
 
 // The platform offers the wide window functions (the class library reports an NT platform). Read
 // through functions so that no start-up code sees them before they are set.
@@ -30,4 +30,4 @@ int WideTextHeight(cl::TCanvas* canvas, const cl::WideString& text);
 // A resource or class name pointer whose high 16 bits are zero is a numeric identifier or atom.
 bool IsResourceIdentifier(const void* name);
 
-}  // namespace vesp
+}  // namespace uni

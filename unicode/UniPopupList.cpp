@@ -6,7 +6,7 @@
 #include "unicode/UniMenuItem.h"
 #include "unicode/WideControlText.h"
 
-namespace vesp {
+namespace uni {
 namespace {
 
 void MoveMenus(cl::TPopupList& from, cl::TPopupList& to) {
@@ -52,4 +52,4 @@ void TUniPopupList::WndProc(cl::TMessage& message) {
   cl::TPopupList::WndProc(message);
 }
 
-}  // namespace vesp
+}  // namespace uni

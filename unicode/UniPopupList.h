@@ -3,7 +3,7 @@
 // while it lives, and makes the wide hint of a selected menu item the application's wide hint.
 #include "classlib/menus/PopupList.h"
 
-namespace vesp {
+namespace uni {
 
 class TUniPopupList : public cl::TPopupList {
  public:
@@ -20,4 +20,4 @@ class TUniPopupList : public cl::TPopupList {
 
 extern TUniPopupList* WidePopupList;
 
-}  // namespace vesp
+}  // namespace uni

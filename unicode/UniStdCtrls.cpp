@@ -14,7 +14,7 @@
 #include "unicode/WideHint.h"
 #include "unicode/WidePropertyFilers.h"
 
-namespace vesp {
+namespace uni {
 namespace {
 
 const bool g_published = (cl::PublishProperties(TUniLabel::StaticClass(),
@@ -82,4 +82,4 @@ void TUniCustomLabel::ActionChange(cl::TBasicAction* sender, bool checkDefaults)
   cl::TCustomLabel::ActionChange(sender, checkDefaults);
 }
 
-}  // namespace vesp
+}  // namespace uni

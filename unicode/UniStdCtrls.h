@@ -3,7 +3,7 @@
 // is; the class library's 8-bit caption and hint hold the same texts in the system code page.
 #include "classlib/stdctrls/Label.h"
 
-namespace vesp {
+namespace uni {
 
 class TUniCustomLabel : public cl::TCustomLabel {
   CL_CLASS(TUniCustomLabel, cl::TCustomLabel)
@@ -35,4 +35,4 @@ class TUniLabel : public TUniCustomLabel {
   using TUniCustomLabel::TUniCustomLabel;
 };
 
-}  // namespace vesp
+}  // namespace uni

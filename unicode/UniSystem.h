@@ -3,7 +3,7 @@
 // page through which a typed 8-bit character becomes a wide one.
 #include "classlib/Types.h"
 
-namespace vesp {
+namespace uni {
 
 // Results of the range conversions.
 enum TUTF7Result { utf7Done = 0, utf7SourceIllegal = 1, utf7TargetExhausted = 2 };
@@ -27,4 +27,4 @@ win::UINT CurrentKeyboardCodePage();
 // A character code below 256 is a byte of the keyboard's code page; larger ones are wide already.
 char16_t KeyCharToWide(unsigned key);
 
-}  // namespace vesp
+}  // namespace uni

@@ -5,7 +5,7 @@
 #include "unicode/UniErrors.h"
 #include "unicode/UniSystem.h"
 
-namespace vesp {
+namespace uni {
 namespace {
 
 constexpr std::string_view kBase64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -184,4 +184,4 @@ cl::WideString DecodeUTF7(const cl::String& source) {
   return out;
 }
 
-}  // namespace vesp
+}  // namespace uni

@@ -10,7 +10,7 @@
 #include "unicode/UniPopupList.h"
 #include "unicode/WideMessageHook.h"
 
-namespace vesp {
+namespace uni {
 namespace {
 
 cl::TOwned<TUniApplication> g_application;
@@ -50,4 +50,4 @@ void FinalizeUnicode() {
   FinalizeUniDialogs();
 }
 
-}  // namespace vesp
+}  // namespace uni

@@ -2,7 +2,7 @@
 // The Unicode layer's start and end. InitializeUnicode runs, after the forms unit, what the layer
 // does before the main window exists: the dialog registrations, WideApplication with its hooks,
 // and WidePopupList. FinalizeUnicode undoes them in reverse order.
-namespace vesp {
+namespace uni {
 
 void InitializeUnicode();
 void FinalizeUnicode();
@@ -16,4 +16,4 @@ class TUnicodeUnit {
   TUnicodeUnit& operator=(const TUnicodeUnit&) = delete;
 };
 
-}  // namespace vesp
+}  // namespace uni

@@ -7,7 +7,7 @@
 #include "platform/window/WindowLong.h"
 #include "platform/window/WindowTypes.h"
 
-namespace vesp {
+namespace uni {
 namespace {
 
 constexpr char16_t kPreviousProc[] = u"UniVcl.PreviousProc";
@@ -38,4 +38,4 @@ void MakeUnicodeWindow(win::HWND window) {
   win::SetPropW(window, kPreviousProc, reinterpret_cast<win::HANDLE>(previous));
 }
 
-}  // namespace vesp
+}  // namespace uni

@@ -4,8 +4,8 @@
 // on. It takes itself out when the window is destroyed.
 #include "platform/Types.h"
 
-namespace vesp {
+namespace uni {
 
 void MakeUnicodeWindow(win::HWND window);
 
-}  // namespace vesp
+}  // namespace uni

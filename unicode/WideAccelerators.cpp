@@ -6,7 +6,7 @@
 #include "platform/system/CodePage.h"
 #include "unicode/UniErrors.h"
 
-namespace vesp {
+namespace uni {
 
 cl::WideString WideStripHotkey(const cl::WideString& caption) { return cl::StripHotkeyOf(caption); }
 
@@ -41,4 +41,4 @@ cl::WideString SyncHotKeyPosition(const cl::String& ansiCaption, const cl::WideS
   return result;
 }
 
-}  // namespace vesp
+}  // namespace uni

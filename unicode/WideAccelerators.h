@@ -3,7 +3,7 @@
 // AccelCharOf (classlib/stdctrls/AccelChar.h).
 #include "classlib/Types.h"
 
-namespace vesp {
+namespace uni {
 
 // The caption as shown: accelerator marks removed, "&&" as "&".
 cl::WideString WideStripHotkey(const cl::WideString& caption);
@@ -15,4 +15,4 @@ bool WideSameCaption(const cl::WideString& a, const cl::WideString& b);
 // the same text apart from their accelerators.
 cl::WideString SyncHotKeyPosition(const cl::String& ansiCaption, const cl::WideString& wideCaption);
 
-}  // namespace vesp
+}  // namespace uni

@@ -8,7 +8,7 @@
 #include "unicode/WideAccelerators.h"
 #include "unicode/WideControlText.h"
 
-namespace vesp {
+namespace uni {
 namespace {
 
 cl::TCustomAction* CustomActionOf(const cl::TActionLink& link) {
@@ -88,4 +88,4 @@ void WideControlActionChange(cl::TControl* control, cl::TBasicAction* action, bo
   if (!checkDefaults || GetWideControlHint(control).empty()) SetWideControlHint(control, GetWideActionHint(custom));
 }
 
-}  // namespace vesp
+}  // namespace uni

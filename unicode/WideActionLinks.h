@@ -11,7 +11,7 @@
 #include "classlib/menus/MenuActionLink.h"
 #include "classlib/stdctrls/ButtonActionLink.h"
 
-namespace vesp {
+namespace uni {
 
 // The wide side of a control link over the class library's link Base.
 template <class Base>
@@ -60,4 +60,4 @@ std::unique_ptr<cl::TControlActionLink> MakeWideControlActionLink(cl::TControl* 
 // name, the hint only while it is empty.
 void WideControlActionChange(cl::TControl* control, cl::TBasicAction* action, bool checkDefaults);
 
-}  // namespace vesp
+}  // namespace uni

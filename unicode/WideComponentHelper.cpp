@@ -5,7 +5,7 @@
 
 #include "unicode/UniErrors.h"
 
-namespace vesp {
+namespace uni {
 
 TWideComponentHelper::TWideComponentHelper(cl::TComponent* owner) : cl::TComponent(owner) {
   throw EUniInternalError("Unicode Layer Internal Error: TWideComponentHelper.Create should never be encountered.");
@@ -65,4 +65,4 @@ void TWideComponentHelperList::Release(TWideComponentHelper* helper) {
   m_items.erase(it);
 }
 
-}  // namespace vesp
+}  // namespace uni

@@ -5,7 +5,7 @@
 
 #include "classlib/Component.h"
 
-namespace vesp {
+namespace uni {
 
 class TWideComponentHelperList;
 
@@ -63,4 +63,4 @@ T* MakeWideComponentHelper(cl::TComponent* component, TWideComponentHelperList& 
   return result;
 }
 
-}  // namespace vesp
+}  // namespace uni

@@ -2,7 +2,7 @@
 
 #include "classlib/controls/Control.h"
 
-namespace vesp {
+namespace uni {
 
 cl::TControl* TWideControlHelper::Control() const { return static_cast<cl::TControl*>(Component()); }
 
@@ -17,4 +17,4 @@ TWideControlHelper* FindWideControlHelper(cl::TControl* control, bool create) {
   return helper;
 }
 
-}  // namespace vesp
+}  // namespace uni

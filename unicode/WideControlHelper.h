@@ -6,7 +6,7 @@ namespace cl {
 class TControl;
 }
 
-namespace vesp {
+namespace uni {
 
 class TWideControlHelper : public TWideComponentHelper {
   CL_CLASS(TWideControlHelper, TWideComponentHelper)
@@ -24,4 +24,4 @@ TWideComponentHelperList& WideControlHelpers();
 // The control's helper; made when create is set and it has none, else nullptr.
 TWideControlHelper* FindWideControlHelper(cl::TControl* control, bool create);
 
-}  // namespace vesp
+}  // namespace uni

@@ -8,7 +8,7 @@
 #include "unicode/UniPlatform.h"
 #include "unicode/WideControlHelper.h"
 
-namespace vesp {
+namespace uni {
 namespace {
 
 // A windowed control whose window holds only 8-bit text.
@@ -86,4 +86,4 @@ cl::WideString WideLongHint(const cl::WideString& hint) {
   return bar == cl::WideString::npos ? hint : hint.substr(bar + 1);
 }
 
-}  // namespace vesp
+}  // namespace uni

@@ -7,7 +7,7 @@ namespace cl {
 class TControl;
 }
 
-namespace vesp {
+namespace uni {
 
 cl::WideString GetWideControlText(cl::TControl* control);
 // Sets the 8-bit text to the wide text's code-page form as well.
@@ -21,4 +21,4 @@ cl::WideString WideControlChainHint(cl::TControl* control);
 cl::WideString WideShortHint(const cl::WideString& hint);
 cl::WideString WideLongHint(const cl::WideString& hint);
 
-}  // namespace vesp
+}  // namespace uni

@@ -5,7 +5,7 @@
 #include "unicode/UniPlatform.h"
 #include "unicode/WideControlText.h"
 
-namespace vesp {
+namespace uni {
 
 TWideHintRecord& WideHintRecord() {
   static TWideHintRecord record;
@@ -21,4 +21,4 @@ void PrepareWideHint(cl::TControl* control, cl::THintInfo& info) {
   info.HintData = &WideHintRecord();
 }
 
-}  // namespace vesp
+}  // namespace uni

@@ -7,7 +7,7 @@ class TControl;
 struct THintInfo;
 }  // namespace cl
 
-namespace vesp {
+namespace uni {
 
 // The hint data a layer control hands to the hint window: the short part of its wide hint.
 struct TWideHintRecord {
@@ -19,4 +19,4 @@ TWideHintRecord& WideHintRecord();
 // and the hint data carries the control's wide hint.
 void PrepareWideHint(cl::TControl* control, cl::THintInfo& info);
 
-}  // namespace vesp
+}  // namespace uni

@@ -6,7 +6,7 @@
 #include "platform/window/Messages.h"
 #include "unicode/UniApplication.h"
 
-namespace vesp {
+namespace uni {
 
 win::HHOOK WideMessageHook = nullptr;
 
@@ -28,4 +28,4 @@ win::LRESULT WideGetMessageHook(int code, win::WPARAM removal, win::LPARAM messa
   return win::CallNextHookEx(WideMessageHook, code, removal, message);
 }
 
-}  // namespace vesp
+}  // namespace uni

@@ -3,7 +3,7 @@
 // (a wide character for a Unicode window) becomes WM_NULL for the ordinary loop.
 #include "platform/window/WindowTypes.h"
 
-namespace vesp {
+namespace uni {
 
 extern win::HHOOK WideMessageHook;
 
@@ -12,4 +12,4 @@ void InstallWideMessageHook();
 void RemoveWideMessageHook();
 win::LRESULT WideGetMessageHook(int code, win::WPARAM removal, win::LPARAM message);
 
-}  // namespace vesp
+}  // namespace uni

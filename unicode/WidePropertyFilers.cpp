@@ -6,7 +6,7 @@
 #include "classlib/TypInfo.h"
 #include "unicode/UniSystem.h"
 
-namespace vesp {
+namespace uni {
 
 bool ReadLegacyWideStrings = false;
 
@@ -68,4 +68,4 @@ void TUniWideCharPropertyFiler::DefineProperties(cl::TFiler* filer, cl::TPersist
       nullptr, false);
 }
 
-}  // namespace vesp
+}  // namespace uni

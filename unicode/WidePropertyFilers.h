@@ -8,7 +8,7 @@ namespace cl {
 struct TPropInfo;
 }
 
-namespace vesp {
+namespace uni {
 
 // Whether "PW" and "P_UTF7" of wide-string properties are applied when read. Off: resources of
 // older versions carry them, and P, stored beside them, is what counts; they are read and dropped.
@@ -39,4 +39,4 @@ class TUniWideCharPropertyFiler {
   const cl::TPropInfo* m_propInfo = nullptr;
 };
 
-}  // namespace vesp
+}  // namespace uni

@@ -3,7 +3,7 @@
 #include "platform/system/KeyNames.h"
 #include "platform/window/Messages.h"
 
-namespace vesp {
+namespace uni {
 namespace {
 
 // Space, the page and arrow keys, Home and End, Insert and Delete share scan codes with the
@@ -40,4 +40,4 @@ cl::WideString WideShortCutToText(cl::TShortCut shortCut) {
   return text + key;
 }
 
-}  // namespace vesp
+}  // namespace uni

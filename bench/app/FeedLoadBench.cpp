@@ -51,9 +51,9 @@ struct Fixture {
     cl::TRegistry registry;
     registry.OpenKey("\\Software\\Yahoo\\Pager", true);
     registry.WriteString("Yahoo! User ID", "bench");
-    cl::Application->CreateForm(vesp::RSSTreeForm);
-    vesp::RSSTreeForm->ComboBox1->Items()->Insert(0, (folder / "feed.xml").string());
-    vesp::RSSTreeForm->ComboBox1->SetItemIndex(0);
+    cl::Application->CreateForm(app::RSSTreeForm);
+    app::RSSTreeForm->ComboBox1->Items()->Insert(0, (folder / "feed.xml").string());
+    app::RSSTreeForm->ComboBox1->SetItemIndex(0);
   }
   ~Fixture() {
     forms.reset();
@@ -75,11 +75,11 @@ Fixture& Shared() {
 void BM_LoadFeedIntoTree(benchmark::State& state) {
   Fixture& f = Shared();
   for (auto _ : state) {
-    vesp::RSSTreeForm->LoadFeed();
-    benchmark::DoNotOptimize(vesp::RSSTreeForm->TreeView1->Items()->Count());
+    app::RSSTreeForm->LoadFeed();
+    benchmark::DoNotOptimize(app::RSSTreeForm->TreeView1->Items()->Count());
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.bytes.size()));
-  state.counters["items"] = vesp::RSSTreeForm->TreeView1->Items()->Count() - 1;
+  state.counters["items"] = app::RSSTreeForm->TreeView1->Items()->Count() - 1;
 }
 
 void BM_Libxml2BareParse(benchmark::State& state) {

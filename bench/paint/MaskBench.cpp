@@ -13,6 +13,7 @@
 #include "skin/paint/PaintBitmaps.h"
 
 using namespace paintbench;
+using namespace skin;
 
 namespace {
 

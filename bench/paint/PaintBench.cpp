@@ -18,6 +18,7 @@
 #include "bench/paint/BenchSupport.h"
 
 using namespace paintbench;
+using namespace skin;
 
 namespace {
 

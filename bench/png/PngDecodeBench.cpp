@@ -9,10 +9,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <random>
-#include <stdexcept>
 #include <vector>
 
 #include "skin/data/PNGGraphic.h"
+#include "tools/pngwriter/PngWriter.h"
+
+using namespace skin;
 
 namespace {
 
@@ -44,38 +46,15 @@ std::vector<std::uint8_t> Shade(int width, int height, int channels, std::uint32
   return pixels;
 }
 
-Bytes Encode(png_image& image, const void* pixels, const void* colormap = nullptr) {
-  png_alloc_size_t size = 0;
-  if (!png_image_write_to_memory(&image, nullptr, &size, 0, pixels, 0, colormap))
-    throw std::runtime_error(image.message);
-  Bytes out(size);
-  if (!png_image_write_to_memory(&image, out.data(), &size, 0, pixels, 0, colormap))
-    throw std::runtime_error(image.message);
-  out.resize(size);
-  return out;
-}
-
 Bytes EncodeDirect(int width, int height, bool alpha, std::uint32_t seed) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = width;
-  image.height = height;
-  image.format = alpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
-  const auto pixels = Shade(width, height, alpha ? 4 : 3, seed);
-  return Encode(image, pixels.data());
+  const int channels = alpha ? 4 : 3;
+  return vesp::png::Encode({width, height, channels, Shade(width, height, channels, seed), {}});
 }
 
 Bytes EncodePalette(int width, int height, std::uint32_t seed) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = width;
-  image.height = height;
-  image.format = PNG_FORMAT_RGB_COLORMAP;
-  image.colormap_entries = 256;
   std::vector<std::uint8_t> colormap(256 * 3);
   for (int i = 0; i < 256; ++i) colormap[i * 3] = i, colormap[i * 3 + 1] = 255 - i, colormap[i * 3 + 2] = i / 2;
-  const auto shade = Shade(width, height, 1, seed);
-  return Encode(image, shade.data(), colormap.data());
+  return vesp::png::Encode({width, height, 1, Shade(width, height, 1, seed), colormap});
 }
 
 const PictureClass& Pictures(int which) {

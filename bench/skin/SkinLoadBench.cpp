@@ -13,7 +13,11 @@
 
 #include "classlib/graphics/Bitmap.h"
 #include "skin/data/SkinSources.h"
+#include "skin/data/PulsarSkin.h"
 #include "skin/data/StoredSkins.h"
+#include "tools/pngwriter/PngWriter.h"
+
+using namespace skin;
 
 namespace {
 
@@ -28,7 +32,9 @@ TsSkinRequest PulsarRequest() {
   TsSkinRequest r;
   r.SkinDirectory = "Z:\\none";
   r.SkinName = PulsarSkinName;
-  r.StoredSkins.push_back({PulsarSkinName, PulsarSkinData()});
+  static TsStoredSkins stored;
+  if (stored.Count() == 0) AddPulsarSkin(stored);
+  r.StoredSkins = &stored;
   return r;
 }
 
@@ -82,15 +88,7 @@ const MasterPng& PulsarMasterAsPng() {
       const auto* p = static_cast<const std::uint8_t*>(master.ScanLine(y));
       for (int x = 0; x < out.width; ++x, p += 3) rgb.insert(rgb.end(), {p[2], p[1], p[0]});
     }
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = out.width, image.height = out.height, image.format = PNG_FORMAT_RGB;
-    png_alloc_size_t size = 0;
-    png_image_write_to_memory(&image, nullptr, &size, 0, rgb.data(), 0, nullptr);
-    out.file.resize(size);
-    if (!png_image_write_to_memory(&image, out.file.data(), &size, 0, rgb.data(), 0, nullptr))
-      throw std::runtime_error(image.message);
-    out.file.resize(size);
+    out.file = vesp::png::Encode({out.width, out.height, 3, rgb, {}});
     return out;
   }();
   return png;

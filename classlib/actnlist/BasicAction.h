@@ -71,4 +71,17 @@ class TBasicAction : public TComponent {
   std::shared_ptr<char> m_lifetime = std::make_shared<char>();
 };
 
+// How a client takes an action: through its link, made by create on first use; no action drops
+// the link. changed(action, loading) lets the client take over what the action shows.
+template <class Link, class Create, class Changed>
+void LinkAction(std::unique_ptr<Link>& link, TBasicAction* action, Create create, Changed changed) {
+  if (!action) {
+    link.reset();
+    return;
+  }
+  if (!link) link = create();
+  link->SetAction(action);
+  changed(action, action->HasState(csLoading));
+}
+
 }  // namespace cl

@@ -7,6 +7,7 @@
 #include "classlib/Format.h"
 #include "classlib/graphics/ImageList.h"
 #include "platform/Api.h"
+#include "platform/ScopeGuard.h"
 #include "platform/commctrl/ListView.h"
 
 namespace cl {
@@ -249,14 +250,8 @@ void TCustomListView::CreateWnd() {
     win::SendMessageA(view, win::LVM_SETIMAGELIST, win::LVSIL_SMALL, reinterpret_cast<win::LPARAM>(m_smallImages->Handle()));
   for (int i = 0; i < ColumnCount(); ++i) ShowColumn(i, true);
   // The items come back quietly: nothing about them changed.
-  m_refilling = true;
-  try {
-    for (int i = 0; i < m_items->Count(); ++i) m_items->ShowItem(i);
-  } catch (...) {
-    m_refilling = false;
-    throw;
-  }
-  m_refilling = false;
+  const win::TemporaryChange refilling(m_refilling, true);
+  for (int i = 0; i < m_items->Count(); ++i) m_items->ShowItem(i);
 }
 
 void TCustomListView::ItemChanged(TMessage& message) {

@@ -6,6 +6,7 @@
 #include "classlib/Exceptions.h"
 #include "classlib/Format.h"
 #include "platform/Api.h"
+#include "platform/ScopeGuard.h"
 #include "platform/commctrl/TreeView.h"
 
 namespace cl {
@@ -302,19 +303,15 @@ void TTreeView::CreateWnd() {
   TWinControl::CreateWnd();
   win::SendMessageA(Handle(), win::TVM_SETINDENT, static_cast<win::WPARAM>(m_indent), 0);
   // The nodes come back quietly: nothing about them changed.
-  m_refilling = true;
-  try {
+  {
+    const win::TemporaryChange refilling(m_refilling, true);
     const TTreeNode* previous = nullptr;
     for (const auto& root : m_items->m_roots) {
       m_items->ShowNode(*root, previous);
       previous = root.get();
     }
     if (m_savedSelection) SetSelected(m_savedSelection);
-  } catch (...) {
-    m_refilling = false;
-    throw;
   }
-  m_refilling = false;
   m_savedSelection = nullptr;
 }
 

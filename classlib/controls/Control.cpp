@@ -7,6 +7,8 @@
 #include "classlib/controls/ControlActionLink.h"
 #include "classlib/controls/WinControl.h"
 #include "platform/Api.h"
+#include "platform/ScopeGuard.h"
+#include "platform/system/CopyToBuffer.h"
 
 namespace cl {
 
@@ -171,14 +173,8 @@ void TControl::AnchorTo(const TRect& parentClient) {
     if (m_anchors & akTop) height = parentClient.bottom - m_anchorBottom - top;
     else top = parentClient.bottom - m_anchorBottom - height;
   }
-  m_anchoring = true;
-  try {
-    SetBounds(left, top, std::max(width, 0), std::max(height, 0));
-  } catch (...) {
-    m_anchoring = false;
-    throw;
-  }
-  m_anchoring = false;
+  const win::TemporaryChange anchoring(m_anchoring, true);
+  SetBounds(left, top, std::max(width, 0), std::max(height, 0));
 }
 
 void TControl::RequestAlign() {
@@ -336,13 +332,8 @@ void TControl::Click() {
 TBasicAction* TControl::Action() const { return m_actionLink ? m_actionLink->Action() : nullptr; }
 
 void TControl::SetAction(TBasicAction* action) {
-  if (!action) {
-    m_actionLink.reset();
-    return;
-  }
-  if (!m_actionLink) m_actionLink = CreateActionLink();
-  m_actionLink->SetAction(action);
-  ActionChange(action, action->HasState(csLoading));
+  LinkAction(m_actionLink, action, [this] { return CreateActionLink(); },
+             [this](TBasicAction* linked, bool loading) { ActionChange(linked, loading); });
 }
 
 void TControl::InitiateAction() {
@@ -448,11 +439,8 @@ void TControl::DefaultHandler(TMessage& message) {
       break;
     case win::WM_GETTEXT: {
       if (message.WParam == 0 || !message.LParam) break;
-      const std::size_t count = std::min<std::size_t>(m_text.size(), message.WParam - 1);
-      auto* buffer = reinterpret_cast<char*>(message.LParam);
-      m_text.copy(buffer, count);
-      buffer[count] = '\0';
-      message.Result = static_cast<win::LRESULT>(count);
+      message.Result = static_cast<win::LRESULT>(
+          win::CopyToBuffer(m_text, reinterpret_cast<char*>(message.LParam), message.WParam));
       break;
     }
     case win::WM_SETTEXT:

@@ -7,6 +7,7 @@
 #include "classlib/Exceptions.h"
 #include "classlib/controls/Control.h"
 #include "platform/Api.h"
+#include "platform/ScopeGuard.h"
 
 namespace cl {
 
@@ -70,12 +71,9 @@ win::HWND AllocateHWnd(TWndMethod method) {
   const win::HWND wnd = win::CreateWindowExA(win::WS_EX_TOOLWINDOW, kUtilityClassName, "", win::WS_POPUP, 0, 0, 0, 0,
                                              nullptr, nullptr, nullptr, nullptr);
   if (!wnd) throw EOutOfResources();
-  try {
-    win::SetWindowLongPtrA(wnd, win::GWL_WNDPROC, reinterpret_cast<win::LONG_PTR>(MakeObjectInstance(std::move(method))));
-  } catch (...) {
-    win::DestroyWindow(wnd);
-    throw;
-  }
+  win::DismissableScopeGuard destroy([wnd] { win::DestroyWindow(wnd); });
+  win::SetWindowLongPtrA(wnd, win::GWL_WNDPROC, reinterpret_cast<win::LONG_PTR>(MakeObjectInstance(std::move(method))));
+  destroy.Dismiss();
   return wnd;
 }
 

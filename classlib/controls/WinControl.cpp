@@ -1,16 +1,21 @@
 #include "classlib/controls/WinControl.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <memory>
 
 #include "classlib/Exceptions.h"
 #include "classlib/Format.h"
+#include "classlib/forms/Form.h"
 #include "classlib/forms/Screen.h"
 #include "classlib/graphics/GdiHandle.h"
 #include "classlib/graphics/MemoryDC.h"
 #include "platform/Api.h"
+#include "platform/ScopeGuard.h"
+#include "platform/controls/DialogCodes.h"
 #include "platform/controls/OwnerDraw.h"
+#include "platform/gdi/DcStateSaver.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/window/WindowOwned.h"
 
 namespace cl {
 
@@ -18,29 +23,25 @@ win::LRESULT ClassLibWindowProc(win::HWND hwnd, win::UINT msg, win::WPARAM wp, w
 
 namespace {
 
-std::unordered_map<win::HWND, TWinControl*>& BoundWindows() {
-  static std::unordered_map<win::HWND, TWinControl*> windows;
-  return windows;
-}
+// The control a window is bound to, kept on the window so that the binding goes with it.
+struct BoundControl {
+  TWinControl* control;
+};
 
 // The control whose window is being made: its first message binds the new window to it.
 TWinControl* g_creatingControl = nullptr;
 
-constexpr win::LRESULT kDialogCodeWantArrows = 0x0001;
-constexpr win::LRESULT kDialogCodeWantTab = 0x0002;
-constexpr win::LRESULT kDialogCodeWantAllKeys = 0x0004;
-
 // The dialog code that says a control keeps a key for itself; 0 for keys no dialog takes.
 win::LRESULT DialogCodeForKey(win::WPARAM key) {
   switch (key) {
-    case win::VK_TAB: return kDialogCodeWantTab;
+    case win::VK_TAB: return win::DLGC_WANTTAB;
     case win::VK_LEFT:
     case win::VK_RIGHT:
     case win::VK_UP:
-    case win::VK_DOWN: return kDialogCodeWantArrows;
+    case win::VK_DOWN: return win::DLGC_WANTARROWS;
     case win::VK_RETURN:
     case win::VK_ESCAPE:
-    case win::VK_CANCEL: return kDialogCodeWantAllKeys;
+    case win::VK_CANCEL: return win::DLGC_WANTALLKEYS;
     default: return 0;
   }
 }
@@ -57,9 +58,8 @@ void EraseFrom(std::vector<T*>& list, const TControl* item) {
 }  // namespace
 
 TWinControl* FindControl(win::HWND hwnd) {
-  if (!hwnd) return nullptr;
-  const auto it = BoundWindows().find(hwnd);
-  return it == BoundWindows().end() ? nullptr : it->second;
+  const auto bound = win::FindWindowOwned<BoundControl>(hwnd);
+  return bound ? bound->control : nullptr;
 }
 
 TControl* FindDragTarget(TPoint pos, bool allowDisabled) {
@@ -78,12 +78,11 @@ win::LRESULT ClassLibWindowProc(win::HWND hwnd, win::UINT msg, win::WPARAM wp, w
     control = g_creatingControl;
     g_creatingControl = nullptr;
     control->m_handle = hwnd;
-    BoundWindows()[hwnd] = control;
+    win::AttachToWindow(hwnd, std::make_shared<BoundControl>(BoundControl{control}));
   }
   TMessage message{msg, wp, lp, 0};
   // The control may be freed while it handles the message (a released form): touch it no more.
   control->MainWndProc(message);
-  if (msg == win::WM_NCDESTROY) BoundWindows().erase(hwnd);
   return message.Result;
 }
 
@@ -92,11 +91,8 @@ TWinControl::TWinControl(TComponent* owner) : TControl(owner), m_brush(std::make
 }
 
 TWinControl::~TWinControl() {
-  if (Parent()) {
-    TWinControl* top = Parent();
-    while (top->Parent()) top = top->Parent();
-    top->DefocusControl(this);
-  }
+  if (Parent())
+    if (TWinControl* form = GetParentForm(this)) form->DefocusControl(this);
   if (m_handle) {
     SetControlState(ControlState() | csDestroyingHandle);
     win::DestroyWindow(m_handle);
@@ -435,25 +431,16 @@ void TWinControl::UpdateShowing() {
   }
   if (m_showing == show) return;
   m_showing = show;
-  try {
-    Perform(CM_SHOWINGCHANGED, 0, 0);
-  } catch (...) {
-    m_showing = !show;
-    throw;
-  }
+  win::DismissableScopeGuard undo([this, show] { m_showing = !show; });
+  Perform(CM_SHOWINGCHANGED, 0, 0);
+  undo.Dismiss();
 }
 
 void TWinControl::Realign() {
   if (m_aligning || !m_handle || HasState(csLoading)) return;
-  m_aligning = true;
-  try {
-    TRect r = ClientRect();
-    AlignControls(nullptr, r);
-  } catch (...) {
-    m_aligning = false;
-    throw;
-  }
-  m_aligning = false;
+  const win::TemporaryChange aligning(m_aligning, true);
+  TRect r = ClientRect();
+  AlignControls(nullptr, r);
 }
 
 void TWinControl::AlignControls(TControl*, TRect& rect) {
@@ -505,14 +492,13 @@ void TWinControl::AlignControls(TControl*, TRect& rect) {
 
 void TWinControl::PaintTo(win::HDC dc, int x, int y) {
   if (!m_handle) return;
-  const int saved = win::SaveDC(dc);
+  const win::DcStateSaver saved(dc);
   win::OffsetViewportOrgEx(dc, x, y, nullptr);
   win::IntersectClipRect(dc, 0, 0, Width(), Height());
   Perform(win::WM_ERASEBKGND, reinterpret_cast<win::WPARAM>(dc), 0);
   Perform(win::WM_PAINT, reinterpret_cast<win::WPARAM>(dc), 0);
   for (TWinControl* child : m_winControls)
     if (child->Visible()) child->PaintTo(dc, child->Left(), child->Top());
-  win::RestoreDC(dc, saved);
 }
 
 void TWinControl::PaintWindow(win::HDC dc) {
@@ -530,11 +516,10 @@ void TWinControl::PaintControls(win::HDC dc, TControl* first) {
     if (!c->Visible()) continue;
     const TRect r = c->BoundsRect();
     if (!win::RectVisible(dc, &r)) continue;
-    const int saved = win::SaveDC(dc);
+    const win::DcStateSaver saved(dc);
     win::OffsetViewportOrgEx(dc, c->Left(), c->Top(), nullptr);
     win::IntersectClipRect(dc, 0, 0, c->Width(), c->Height());
     c->Perform(win::WM_PAINT, reinterpret_cast<win::WPARAM>(dc), 0);
-    win::RestoreDC(dc, saved);
   }
 }
 
@@ -624,49 +609,11 @@ void TWinControl::Loaded() {
 void TWinControl::WndProc(TMessage& message) {
   using namespace win;
   switch (message.Msg) {
-    case WM_SETFOCUS: {
-      TWinControl* top = this;
-      while (top->Parent()) top = top->Parent();
-      if (!top->SetFocusedControl(this)) return;
-      break;
-    }
-    case WM_PAINT:
-      if (!message.WParam && m_doubleBuffered) {
-        PaintBuffered();
-        return;
-      }
-      if (message.WParam || (ControlState() & csCustomPaint) || !m_controls.empty()) {
-        PaintHandler(message);
-        return;
-      }
-      break;
-    case WM_PRINTCLIENT:
-      if (message.WParam) {
-        TMessage paint{WM_PAINT, message.WParam, 0, 0};
-        PaintHandler(paint);
-        return;
-      }
-      break;
-    case WM_ERASEBKGND:
-      // A double-buffered control erases only the memory bitmap it paints into (which it passes
-      // as both parameters), never the screen.
-      if (m_doubleBuffered && message.WParam != static_cast<WPARAM>(message.LParam)) {
-        message.Result = 1;
-        return;
-      }
-      if (message.WParam) {
-        TRect r;
-        GetClientRect(m_handle, &r);
-        FillRect(reinterpret_cast<HDC>(message.WParam), &r, m_brush->Handle());
-      }
-      message.Result = 1;
-      return;
+    case WM_SETFOCUS: if (WMSetFocus()) return; break;
+    case WM_PAINT: if (WMPaint(message)) return; break;
+    case WM_PRINTCLIENT: if (WMPrintClient(message)) return; break;
+    case WM_ERASEBKGND: WMEraseBkgnd(message); return;
     case WM_COMMAND:
-      if (message.LParam && ReflectToChild(reinterpret_cast<HWND>(message.LParam), message)) return;
-      break;
-    case WM_NOTIFY:
-      if (message.LParam && ReflectToChild(*reinterpret_cast<const HWND*>(message.LParam), message)) return;
-      break;
     case WM_HSCROLL:
     case WM_VSCROLL:
     case WM_CTLCOLORMSGBOX:
@@ -675,102 +622,148 @@ void TWinControl::WndProc(TMessage& message) {
     case WM_CTLCOLORBTN:
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSCROLLBAR:
-    case WM_CTLCOLORSTATIC:
-      if (message.LParam && ReflectToChild(reinterpret_cast<HWND>(message.LParam), message)) return;
-      break;
-    case WM_DRAWITEM: {
-      // A control's drawing record names its window, which needs no identifier to be found.
-      const auto* draw = reinterpret_cast<const DRAWITEMSTRUCT*>(message.LParam);
-      if (draw && draw->CtlType != ODT_MENU && draw->hwndItem && ReflectToChild(draw->hwndItem, message)) return;
-      [[fallthrough]];
-    }
+    case WM_CTLCOLORSTATIC: if (ReflectToSender(message)) return; break;
+    case WM_NOTIFY: if (ReflectNotify(message)) return; break;
+    case WM_DRAWITEM:
     case WM_MEASUREITEM:
-    case WM_DELETEITEM:
-      // Menus send these with identifier 0; controls with their own identifier.
-      if (message.WParam && m_handle &&
-          ReflectToChild(GetDlgItem(m_handle, static_cast<int>(message.WParam)), message))
-        return;
-      break;
-    case WM_SETCURSOR:
-      if (SetCursorOfClient(message)) return;
-      break;
-    case WM_WINDOWPOSCHANGED:
-      DefaultHandler(message);
-      UpdateBounds();
-      return;
-    case WM_SIZE:
-      DefaultHandler(message);
-      Realign();
-      return;
-    case WM_NCDESTROY:
-      DefaultHandler(message);
-      m_handle = nullptr;
-      m_showing = false;
-      return;
-    case CM_SHOWINGCHANGED:
-      if (m_handle)
-        SetWindowPos(m_handle, nullptr, 0, 0, 0, 0,
-                     SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE |
-                         (m_showing ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
-      return;
-    case CM_VISIBLECHANGED:
-      UpdateControlState();
-      break;
-    case CM_ENABLEDCHANGED:
-      if (m_handle) EnableWindow(m_handle, Enabled() ? TRUE : FALSE);
-      break;
-    case CM_COLORCHANGED:
-      m_brush->SetColor(Color());
-      NotifyControls(CM_PARENTCOLORCHANGED);
-      break;
-    case CM_FONTCHANGED:
-      if (m_handle) Perform(WM_SETFONT, reinterpret_cast<WPARAM>(Font()->Handle()), 0);
-      NotifyControls(CM_PARENTFONTCHANGED);
-      break;
-    case CM_SHOWHINTCHANGED:
-      NotifyControls(CM_PARENTSHOWHINTCHANGED);
-      break;
-    case CM_INVALIDATE:
-      if (message.WParam == 0 && m_handle) InvalidateRect(m_handle, nullptr, !(ControlStyle() & csOpaque));
-      return;
-    case CM_FOCUSCHANGED:
-      Broadcast(message);
-      return;
-    case CN_KEYDOWN: {
-      // Tab, arrows, Enter and Escape go to the form as dialog keys unless the control keeps them.
-      const LRESULT mask = DialogCodeForKey(message.WParam);
-      if (mask && !Perform(CM_WANTSPECIALKEY, message.WParam, message.LParam) &&
-          !(Perform(WM_GETDLGCODE, 0, 0) & mask)) {
-        TWinControl* top = this;
-        while (top->Parent()) top = top->Parent();
-        message.Result = top->Perform(CM_DIALOGKEY, message.WParam, message.LParam);
-        if (message.Result) return;
-      }
-      break;
-    }
-    case CN_SYSCHAR: {
-      TWinControl* top = this;
-      while (top->Parent()) top = top->Parent();
-      message.Result = top->Perform(CM_DIALOGCHAR, message.WParam, message.LParam);
-      if (message.Result) return;
-      break;
-    }
+    case WM_DELETEITEM: if (ReflectItemMessage(message)) return; break;
+    case WM_SETCURSOR: if (SetCursorOfClient(message)) return; break;
+    case WM_WINDOWPOSCHANGED: WMWindowPosChanged(message); return;
+    case WM_SIZE: WMSize(message); return;
+    case WM_NCDESTROY: WMNCDestroy(message); return;
+    case CM_SHOWINGCHANGED: CMShowingChanged(); return;
+    case CM_VISIBLECHANGED: UpdateControlState(); break;
+    case CM_ENABLEDCHANGED: CMEnabledChanged(); break;
+    case CM_COLORCHANGED: CMColorChanged(); break;
+    case CM_FONTCHANGED: CMFontChanged(); break;
+    case CM_SHOWHINTCHANGED: NotifyControls(CM_PARENTSHOWHINTCHANGED); break;
+    case CM_INVALIDATE: CMInvalidate(message); return;
+    case CM_FOCUSCHANGED: Broadcast(message); return;
+    case CN_KEYDOWN: if (CNKeyDown(message)) return; break;
+    case CN_SYSCHAR: if (CNSysChar(message)) return; break;
+    // Each child in turn may take the key (a default button takes Enter, a label its accelerator).
     case CM_DIALOGKEY:
-    case CM_DIALOGCHAR:
-      // Each child in turn may take the key (a default button takes Enter, a label its accelerator).
-      Broadcast(message);
-      return;
-    case CM_ENTER:
-      CallEvent(OnEnter, this);
-      break;
-    case CM_EXIT:
-      CallEvent(OnExit, this);
-      break;
-    default:
-      if (IsMouseClientMessage(message.Msg) && IsControlMouseMsg(message)) return;
-      break;
+    case CM_DIALOGCHAR: Broadcast(message); return;
+    case CM_ENTER: CallEvent(OnEnter, this); break;
+    case CM_EXIT: CallEvent(OnExit, this); break;
+    default: if (IsMouseClientMessage(message.Msg) && IsControlMouseMsg(message)) return; break;
   }
   TControl::WndProc(message);
+}
+
+bool TWinControl::WMSetFocus() {
+  // The form learns which control has the focus; a form that refuses it ends the message here.
+  TWinControl* form = GetParentForm(this);
+  return form && !form->SetFocusedControl(this);
+}
+
+bool TWinControl::WMPaint(TMessage& message) {
+  if (!message.WParam && m_doubleBuffered) {
+    PaintBuffered();
+    return true;
+  }
+  if (message.WParam || (ControlState() & csCustomPaint) || !m_controls.empty()) {
+    PaintHandler(message);
+    return true;
+  }
+  return false;
+}
+
+bool TWinControl::WMPrintClient(TMessage& message) {
+  if (!message.WParam) return false;
+  TMessage paint{win::WM_PAINT, message.WParam, 0, 0};
+  PaintHandler(paint);
+  return true;
+}
+
+void TWinControl::WMEraseBkgnd(TMessage& message) {
+  message.Result = 1;
+  // A double-buffered control erases only the memory bitmap it paints into (which it passes as
+  // both parameters), never the screen.
+  if (m_doubleBuffered && message.WParam != static_cast<win::WPARAM>(message.LParam)) return;
+  if (!message.WParam) return;
+  TRect r;
+  win::GetClientRect(m_handle, &r);
+  win::FillRect(reinterpret_cast<win::HDC>(message.WParam), &r, m_brush->Handle());
+}
+
+bool TWinControl::ReflectToSender(TMessage& message) {
+  return message.LParam && ReflectToChild(reinterpret_cast<win::HWND>(message.LParam), message);
+}
+
+bool TWinControl::ReflectNotify(TMessage& message) {
+  return message.LParam && ReflectToChild(*reinterpret_cast<const win::HWND*>(message.LParam), message);
+}
+
+bool TWinControl::ReflectItemMessage(TMessage& message) {
+  // A control's drawing record names its window, which needs no identifier to be found.
+  if (message.Msg == win::WM_DRAWITEM) {
+    const auto* draw = reinterpret_cast<const win::DRAWITEMSTRUCT*>(message.LParam);
+    if (draw && draw->CtlType != win::ODT_MENU && draw->hwndItem && ReflectToChild(draw->hwndItem, message))
+      return true;
+  }
+  // Menus send these with identifier 0; controls with their own identifier.
+  return message.WParam && m_handle &&
+         ReflectToChild(win::GetDlgItem(m_handle, static_cast<int>(message.WParam)), message);
+}
+
+void TWinControl::WMWindowPosChanged(TMessage& message) {
+  DefaultHandler(message);
+  UpdateBounds();
+}
+
+void TWinControl::WMSize(TMessage& message) {
+  DefaultHandler(message);
+  Realign();
+}
+
+void TWinControl::WMNCDestroy(TMessage& message) {
+  DefaultHandler(message);
+  m_handle = nullptr;
+  m_showing = false;
+}
+
+void TWinControl::CMShowingChanged() {
+  using namespace win;
+  if (!m_handle) return;
+  SetWindowPos(m_handle, nullptr, 0, 0, 0, 0,
+               SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | (m_showing ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+}
+
+void TWinControl::CMEnabledChanged() {
+  if (m_handle) win::EnableWindow(m_handle, Enabled() ? win::TRUE : win::FALSE);
+}
+
+void TWinControl::CMColorChanged() {
+  m_brush->SetColor(Color());
+  NotifyControls(CM_PARENTCOLORCHANGED);
+}
+
+void TWinControl::CMFontChanged() {
+  if (m_handle) Perform(win::WM_SETFONT, reinterpret_cast<win::WPARAM>(Font()->Handle()), 0);
+  NotifyControls(CM_PARENTFONTCHANGED);
+}
+
+void TWinControl::CMInvalidate(TMessage& message) {
+  if (message.WParam == 0 && m_handle) win::InvalidateRect(m_handle, nullptr, !(ControlStyle() & csOpaque));
+}
+
+bool TWinControl::CNKeyDown(TMessage& message) {
+  // Tab, arrows, Enter and Escape go to the form as dialog keys unless the control keeps them.
+  const win::LRESULT mask = DialogCodeForKey(message.WParam);
+  if (!mask || Perform(CM_WANTSPECIALKEY, message.WParam, message.LParam) ||
+      (Perform(win::WM_GETDLGCODE, 0, 0) & mask))
+    return false;
+  return PassToForm(CM_DIALOGKEY, message);
+}
+
+bool TWinControl::CNSysChar(TMessage& message) { return PassToForm(CM_DIALOGCHAR, message); }
+
+bool TWinControl::PassToForm(win::UINT msg, TMessage& message) {
+  TCustomForm* form = GetParentForm(this);
+  if (!form) return false;
+  message.Result = form->Perform(msg, message.WParam, message.LParam);
+  return message.Result != 0;
 }
 
 void TWinControl::DefaultHandler(TMessage& message) {

@@ -134,7 +134,29 @@ class TWinControl : public TControl {
   bool SetCursorOfClient(TMessage& message);
   // Reflects a notification of a child window back to it as CN_*; false when no control owns it.
   bool ReflectToChild(win::HWND child, TMessage& message);
-  void HandleFocusMessage(TMessage& message);
+
+  // The handlers of WndProc, one per message; those answering true have finished the message, the
+  // others pass it on to TControl.
+  bool WMSetFocus();
+  bool WMPaint(TMessage& message);
+  bool WMPrintClient(TMessage& message);
+  void WMEraseBkgnd(TMessage& message);
+  // A child's notification that names the child in LParam, in an NMHDR, or in an item record.
+  bool ReflectToSender(TMessage& message);
+  bool ReflectNotify(TMessage& message);
+  bool ReflectItemMessage(TMessage& message);
+  void WMWindowPosChanged(TMessage& message);
+  void WMSize(TMessage& message);
+  void WMNCDestroy(TMessage& message);
+  void CMShowingChanged();
+  void CMEnabledChanged();
+  void CMColorChanged();
+  void CMFontChanged();
+  void CMInvalidate(TMessage& message);
+  bool CNKeyDown(TMessage& message);
+  bool CNSysChar(TMessage& message);
+  // Hands a key to the parent form as msg; true when the form took it.
+  bool PassToForm(win::UINT msg, TMessage& message);
   void InsertInLists(TControl* control);
   void RemoveFromLists(TControl* control);
 

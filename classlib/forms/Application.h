@@ -9,6 +9,7 @@
 #include "classlib/controls/Messages.h"
 #include "classlib/forms/Form.h"
 #include "classlib/forms/HintWindow.h"
+#include "platform/ScopeGuard.h"
 
 namespace cl {
 
@@ -50,21 +51,18 @@ class TApplication : public TComponent {
   void CreateForm(T*& reference) {
     void* memory = ::operator new(sizeof(T));
     reference = static_cast<T*>(memory);
-    T* form = nullptr;
-    try {
-      form = ::new (memory) T(this);
-    } catch (...) {
+    win::DismissableScopeGuard freeMemory([&] {
       reference = nullptr;
       ::operator delete(memory);
-      throw;
-    }
-    try {
-      form->AfterConstruction();
-    } catch (...) {
+    });
+    T* form = ::new (memory) T(this);
+    freeMemory.Dismiss();
+    win::DismissableScopeGuard release([&] {
       reference = nullptr;
       RemoveComponent(form);  // frees it
-      throw;
-    }
+    });
+    form->AfterConstruction();
+    release.Dismiss();
     FormCreated(form);
   }
 

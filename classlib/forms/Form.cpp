@@ -5,6 +5,7 @@
 #include "classlib/forms/FormDescription.h"
 #include "classlib/forms/Screen.h"
 #include "platform/Api.h"
+#include "platform/ScopeGuard.h"
 
 namespace cl {
 
@@ -225,15 +226,10 @@ void TCustomForm::PlaceOnFirstShow() {
 void TCustomForm::ShowingChanged() {
   if (IsShowing()) {
     m_formState |= fsShowing;
-    try {
-      DoShow();
-      PlaceOnFirstShow();
-      win::ShowWindow(Handle(), ShowCommandOf(m_windowState));
-    } catch (...) {
-      m_formState &= ~fsShowing;
-      throw;
-    }
-    m_formState &= ~fsShowing;
+    const win::ScopeGuard shown([this] { m_formState &= ~fsShowing; });
+    DoShow();
+    PlaceOnFirstShow();
+    win::ShowWindow(Handle(), ShowCommandOf(m_windowState));
   } else {
     DoHide();
     if (HandleAllocated()) win::ShowWindow(Handle(), win::SW_HIDE);
@@ -351,14 +347,14 @@ TModalResult TCustomForm::ShowModal() {
   if (raised) win::SetWindowPos(Handle(), win::HWND_TOPMOST, 0, 0, 0, 0, kZOrderOnly);
   m_formState |= fsModal;
   m_modalResult = mrNone;
-  auto finish = [&] {
-    m_formState &= ~fsModal;
-    if (raised && HandleAllocated()) win::SetWindowPos(Handle(), win::HWND_NOTOPMOST, 0, 0, 0, 0, kZOrderOnly);
-    for (win::HWND hwnd : disabled) win::EnableWindow(hwnd, win::TRUE);
-    if (activeBefore && win::IsWindow(activeBefore)) win::SetActiveWindow(activeBefore);
-    if (Screen) Screen->SetCursor(cursorBefore);
-  };
-  try {
+  {
+    const win::ScopeGuard finish([&] {
+      m_formState &= ~fsModal;
+      if (raised && HandleAllocated()) win::SetWindowPos(Handle(), win::HWND_NOTOPMOST, 0, 0, 0, 0, kZOrderOnly);
+      for (win::HWND hwnd : disabled) win::EnableWindow(hwnd, win::TRUE);
+      if (activeBefore && win::IsWindow(activeBefore)) win::SetActiveWindow(activeBefore);
+      if (Screen) Screen->SetCursor(cursorBefore);
+    });
     Show();
     win::SetActiveWindow(Handle());
     while (m_modalResult == mrNone) {
@@ -367,11 +363,7 @@ TModalResult TCustomForm::ShowModal() {
       else if (m_modalResult != mrNone) CloseModal();
     }
     Hide();
-  } catch (...) {
-    finish();
-    throw;
   }
-  finish();
   return m_modalResult;
 }
 

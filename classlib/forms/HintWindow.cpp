@@ -5,6 +5,7 @@
 #include "classlib/forms/Screen.h"
 #include "platform/Api.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/ObjectSelector.h"
 #include "platform/gdi/text/Text.h"
 
 namespace cl {
@@ -35,9 +36,10 @@ TRect THintWindow::CalcHintRect(int maxWidth, const String& hint, void*) {
 TRect THintWindow::HintRectOf(int maxWidth, const TDrawHintText& draw) {
   TRect r{0, 0, maxWidth, 0};
   const win::HDC dc = win::GetDC(nullptr);
-  const win::HGDIOBJ old = win::SelectObject(dc, Font()->Handle());
-  draw(dc, r, kTextFormat | win::DT_CALCRECT);
-  win::SelectObject(dc, old);
+  {
+    const win::ObjectSelector selected(dc, Font()->Handle());
+    draw(dc, r, kTextFormat | win::DT_CALCRECT);
+  }
   win::ReleaseDC(nullptr, dc);
   // Room for the border and a little air around the text.
   r.right += 6;

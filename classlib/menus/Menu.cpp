@@ -2,7 +2,9 @@
 
 #include "classlib/graphics/Canvas.h"
 #include "classlib/graphics/ImageList.h"
+#include "platform/ScopeGuard.h"
 #include "platform/controls/OwnerDraw.h"
+#include "platform/gdi/DcStateSaver.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/menus/Menus.h"
 
@@ -84,55 +86,62 @@ TMenuItem* TMenu::ItemOfDrawing(win::UINT command, win::ULONG_PTR data) const {
 
 bool TMenu::DispatchMenuMessage(TMessage& message) {
   switch (message.Msg) {
-    case win::WM_COMMAND: {
-      if (message.LParam != 0 || message.WParamHi() != 0) return false;
-      TMenuItem* item = FindItem(message.WParamLo());
-      if (!item) return false;
-      item->Click();
-      message.Result = 0;
-      return true;
-    }
-    case win::WM_INITMENUPOPUP: {
-      TMenuItem* item = FindItemOfSubmenu(reinterpret_cast<win::HMENU>(message.WParam));
-      if (!item) return false;
-      item->Click();
-      return true;
-    }
-    case win::WM_MEASUREITEM: {
-      auto* measure = reinterpret_cast<win::MEASUREITEMSTRUCT*>(message.LParam);
-      if (!measure || measure->CtlType != win::ODT_MENU) return false;
-      TMenuItem* item = ItemOfDrawing(measure->itemID, measure->itemData);
-      if (!item) return false;
-      const win::HDC dc = win::GetDC(nullptr);
-      TCanvas canvas;
-      canvas.SetHandle(dc);
-      int width = static_cast<int>(measure->itemWidth);
-      int height = static_cast<int>(measure->itemHeight);
-      item->MeasureItem(&canvas, width, height);
-      canvas.SetHandle(nullptr);
-      win::ReleaseDC(nullptr, dc);
-      measure->itemWidth = static_cast<win::UINT>(width);
-      measure->itemHeight = static_cast<win::UINT>(height);
-      message.Result = 1;
-      return true;
-    }
-    case win::WM_DRAWITEM: {
-      const auto* draw = reinterpret_cast<const win::DRAWITEMSTRUCT*>(message.LParam);
-      if (!draw || draw->CtlType != win::ODT_MENU) return false;
-      TMenuItem* item = ItemOfDrawing(draw->itemID, draw->itemData);
-      if (!item) return false;
-      TCanvas canvas;
-      canvas.SetHandle(draw->hDC);
-      const int saved = win::SaveDC(draw->hDC);
-      item->AdvancedDrawItem(&canvas, draw->rcItem, draw->itemState);
-      win::RestoreDC(draw->hDC, saved);
-      canvas.SetHandle(nullptr);
-      message.Result = 1;
-      return true;
-    }
-    default:
-      return false;
+    case win::WM_COMMAND: return DispatchCommand(message);
+    case win::WM_INITMENUPOPUP: return DispatchPopup(message);
+    case win::WM_MEASUREITEM: return MeasureOwnerItem(message);
+    case win::WM_DRAWITEM: return DrawOwnerItem(message);
+    default: return false;
   }
+}
+
+bool TMenu::DispatchCommand(TMessage& message) {
+  if (message.LParam != 0 || message.WParamHi() != 0) return false;
+  TMenuItem* item = FindItem(message.WParamLo());
+  if (!item) return false;
+  item->Click();
+  message.Result = 0;
+  return true;
+}
+
+bool TMenu::DispatchPopup(TMessage& message) {
+  TMenuItem* item = FindItemOfSubmenu(reinterpret_cast<win::HMENU>(message.WParam));
+  if (!item) return false;
+  item->Click();
+  return true;
+}
+
+bool TMenu::MeasureOwnerItem(TMessage& message) {
+  auto* measure = reinterpret_cast<win::MEASUREITEMSTRUCT*>(message.LParam);
+  if (!measure || measure->CtlType != win::ODT_MENU) return false;
+  TMenuItem* item = ItemOfDrawing(measure->itemID, measure->itemData);
+  if (!item) return false;
+  const win::HDC dc = win::GetDC(nullptr);
+  const win::ScopeGuard release([dc] { win::ReleaseDC(nullptr, dc); });
+  TCanvas canvas;
+  canvas.SetHandle(dc);
+  int width = static_cast<int>(measure->itemWidth);
+  int height = static_cast<int>(measure->itemHeight);
+  item->MeasureItem(&canvas, width, height);
+  measure->itemWidth = static_cast<win::UINT>(width);
+  measure->itemHeight = static_cast<win::UINT>(height);
+  message.Result = 1;
+  return true;
+}
+
+bool TMenu::DrawOwnerItem(TMessage& message) {
+  const auto* draw = reinterpret_cast<const win::DRAWITEMSTRUCT*>(message.LParam);
+  if (!draw || draw->CtlType != win::ODT_MENU) return false;
+  TMenuItem* item = ItemOfDrawing(draw->itemID, draw->itemData);
+  if (!item) return false;
+  TCanvas canvas;
+  canvas.SetHandle(draw->hDC);
+  {
+    const win::DcStateSaver saved(draw->hDC);
+    item->AdvancedDrawItem(&canvas, draw->rcItem, draw->itemState);
+  }
+  canvas.SetHandle(nullptr);
+  message.Result = 1;
+  return true;
 }
 
 }  // namespace cl

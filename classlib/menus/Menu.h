@@ -44,6 +44,11 @@ class TMenu : public TComponent {
 
  private:
   TMenuItem* ItemOfDrawing(win::UINT command, win::ULONG_PTR data) const;
+  // The handlers of DispatchMenuMessage, one per message; false for a message not about our items.
+  bool DispatchCommand(TMessage& message);
+  bool DispatchPopup(TMessage& message);
+  bool MeasureOwnerItem(TMessage& message);
+  bool DrawOwnerItem(TMessage& message);
 
   TOwned<TMenuItem> m_items;
   win::HMENU m_handle = nullptr;

@@ -142,13 +142,8 @@ void TMenuItem::Notification(TComponent* component, TOperation operation) {
 TBasicAction* TMenuItem::Action() const { return m_actionLink ? m_actionLink->Action() : nullptr; }
 
 void TMenuItem::SetAction(TBasicAction* action) {
-  if (!action) {
-    m_actionLink.reset();
-    return;
-  }
-  if (!m_actionLink) m_actionLink = CreateActionLink();
-  m_actionLink->SetAction(action);
-  ActionChange(action, action->HasState(csLoading));
+  LinkAction(m_actionLink, action, [this] { return CreateActionLink(); },
+             [this](TBasicAction* linked, bool loading) { ActionChange(linked, loading); });
 }
 
 void TMenuItem::ActionChange(TBasicAction* sender, bool checkDefaults) {

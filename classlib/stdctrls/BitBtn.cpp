@@ -9,6 +9,7 @@
 #include "platform/controls/OwnerDraw.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/GdiTypes.h"
+#include "platform/gdi/ObjectSelector.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/text/Text.h"
 #include "platform/gdi/text/TextConstants.h"
@@ -90,27 +91,14 @@ void TBitBtn::DrawGlyph(TCanvas& canvas, int x, int y, int index) {
   canvas.Draw(x, y, &image);
 }
 
-void TBitBtn::DrawItem(const win::DRAWITEMSTRUCT& item) {
+void TBitBtn::DrawGlyphAndCaption(TCanvas& canvas, const win::DRAWITEMSTRUCT& item) {
   using namespace win;
   const bool pressed = (item.itemState & ODS_SELECTED) != 0;
   const bool disabled = (item.itemState & ODS_DISABLED) != 0;
-  const bool focused = (item.itemState & ODS_FOCUS) != 0;
-  TCanvas canvas;
-  canvas.SetHandle(item.hDC);
-  RECT r = item.rcItem;
-  canvas.Brush()->SetColor(clBtnFace);
-  canvas.FillRect(r);
-  if (m_isDefault || focused) {
-    canvas.Brush()->SetColor(clWindowFrame);
-    canvas.FrameRect(r);
-    r = {r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
-  }
-  DrawEdge(item.hDC, &r, pressed ? BDR_SUNKENOUTER : EDGE_RAISED, BF_RECT);
   const int shift = pressed ? 1 : 0;
-
   // Glyph and caption sizes, then their places.
   const String caption = Caption();
-  const HGDIOBJ oldFont = SelectObject(item.hDC, Font()->Handle());
+  const ObjectSelector selectedFont(item.hDC, Font()->Handle());
   RECT textSize{0, 0, 0, 0};
   if (!caption.empty()) DrawTextA(item.hDC, caption.c_str(), -1, &textSize, DT_CALCRECT | DT_SINGLELINE);
   const int glyphWidth = m_glyph->Empty() ? 0 : m_glyph->Width() / m_numGlyphs;
@@ -156,7 +144,24 @@ void TBitBtn::DrawItem(const win::DRAWITEMSTRUCT& item) {
     SetTextColor(item.hDC, GetSysColor(disabled ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
     DrawTextA(item.hDC, caption.c_str(), -1, &textRect, DT_SINGLELINE);
   }
-  SelectObject(item.hDC, oldFont);
+}
+
+void TBitBtn::DrawItem(const win::DRAWITEMSTRUCT& item) {
+  using namespace win;
+  const bool pressed = (item.itemState & ODS_SELECTED) != 0;
+  const bool focused = (item.itemState & ODS_FOCUS) != 0;
+  TCanvas canvas;
+  canvas.SetHandle(item.hDC);
+  RECT r = item.rcItem;
+  canvas.Brush()->SetColor(clBtnFace);
+  canvas.FillRect(r);
+  if (m_isDefault || focused) {
+    canvas.Brush()->SetColor(clWindowFrame);
+    canvas.FrameRect(r);
+    r = {r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
+  }
+  DrawEdge(item.hDC, &r, pressed ? BDR_SUNKENOUTER : EDGE_RAISED, BF_RECT);
+  DrawGlyphAndCaption(canvas, item);
   if (focused) {
     RECT focus{r.left + 3, r.top + 3, r.right - 3, r.bottom - 3};
     DrawFocusRect(item.hDC, &focus);

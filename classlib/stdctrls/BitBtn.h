@@ -42,6 +42,8 @@ class TBitBtn : public TButton {
 
  private:
   void DrawItem(const win::DRAWITEMSTRUCT& item);
+  // The glyph and the caption in the button's font, one pixel down and right while pressed.
+  void DrawGlyphAndCaption(TCanvas& canvas, const win::DRAWITEMSTRUCT& item);
   void DrawGlyph(TCanvas& canvas, int x, int y, int index);
   void Changed();
 

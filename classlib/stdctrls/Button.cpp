@@ -15,18 +15,13 @@ void TButton::SetDefault(bool value) {
   m_default = value;
   if (!HandleAllocated()) return;
   // Whichever button has the focus now decides again who is active.
-  TWinControl* top = this;
-  while (top->Parent()) top = top->Parent();
-  auto* form = dynamic_cast<TCustomForm*>(top);
+  TCustomForm* form = GetParentForm(this);
   Perform(CM_FOCUSCHANGED, 0, reinterpret_cast<win::LPARAM>(form ? form->ActiveControl() : nullptr));
 }
 
 void TButton::Click() {
-  if (m_modalResult != 0) {
-    TWinControl* top = this;
-    while (top->Parent()) top = top->Parent();
-    if (auto* form = dynamic_cast<TCustomForm*>(top)) form->SetModalResult(m_modalResult);
-  }
+  if (m_modalResult != 0)
+    if (TCustomForm* form = GetParentForm(this)) form->SetModalResult(m_modalResult);
   TButtonControl::Click();
 }
 

@@ -1,6 +1,7 @@
 #include "classlib/stdctrls/ButtonControl.h"
 
 #include "classlib/stdctrls/ButtonActionLink.h"
+#include "platform/ScopeGuard.h"
 #include "platform/controls/Button.h"
 
 namespace cl {
@@ -31,15 +32,8 @@ void TButtonControl::ActionChange(TBasicAction* sender, bool checkDefaults) {
 
 void TButtonControl::SetCheckedSilently(bool value) {
   // The action set the state: running it again from the click would loop.
-  const bool disabled = m_clicksDisabled;
-  m_clicksDisabled = true;
-  try {
-    SetChecked(value);
-  } catch (...) {
-    m_clicksDisabled = disabled;
-    throw;
-  }
-  m_clicksDisabled = disabled;
+  const win::TemporaryChange clicksDisabled(m_clicksDisabled, true);
+  SetChecked(value);
 }
 
 }  // namespace cl

@@ -1,6 +1,7 @@
 #include "classlib/stdctrls/Edit.h"
 
 #include "platform/Api.h"
+#include "platform/ScopeGuard.h"
 #include "platform/controls/EditMessages.h"
 
 namespace cl {
@@ -61,14 +62,10 @@ void TCustomEdit::CreateParams(TCreateParams& params) {
 }
 
 void TCustomEdit::CreateWnd() {
-  m_creating = true;
-  try {
+  {
+    const win::TemporaryChange creating(m_creating, true);
     TWinControl::CreateWnd();
-  } catch (...) {
-    m_creating = false;
-    throw;
   }
-  m_creating = false;
   win::SendMessageA(Handle(), win::EM_LIMITTEXT, static_cast<win::WPARAM>(m_maxLength), 0);
 }
 

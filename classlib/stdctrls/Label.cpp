@@ -1,11 +1,11 @@
 #include "classlib/stdctrls/Label.h"
 
-#include <cctype>
-
+#include "classlib/SysUtils.h"
 #include "classlib/controls/WinControl.h"
 #include "classlib/stdctrls/AccelChar.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/GdiTypes.h"
+#include "platform/gdi/ObjectSelector.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/text/Text.h"
 #include "platform/gdi/text/TextConstants.h"
@@ -16,7 +16,7 @@ namespace {
 // Whether key is the accelerator of caption, in either case.
 bool IsAccel(unsigned key, const String& caption) {
   const char accel = AccelCharOf<char>(caption);
-  return accel && std::toupper(static_cast<unsigned char>(accel)) == std::toupper(static_cast<int>(key & 0xFF));
+  return accel && AnsiUpperChar(accel) == AnsiUpperChar(static_cast<char>(key & 0xFF));
 }
 
 void Offset(win::RECT& r, int dx, int dy) {
@@ -105,7 +105,7 @@ void TCustomLabel::DoDrawText(win::HDC dc, win::RECT& r, win::UINT flags) {
 }
 
 void TCustomLabel::DrawLabelText(win::HDC dc, win::RECT& r, win::UINT flags, const std::function<void(win::RECT&)>& draw) {
-  const win::HGDIOBJ oldFont = win::SelectObject(dc, Font()->Handle());
+  const win::ObjectSelector selectedFont(dc, Font()->Handle());
   win::SetBkMode(dc, win::TRANSPARENT);
   if (!Enabled() && !(flags & win::DT_CALCRECT)) {
     // Engraved: a highlight one pixel down and right, the shadow on top.
@@ -118,7 +118,6 @@ void TCustomLabel::DrawLabelText(win::HDC dc, win::RECT& r, win::UINT flags, con
     win::SetTextColor(dc, static_cast<win::COLORREF>(ColorToRGB(Font()->Color())));
   }
   draw(r);
-  win::SelectObject(dc, oldFont);
 }
 
 void TCustomLabel::Paint() {

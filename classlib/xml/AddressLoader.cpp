@@ -5,6 +5,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -24,8 +25,19 @@ bool StartsWithNoCase(const std::string& text, const char* prefix) {
   return true;
 }
 
-[[noreturn]] void Fail(const std::string& address, const std::string& reason) {
-  throw EXMLDocError("Could not load \"" + address + "\": " + reason);
+[[noreturn]] void Fail(const std::string& address, const std::string& reason) { throw DocumentError(address, reason); }
+
+// The scheme of an address written "scheme://...", lower case; empty for a plain path.
+std::string SchemeOf(const std::string& address) {
+  const std::size_t end = address.find("://");
+  if (end == std::string::npos || end == 0 || !std::isalpha(static_cast<unsigned char>(address[0]))) return "";
+  std::string scheme;
+  for (std::size_t i = 0; i < end; ++i) {
+    const unsigned char c = static_cast<unsigned char>(address[i]);
+    if (!std::isalnum(c) && c != '+' && c != '-' && c != '.') return "";
+    scheme += static_cast<char>(std::tolower(c));
+  }
+  return scheme;
 }
 
 int HexValue(char c) {
@@ -73,6 +85,10 @@ struct Download {
   std::string bytes;
   std::size_t maxBytes = 0;
   bool tooLarge = false;
+  std::chrono::milliseconds stallLimit{0};
+  std::chrono::steady_clock::time_point lastProgress = std::chrono::steady_clock::now();
+  curl_off_t received = 0;
+  bool stalled = false;
 };
 
 std::size_t Collect(char* data, std::size_t size, std::size_t count, void* user) {
@@ -86,33 +102,86 @@ std::size_t Collect(char* data, std::size_t size, std::size_t count, void* user)
   return n;
 }
 
+// Called at least once a second while the transfer runs; ends it when no byte came for the stall limit.
+int WatchProgress(void* user, curl_off_t, curl_off_t received, curl_off_t, curl_off_t) {
+  auto& download = *static_cast<Download*>(user);
+  const auto now = std::chrono::steady_clock::now();
+  if (received != download.received) {
+    download.received = received;
+    download.lastProgress = now;
+    return 0;
+  }
+  download.stalled = now - download.lastProgress >= download.stallLimit;
+  return download.stalled ? 1 : 0;  // non-zero ends the transfer with CURLE_ABORTED_BY_CALLBACK
+}
+
 void InitCurlOnce() {
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-std::string ReasonOf(CURLcode code, const char* detail) {
+std::string SecondsText(long ms) {
+  const long seconds = (ms + 999) / 1000;
+  return std::to_string(seconds) + (seconds == 1 ? " second" : " seconds");
+}
+
+// The library's own detail (TLS library codes and the like) means nothing to a user and is left out.
+std::string ReasonOf(CURLcode code) {
   switch (code) {
     case CURLE_COULDNT_RESOLVE_HOST: return "host not found";
     case CURLE_COULDNT_CONNECT: return "the server refused the connection";
     case CURLE_OPERATION_TIMEDOUT: return "the server did not answer in time";
     case CURLE_TOO_MANY_REDIRECTS: return "too many redirects";
     case CURLE_PEER_FAILED_VERIFICATION: return "the server's certificate is not trusted";
-    case CURLE_UNSUPPORTED_PROTOCOL: return "the address uses an unsupported protocol";
-    default: break;
+    case CURLE_UNSUPPORTED_PROTOCOL: return "a redirect led to an address that is neither http nor https";
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_ENGINE_NOTFOUND:
+    case CURLE_SSL_ENGINE_SETFAILED:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_ENGINE_INITFAILED:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_SHUTDOWN_FAILED:
+    case CURLE_SSL_CRL_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+    case CURLE_SSL_CLIENTCERT:
+      return "no secure connection could be made with the server";
+    case CURLE_GOT_NOTHING: return "the server closed the connection without answering";
+    case CURLE_PARTIAL_FILE: return "the server closed the connection before the whole document came";
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR: return "the connection to the server broke off";
+    default: return curl_easy_strerror(code);
   }
-  std::string reason = curl_easy_strerror(code);
-  if (detail && *detail) reason += std::string(" (") + detail + ")";
-  return reason;
 }
 
-std::string LoadHttp(const std::string& address, const AddressLimits& limits) {
+// The charset parameter of a Content-Type value ("text/xml; charset=\"utf-8\""), or "".
+std::string CharsetOf(const char* contentType) {
+  if (!contentType) return "";
+  const std::string type = contentType;
+  std::size_t at = type.find(';');
+  while (at != std::string::npos) {
+    std::size_t name = at + 1;
+    while (name < type.size() && (type[name] == ' ' || type[name] == '\t')) ++name;
+    at = type.find(';', name);
+    const std::string parameter = type.substr(name, at == std::string::npos ? std::string::npos : at - name);
+    if (!StartsWithNoCase(parameter, "charset=")) continue;
+    std::string value = parameter.substr(8);
+    while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.pop_back();
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+    return value;
+  }
+  return "";
+}
+
+FetchedDocument LoadHttp(const std::string& address, const AddressLimits& limits) {
   InitCurlOnce();
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
   if (!curl) Fail(address, "the network library could not start");
   Download download;
   download.maxBytes = limits.maxBytes;
-  char error[CURL_ERROR_SIZE] = {};
+  download.stallLimit = std::chrono::milliseconds(limits.stallTimeoutMs);
   CURL* c = curl.get();
   curl_easy_setopt(c, CURLOPT_URL, address.c_str());
   curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -126,27 +195,34 @@ std::string LoadHttp(const std::string& address, const AddressLimits& limits) {
   curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
   curl_easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "");
   curl_easy_setopt(c, CURLOPT_USERAGENT, "Vesperine");
+  // A declared length over the cap is refused with the headers; the bytes are counted as they come.
   curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
   curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, Collect);
   curl_easy_setopt(c, CURLOPT_WRITEDATA, &download);
-  curl_easy_setopt(c, CURLOPT_ERRORBUFFER, error);
+  curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, WatchProgress);
+  curl_easy_setopt(c, CURLOPT_XFERINFODATA, &download);
   const CURLcode code = curl_easy_perform(c);
   if (download.tooLarge || code == CURLE_FILESIZE_EXCEEDED) Fail(address, "the document is too large");
-  if (code != CURLE_OK) Fail(address, ReasonOf(code, error));
+  if (download.stalled) Fail(address, "the server sent nothing for " + SecondsText(limits.stallTimeoutMs));
+  if (code != CURLE_OK) Fail(address, ReasonOf(code));
   long status = 0;
   curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
   if (status < 200 || status > 299) Fail(address, "the server answered HTTP " + std::to_string(status));
-  return std::move(download.bytes);
+  const char* contentType = nullptr;
+  curl_easy_getinfo(c, CURLINFO_CONTENT_TYPE, &contentType);
+  return {std::move(download.bytes), CharsetOf(contentType)};
 }
 
 }  // namespace
 
-std::string LoadAddress(const std::string& address, const AddressLimits& limits) {
-  if (address.empty()) throw EXMLDocError("No document address was given");
-  if (StartsWithNoCase(address, "http://") || StartsWithNoCase(address, "https://"))
-    return LoadHttp(address, limits);
-  if (StartsWithNoCase(address, "file://")) return LoadFile(address, PathOfFileUrl(address), limits.maxBytes);
-  return LoadFile(address, address, limits.maxBytes);
+FetchedDocument LoadAddress(const std::string& address, const AddressLimits& limits) {
+  if (address.empty()) throw EXMLDocError("No document address was given.");
+  const std::string scheme = SchemeOf(address);
+  if (scheme == "http" || scheme == "https") return LoadHttp(address, limits);
+  if (scheme == "file") return {LoadFile(address, PathOfFileUrl(address), limits.maxBytes), ""};
+  if (scheme.empty()) return {LoadFile(address, address, limits.maxBytes), ""};
+  Fail(address, "addresses starting \"" + scheme + "://\" are not supported (only http, https and file)");
 }
 
 }  // namespace cl

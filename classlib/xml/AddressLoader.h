@@ -9,11 +9,19 @@ namespace cl {
 struct AddressLimits {
   long connectTimeoutMs = 10000;
   long totalTimeoutMs = 30000;
+  // A transfer that receives nothing for this long ends, whatever time the total limit leaves.
+  long stallTimeoutMs = 10000;
   long maxRedirects = 5;
   std::size_t maxBytes = 16u * 1024 * 1024;
 };
 
+struct FetchedDocument {
+  std::string bytes;
+  // The charset of the server's Content-Type, empty when it names none (and for files).
+  std::string charset;
+};
+
 // Throws EXMLDocError; `address` is UTF-8.
-std::string LoadAddress(const std::string& address, const AddressLimits& limits = {});
+FetchedDocument LoadAddress(const std::string& address, const AddressLimits& limits = {});
 
 }  // namespace cl

@@ -1,5 +1,8 @@
 #include "classlib/xml/XMLDocument.h"
 
+#include "classlib/xml/DocumentEncoding.h"
+#include "classlib/xml/HtmlEntities.h"
+#include "classlib/xml/ParseFailure.h"
 #include "classlib/xml/XMLDocError.h"
 #include "platform/system/CodePage.h"
 
@@ -42,12 +45,6 @@ struct BytesReader {
   }
 };
 
-std::string Trimmed(const char* message) {
-  std::string text = message ? message : "";
-  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
-  return text;
-}
-
 }  // namespace
 
 TXMLDocument::TXMLDocument(TComponent* owner) : TComponent(owner) {}
@@ -60,36 +57,35 @@ void TXMLDocument::SetActive(bool active) {
     Release();
     return;
   }
-  LoadFromXML(LoadAddress(win::WideToUtf8(m_fileName), m_limits));
+  const std::string address = win::WideToUtf8(m_fileName);
+  const FetchedDocument fetched = LoadAddress(address, m_limits);
+  Parse(fetched.bytes, EncodingOverride(fetched.bytes, fetched.charset), address);
 }
 
-void TXMLDocument::LoadFromXML(const std::string& bytes) {
+void TXMLDocument::LoadFromXML(const std::string& bytes) { Parse(bytes, "", ""); }
+
+void TXMLDocument::Parse(const std::string& bytes, const std::string& encoding, const std::string& address) {
   PrepareLibxml();
   Release();
   std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> context(xmlNewParserCtxt(), xmlFreeParserCtxt);
-  if (!context) throw EXMLDocError("The XML parser could not start");
-  const int options =
-      XML_PARSE_NONET | XML_PARSE_NOCDATA | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_COMPACT;
+  if (!context) throw DocumentError(address, "the XML parser could not start");
+  context->sax->getEntity = DeclaredOrHtmlEntity;
+  int options = XML_PARSE_NONET | XML_PARSE_NOCDATA | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_COMPACT;
+  if (!encoding.empty()) options |= XML_PARSE_IGNORE_ENC;
   BytesReader reader{bytes};
-  xmlDoc* doc = xmlCtxtReadIO(context.get(), &BytesReader::Read, nullptr, &reader, nullptr, nullptr, options);
-  if (!doc || !context->wellFormed) {
-    if (doc) xmlFreeDoc(doc);
-    const xmlError* error = xmlCtxtGetLastError(context.get());
-    if (!error || !error->message)
-      throw EXMLDocError("The document is not an XML document");
-    throw EXMLDocError("The document is not well-formed XML (line " + std::to_string(error->line) +
-                       ", column " + std::to_string(error->int2) + "): " + Trimmed(error->message));
-  }
-  if (!xmlDocGetRootElement(doc)) {
-    xmlFreeDoc(doc);
-    throw EXMLDocError("The document has no root element");
-  }
-  m_doc = doc;
+  TParserReports reports;
+  std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> doc(
+      xmlCtxtReadIO(context.get(), &BytesReader::Read, nullptr, &reader, nullptr,
+                    encoding.empty() ? nullptr : encoding.c_str(), options),
+      xmlFreeDoc);
+  if (!doc || !context->wellFormed) throw DocumentError(address, ReasonOfFailedParse(*context, reports));
+  if (!xmlDocGetRootElement(doc.get())) throw DocumentError(address, "it has no root element");
+  m_doc = doc.release();
   m_expansionBudget = kEntityExpansionBudget;
 }
 
 IXMLNode* TXMLDocument::DocumentElement() {
-  if (!m_doc) throw EXMLDocError("The document is not active");
+  if (!m_doc) throw EXMLDocError("The document is not active.");
   if (!m_root) m_root = WrapNode(xmlDocGetRootElement(m_doc));
   return m_root;
 }

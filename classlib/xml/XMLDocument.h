@@ -40,6 +40,9 @@ class TXMLDocument : public TComponent {
   std::size_t& ExpansionBudget() { return m_expansionBudget; }
 
  private:
+  // `encoding`, when not empty, is read in over the document's own declaration; `address` names the
+  // document in errors.
+  void Parse(const std::string& bytes, const std::string& encoding, const std::string& address);
   void Release();
 
   std::u16string m_fileName;

@@ -106,6 +106,12 @@ bool HasName(const xmlNode* node, std::string_view name) {
          name[prefix.size()] == ':' && name.ends_with(local);
 }
 
+// Whether an element is `local` in the namespace `uri` (both UTF-8, "" for no namespace).
+bool HasLocalName(const xmlNode* node, std::string_view local, std::string_view uri) {
+  if (node->type != XML_ELEMENT_NODE || !IsText(node->name, local)) return false;
+  return node->ns && node->ns->href ? IsText(node->ns->href, uri) : uri.empty();
+}
+
 // The name looked for in UTF-8; ASCII names, the usual case, are narrowed without the converter.
 std::string Utf8Name(std::u16string_view name) {
   if (std::any_of(name.begin(), name.end(), [](char16_t c) { return c >= 0x80; })) return win::WideToUtf8(name);
@@ -142,6 +148,15 @@ IXMLNode* IXMLNodeList::FindNode(std::u16string_view name) const {
   return nullptr;
 }
 
+IXMLNode* IXMLNodeList::FindNode(std::u16string_view localName, std::u16string_view namespaceURI) const {
+  if (m_parent->type != XML_ELEMENT_NODE) return nullptr;
+  const std::string local = Utf8Name(localName);
+  const std::string uri = Utf8Name(namespaceURI);
+  for (xmlNode* child = m_parent->children; child; child = child->next)
+    if (HasLocalName(child, local, uri)) return m_document.WrapNode(child);
+  return nullptr;
+}
+
 std::u16string IXMLNode::NodeName() const {
   switch (m_node->type) {
     case XML_TEXT_NODE: return u"#text";
@@ -151,6 +166,14 @@ std::u16string IXMLNode::NodeName() const {
   }
   if (!m_node->ns || !m_node->ns->prefix) return Utf16Of(m_node->name);
   return Utf16Of(m_node->ns->prefix) + u":" + Utf16Of(m_node->name);
+}
+
+std::u16string IXMLNode::LocalName() const {
+  return m_node->type == XML_ELEMENT_NODE ? Utf16Of(m_node->name) : NodeName();
+}
+
+std::u16string IXMLNode::NamespaceURI() const {
+  return m_node->type == XML_ELEMENT_NODE && m_node->ns ? Utf16Of(m_node->ns->href) : std::u16string();
 }
 
 std::u16string IXMLNode::Text() const {

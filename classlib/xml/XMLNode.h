@@ -21,6 +21,8 @@ class IXMLNodeList {
   IXMLNode* First() const;
   // The first child of that name (names compare exactly), or nullptr.
   IXMLNode* FindNode(std::u16string_view name) const;
+  // The first child element of that local name in that namespace ("" for none), whatever its prefix.
+  IXMLNode* FindNode(std::u16string_view localName, std::u16string_view namespaceURI) const;
 
  private:
   friend class IXMLNode;
@@ -38,6 +40,10 @@ class IXMLNode {
   IXMLNode(TXMLDocument& document, _xmlNode* node) : m_document(document), m_node(node), m_children(document, node) {}
 
   std::u16string NodeName() const;
+  // The name without its prefix, and the namespace the prefix (or a default namespace) stands for,
+  // empty for none.
+  std::u16string LocalName() const;
+  std::u16string NamespaceURI() const;
   // The text content of the node and its descendants, entities expanded within the document's budget.
   std::u16string Text() const;
   // The same text in UTF-8, as the document holds it.

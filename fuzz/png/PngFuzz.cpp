@@ -6,6 +6,8 @@
 #include "classlib/Exceptions.h"
 #include "skin/data/PNGGraphic.h"
 
+using namespace skin;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   TPNGGraphic graphic;
   PngMemoryInput input(data, size);

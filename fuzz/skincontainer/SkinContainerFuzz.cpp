@@ -5,7 +5,10 @@
 #include <cstdlib>
 
 #include "skin/data/SkinSources.h"
+#include "skin/data/StoredSkins.h"
 #include "skin/data/acSkinPack.h"
+
+using namespace skin;
 
 namespace {
 
@@ -18,7 +21,9 @@ struct IgnoredNotices : TsSkinNotices {
 void LoadAsStoredSkin(std::span<const std::uint8_t> data) {
   TsSkinRequest request;
   request.SkinDirectory = "Z:\\none";
-  request.StoredSkins.push_back({"Fuzzed", data});
+  TsStoredSkins stored;
+  AddPackedSkin(stored, "Fuzzed", data);
+  request.StoredSkins = &stored;
   IgnoredNotices notices;
   try {
     const auto result = LoadSkin(request, notices);

@@ -1,8 +1,10 @@
 // Options text from arbitrary bytes: sections with parent chains, global values, extra sections, the
-// picture entries of every value and the lookups over the result. Only conversion errors may escape.
+// picture entries of every value and the lookups over the result. Only conversion and range errors
+// may escape.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 
 #include "classlib/Exceptions.h"
 #include "classlib/MemIniFile.h"
@@ -11,6 +13,24 @@
 #include "skin/data/SkinEntries.h"
 #include "skin/data/SkinOptions.h"
 
+using namespace skin;
+
+namespace {
+
+// False for the load's documented failures: a number that is no number or does not fit.
+template <typename Step>
+bool Survives(Step step) {
+  try {
+    step();
+    return true;
+  } catch (const cl::EConvertError&) {
+  } catch (const cl::ERangeError&) {
+  }
+  return false;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   cl::TStringList lines;
   lines.SetText(std::string(reinterpret_cast<const char*>(data), size));
@@ -18,23 +38,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ini.SetStrings(lines);
 
   TsLoadedSkin skin;
-  try {
-    ReadGlobalInfo(ini, skin.SkinData);
-  } catch (const cl::EConvertError&) {
-  }
-  skin.gd = ReadSectionRecords(ini);
+  Survives([&] { ReadGlobalInfo(ini, skin.SkinData); });
+  if (!Survives([&] { skin.gd = ReadSectionRecords(ini); })) return 0;
 
   std::vector<std::string> raw;
   for (int i = 0; i < lines.Count(); ++i) raw.push_back(lines.Strings(i));
   TIniSections extra;
   ParseIniSections(NormaliseCommonSections(raw), extra);
-  MergeCommonSections(extra, skin.gd);
+  if (!Survives([&] { MergeCommonSections(extra, skin.gd); })) return 0;
 
   cl::TStringList keys;
   for (const auto& g : skin.gd) {
     ini.ReadSection(g.ClassName, keys);
     for (int k = 0; k < keys.Count(); ++k) {
-      auto entry = ParseSkinEntry(ini.ReadString(g.ClassName, keys.Strings(k), ""));
+      std::optional<TsSkinEntry> entry;
+      Survives([&] { entry = ParseSkinEntry(ini.ReadString(g.ClassName, keys.Strings(k), "")); });
       if (!entry) continue;
       entry->Mask.ClassName = g.ClassName;
       entry->Mask.PropertyName = keys.Strings(k);

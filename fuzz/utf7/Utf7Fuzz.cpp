@@ -11,13 +11,13 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const cl::String bytes(reinterpret_cast<const char*>(data), size);
   try {
-    const cl::WideString decoded = vesp::DecodeUTF7(bytes);
+    const cl::WideString decoded = uni::DecodeUTF7(bytes);
     if (decoded.size() > bytes.size()) std::abort();
-  } catch (const vesp::EUniGeneralError&) {
+  } catch (const uni::EUniGeneralError&) {
   }
 
   cl::WideString text(size / 2, u'\0');
   if (!text.empty()) std::memcpy(text.data(), data, text.size() * 2);
-  if (vesp::DecodeUTF7(vesp::EncodeUTF7(text)) != text) std::abort();
+  if (uni::DecodeUTF7(uni::EncodeUTF7(text)) != text) std::abort();
   return 0;
 }

@@ -3,9 +3,10 @@
 #include "platform/commctrl/ItemText.h"
 #include "platform/commctrl/Notify.h"
 #include "platform/controls/ControlPaint.h"
-#include "platform/controls/ControlStore.h"
+#include "platform/controls/ControlState.h"
 #include "platform/controls/ControlSupport.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/ObjectSelector.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/text/Text.h"
 #include "platform/imagelist/ImageList.h"
@@ -28,7 +29,6 @@ namespace {
 using controls::Style;
 using controls::Client;
 
-using controls::ControlStore;
 using controls::PointFromLParam;
 
 constexpr int kDividerReach = 3;  // pixels either side of a divider that grab it
@@ -54,11 +54,6 @@ struct HeaderData {
   int trackStartWidth = 0;
   int trackWidth = 0;
 };
-
-ControlStore<HeaderData>& States() {
-  static ControlStore<HeaderData> states;
-  return states;
-}
 
 UINT Code(const HeaderData& data, UINT wide, UINT ansi) { return data.unicodeNotify ? wide : ansi; }
 
@@ -162,7 +157,7 @@ void PaintColumn(HWND hwnd, const HeaderData& data, HDC dc, int index, const REC
 void Paint(HWND hwnd, HeaderData& data, HDC dc) {
   const RECT client = Client(hwnd);
   FillRect(dc, &client, GetSysColorBrush(COLOR_3DFACE));
-  const HGDIOBJ oldFont = SelectObject(dc, controls::ControlFont(data.font));
+  const ObjectSelector selectedFont(dc, controls::ControlFont(data.font));
   int right = 0;
   for (const int i : data.order) {
     const RECT r = ItemRect(hwnd, data, i);
@@ -174,7 +169,6 @@ void Paint(HWND hwnd, HeaderData& data, HDC dc) {
     RECT filler{right, 0, client.right, client.bottom};
     DrawEdge(dc, &filler, EDGE_RAISED, BF_RECT);
   }
-  SelectObject(dc, oldFont);
 }
 
 // ---- mouse ---------------------------------------------------------------------------------
@@ -448,7 +442,7 @@ LRESULT Dispatch(HWND hwnd, HeaderData& data, UINT msg, WPARAM wp, LPARAM lp) {
 }  // namespace
 
 LRESULT HeaderProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  return controls::RunWithState(States(), hwnd, msg, wp, lp, Dispatch);
+  return controls::RunWithState<HeaderData>(hwnd, msg, wp, lp, Dispatch);
 }
 
 }  // namespace win::commctrl

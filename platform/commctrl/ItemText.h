@@ -1,8 +1,8 @@
 #pragma once
 // Texts in the item records of the common controls, which come in ANSI and wide forms.
+#include "platform/system/CopyToBuffer.h"
 #include "platform/window/AnsiText.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -46,10 +46,7 @@ int CopyText(const std::u16string& text, Char* out, int size) {
   std::basic_string<Char> converted;
   if constexpr (sizeof(Char) == 1) converted = wm::Narrow(text);
   else converted = text;
-  const std::size_t n = std::min(converted.size(), static_cast<std::size_t>(size - 1));
-  std::copy_n(converted.begin(), n, out);
-  out[n] = 0;
-  return static_cast<int>(n);
+  return static_cast<int>(CopyToBuffer(converted, out, static_cast<std::size_t>(size)));
 }
 
 // The length the text has in the caller's form.

@@ -5,11 +5,13 @@
 #include "platform/commctrl/ListViewLayout.h"
 #include "platform/commctrl/Notify.h"
 #include "platform/controls/ControlPaint.h"
-#include "platform/controls/ControlStore.h"
+#include "platform/controls/ControlState.h"
 #include "platform/controls/ControlSupport.h"
 #include "platform/controls/DialogCodes.h"
 #include "platform/controls/ScrollInfo.h"
+#include "platform/gdi/DcStateSaver.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/ObjectSelector.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/text/Text.h"
 #include "platform/imagelist/ImageList.h"
@@ -32,16 +34,12 @@
 namespace win::commctrl {
 namespace {
 
+using controls::Client;
+using controls::Style;
 using namespace listview;
-using controls::ControlStore;
 using controls::PointFromLParam;
 
 constexpr int kAutoSizePadding = 12;
-
-ControlStore<ListData>& States() {
-  static ControlStore<ListData> states;
-  return states;
-}
 
 // ---- scrolling -----------------------------------------------------------------------------
 
@@ -138,7 +136,7 @@ bool ChangeState(HWND hwnd, ListData& data, int i, UINT state, UINT mask) {
   if (wanted == old) return false;
   const LPARAM param = data.rows[static_cast<std::size_t>(i)].param;
   if (NotifyList(hwnd, LVN_ITEMCHANGING, i, 0, wanted, old, LVIF_STATE, param)) return false;
-  if (!States().Find(hwnd) || !Valid(data, i)) return false;
+  if (!FindWindowOwned<ListData>(hwnd) || !Valid(data, i)) return false;
   data.rows[static_cast<std::size_t>(i)].state = wanted;
   Repaint(hwnd);
   NotifyList(hwnd, LVN_ITEMCHANGED, i, 0, wanted, old, LVIF_STATE, param);
@@ -221,7 +219,7 @@ LRESULT OnInsertItem(HWND hwnd, ListData& data, const LVITEMT<Char>* item) {
   if (data.anchor >= at) ++data.anchor;
   Relayout(hwnd, data);
   NotifyList(hwnd, LVN_INSERTITEM, at);
-  if (state && States().Find(hwnd) && Valid(data, at)) {
+  if (state && FindWindowOwned<ListData>(hwnd) && Valid(data, at)) {
     LVITEMW change;
     change.state = state;
     change.stateMask = state;
@@ -279,7 +277,7 @@ LRESULT OnGetItemText(const ListData& data, int i, LVITEMT<Char>* item) {
 LRESULT OnDeleteItem(HWND hwnd, ListData& data, int i) {
   if (!Valid(data, i)) return FALSE;
   NotifyList(hwnd, LVN_DELETEITEM, i, 0, 0, 0, 0, data.rows[static_cast<std::size_t>(i)].param);
-  if (!States().Find(hwnd) || !Valid(data, i)) return FALSE;
+  if (!FindWindowOwned<ListData>(hwnd) || !Valid(data, i)) return FALSE;
   data.rows.erase(data.rows.begin() + i);
   if (data.anchor == i) data.anchor = -1;
   else if (data.anchor > i) --data.anchor;
@@ -564,16 +562,14 @@ void PaintGrid(HWND hwnd, const ListData& data, HDC dc) {
 void Paint(HWND hwnd, ListData& data, HDC dc) {
   const RECT client = Client(hwnd);
   if (data.background != CLR_NONE) FillWith(dc, client, data.background);
-  const HGDIOBJ oldFont = SelectObject(dc, controls::ControlFont(data.font));
-  const int saved = SaveDC(dc);
+  const ObjectSelector selectedFont(dc, controls::ControlFont(data.font));
+  const DcStateSaver saved(dc);
   IntersectClipRect(dc, 0, HeaderHeight(hwnd, data), client.right, client.bottom);
   if (View(hwnd) == LVS_REPORT && (data.exStyle & LVS_EX_GRIDLINES)) PaintGrid(hwnd, data, dc);
   const int per = PerLine(hwnd, data);
   const int first = data.top * per;
   const int last = std::min(Count(data), (data.top + LinesPerPage(hwnd, data) + 1) * per);
   for (int i = first; i < last; ++i) PaintItem(hwnd, data, dc, i);
-  RestoreDC(dc, saved);
-  SelectObject(dc, oldFont);
 }
 
 // ---- input ---------------------------------------------------------------------------------
@@ -600,7 +596,7 @@ void SelectRange(HWND hwnd, ListData& data, int from, int to) {
 // Selection follows the press at once; the click itself is told at the release.
 LRESULT OnButtonDown(HWND hwnd, ListData& data, LPARAM lp, bool left) {
   SetFocus(hwnd);
-  if (!States().Find(hwnd)) return 0;
+  if (!FindWindowOwned<ListData>(hwnd)) return 0;
   UINT flags = 0;
   const int i = HitItem(hwnd, data, PointFromLParam(lp), flags);
   const bool multi = !(Style(hwnd) & LVS_SINGLESEL);
@@ -644,7 +640,7 @@ LRESULT OnLButtonDblClk(HWND hwnd, ListData& data, LPARAM lp) {
   const POINT p = PointFromLParam(lp);
   const int i = HitItem(hwnd, data, p, flags, &column);
   NotifyActivate(hwnd, NM_DBLCLK, i, column, p);
-  if (i >= 0 && States().Find(hwnd)) NotifyActivate(hwnd, LVN_ITEMACTIVATE, i, column, p);
+  if (i >= 0 && FindWindowOwned<ListData>(hwnd)) NotifyActivate(hwnd, LVN_ITEMACTIVATE, i, column, p);
   return 0;
 }
 
@@ -663,7 +659,7 @@ LRESULT OnKeyDown(HWND hwnd, ListData& data, WPARAM key) {
   NMLVKEYDOWN nm;
   nm.wVKey = static_cast<WORD>(key);
   SendNotify(hwnd, LVN_KEYDOWN, nm.hdr);
-  if (!States().Find(hwnd) || data.rows.empty()) return 0;
+  if (!FindWindowOwned<ListData>(hwnd) || data.rows.empty()) return 0;
   const int focus = FocusedItem(data);
   const DWORD view = View(hwnd);
   const int per = PerLine(hwnd, data);
@@ -683,7 +679,7 @@ LRESULT OnKeyDown(HWND hwnd, ListData& data, WPARAM key) {
     case VK_RETURN: {
       NMHDR hdr;
       SendNotify(hwnd, NM_RETURN, hdr);
-      if (focus >= 0 && States().Find(hwnd)) NotifyActivate(hwnd, LVN_ITEMACTIVATE, focus, 0, {0, 0});
+      if (focus >= 0 && FindWindowOwned<ListData>(hwnd)) NotifyActivate(hwnd, LVN_ITEMACTIVATE, focus, 0, {0, 0});
       return 0;
     }
     default: return 0;
@@ -696,8 +692,7 @@ LRESULT OnKeyDown(HWND hwnd, ListData& data, WPARAM key) {
 LRESULT OnFocus(HWND hwnd, ListData& data, bool focused) {
   data.focused = focused;
   Repaint(hwnd);
-  NMHDR hdr;
-  SendNotify(hwnd, focused ? NM_SETFOCUS : NM_KILLFOCUS, hdr);
+  NotifyFocus(hwnd, focused);
   return 0;
 }
 
@@ -862,7 +857,7 @@ LRESULT Dispatch(HWND hwnd, ListData& data, UINT msg, WPARAM wp, LPARAM lp) {
 }  // namespace
 
 LRESULT ListViewProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  return controls::RunWithState(States(), hwnd, msg, wp, lp, Dispatch);
+  return controls::RunWithState<ListData>(hwnd, msg, wp, lp, Dispatch);
 }
 
 }  // namespace win::commctrl

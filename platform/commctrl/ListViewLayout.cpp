@@ -13,6 +13,10 @@
 #include <algorithm>
 
 namespace win::commctrl::listview {
+
+using controls::Client;
+using controls::Style;
+
 namespace {
 
 constexpr int kIconCellWidth = 75;

@@ -42,11 +42,9 @@ struct ListData {
   bool pressed = false;  // a left press began on the list, NM_CLICK owed at release
 };
 
-using controls::Style;
 DWORD View(HWND hwnd);
 inline int Count(const ListData& data) { return static_cast<int>(data.rows.size()); }
 inline bool Valid(const ListData& data, int i) { return i >= 0 && i < Count(data); }
-using controls::Client;
 SIZE IconSize(HIMAGELIST list);
 const std::u16string& TextAt(const Row& row, int subItem);
 

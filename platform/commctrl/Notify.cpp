@@ -19,6 +19,11 @@ LRESULT SendNotify(HWND from, UINT code, NMHDR& header) {
   return SendMessageW(parent, WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
 }
 
+void NotifyFocus(HWND from, bool focused) {
+  NMHDR header;
+  SendNotify(from, focused ? NM_SETFOCUS : NM_KILLFOCUS, header);
+}
+
 bool ParentWantsUnicode(HWND hwnd) {
   const HWND parent = GetParent(hwnd);
   return parent && SendMessageW(parent, WM_NOTIFYFORMAT, reinterpret_cast<WPARAM>(hwnd), NF_QUERY) == NFR_UNICODE;

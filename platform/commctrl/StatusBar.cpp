@@ -3,9 +3,10 @@
 #include "platform/commctrl/ItemText.h"
 #include "platform/commctrl/Notify.h"
 #include "platform/controls/ControlPaint.h"
-#include "platform/controls/ControlStore.h"
+#include "platform/controls/ControlState.h"
 #include "platform/controls/ControlSupport.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/ObjectSelector.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/text/Text.h"
 #include "platform/window/Activation.h"
@@ -28,7 +29,6 @@ namespace {
 using controls::Style;
 using controls::Client;
 
-using controls::ControlStore;
 
 constexpr int kMaxParts = 256;
 constexpr int kVerticalBorder = 2;  // above the parts
@@ -49,11 +49,6 @@ struct StatusData {
   HFONT font = nullptr;
   COLORREF background = CLR_DEFAULT;
 };
-
-ControlStore<StatusData>& States() {
-  static ControlStore<StatusData> states;
-  return states;
-}
 
 int BarHeight(const StatusData& data) {
   const controls::TextMeasure measure(controls::ControlFont(data.font));
@@ -110,7 +105,7 @@ void Paint(HWND hwnd, StatusData& data, HDC dc) {
   const HBRUSH own = data.background == CLR_DEFAULT ? nullptr : CreateSolidBrush(data.background);
   FillRect(dc, &client, own ? own : GetSysColorBrush(COLOR_3DFACE));
   if (own) DeleteObject(own);
-  const HGDIOBJ oldFont = SelectObject(dc, controls::ControlFont(data.font));
+  const ObjectSelector selectedFont(dc, controls::ControlFont(data.font));
   const bool enabled = IsWindowEnabled(hwnd);
   if (data.simpleMode) {
     PaintPart(dc, PartRect(hwnd, data, 0), data.simple, enabled);
@@ -119,7 +114,6 @@ void Paint(HWND hwnd, StatusData& data, HDC dc) {
       PaintPart(dc, PartRect(hwnd, data, i), data.parts[static_cast<std::size_t>(i)], enabled);
   }
   if (Style(hwnd) & SBARS_SIZEGRIP) PaintGrip(dc, client);
-  SelectObject(dc, oldFont);
 }
 
 void Repaint(HWND hwnd) { InvalidateRect(hwnd, nullptr, TRUE); }
@@ -259,7 +253,7 @@ LRESULT Dispatch(HWND hwnd, StatusData& data, UINT msg, WPARAM wp, LPARAM lp) {
 }  // namespace
 
 LRESULT StatusBarProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  return controls::RunWithState(States(), hwnd, msg, wp, lp, Dispatch);
+  return controls::RunWithState<StatusData>(hwnd, msg, wp, lp, Dispatch);
 }
 
 }  // namespace win::commctrl

@@ -3,12 +3,14 @@
 #include "platform/commctrl/ItemText.h"
 #include "platform/commctrl/Notify.h"
 #include "platform/controls/ControlPaint.h"
-#include "platform/controls/ControlStore.h"
+#include "platform/controls/ControlState.h"
 #include "platform/commctrl/UpDown.h"
 #include "platform/controls/ControlSupport.h"
 #include "platform/controls/DialogCodes.h"
 #include "platform/controls/ScrollCodes.h"
+#include "platform/gdi/DcStateSaver.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/ObjectSelector.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/text/Text.h"
 #include "platform/imagelist/ImageList.h"
@@ -32,7 +34,6 @@ namespace {
 using controls::Style;
 using controls::Client;
 
-using controls::ControlStore;
 using controls::PointFromLParam;
 
 constexpr int kStripMargin = 2;  // between the window edge and the strip
@@ -65,11 +66,6 @@ struct Layout {
   int tabHeight = 0;
   RECT body{};  // the raised frame under (or over) the strip
 };
-
-ControlStore<TabData>& States() {
-  static ControlStore<TabData> states;
-  return states;
-}
 
 bool Bottom(HWND hwnd) { return (Style(hwnd) & TCS_BOTTOM) && !(Style(hwnd) & TCS_VERTICAL); }
 
@@ -243,10 +239,10 @@ void Paint(HWND hwnd, TabData& data, HDC dc) {
     RECT body = layout.body;
     DrawEdge(dc, &body, EDGE_RAISED, BF_RECT);
   }
-  const HGDIOBJ oldFont = SelectObject(dc, controls::ControlFont(data.font));
+  const ObjectSelector selectedFont(dc, controls::ControlFont(data.font));
   const bool enabled = IsWindowEnabled(hwnd);
   // The strip is clipped left of the scroll arrows, so that a cut tab does not run under them.
-  const int saved = SaveDC(dc);
+  const DcStateSaver saved(dc);
   if (data.scroller) {
     RECT arrows;
     GetWindowRect(data.scroller, &arrows);
@@ -284,8 +280,6 @@ void Paint(HWND hwnd, TabData& data, HDC dc) {
   for (std::size_t i = 0; i < data.tabs.size(); ++i)
     if (static_cast<int>(i) != data.selected) paintTab(i);
   if (data.selected >= 0) paintTab(static_cast<std::size_t>(data.selected));
-  RestoreDC(dc, saved);
-  SelectObject(dc, oldFont);
 }
 
 // ---- selection -----------------------------------------------------------------------------
@@ -295,7 +289,7 @@ bool ChangeSelection(HWND hwnd, TabData& data, int index) {
   if (index == data.selected || index < 0 || index >= static_cast<int>(data.tabs.size())) return false;
   NMHDR hdr;
   if (SendNotify(hwnd, TCN_SELCHANGING, hdr)) return false;
-  if (!States().Find(hwnd) || index >= static_cast<int>(data.tabs.size())) return false;
+  if (!FindWindowOwned<TabData>(hwnd) || index >= static_cast<int>(data.tabs.size())) return false;
   data.selected = index;
   Relayout(hwnd, data);
   SendNotify(hwnd, TCN_SELCHANGE, hdr);
@@ -492,7 +486,7 @@ LRESULT Dispatch(HWND hwnd, TabData& data, UINT msg, WPARAM wp, LPARAM lp) {
 }  // namespace
 
 LRESULT TabControlProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  return controls::RunWithState(States(), hwnd, msg, wp, lp, Dispatch);
+  return controls::RunWithState<TabData>(hwnd, msg, wp, lp, Dispatch);
 }
 
 }  // namespace win::commctrl

@@ -3,10 +3,11 @@
 #include "platform/commctrl/ItemText.h"
 #include "platform/commctrl/Notify.h"
 #include "platform/controls/ControlPaint.h"
-#include "platform/controls/ControlStore.h"
+#include "platform/controls/ControlState.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/ControlSupport.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/ObjectSelector.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/text/Text.h"
 #include "platform/imagelist/ImageList.h"
@@ -32,7 +33,6 @@ namespace {
 using controls::Style;
 using controls::Client;
 
-using controls::ControlStore;
 using controls::PointFromLParam;
 
 constexpr int kSeparatorWidth = 8;
@@ -63,11 +63,6 @@ struct ToolbarData {
   bool pressedInside = false;
   bool trackingLeave = false;
 };
-
-ControlStore<ToolbarData>& States() {
-  static ControlStore<ToolbarData> states;
-  return states;
-}
 
 bool IsSeparator(const ToolButton& b) { return b.record.fsStyle & BTNS_SEP; }
 bool IsHidden(const ToolButton& b) { return b.record.fsState & TBSTATE_HIDDEN; }
@@ -227,11 +222,10 @@ void Paint(HWND hwnd, ToolbarData& data, HDC dc) {
     FillRect(dc, &dark, GetSysColorBrush(COLOR_3DSHADOW));
     FillRect(dc, &light, GetSysColorBrush(COLOR_3DHILIGHT));
   }
-  const HGDIOBJ oldFont = SelectObject(dc, controls::ControlFont(data.font));
+  const ObjectSelector selectedFont(dc, controls::ControlFont(data.font));
   const auto rects = Arrange(hwnd, data);
   for (std::size_t i = 0; i < rects.size(); ++i)
     if (!IsHidden(data.buttons[i])) PaintButton(hwnd, data, dc, i, rects[i]);
-  SelectObject(dc, oldFont);
 }
 
 // ---- mouse ---------------------------------------------------------------------------------
@@ -267,7 +261,7 @@ LRESULT OnLButtonDown(HWND hwnd, ToolbarData& data, LPARAM lp) {
   // A drop-down button opens at the press, and is up again once the parent's menu is done.
   if (b.record.fsStyle & (BTNS_DROPDOWN | BTNS_WHOLEDROPDOWN)) {
     DropDown(hwnd, data, index);
-    if (!States().Find(hwnd)) return 0;
+    if (!FindWindowOwned<ToolbarData>(hwnd)) return 0;
     SetPressedLook(hwnd, data, false);
     data.pressed = -1;
     return 0;
@@ -621,7 +615,7 @@ LRESULT Dispatch(HWND hwnd, ToolbarData& data, UINT msg, WPARAM wp, LPARAM lp) {
 }  // namespace
 
 LRESULT ToolbarProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  return controls::RunWithState(States(), hwnd, msg, wp, lp, Dispatch);
+  return controls::RunWithState<ToolbarData>(hwnd, msg, wp, lp, Dispatch);
 }
 
 }  // namespace win::commctrl

@@ -3,12 +3,13 @@
 #include "platform/commctrl/ItemText.h"
 #include "platform/commctrl/Notify.h"
 #include "platform/controls/ControlPaint.h"
-#include "platform/controls/ControlStore.h"
+#include "platform/controls/ControlState.h"
 #include "platform/commctrl/TreeItems.h"
 #include "platform/controls/ControlSupport.h"
 #include "platform/controls/DialogCodes.h"
 #include "platform/controls/ScrollInfo.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/ObjectSelector.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/text/Text.h"
 #include "platform/imagelist/ImageList.h"
@@ -30,7 +31,6 @@ namespace {
 using controls::Style;
 using controls::Client;
 
-using controls::ControlStore;
 using controls::PointFromLParam;
 
 constexpr UINT kVkMultiply = 0x6A;
@@ -59,11 +59,6 @@ struct TreeData {
   HTREEITEM pressed = nullptr;  // the item under a left press, selected on release
   bool tracking = false;
 };
-
-ControlStore<TreeData>& States() {
-  static ControlStore<TreeData> states;
-  return states;
-}
 
 int ItemHeight(const TreeData& data) {
   if (data.itemHeight > 0) return data.itemHeight;
@@ -542,12 +537,11 @@ void Paint(HWND hwnd, TreeData& data, HDC dc) {
   cd.rc = client;
   const LRESULT answer = SendNotify(hwnd, NM_CUSTOMDRAW, cd.hdr);
   if (answer & CDRF_SKIPDEFAULT) return;
-  const HGDIOBJ oldFont = SelectObject(dc, controls::ControlFont(data.font));
+  const ObjectSelector selectedFont(dc, controls::ControlFont(data.font));
   const auto rows = data.items.Rows();
   const int h = ItemHeight(data);
   for (int row = data.top; row < static_cast<int>(rows.size()) && (row - data.top) * h < client.bottom; ++row)
     PaintItem(hwnd, data, dc, *rows[static_cast<std::size_t>(row)], row, answer & CDRF_NOTIFYITEMDRAW);
-  SelectObject(dc, oldFont);
 }
 
 // ---- input ---------------------------------------------------------------------------------
@@ -616,7 +610,7 @@ bool SelectsWholeRow(HWND hwnd) { return Style(hwnd) & TVS_FULLROWSELECT; }
 
 LRESULT OnLButtonDown(HWND hwnd, TreeData& data, LPARAM lp) {
   SetFocus(hwnd);
-  const auto state = States().Find(hwnd);  // focus handlers may have run
+  const auto state = FindWindowOwned<TreeData>(hwnd);  // focus handlers may have run
   if (!state) return 0;
   UINT flags = 0;
   TreeNode* node = HitTest(hwnd, data, PointFromLParam(lp), flags);
@@ -683,8 +677,7 @@ LRESULT OnMouseWheel(HWND hwnd, TreeData& data, WPARAM wp) {
 LRESULT OnFocus(HWND hwnd, TreeData& data, bool focused) {
   data.focused = focused;
   Repaint(hwnd);
-  NMHDR hdr;
-  SendNotify(hwnd, focused ? NM_SETFOCUS : NM_KILLFOCUS, hdr);
+  NotifyFocus(hwnd, focused);
   return 0;
 }
 
@@ -783,7 +776,7 @@ LRESULT Dispatch(HWND hwnd, TreeData& data, UINT msg, WPARAM wp, LPARAM lp) {
 }  // namespace
 
 LRESULT TreeViewProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  return controls::RunWithState(States(), hwnd, msg, wp, lp, Dispatch);
+  return controls::RunWithState<TreeData>(hwnd, msg, wp, lp, Dispatch);
 }
 
 }  // namespace win::commctrl

@@ -2,7 +2,7 @@
 
 #include "platform/commctrl/Notify.h"
 #include "platform/controls/ControlPaint.h"
-#include "platform/controls/ControlStore.h"
+#include "platform/controls/ControlState.h"
 #include "platform/controls/ControlSupport.h"
 #include "platform/controls/ScrollBarPainter.h"
 #include "platform/controls/ScrollCodes.h"
@@ -28,7 +28,6 @@ namespace {
 
 using controls::Style;
 
-using controls::ControlStore;
 using controls::PointFromLParam;
 
 constexpr UINT_PTR kRepeatTimer = 1;
@@ -45,11 +44,6 @@ struct UpDownData {
   HWND buddy = nullptr;
   Half pressed = Half::None;
 };
-
-ControlStore<UpDownData>& States() {
-  static ControlStore<UpDownData> states;
-  return states;
-}
 
 bool Horizontal(HWND hwnd) { return Style(hwnd) & UDS_HORZ; }
 
@@ -152,7 +146,7 @@ void Step(HWND hwnd, UpDownData& data, Half half) {
   nm.iPos = data.pos;
   nm.iDelta = towardsUpper ? direction : -direction;
   if (SendNotify(hwnd, UDN_DELTAPOS, nm.hdr)) return;
-  const auto held = States().Find(hwnd);
+  const auto held = FindWindowOwned<UpDownData>(hwnd);
   if (!held) return;
   const int low = std::min(data.lower, data.upper), high = std::max(data.lower, data.upper);
   int next = data.pos + nm.iDelta;
@@ -298,7 +292,7 @@ LRESULT Dispatch(HWND hwnd, UpDownData& data, UINT msg, WPARAM wp, LPARAM lp) {
 }  // namespace
 
 LRESULT UpDownProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  return controls::RunWithState(States(), hwnd, msg, wp, lp, Dispatch);
+  return controls::RunWithState<UpDownData>(hwnd, msg, wp, lp, Dispatch);
 }
 
 }  // namespace win::commctrl

@@ -3,11 +3,12 @@
 #include "platform/controls/ButtonPainter.h"
 #include "platform/controls/ControlCaption.h"
 #include "platform/controls/ControlPaint.h"
-#include "platform/controls/ControlStore.h"
+#include "platform/controls/ControlState.h"
 #include "platform/controls/ControlSupport.h"
 #include "platform/controls/DialogCodes.h"
 #include "platform/controls/OwnerDraw.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/ObjectSelector.h"
 #include "platform/window/Activation.h"
 #include "platform/window/DefWindowProc.h"
 #include "platform/window/MessageQueue.h"
@@ -33,11 +34,6 @@ struct ButtonData {
   bool spacePress = false;
 };
 
-ControlStore<ButtonData>& States() {
-  static ControlStore<ButtonData> states;
-  return states;
-}
-
 DWORD Type(HWND hwnd) { return Style(hwnd) & BS_TYPEMASK; }
 
 bool IsRadio(DWORD type) { return type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON; }
@@ -45,8 +41,6 @@ bool IsCheckable(DWORD type) {
   return type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_3STATE || type == BS_AUTO3STATE || IsRadio(type);
 }
 bool IsThreeState(DWORD type) { return type == BS_3STATE || type == BS_AUTO3STATE; }
-
-void Repaint(HWND hwnd) { InvalidateRect(hwnd, nullptr, FALSE); }
 
 bool InClient(HWND hwnd, LPARAM lp) {
   RECT client;
@@ -108,23 +102,10 @@ void Paint(HWND hwnd, const ButtonData& data, HDC dc) {
   GetClientRect(hwnd, &look.client);
   const bool pushLike = !IsCheckable(type) && type != BS_GROUPBOX;
   const HBRUSH background = AskColours(hwnd, dc, pushLike ? WM_CTLCOLORBTN : WM_CTLCOLORSTATIC, COLOR_3DFACE);
-  const HGDIOBJ oldFont = SelectObject(dc, ControlFont(data.font));
+  const ObjectSelector selectedFont(dc, ControlFont(data.font));
   if (pushLike) PaintPushButton(dc, look, background);
   else if (type == BS_GROUPBOX) PaintGroupBox(dc, look, background);
   else PaintCheckButton(dc, look, background);
-  SelectObject(dc, oldFont);
-}
-
-LRESULT OnSetText(HWND hwnd, WPARAM wp, LPARAM lp) {
-  const LRESULT result = DefWindowProcW(hwnd, WM_SETTEXT, wp, lp);
-  Repaint(hwnd);
-  return result;
-}
-
-LRESULT OnSetFont(HWND hwnd, ButtonData& data, WPARAM wp, LPARAM lp) {
-  data.font = reinterpret_cast<HFONT>(wp);
-  if (lp) Repaint(hwnd);
-  return 0;
 }
 
 LRESULT OnSetFocus(HWND hwnd, ButtonData& data) {
@@ -281,8 +262,8 @@ LRESULT Dispatch(HWND hwnd, ButtonData& data, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_PRINTCLIENT: Paint(hwnd, data, reinterpret_cast<HDC>(wp)); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_ENABLE: Repaint(hwnd); return 0;
-    case WM_SETTEXT: return OnSetText(hwnd, wp, lp);
-    case WM_SETFONT: return OnSetFont(hwnd, data, wp, lp);
+    case WM_SETTEXT: return SetTextAndRepaint(hwnd, wp, lp);
+    case WM_SETFONT: return SetFontAndRepaint(hwnd, data.font, wp, lp);
     case WM_GETFONT: return reinterpret_cast<LRESULT>(data.font);
     case WM_SETFOCUS: return OnSetFocus(hwnd, data);
     case WM_KILLFOCUS: return OnKillFocus(hwnd, data);
@@ -312,7 +293,7 @@ LRESULT Dispatch(HWND hwnd, ButtonData& data, UINT msg, WPARAM wp, LPARAM lp) {
 }  // namespace
 
 LRESULT ButtonProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  return RunWithState(States(), hwnd, msg, wp, lp, Dispatch);
+  return RunWithState<ButtonData>(hwnd, msg, wp, lp, Dispatch);
 }
 
 }  // namespace win::controls

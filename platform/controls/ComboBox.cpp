@@ -4,12 +4,13 @@
 #include "platform/controls/ComboBoxView.h"
 #include "platform/controls/ComboListLink.h"
 #include "platform/controls/ControlPaint.h"
-#include "platform/controls/ControlStore.h"
+#include "platform/controls/ControlState.h"
 #include "platform/controls/ControlSupport.h"
 #include "platform/controls/DialogCodes.h"
 #include "platform/controls/EditMessages.h"
 #include "platform/controls/ListBoxMessages.h"
 #include "platform/controls/OwnerDraw.h"
+#include "platform/system/CopyToBuffer.h"
 #include "platform/window/Activation.h"
 #include "platform/window/DefWindowProc.h"
 #include "platform/window/Messages.h"
@@ -31,11 +32,6 @@ using State = ComboBoxState;
 
 constexpr int kListId = 1000;
 constexpr int kEditId = 1001;
-
-ControlStore<State>& Store() {
-  static ControlStore<State> store;
-  return store;
-}
 
 void Redraw(HWND hwnd) { InvalidateRect(hwnd, nullptr, TRUE); }
 
@@ -155,7 +151,7 @@ bool HandleKey(HWND hwnd, State& s, WPARAM key, bool alt) {
 
 LRESULT EditSubclass(HWND edit, UINT msg, WPARAM wp, LPARAM lp) {
   const HWND combo = GetParent(edit);
-  const auto s = Store().Find(combo);
+  const auto s = FindWindowOwned<State>(combo);
   if (!s) return DefWindowProcW(edit, msg, wp, lp);
   if ((msg == WM_KEYDOWN || msg == WM_SYSKEYDOWN) && HandleKey(combo, *s, wp, msg == WM_SYSKEYDOWN))
     return 0;
@@ -339,11 +335,7 @@ LRESULT OnGetText(const State& s, WPARAM wp, LPARAM lp) {
   if (!lp || wp == 0) return 0;
   const int index = CurrentSelection(s);
   const std::u16string text = index >= 0 ? ItemText(s, index) : std::u16string();
-  const std::size_t n = std::min<std::size_t>(text.size(), wp - 1);
-  auto* out = reinterpret_cast<char16_t*>(lp);
-  std::copy_n(text.data(), n, out);
-  out[n] = 0;
-  return static_cast<LRESULT>(n);
+  return static_cast<LRESULT>(CopyToBuffer(text, reinterpret_cast<char16_t*>(lp), wp));
 }
 
 LRESULT OnGetTextLength(const State& s) {
@@ -525,7 +517,7 @@ LRESULT Dispatch(HWND hwnd, State& s, UINT msg, WPARAM wp, LPARAM lp) {
 }  // namespace
 
 void ComboListPicked(HWND combo) {
-  const auto s = Store().Find(combo);
+  const auto s = FindWindowOwned<State>(combo);
   if (!s) return;
   if (ComboKind(combo) != CBS_SIMPLE) return CloseWithPick(combo, *s);
   // The list of a simple combo box is always there: a click in it picks at once.
@@ -537,11 +529,11 @@ void ComboListPicked(HWND combo) {
 }
 
 void ComboListCancelled(HWND combo) {
-  if (const auto s = Store().Find(combo)) CloseWithCancel(combo, *s);
+  if (const auto s = FindWindowOwned<State>(combo)) CloseWithCancel(combo, *s);
 }
 
 LRESULT ComboBoxProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  return RunWithState(Store(), hwnd, msg, wp, lp, Dispatch);
+  return RunWithState<State>(hwnd, msg, wp, lp, Dispatch);
 }
 
 }  // namespace win::controls

@@ -4,6 +4,7 @@
 #include "platform/controls/ControlSupport.h"
 #include "platform/controls/ListBoxMessages.h"
 #include "platform/controls/OwnerDraw.h"
+#include "platform/gdi/DcStateSaver.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/text/Text.h"
@@ -80,13 +81,12 @@ void PaintSelection(HWND hwnd, const ComboBoxState& s, HDC dc) {
     std::u16string item(static_cast<std::size_t>(std::max<LRESULT>(0, length)) + 1, u'\0');
     SendMessageW(s.list, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(item.data()));
     item.resize(static_cast<std::size_t>(std::max<LRESULT>(0, length)));
-    const int saved = SaveDC(dc);
+    const DcStateSaver saved(dc);
     IntersectClipRect(dc, text.left, text.top, text.right, text.bottom);
     SelectObject(dc, ControlFont(s.font));
     SetBkMode(dc, TRANSPARENT);
     const int y = text.top + std::max(0, ((text.bottom - text.top) - s.itemHeight) / 2);
     TextOutW(dc, text.left + 1, y, item.data(), static_cast<int>(item.size()));
-    RestoreDC(dc, saved);
   }
   if (highlight) DrawFocusRect(dc, &text);
 }

@@ -4,9 +4,11 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/text/Text.h"
+#include "platform/window/DefWindowProc.h"
 #include "platform/window/Messages.h"
 #include "platform/window/MessageQueue.h"
 #include "platform/window/MousePipeline.h"
+#include "platform/window/Painting.h"
 #include "platform/window/Styles.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowLong.h"
@@ -31,6 +33,20 @@ HBRUSH AskColours(HWND hwnd, HDC dc, UINT message, int backgroundIndex, HWND tar
   SetTextColor(dc, GetSysColor(window ? COLOR_WINDOWTEXT : COLOR_BTNTEXT));
   SetBkColor(dc, GetSysColor(backgroundIndex));
   return GetSysColorBrush(backgroundIndex);
+}
+
+void Repaint(HWND hwnd) { InvalidateRect(hwnd, nullptr, FALSE); }
+
+LRESULT SetTextAndRepaint(HWND hwnd, WPARAM wp, LPARAM lp) {
+  const LRESULT result = DefWindowProcW(hwnd, WM_SETTEXT, wp, lp);
+  Repaint(hwnd);
+  return result;
+}
+
+LRESULT SetFontAndRepaint(HWND hwnd, HFONT& font, WPARAM wp, LPARAM lp) {
+  font = reinterpret_cast<HFONT>(wp);
+  if (lp) Repaint(hwnd);
+  return 0;
 }
 
 HFONT ControlFont(HFONT chosen) {

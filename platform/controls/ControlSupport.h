@@ -18,6 +18,13 @@ HBRUSH AskColours(HWND hwnd, HDC dc, UINT message, int backgroundIndex, HWND tar
 // The font a control draws with: the one given by WM_SETFONT, else the default GUI font.
 HFONT ControlFont(HFONT chosen);
 
+// Invalidates the whole control without erasing: the control paints every pixel itself.
+void Repaint(HWND hwnd);
+// WM_SETTEXT and WM_SETFONT of a control whose look follows its text and font with no layout to
+// redo: the change is taken and shown (the font only when lp asks for a repaint).
+LRESULT SetTextAndRepaint(HWND hwnd, WPARAM wp, LPARAM lp);
+LRESULT SetFontAndRepaint(HWND hwnd, HFONT& font, WPARAM wp, LPARAM lp);
+
 // A memory DC with a font selected, for measuring without a window DC.
 class TextMeasure {
  public:

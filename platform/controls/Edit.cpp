@@ -2,12 +2,14 @@
 
 #include "platform/controls/ClipboardText.h"
 #include "platform/controls/ControlPaint.h"
-#include "platform/controls/ControlStore.h"
+#include "platform/controls/ControlState.h"
 #include "platform/controls/ControlSupport.h"
 #include "platform/controls/DialogCodes.h"
 #include "platform/controls/EditMessages.h"
 #include "platform/controls/EditView.h"
 #include "platform/controls/ScrollCodes.h"
+#include "platform/system/CaseFold.h"
+#include "platform/system/CopyToBuffer.h"
 #include "platform/window/Activation.h"
 #include "platform/window/DefWindowProc.h"
 #include "platform/window/Messages.h"
@@ -17,18 +19,12 @@
 #include "platform/window/WindowPos.h"
 
 #include <algorithm>
-#include <cwctype>
 #include <limits>
 
 namespace win::controls {
 namespace {
 
 using State = EditState;
-
-ControlStore<State>& Store() {
-  static ControlStore<State> store;
-  return store;
-}
 
 constexpr std::size_t kMaxLimit = 0x7FFFFFFE;
 
@@ -184,8 +180,8 @@ LRESULT OnKeyDown(HWND hwnd, State& s, WPARAM key) {
 
 std::u16string Typed(HWND hwnd, char16_t ch) {
   const DWORD style = EditStyle(hwnd);
-  if (style & ES_UPPERCASE) ch = static_cast<char16_t>(std::towupper(ch));
-  if (style & ES_LOWERCASE) ch = static_cast<char16_t>(std::towlower(ch));
+  if (style & ES_UPPERCASE) ch = FoldChar(ch);
+  if (style & ES_LOWERCASE) ch = LowerChar(ch);
   return std::u16string(1, ch);
 }
 
@@ -275,11 +271,7 @@ LRESULT OnSetText(HWND hwnd, State& s, LPARAM lp) {
 
 LRESULT OnGetText(const State& s, WPARAM size, LPARAM lp) {
   if (!lp || size == 0) return 0;
-  const std::size_t n = std::min<std::size_t>(s.text.Size(), size - 1);
-  auto* out = reinterpret_cast<char16_t*>(lp);
-  std::copy_n(s.text.Text().data(), n, out);
-  out[n] = 0;
-  return static_cast<LRESULT>(n);
+  return static_cast<LRESULT>(CopyToBuffer(s.text.Text(), reinterpret_cast<char16_t*>(lp), size));
 }
 
 LRESULT OnSetFont(HWND hwnd, State& s, WPARAM wp, LPARAM lp) {
@@ -570,7 +562,7 @@ LRESULT Dispatch(HWND hwnd, State& s, UINT msg, WPARAM wp, LPARAM lp) {
 }  // namespace
 
 LRESULT EditProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  return RunWithState(Store(), hwnd, msg, wp, lp, Dispatch);
+  return RunWithState<State>(hwnd, msg, wp, lp, Dispatch);
 }
 
 }  // namespace win::controls

@@ -3,6 +3,7 @@
 #include "platform/controls/ControlSupport.h"
 #include "platform/controls/EditMessages.h"
 #include "platform/controls/ScrollInfo.h"
+#include "platform/gdi/DcStateSaver.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/text/Text.h"
@@ -182,7 +183,7 @@ void PaintEdit(HWND hwnd, const EditState& s, HDC dc) {
   GetClientRect(hwnd, &client);
   FillRect(dc, &client, brush);
 
-  const int saved = SaveDC(dc);
+  const DcStateSaver saved(dc);
   IntersectClipRect(dc, s.format.left, s.format.top, s.format.right, s.format.bottom);
   SelectObject(dc, ControlFont(s.font));
   SetBkMode(dc, TRANSPARENT);
@@ -214,7 +215,6 @@ void PaintEdit(HWND hwnd, const EditState& s, HDC dc) {
   POINT caret;
   if (s.focused && PositionToPoint(hwnd, s, s.text.Caret(), caret))
     PatBlt(dc, caret.x, caret.y, 1, s.lineHeight, DSTINVERT);
-  RestoreDC(dc, saved);
 }
 
 }  // namespace win::controls

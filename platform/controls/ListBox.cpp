@@ -2,7 +2,7 @@
 
 #include "platform/controls/ComboListLink.h"
 #include "platform/controls/ControlPaint.h"
-#include "platform/controls/ControlStore.h"
+#include "platform/controls/ControlState.h"
 #include "platform/controls/ControlSupport.h"
 #include "platform/controls/DialogCodes.h"
 #include "platform/controls/ListBoxMessages.h"
@@ -26,11 +26,6 @@ namespace win::controls {
 namespace {
 
 using State = ListBoxState;
-
-ControlStore<State>& Store() {
-  static ControlStore<State> store;
-  return store;
-}
 
 void Redraw(HWND hwnd) { InvalidateRect(hwnd, nullptr, TRUE); }
 
@@ -435,7 +430,7 @@ LRESULT OnNcCreate(HWND hwnd, State& s, WPARAM wp, LPARAM lp, bool comboList) {
 }
 
 LRESULT Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, bool comboList) {
-  return RunWithState(Store(), hwnd, msg, wp, lp, [comboList](HWND h, State& s, UINT m, WPARAM w, LPARAM l) {
+  return RunWithState<State>(hwnd, msg, wp, lp, [comboList](HWND h, State& s, UINT m, WPARAM w, LPARAM l) {
     return m == WM_NCCREATE ? OnNcCreate(h, s, w, l, comboList) : Dispatch(h, s, m, w, l);
   });
 }

@@ -4,6 +4,7 @@
 #include "platform/controls/ListBoxMessages.h"
 #include "platform/controls/OwnerDraw.h"
 #include "platform/controls/ScrollInfo.h"
+#include "platform/gdi/DcStateSaver.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/text/Text.h"
@@ -119,7 +120,7 @@ void PaintList(HWND hwnd, const ListBoxState& s, HDC dc) {
   RECT client;
   GetClientRect(hwnd, &client);
   FillRect(dc, &client, brush);
-  const int saved = SaveDC(dc);
+  const DcStateSaver saved(dc);
   SelectObject(dc, ControlFont(s.font));
   SetBkMode(dc, TRANSPARENT);
   const COLORREF textColour = GetTextColor(dc);
@@ -130,7 +131,6 @@ void PaintList(HWND hwnd, const ListBoxState& s, HDC dc) {
     if (ownerDrawn) DrawOwnerItem(hwnd, s, dc, i, rect);
     else DrawTextItem(s, dc, i, rect, textColour);
   }
-  RestoreDC(dc, saved);
 }
 
 }  // namespace win::controls

@@ -54,12 +54,6 @@ LRESULT OnKeyDown(HWND hwnd, WPARAM key) {
   return 0;
 }
 
-LRESULT OnNcDestroy(HWND hwnd) {
-  CancelScrollTracking(hwnd, false);
-  ForgetScrollBars(hwnd);
-  return 0;
-}
-
 LRESULT OnSetRange(HWND hwnd, WPARAM wp, LPARAM lp, BOOL redraw) {
   const int old = GetScrollPos(hwnd, SB_CTL);
   SetScrollRange(hwnd, SB_CTL, static_cast<int>(wp), static_cast<int>(lp), redraw);
@@ -86,7 +80,6 @@ LRESULT ScrollBarProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_KEYDOWN: return OnKeyDown(hwnd, wp);
     case WM_GETDLGCODE: return DLGC_WANTARROWS;
     case WM_ENABLE: InvalidateRect(hwnd, nullptr, FALSE); return 0;
-    case WM_NCDESTROY: OnNcDestroy(hwnd); break;
     case SBM_SETPOS: return SetScrollPos(hwnd, SB_CTL, static_cast<int>(wp), static_cast<BOOL>(lp));
     case SBM_GETPOS: return GetScrollPos(hwnd, SB_CTL);
     case SBM_SETRANGE: return OnSetRange(hwnd, wp, lp, FALSE);

@@ -2,33 +2,24 @@
 
 #include "platform/controls/ScrollInfo.h"
 #include "platform/window/Window.h"
+#include "platform/window/WindowOwned.h"
 
 #include <array>
-#include <unordered_map>
 
 namespace win::controls {
 namespace {
 
-using Bars = std::array<ScrollBarState, 3>;
-
-std::unordered_map<HWND, Bars>& States() {
-  static std::unordered_map<HWND, Bars> states;
-  return states;
-}
+struct WindowBars {
+  std::array<ScrollBarState, 3> bars;
+};
 
 }  // namespace
 
 ScrollBarState* FindScrollBarState(HWND hwnd, int bar, bool create) {
   if (bar < SB_HORZ || bar > SB_CTL || !IsWindow(hwnd)) return nullptr;
-  auto& states = States();
-  auto found = states.find(hwnd);
-  if (found == states.end()) {
-    if (!create) return nullptr;
-    found = states.emplace(hwnd, Bars{}).first;
-  }
-  return &found->second[static_cast<std::size_t>(bar)];
+  auto found = FindWindowOwned<WindowBars>(hwnd);
+  if (!found && create) found = AttachToWindow(hwnd, std::make_shared<WindowBars>());
+  return found ? &found->bars[static_cast<std::size_t>(bar)] : nullptr;
 }
-
-void ForgetScrollBars(HWND hwnd) { States().erase(hwnd); }
 
 }  // namespace win::controls

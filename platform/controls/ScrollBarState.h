@@ -1,6 +1,6 @@
 #pragma once
 // The scroll state kept for every window that has used a scroll bar: one record per bar (SB_HORZ,
-// SB_VERT, SB_CTL). Records are made on first use and forgotten with the window.
+// SB_VERT, SB_CTL). Records are made on first use and owned by the window.
 #include "platform/Types.h"
 
 #include <algorithm>
@@ -26,6 +26,5 @@ struct ScrollBarState {
 
 // nullptr for a dead window or a bar index other than SB_HORZ, SB_VERT and SB_CTL.
 ScrollBarState* FindScrollBarState(HWND hwnd, int bar, bool create);
-void ForgetScrollBars(HWND hwnd);
 
 }  // namespace win::controls

@@ -2,11 +2,12 @@
 
 #include "platform/controls/ControlCaption.h"
 #include "platform/controls/ControlPaint.h"
-#include "platform/controls/ControlStore.h"
+#include "platform/controls/ControlState.h"
 #include "platform/controls/ControlSupport.h"
 #include "platform/controls/DialogCodes.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Icons.h"
+#include "platform/gdi/ObjectSelector.h"
 #include "platform/gdi/text/Text.h"
 #include "platform/window/Activation.h"
 #include "platform/window/DefWindowProc.h"
@@ -23,11 +24,6 @@ struct StaticData {
   HFONT font = nullptr;
   HICON icon = nullptr;
 };
-
-ControlStore<StaticData>& States() {
-  static ControlStore<StaticData> states;
-  return states;
-}
 
 UINT TextFormat(DWORD style) {
   UINT format = DT_EXPANDTABS;
@@ -55,12 +51,9 @@ void Paint(HWND hwnd, const StaticData& data, HDC dc) {
     if (data.icon) DrawIconEx(dc, 0, 0, data.icon, 0, 0, 0, nullptr, DI_NORMAL);  // its own size, top left
     return;
   }
-  const HGDIOBJ oldFont = SelectObject(dc, ControlFont(data.font));
+  const ObjectSelector selectedFont(dc, ControlFont(data.font));
   DrawCaption(dc, CaptionOf(hwnd), client, TextFormat(style), IsWindowEnabled(hwnd) != FALSE);
-  SelectObject(dc, oldFont);
 }
-
-void Repaint(HWND hwnd) { InvalidateRect(hwnd, nullptr, FALSE); }
 
 LRESULT OnNcHitTest(HWND hwnd, WPARAM wp, LPARAM lp) {
   if (!(Style(hwnd) & SS_NOTIFY)) return HTTRANSPARENT;
@@ -69,18 +62,6 @@ LRESULT OnNcHitTest(HWND hwnd, WPARAM wp, LPARAM lp) {
 
 LRESULT OnButton(HWND hwnd, WORD code) {
   if (Style(hwnd) & SS_NOTIFY) NotifyParent(hwnd, code);
-  return 0;
-}
-
-LRESULT OnSetText(HWND hwnd, WPARAM wp, LPARAM lp) {
-  const LRESULT result = DefWindowProcW(hwnd, WM_SETTEXT, wp, lp);
-  Repaint(hwnd);
-  return result;
-}
-
-LRESULT OnSetFont(HWND hwnd, StaticData& data, WPARAM wp, LPARAM lp) {
-  data.font = reinterpret_cast<HFONT>(wp);
-  if (lp) Repaint(hwnd);
   return 0;
 }
 
@@ -101,8 +82,8 @@ LRESULT Dispatch(HWND hwnd, StaticData& data, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_LBUTTONDOWN: return OnButton(hwnd, STN_CLICKED);
     case WM_LBUTTONDBLCLK: return OnButton(hwnd, STN_DBLCLK);
     case WM_ENABLE: Repaint(hwnd); return 0;
-    case WM_SETTEXT: return OnSetText(hwnd, wp, lp);
-    case WM_SETFONT: return OnSetFont(hwnd, data, wp, lp);
+    case WM_SETTEXT: return SetTextAndRepaint(hwnd, wp, lp);
+    case WM_SETFONT: return SetFontAndRepaint(hwnd, data.font, wp, lp);
     case WM_GETFONT: return reinterpret_cast<LRESULT>(data.font);
     case WM_GETDLGCODE: return DLGC_STATIC;
     case STM_SETICON: return OnSetIcon(hwnd, data, reinterpret_cast<HICON>(wp));
@@ -116,7 +97,7 @@ LRESULT Dispatch(HWND hwnd, StaticData& data, UINT msg, WPARAM wp, LPARAM lp) {
 }  // namespace
 
 LRESULT StaticProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  return RunWithState(States(), hwnd, msg, wp, lp, Dispatch);
+  return RunWithState<StaticData>(hwnd, msg, wp, lp, Dispatch);
 }
 
 }  // namespace win::controls

@@ -31,9 +31,4 @@ void StartWindowScrollBarPress(HWND hwnd, WPARAM command, LPARAM lp) {
   BeginScrollTracking(hwnd, bar, POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
 }
 
-void ForgetWindowScrollBars(HWND hwnd) {
-  CancelScrollTracking(hwnd, false);
-  ForgetScrollBars(hwnd);
-}
-
 }  // namespace win::controls

@@ -10,7 +10,5 @@ namespace win::controls {
 void PaintWindowScrollBars(HWND hwnd, HDC windowDc);
 // The default procedure's answer to SC_HSCROLL / SC_VSCROLL; `lp` carries the screen point.
 void StartWindowScrollBarPress(HWND hwnd, WPARAM command, LPARAM lp);
-// The window is going: a press on its bars ends and their state is dropped.
-void ForgetWindowScrollBars(HWND hwnd);
 
 }  // namespace win::controls

@@ -5,6 +5,7 @@
 #include "platform/dialogs/DialogState.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/ObjectSelector.h"
 #include "platform/gdi/text/Text.h"
 #include "platform/window/Activation.h"
 #include "platform/window/DefWindowProc.h"
@@ -14,16 +15,12 @@
 #include "platform/window/Styles.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowLong.h"
+#include "platform/window/WindowOwned.h"
 
-#include <map>
+#include <memory>
 
 namespace win::dialogs {
 namespace {
-
-std::map<HWND, DialogState>& States() {
-  static std::map<HWND, DialogState> states;
-  return states;
-}
 
 DLGPROC& PendingProcedure() {
   static DLGPROC pending = nullptr;
@@ -49,7 +46,7 @@ void SetButtonLook(HWND button, DWORD style) {
 
 // The button drawn as the default: the focused push button, else the one of the default id.
 void ShowDefault(HWND dialog, HWND focused) {
-  DialogState* state = FindDialog(dialog);
+  const auto state = FindDialog(dialog);
   if (!state) return;
   const HWND defButton = GetDlgItem(dialog, state->defaultId);
   const HWND shown = focused && IsPushButton(focused) ? focused : defButton;
@@ -59,14 +56,14 @@ void ShowDefault(HWND dialog, HWND focused) {
 }
 
 void FocusFirst(HWND dialog) {
-  DialogState* state = FindDialog(dialog);
+  const auto state = FindDialog(dialog);
   HWND target = state && IsWindow(state->savedFocus) && IsChild(dialog, state->savedFocus) ? state->savedFocus : nullptr;
   if (!target) target = GetNextDlgTabItem(dialog, nullptr, FALSE);
   if (target) FocusControl(dialog, target, false);
 }
 
 LRESULT DefaultHandling(HWND dialog, UINT msg, WPARAM wp, LPARAM lp) {
-  DialogState* state = FindDialog(dialog);
+  const auto state = FindDialog(dialog);
   switch (msg) {
     case WM_SETFOCUS: FocusFirst(dialog); return 0;
     case WM_ACTIVATE:
@@ -108,7 +105,6 @@ LRESULT DefaultHandling(HWND dialog, UINT msg, WPARAM wp, LPARAM lp) {
     }
     case WM_NCDESTROY: {
       if (state && state->ownsFont) DeleteObject(state->font);
-      States().erase(dialog);
       return DefWindowProcW(dialog, msg, wp, lp);
     }
   }
@@ -117,16 +113,14 @@ LRESULT DefaultHandling(HWND dialog, UINT msg, WPARAM wp, LPARAM lp) {
 
 }  // namespace
 
-DialogState* FindDialog(HWND dialog) {
-  auto it = States().find(dialog);
-  return it == States().end() ? nullptr : &it->second;
-}
+std::shared_ptr<DialogState> FindDialog(HWND dialog) { return FindWindowOwned<DialogState>(dialog); }
 
 void SetPendingProcedure(DLGPROC proc) { PendingProcedure() = proc; }
 
 void StartDialog(HWND dialog) {
-  DialogState& state = States()[dialog];
-  state.baseUnits = BaseUnitsOf(nullptr);
+  auto state = std::make_shared<DialogState>();
+  state->baseUnits = BaseUnitsOf(nullptr);
+  AttachToWindow(dialog, std::move(state));
   SetWindowLongPtrW(dialog, DWLP_DLGPROC, reinterpret_cast<LONG_PTR>(PendingProcedure()));
   PendingProcedure() = nullptr;
 }
@@ -140,13 +134,14 @@ void FocusControl(HWND dialog, HWND control, bool fromKeyboard) {
 
 SIZE BaseUnitsOf(HFONT font) {
   const HDC dc = GetDC(nullptr);
-  const HGDIOBJ old = SelectObject(dc, font ? font : GetStockObject(SYSTEM_FONT));
   TEXTMETRICW metrics{};
-  GetTextMetricsW(dc, &metrics);
-  static constexpr char16_t kAlphabet[] = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
   SIZE extent{};
-  GetTextExtentPoint32W(dc, kAlphabet, 52, &extent);
-  SelectObject(dc, old);
+  {
+    const ObjectSelector selected(dc, font ? font : GetStockObject(SYSTEM_FONT));
+    GetTextMetricsW(dc, &metrics);
+    static constexpr char16_t kAlphabet[] = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    GetTextExtentPoint32W(dc, kAlphabet, 52, &extent);
+  }
   ReleaseDC(nullptr, dc);
   return {(extent.cx / 26 + 1) / 2, metrics.tmHeight};
 }

@@ -1,9 +1,10 @@
 #pragma once
-// What the dialog code keeps per dialog beyond its window words, and the steps shared between the
-// default procedure, the dialog manager and the creation code.
+// What the dialog code keeps per dialog beyond its window words (the dialog window owns it), and the
+// steps shared between the default procedure, the dialog manager and the creation code.
 #include "platform/dialogs/DialogTypes.h"
 #include "platform/window/WindowTypes.h"
 
+#include <memory>
 #include <vector>
 
 namespace win::dialogs {
@@ -18,8 +19,9 @@ struct DialogState {
   SIZE baseUnits{};  // average character width and height of the dialog's font
 };
 
-// Null for windows that are not dialogs (or are gone).
-DialogState* FindDialog(HWND dialog);
+// Null for windows that are not dialogs (or are gone). The dialog owns its state: what a caller
+// holds stays valid even if the dialog goes meanwhile.
+std::shared_ptr<DialogState> FindDialog(HWND dialog);
 // Called by the creation code before the window exists: the next "#32770" window gets this procedure.
 void SetPendingProcedure(DLGPROC proc);
 // Sets the state of a new dialog up, with the pending procedure.

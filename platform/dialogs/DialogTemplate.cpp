@@ -150,7 +150,7 @@ HWND Build(const DialogSpec& spec, HWND owner, DLGPROC proc, LPARAM param) {
     if (spec.ownsFont) DeleteObject(spec.font);
     return nullptr;
   }
-  DialogState* state = FindDialog(dialog);
+  const auto state = FindDialog(dialog);
   if (state && spec.font) {
     state->font = spec.font;
     state->ownsFont = spec.ownsFont;
@@ -186,7 +186,7 @@ INT_PTR RunModal(HWND dialog, HWND owner) {
   bool idleSent = false;
   INT_PTR result = -1;
   for (;;) {
-    DialogState* state = FindDialog(dialog);
+    const auto state = FindDialog(dialog);
     if (!state) break;  // destroyed from inside
     if (state->ended) {
       result = state->result;
@@ -245,7 +245,7 @@ INT_PTR DialogBoxIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATEA dlgTemplate,
 }
 
 BOOL EndDialog(HWND dialog, INT_PTR result) {
-  dialogs::DialogState* state = dialogs::FindDialog(dialog);
+  const auto state = dialogs::FindDialog(dialog);
   if (!state) return FALSE;
   state->ended = true;
   state->result = result;
@@ -254,7 +254,7 @@ BOOL EndDialog(HWND dialog, INT_PTR result) {
 }
 
 BOOL MapDialogRect(HWND dialog, RECT* rect) {
-  const dialogs::DialogState* state = dialogs::FindDialog(dialog);
+  const auto state = dialogs::FindDialog(dialog);
   if (!state || !rect) return FALSE;
   *rect = ToPixels(state->baseUnits, static_cast<short>(rect->left), static_cast<short>(rect->top),
                    static_cast<short>(rect->right - rect->left), static_cast<short>(rect->bottom - rect->top));

@@ -7,6 +7,7 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Icons.h"
+#include "platform/gdi/ObjectSelector.h"
 #include "platform/gdi/text/Text.h"
 #include "platform/menus/Menus.h"
 #include "platform/menus/SystemMenu.h"
@@ -78,10 +79,12 @@ INT_PTR MessageBoxProc(HWND box, UINT msg, WPARAM wp, LPARAM) {
 // The text's size when wrapped to at most `maxWidth` pixels.
 SIZE MeasureText(HFONT font, const std::u16string& text, int maxWidth) {
   const HDC dc = GetDC(nullptr);
-  const HGDIOBJ old = SelectObject(dc, font);
   RECT r{0, 0, maxWidth, 0};
-  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
-  SelectObject(dc, old);
+  {
+    const ObjectSelector selected(dc, font);
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r,
+              DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
+  }
   ReleaseDC(nullptr, dc);
   return {r.right - r.left, r.bottom - r.top};
 }

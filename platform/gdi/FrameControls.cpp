@@ -1,6 +1,7 @@
 // The classic faces of caption buttons, scroll arrows, push buttons, check boxes and radio buttons.
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/ObjectSelector.h"
 #include "platform/gdi/SysColors.h"
 
 #include <algorithm>
@@ -143,8 +144,8 @@ void DrawCheckBox(HDC dc, const RECT& box, UINT state) {
 
 void DrawRadio(HDC dc, const RECT& box, UINT state) {
   const bool enabled = !(state & DFCS_INACTIVE);
-  const HGDIOBJ oldPen = SelectObject(dc, GetStockObject(DC_PEN));
-  const HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(DC_BRUSH));
+  const ObjectSelector selectedPen(dc, GetStockObject(DC_PEN));
+  const ObjectSelector selectedBrush(dc, GetStockObject(DC_BRUSH));
   SetDCPenColor(dc, GetSysColor(COLOR_3DSHADOW));
   SetDCBrushColor(dc, GetSysColor((state & DFCS_PUSHED) || !enabled ? COLOR_3DFACE : COLOR_WINDOW));
   Ellipse(dc, box.left, box.top, box.right - 1, box.bottom - 1);
@@ -155,8 +156,6 @@ void DrawRadio(HDC dc, const RECT& box, UINT state) {
     const int cx = (box.left + box.right - 1) / 2, cy = (box.top + box.bottom - 1) / 2;
     Ellipse(dc, cx - 2, cy - 2, cx + 2, cy + 2);
   }
-  SelectObject(dc, oldBrush);
-  SelectObject(dc, oldPen);
 }
 
 BOOL DrawButton(HDC dc, const RECT& r, UINT state) {

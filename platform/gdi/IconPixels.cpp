@@ -2,6 +2,7 @@
 
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Icons.h"
+#include "platform/gdi/ObjectSelector.h"
 
 #include <algorithm>
 
@@ -29,9 +30,10 @@ IconPixels ReadIconPixels(HICON icon) {
   void* bits = nullptr;
   const HBITMAP target = CreateDIBSection(nullptr, &bmi, DIB_RGB_COLORS, &bits, nullptr, 0);
   const HDC dc = CreateCompatibleDC(nullptr);
-  const HGDIOBJ old = SelectObject(dc, target);
-  DrawIconEx(dc, 0, 0, icon, width, height, 0, nullptr, DI_NORMAL);
-  SelectObject(dc, old);
+  {
+    const ObjectSelector selected(dc, target);
+    DrawIconEx(dc, 0, 0, icon, width, height, 0, nullptr, DI_NORMAL);
+  }
   DeleteDC(dc);
 
   out.width = width;

@@ -1,5 +1,6 @@
 #include "platform/menus/MenuBar.h"
 
+#include "platform/gdi/DcStateSaver.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/text/Text.h"
 #include "platform/menus/MenuLook.h"
@@ -58,7 +59,7 @@ void PaintMenuBar(HWND hwnd, HDC dc) {
   const int width = w->window.right - w->window.left;
   const RECT bar{in.left, in.top, width - in.right, in.top + GetSystemMetrics(SM_CYMENU)};
   FillRect(dc, &bar, GetSysColorBrush(COLOR_MENU));
-  const int saved = SaveDC(dc);
+  const DcStateSaver saved(dc);
   SelectObject(dc, MenuFont());
   SetBkMode(dc, TRANSPARENT);
   for (std::size_t i = 0; i < items.size(); ++i) {
@@ -75,7 +76,6 @@ void PaintMenuBar(HWND hwnd, HDC dc) {
     SetTextColor(dc, GetSysColor(item.IsEnabled() ? COLOR_MENUTEXT : COLOR_GRAYTEXT));
     DrawTextW(dc, label.data(), static_cast<int>(label.size()), &r, format);
   }
-  RestoreDC(dc, saved);
 }
 
 }  // namespace menus

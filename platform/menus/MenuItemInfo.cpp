@@ -1,9 +1,9 @@
 // MENUITEMINFO: reading and writing the members of an item that the mask names.
 #include "platform/menus/MenuTable.h"
 #include "platform/menus/Menus.h"
+#include "platform/system/CopyToBuffer.h"
 #include "platform/window/AnsiText.h"
 
-#include <algorithm>
 #include <cstddef>
 
 namespace win {
@@ -54,10 +54,7 @@ void CopyText(const std::u16string& text, MENUITEMINFOW& info) {
     info.cch = static_cast<UINT>(text.size());
     return;
   }
-  const std::size_t n = std::min<std::size_t>(text.size(), info.cch - 1);
-  std::copy_n(text.data(), n, info.dwTypeData);
-  info.dwTypeData[n] = 0;
-  info.cch = static_cast<UINT>(n);
+  info.cch = static_cast<UINT>(CopyToBuffer(text, info.dwTypeData, info.cch));
 }
 
 void CopyText(const std::u16string& text, MENUITEMINFOA& info) {
@@ -66,10 +63,7 @@ void CopyText(const std::u16string& text, MENUITEMINFOA& info) {
     info.cch = static_cast<UINT>(narrow.size());
     return;
   }
-  const std::size_t n = std::min<std::size_t>(narrow.size(), info.cch - 1);
-  std::copy_n(narrow.data(), n, info.dwTypeData);
-  info.dwTypeData[n] = 0;
-  info.cch = static_cast<UINT>(n);
+  info.cch = static_cast<UINT>(CopyToBuffer(narrow, info.dwTypeData, info.cch));
 }
 
 template <typename Info>

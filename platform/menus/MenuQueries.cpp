@@ -1,6 +1,7 @@
 // Reading items and switching their states: ids, submenus, texts, enabled, checked and default.
 #include "platform/menus/MenuObject.h"
 #include "platform/menus/Menus.h"
+#include "platform/system/CopyToBuffer.h"
 #include "platform/window/AnsiText.h"
 
 #include <algorithm>
@@ -17,10 +18,7 @@ template <typename Char>
 int CopyString(const std::basic_string<Char>& text, Char* buffer, int size) {
   if (!buffer) return static_cast<int>(text.size());
   if (size <= 0) return 0;
-  const std::size_t n = std::min<std::size_t>(text.size(), static_cast<std::size_t>(size - 1));
-  std::copy_n(text.data(), n, buffer);
-  buffer[n] = 0;
-  return static_cast<int>(n);
+  return static_cast<int>(CopyToBuffer<Char>(text, buffer, static_cast<std::size_t>(size)));
 }
 
 const std::u16string* TextOf(HMENU menu, UINT item, UINT flags) {

@@ -1,5 +1,6 @@
 #include "platform/menus/PopupLayout.h"
 
+#include "platform/gdi/ObjectSelector.h"
 #include "platform/gdi/text/Text.h"
 #include "platform/menus/MenuLook.h"
 #include "platform/menus/MenuObject.h"
@@ -23,10 +24,9 @@ class MeasuringDc {
 
   int Width(std::u16string_view text, HFONT font) const {
     if (text.empty()) return 0;
-    SelectObject(m_dc, font);
+    const ObjectSelector selected(m_dc, font);
     RECT r{0, 0, 0, 0};
     DrawTextW(m_dc, text.data(), static_cast<int>(text.size()), &r, DT_CALCRECT | DT_SINGLELINE);
-    SelectObject(m_dc, MenuFont());
     return r.right - r.left;
   }
   int TextHeight() const {

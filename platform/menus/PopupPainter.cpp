@@ -1,5 +1,7 @@
 #include "platform/menus/PopupPainter.h"
 
+#include "platform/gdi/DcStateSaver.h"
+#include "platform/gdi/ObjectSelector.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/text/Text.h"
 #include "platform/menus/MenuLook.h"
@@ -30,9 +32,8 @@ void DrawOwnerItem(HDC dc, const ShownPopup& popup, const MenuItem& item, const 
   DRAWITEMSTRUCT dis{ODT_MENU, 0, item.id, ODA_DRAWENTIRE, OwnerDrawState(item, selected),
                      reinterpret_cast<HWND>(popup.menu), dc, r, item.data};
   // The owner may leave its pens, brushes and fonts behind.
-  const int saved = SaveDC(dc);
+  const DcStateSaver saved(dc);
   SendMessageW(popup.owner, WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&dis));
-  RestoreDC(dc, saved);
 }
 
 void Text(HDC dc, std::u16string_view text, RECT r, UINT format, COLORREF colour) {
@@ -50,9 +51,11 @@ void Bitmap(HDC dc, HBITMAP bitmap, int x, const RECT& row) {
   BITMAP info;
   if (!bitmap || !GetObjectA(bitmap, sizeof(info), &info)) return;
   const HDC source = CreateCompatibleDC(dc);
-  const HGDIOBJ old = SelectObject(source, bitmap);
-  BitBlt(dc, x, row.top + (row.bottom - row.top - info.bmHeight) / 2, info.bmWidth, info.bmHeight, source, 0, 0, SRCCOPY);
-  SelectObject(source, old);
+  {
+    const ObjectSelector selected(source, bitmap);
+    BitBlt(dc, x, row.top + (row.bottom - row.top - info.bmHeight) / 2, info.bmWidth, info.bmHeight, source, 0, 0,
+           SRCCOPY);
+  }
   DeleteDC(source);
 }
 
@@ -76,7 +79,7 @@ void DrawPlainItem(HDC dc, const MenuItem& item, const RECT& r, bool selected) {
   const bool embossed = !enabled && !selected;
   SetBkMode(dc, TRANSPARENT);
 
-  const HGDIOBJ oldFont = SelectObject(dc, MenuSymbolFont());
+  const ObjectSelector symbolFont(dc, MenuSymbolFont());
   const RECT checkColumn{r.left, r.top, r.left + kCheckColumn, r.bottom};
   if (item.state & MFS_CHECKED) {
     const HBITMAP custom = item.checkedBitmap;
@@ -100,7 +103,6 @@ void DrawPlainItem(HDC dc, const MenuItem& item, const RECT& r, bool selected) {
     Label(dc, LabelOf(item), text, DT_LEFT, colour, embossed);
     Label(dc, AcceleratorOf(item), text, DT_RIGHT, colour, embossed);
   }
-  SelectObject(dc, oldFont);
 }
 
 }  // namespace

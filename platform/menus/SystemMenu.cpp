@@ -5,9 +5,10 @@
 #include "platform/window/Messages.h"
 #include "platform/window/Styles.h"
 #include "platform/window/Window.h"
+#include "platform/window/WindowOwned.h"
 #include "platform/window/WindowState.h"
 
-#include <map>
+#include <memory>
 
 namespace win {
 namespace menus {
@@ -24,23 +25,11 @@ constexpr StandardItem kStandardItems[] = {
     {SC_CLOSE, u"&Close\tAlt+F4"},
 };
 
-// Nothing tells a menu that its window died: the copies of dead windows go on the next call.
-std::map<HWND, HMENU>& Copies() {
-  static std::map<HWND, HMENU> copies;
-  return copies;
-}
-
-void DropDeadCopies() {
-  auto& copies = Copies();
-  for (auto it = copies.begin(); it != copies.end();) {
-    if (IsWindow(it->first) && IsMenu(it->second)) {
-      ++it;
-      continue;
-    }
-    DestroyMenu(it->second);
-    it = copies.erase(it);
-  }
-}
+// The window's own copy; the default procedure throws it away at WM_NCDESTROY (a destructor may
+// not call the platform, see WindowOwned.h).
+struct SystemMenuCopy {
+  HMENU menu;
+};
 
 HMENU Build(HWND hwnd) {
   const HMENU menu = CreatePopupMenu();
@@ -71,25 +60,21 @@ void UpdateStates(HMENU menu, const wm::Window& w) {
 }  // namespace menus
 
 HMENU GetSystemMenu(HWND hwnd, BOOL revert) {
-  menus::DropDeadCopies();
   const wm::Window* w = wm::Find(hwnd);
   if (!w || w->isDesktop || (w->style & WS_CHILD)) return nullptr;
-  auto& copies = menus::Copies();
-  const auto found = copies.find(hwnd);
-  if (revert) {
-    if (found != copies.end()) {
-      DestroyMenu(found->second);
-      copies.erase(found);
-    }
-    return nullptr;
+  auto copy = FindWindowOwned<menus::SystemMenuCopy>(hwnd);
+  if (copy && (revert || !IsMenu(copy->menu))) {
+    DestroyMenu(copy->menu);
+    DetachFromWindow<menus::SystemMenuCopy>(hwnd);
+    copy = nullptr;
   }
-  HMENU menu = found != copies.end() ? found->second : nullptr;
-  if (!menu) {
+  if (revert) return nullptr;
+  if (!copy) {
     if (!(w->style & WS_SYSMENU)) return nullptr;
-    menu = copies[hwnd] = menus::Build(hwnd);
+    copy = AttachToWindow(hwnd, std::make_shared<menus::SystemMenuCopy>(menus::SystemMenuCopy{menus::Build(hwnd)}));
   }
-  menus::UpdateStates(menu, *w);
-  return menu;
+  menus::UpdateStates(copy->menu, *w);
+  return copy->menu;
 }
 
 }  // namespace win

@@ -124,6 +124,18 @@ std::vector<BYTE> DataFor(DWORD type, std::vector<BYTE> stored) {
   return stored;
 }
 
+// Runs work on the key behind a handle, under the registry's lock, once the handle grants the
+// access needed (none: the work checks for itself).
+template <typename Work>
+LSTATUS WithKey(HKEY key, REGSAM needed, Work work) {
+  auto& state = State();
+  std::lock_guard lock(state.mutex);
+  OpenedKey opened;
+  if (const DWORD error = Resolve(state, key, opened)) return error;
+  if ((opened.access & needed) != needed) return ERROR_ACCESS_DENIED;
+  return work(state, opened);
+}
+
 // Copies data out under the size rules of the query calls: a null buffer asks for the size.
 LSTATUS CopyData(const std::vector<BYTE>& data, BYTE* out, DWORD* outSize) {
   if (!outSize) return ERROR_SUCCESS;
@@ -149,140 +161,115 @@ LSTATUS CopyName(const std::basic_string<Char>& name, Char* out, DWORD* length) 
 LSTATUS OpenKey(HKEY key, std::u16string_view subKey, REGSAM access, HKEY* result) {
   if (!result) return ERROR_INVALID_PARAMETER;
   *result = nullptr;
-  auto& state = State();
-  std::lock_guard lock(state.mutex);
-  OpenedKey parent;
-  if (const DWORD error = Resolve(state, key, parent)) return error;
-  std::vector<std::string> path;
-  if (const DWORD error = SplitPath(subKey, path)) return error;
-  RegistryStore::KeyId id = 0;
-  if (const DWORD error = parent.store->OpenKey(parent.id, path, id)) return error;
-  *result = state.keys.Add(std::make_unique<OpenedKey>(OpenedKey{parent.store, id, EffectiveAccess(access)}));
-  return ERROR_SUCCESS;
+  return WithKey(key, 0, [&](RegistryState& state, const OpenedKey& parent) -> LSTATUS {
+    std::vector<std::string> path;
+    if (const DWORD error = SplitPath(subKey, path)) return error;
+    RegistryStore::KeyId id = 0;
+    if (const DWORD error = parent.store->OpenKey(parent.id, path, id)) return error;
+    *result = state.keys.Add(std::make_unique<OpenedKey>(OpenedKey{parent.store, id, EffectiveAccess(access)}));
+    return ERROR_SUCCESS;
+  });
 }
 
 LSTATUS CreateKey(HKEY key, std::u16string_view subKey, REGSAM access, HKEY* result, DWORD* disposition) {
   if (!result) return ERROR_INVALID_PARAMETER;
   *result = nullptr;
-  auto& state = State();
-  std::lock_guard lock(state.mutex);
-  OpenedKey parent;
-  if (const DWORD error = Resolve(state, key, parent)) return error;
-  std::vector<std::string> path;
-  if (const DWORD error = SplitPath(subKey, path)) return error;
-  RegistryStore::KeyId id = 0;
-  bool created = false;
-  const bool mayCreate = (parent.access & KEY_CREATE_SUB_KEY) != 0;
-  if (const DWORD error = parent.store->CreateKey(parent.id, path, mayCreate, id, created)) return error;
-  *result = state.keys.Add(std::make_unique<OpenedKey>(OpenedKey{parent.store, id, EffectiveAccess(access)}));
-  if (disposition) *disposition = created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
-  return ERROR_SUCCESS;
+  return WithKey(key, 0, [&](RegistryState& state, const OpenedKey& parent) -> LSTATUS {
+    std::vector<std::string> path;
+    if (const DWORD error = SplitPath(subKey, path)) return error;
+    RegistryStore::KeyId id = 0;
+    bool created = false;
+    const bool mayCreate = (parent.access & KEY_CREATE_SUB_KEY) != 0;
+    if (const DWORD error = parent.store->CreateKey(parent.id, path, mayCreate, id, created)) return error;
+    *result = state.keys.Add(std::make_unique<OpenedKey>(OpenedKey{parent.store, id, EffectiveAccess(access)}));
+    if (disposition) *disposition = created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
+    return ERROR_SUCCESS;
+  });
 }
 
 template <typename Char>
 LSTATUS QueryValue(HKEY key, std::u16string_view name, DWORD* type, BYTE* data, DWORD* dataSize) {
   if (data && !dataSize) return ERROR_INVALID_PARAMETER;
-  auto& state = State();
-  std::lock_guard lock(state.mutex);
-  OpenedKey opened;
-  if (const DWORD error = Resolve(state, key, opened)) return error;
-  if (!(opened.access & KEY_QUERY_VALUE)) return ERROR_ACCESS_DENIED;
-  RegistryStore::Value value;
-  if (const DWORD error = opened.store->QueryValue(opened.id, WideToUtf8(name), value)) return error;
-  if (type) *type = value.type;
-  return CopyData(DataFor<Char>(value.type, std::move(value.data)), data, dataSize);
+  return WithKey(key, KEY_QUERY_VALUE, [&](RegistryState&, const OpenedKey& opened) -> LSTATUS {
+    RegistryStore::Value value;
+    if (const DWORD error = opened.store->QueryValue(opened.id, WideToUtf8(name), value)) return error;
+    if (type) *type = value.type;
+    return CopyData(DataFor<Char>(value.type, std::move(value.data)), data, dataSize);
+  });
 }
 
 LSTATUS SetValue(HKEY key, std::u16string_view name, DWORD type, const std::vector<BYTE>& data) {
   if (name.size() > kMaxValueNameLength) return ERROR_INVALID_PARAMETER;
-  auto& state = State();
-  std::lock_guard lock(state.mutex);
-  OpenedKey opened;
-  if (const DWORD error = Resolve(state, key, opened)) return error;
-  if (!(opened.access & KEY_SET_VALUE)) return ERROR_ACCESS_DENIED;
-  return opened.store->SetValue(opened.id, WideToUtf8(name), type, data.data(), data.size());
+  return WithKey(key, KEY_SET_VALUE, [&](RegistryState&, const OpenedKey& opened) -> LSTATUS {
+    return opened.store->SetValue(opened.id, WideToUtf8(name), type, data.data(), data.size());
+  });
 }
 
 LSTATUS DeleteValue(HKEY key, std::u16string_view name) {
-  auto& state = State();
-  std::lock_guard lock(state.mutex);
-  OpenedKey opened;
-  if (const DWORD error = Resolve(state, key, opened)) return error;
-  if (!(opened.access & KEY_SET_VALUE)) return ERROR_ACCESS_DENIED;
-  return opened.store->DeleteValue(opened.id, WideToUtf8(name));
+  return WithKey(key, KEY_SET_VALUE, [&](RegistryState&, const OpenedKey& opened) -> LSTATUS {
+    return opened.store->DeleteValue(opened.id, WideToUtf8(name));
+  });
 }
 
 LSTATUS DeleteKey(HKEY key, std::u16string_view subKey) {
-  auto& state = State();
-  std::lock_guard lock(state.mutex);
-  OpenedKey opened;
-  if (const DWORD error = Resolve(state, key, opened)) return error;
-  std::vector<std::string> path;
-  if (const DWORD error = SplitPath(subKey, path)) return error;
-  if (path.empty() && !(opened.access & DELETE)) return ERROR_ACCESS_DENIED;
-  return opened.store->DeleteKey(opened.id, path);
+  return WithKey(key, 0, [&](RegistryState&, const OpenedKey& opened) -> LSTATUS {
+    std::vector<std::string> path;
+    if (const DWORD error = SplitPath(subKey, path)) return error;
+    if (path.empty() && !(opened.access & DELETE)) return ERROR_ACCESS_DENIED;
+    return opened.store->DeleteKey(opened.id, path);
+  });
 }
 
 template <typename Char>
 LSTATUS EnumKey(HKEY key, DWORD index, Char* name, DWORD* nameLength, Char* keyClass, DWORD* classLength,
                 FILETIME* lastWriteTime) {
-  auto& state = State();
-  std::lock_guard lock(state.mutex);
-  OpenedKey opened;
-  if (const DWORD error = Resolve(state, key, opened)) return error;
-  if (!(opened.access & KEY_ENUMERATE_SUB_KEYS)) return ERROR_ACCESS_DENIED;
-  RegistryStore::SubKey subKey;
-  if (const DWORD error = opened.store->EnumKey(opened.id, index, subKey)) return error;
-  if (const LSTATUS error = CopyName(NameFor<Char>(subKey.name), name, nameLength)) return error;
-  // Keys carry no class.
-  if (keyClass && classLength) {
-    if (const LSTATUS error = CopyName(std::basic_string<Char>(), keyClass, classLength)) return error;
-  }
-  if (lastWriteTime) *lastWriteTime = FileTimeFromTicks(subKey.writtenTicks);
-  return ERROR_SUCCESS;
+  return WithKey(key, KEY_ENUMERATE_SUB_KEYS, [&](RegistryState&, const OpenedKey& opened) -> LSTATUS {
+    RegistryStore::SubKey subKey;
+    if (const DWORD error = opened.store->EnumKey(opened.id, index, subKey)) return error;
+    if (const LSTATUS error = CopyName(NameFor<Char>(subKey.name), name, nameLength)) return error;
+    // Keys carry no class.
+    if (keyClass && classLength) {
+      if (const LSTATUS error = CopyName(std::basic_string<Char>(), keyClass, classLength)) return error;
+    }
+    if (lastWriteTime) *lastWriteTime = FileTimeFromTicks(subKey.writtenTicks);
+    return ERROR_SUCCESS;
+  });
 }
 
 template <typename Char>
 LSTATUS EnumValue(HKEY key, DWORD index, Char* name, DWORD* nameLength, DWORD* type, BYTE* data, DWORD* dataSize) {
   if (data && !dataSize) return ERROR_INVALID_PARAMETER;
-  auto& state = State();
-  std::lock_guard lock(state.mutex);
-  OpenedKey opened;
-  if (const DWORD error = Resolve(state, key, opened)) return error;
-  if (!(opened.access & KEY_QUERY_VALUE)) return ERROR_ACCESS_DENIED;
-  RegistryStore::Value value;
-  if (const DWORD error = opened.store->EnumValue(opened.id, index, value)) return error;
-  const LSTATUS nameResult = CopyName(NameFor<Char>(value.name), name, nameLength);
-  if (nameResult != ERROR_SUCCESS) return nameResult;
-  if (type) *type = value.type;
-  return CopyData(DataFor<Char>(value.type, std::move(value.data)), data, dataSize);
+  return WithKey(key, KEY_QUERY_VALUE, [&](RegistryState&, const OpenedKey& opened) -> LSTATUS {
+    RegistryStore::Value value;
+    if (const DWORD error = opened.store->EnumValue(opened.id, index, value)) return error;
+    if (const LSTATUS error = CopyName(NameFor<Char>(value.name), name, nameLength)) return error;
+    if (type) *type = value.type;
+    return CopyData(DataFor<Char>(value.type, std::move(value.data)), data, dataSize);
+  });
 }
 
 template <typename Char>
 LSTATUS QueryInfo(HKEY key, Char* keyClass, DWORD* classLength, DWORD* subKeys, DWORD* maxSubKeyLength,
                   DWORD* maxClassLength, DWORD* values, DWORD* maxValueNameLength, DWORD* maxValueLength,
                   DWORD* securityDescriptorSize, FILETIME* lastWriteTime) {
-  auto& state = State();
-  std::lock_guard lock(state.mutex);
-  OpenedKey opened;
-  if (const DWORD error = Resolve(state, key, opened)) return error;
-  if (!(opened.access & KEY_QUERY_VALUE)) return ERROR_ACCESS_DENIED;
-  RegistryStore::KeyInfo info;
-  if (const DWORD error = opened.store->QueryInfo(opened.id, info)) return error;
-  if (keyClass && classLength) {
-    if (const LSTATUS error = CopyName(std::basic_string<Char>(), keyClass, classLength)) return error;
-  } else if (classLength) {
-    *classLength = 0;
-  }
-  if (subKeys) *subKeys = info.subKeys;
-  if (maxSubKeyLength) *maxSubKeyLength = info.maxSubKeyName;
-  if (maxClassLength) *maxClassLength = 0;
-  if (values) *values = info.values;
-  if (maxValueNameLength) *maxValueNameLength = info.maxValueName;
-  if (maxValueLength) *maxValueLength = info.maxValueData;
-  if (securityDescriptorSize) *securityDescriptorSize = 0;
-  if (lastWriteTime) *lastWriteTime = FileTimeFromTicks(info.writtenTicks);
-  return ERROR_SUCCESS;
+  return WithKey(key, KEY_QUERY_VALUE, [&](RegistryState&, const OpenedKey& opened) -> LSTATUS {
+    RegistryStore::KeyInfo info;
+    if (const DWORD error = opened.store->QueryInfo(opened.id, info)) return error;
+    if (keyClass && classLength) {
+      if (const LSTATUS error = CopyName(std::basic_string<Char>(), keyClass, classLength)) return error;
+    } else if (classLength) {
+      *classLength = 0;
+    }
+    if (subKeys) *subKeys = info.subKeys;
+    if (maxSubKeyLength) *maxSubKeyLength = info.maxSubKeyName;
+    if (maxClassLength) *maxClassLength = 0;
+    if (values) *values = info.values;
+    if (maxValueNameLength) *maxValueNameLength = info.maxValueName;
+    if (maxValueLength) *maxValueLength = info.maxValueData;
+    if (securityDescriptorSize) *securityDescriptorSize = 0;
+    if (lastWriteTime) *lastWriteTime = FileTimeFromTicks(info.writtenTicks);
+    return ERROR_SUCCESS;
+  });
 }
 
 }  // namespace
@@ -313,10 +300,7 @@ LSTATUS RegCloseKey(HKEY key) {
 }
 
 LSTATUS RegFlushKey(HKEY key) {
-  auto& state = State();
-  std::lock_guard lock(state.mutex);
-  OpenedKey opened;
-  return Resolve(state, key, opened);
+  return WithKey(key, 0, [](RegistryState&, const OpenedKey&) -> LSTATUS { return ERROR_SUCCESS; });
 }
 
 LSTATUS RegQueryValueExA(HKEY key, LPCSTR valueName, DWORD*, DWORD* type, BYTE* data, DWORD* dataSize) {

@@ -3,12 +3,12 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <string>
 
 #include "platform/gdi/Icons.h"
 #include "platform/gdi/SampledIcon.h"
+#include "platform/system/CaseFold.h"
 #include "platform/system/LastError.h"
 #include "platform/system/Paths.h"
 #include "platform/system/Semaphore.h"
@@ -58,9 +58,7 @@ HICON FolderIcon() {
 
 bool EndsWithExe(std::string_view path) {
   if (path.size() < 4) return false;
-  std::string ext(path.substr(path.size() - 4));
-  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return ext == ".exe";
+  return FoldCaseUtf8(path.substr(path.size() - 4)) == ".EXE";
 }
 
 HICON ShellIcon(std::string_view path, const struct stat& st, UINT flags) {

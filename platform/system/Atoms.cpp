@@ -1,12 +1,12 @@
 #include "platform/system/Atoms.h"
 
-#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
 
 #include "platform/system/CaseFold.h"
 #include "platform/system/CodePage.h"
+#include "platform/system/CopyToBuffer.h"
 #include "platform/system/LastError.h"
 
 namespace win {
@@ -120,10 +120,7 @@ UINT GlobalGetAtomNameA(ATOM atom, LPSTR buffer, int size) {
     }
     name = WideToAnsi(found->second.name);
   }
-  const std::size_t n = std::min(name.size(), static_cast<std::size_t>(size - 1));
-  name.copy(buffer, n);
-  buffer[n] = '\0';
-  return static_cast<UINT>(n);
+  return static_cast<UINT>(CopyToBuffer(name, buffer, static_cast<std::size_t>(size)));
 }
 
 }  // namespace win

@@ -51,16 +51,11 @@ bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 // Decodes one code point of UTF-16 at wide[i], advancing i; nullopt for a lone surrogate.
 std::optional<char32_t> NextCodePoint(std::u16string_view wide, std::size_t& i) {
-  const char16_t c = wide[i++];
-  if (IsHighSurrogate(c)) {
-    if (i < wide.size() && IsLowSurrogate(wide[i])) {
-      const char16_t low = wide[i++];
-      return 0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) + (low - 0xDC00);
-    }
-    return std::nullopt;
-  }
-  if (IsLowSurrogate(c)) return std::nullopt;
-  return c;
+  std::size_t units = 1;
+  const char32_t cp = CodePointAt(wide, i, &units);
+  i += units;
+  if (cp <= 0xFFFF && (IsHighSurrogate(char16_t(cp)) || IsLowSurrogate(char16_t(cp)))) return std::nullopt;
+  return cp;
 }
 
 // Decodes one UTF-8 sequence at utf8[i], advancing i; an ill-formed sequence (overlong forms,
@@ -208,6 +203,16 @@ int CopyOut(const std::basic_string<Char>& result, Char* out, int outLength) {
 }  // namespace
 
 UINT GetACP() { return CP_WINDOWS_1252; }
+
+char32_t CodePointAt(std::u16string_view text, std::size_t index, std::size_t* units) {
+  const char16_t first = text[index];
+  if (IsHighSurrogate(first) && index + 1 < text.size() && IsLowSurrogate(text[index + 1])) {
+    if (units != nullptr) *units = 2;
+    return 0x10000 + ((static_cast<char32_t>(first) - 0xD800) << 10) + (text[index + 1] - 0xDC00);
+  }
+  if (units != nullptr) *units = 1;
+  return first;
+}
 
 char16_t AnsiCharToWide(unsigned char c) { return c >= 0x80 && c < 0xA0 ? kHighControls[c - 0x80] : c; }
 

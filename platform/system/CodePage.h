@@ -46,6 +46,8 @@ char16_t AnsiCharToWide(unsigned char c);
 std::u16string AnsiToWide(std::string_view ansi);
 // usedDefault, when given, tells whether some character became "?".
 std::string WideToAnsi(std::u16string_view wide, bool* usedDefault = nullptr);
+// The code point at text[index] and how many code units it takes; a lone surrogate stands for itself.
+char32_t CodePointAt(std::u16string_view text, std::size_t index, std::size_t* units);
 // Ill-formed UTF-8 and lone surrogates become U+FFFD.
 std::u16string Utf8ToWide(std::string_view utf8);
 std::string WideToUtf8(std::u16string_view wide);

@@ -1,9 +1,9 @@
 #include "platform/system/KeyNames.h"
 
-#include <algorithm>
 #include <string_view>
 
 #include "platform/system/CodePage.h"
+#include "platform/system/CopyToBuffer.h"
 
 namespace win {
 namespace {
@@ -95,20 +95,12 @@ UINT MapVirtualKeyA(UINT code, UINT mapType) { return MapVirtualKeyW(code, mapTy
 
 int GetKeyNameTextW(LONG lParam, LPWSTR buffer, int size) {
   if (!buffer || size <= 0) return 0;
-  const std::u16string_view name = KeyName(lParam);
-  const std::size_t n = std::min(name.size(), static_cast<std::size_t>(size - 1));
-  std::copy_n(name.data(), n, buffer);
-  buffer[n] = 0;
-  return static_cast<int>(n);
+  return static_cast<int>(CopyToBuffer(KeyName(lParam), buffer, static_cast<std::size_t>(size)));
 }
 
 int GetKeyNameTextA(LONG lParam, LPSTR buffer, int size) {
   if (!buffer || size <= 0) return 0;
-  const std::string name = WideToAnsi(KeyName(lParam));
-  const std::size_t n = std::min(name.size(), static_cast<std::size_t>(size - 1));
-  name.copy(buffer, n);
-  buffer[n] = '\0';
-  return static_cast<int>(n);
+  return static_cast<int>(CopyToBuffer(WideToAnsi(KeyName(lParam)), buffer, static_cast<std::size_t>(size)));
 }
 
 }  // namespace win

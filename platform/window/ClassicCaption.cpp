@@ -1,5 +1,6 @@
 #include "platform/window/ClassicCaption.h"
 
+#include "platform/gdi/DcStateSaver.h"
 #include "platform/gdi/Icons.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/text/Text.h"
@@ -19,7 +20,7 @@ constexpr int kTextGap = 2;  // between the title and the icon, the frame or the
 bool IsEmpty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
 
 HFONT MakeCaptionFont(LONG weight) {
-  LOGFONTW lf;
+  LOGFONTW lf{};
   lf.lfHeight = -11;
   lf.lfWeight = weight;
   lf.lfCharSet = DEFAULT_CHARSET;
@@ -60,13 +61,12 @@ void PaintIcon(const Window& w, HDC dc, const RECT& slot) {
 
 void PaintTitle(const Window& w, HDC dc, RECT r, bool active) {
   if (w.text.empty() || IsEmpty(r)) return;
-  const int saved = SaveDC(dc);
+  const DcStateSaver saved(dc);
   SelectObject(dc, CaptionFont((w.exStyle & WS_EX_TOOLWINDOW) != 0));
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
   DrawTextW(dc, w.text.c_str(), static_cast<int>(w.text.size()), &r,
             DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
-  RestoreDC(dc, saved);
 }
 
 void PaintButton(const Window& w, HDC dc, RECT r, LRESULT hit, UINT glyph, LRESULT pressed) {

@@ -1,9 +1,12 @@
 #include "platform/window/DefWindowProc.h"
 
+#include "platform/controls/ScrollTracker.h"
 #include "platform/controls/WindowScrollBars.h"
 #include "platform/display/DisplayBackend.h"
 
 #include "platform/gdi/Gdi.h"
+#include "platform/menus/SystemMenu.h"
+#include "platform/system/CopyToBuffer.h"
 #include "platform/window/Activation.h"
 #include "platform/window/ClassicFrame.h"
 #include "platform/window/Cursors.h"
@@ -15,11 +18,11 @@
 #include "platform/window/ProcCall.h"
 #include "platform/window/Styles.h"
 #include "platform/window/Window.h"
+#include "platform/window/WindowOwned.h"
 #include "platform/window/WindowPos.h"
 #include "platform/window/WindowState.h"
 
-#include <algorithm>
-#include <map>
+#include <memory>
 
 namespace win {
 namespace wm {
@@ -27,22 +30,16 @@ namespace {
 
 POINT PointOf(LPARAM lp) { return {GET_X_LPARAM(lp), GET_Y_LPARAM(lp)}; }
 
-// The caption button pressed with WM_NCLBUTTONDOWN, per window, until its release; it looks
+// The caption button pressed with WM_NCLBUTTONDOWN, owned by the window until its release; it looks
 // pushed while the mouse is over it.
 struct CaptionPress {
   LRESULT button;
   bool shownDown;
 };
 
-std::map<HWND, CaptionPress>& PressedButtons() {
-  static std::map<HWND, CaptionPress> pressed;
-  return pressed;
-}
-
 LRESULT ShownPressed(HWND hwnd) {
-  const auto& pressed = PressedButtons();
-  const auto found = pressed.find(hwnd);
-  return found != pressed.end() && found->second.shownDown ? found->second.button : 0;
+  const auto press = FindWindowOwned<CaptionPress>(hwnd);
+  return press && press->shownDown ? press->button : 0;
 }
 
 // WM_NCPAINT: the update region in wParam is in screen coordinates; 1 means the whole window.
@@ -66,10 +63,9 @@ void RepaintFrameNow(HWND hwnd) {
 }
 
 void ShowPress(HWND hwnd, LRESULT hit) {
-  auto& pressed = PressedButtons();
-  const auto found = pressed.find(hwnd);
-  if (found == pressed.end() || found->second.shownDown == (hit == found->second.button)) return;
-  found->second.shownDown = !found->second.shownDown;
+  const auto press = FindWindowOwned<CaptionPress>(hwnd);
+  if (!press || press->shownDown == (hit == press->button)) return;
+  press->shownDown = !press->shownDown;
   RepaintFrameNow(hwnd);
 }
 
@@ -128,11 +124,7 @@ LRESULT OnSetIcon(Window& w, WPARAM kind, LPARAM lp) {
 
 LRESULT OnGetText(const Window& w, WPARAM wp, LPARAM lp) {
   if (!lp || wp == 0) return 0;
-  const std::size_t n = std::min<std::size_t>(w.text.size(), wp - 1);
-  auto* out = reinterpret_cast<char16_t*>(lp);
-  std::copy_n(w.text.data(), n, out);
-  out[n] = 0;
-  return static_cast<LRESULT>(n);
+  return static_cast<LRESULT>(CopyToBuffer(w.text, reinterpret_cast<char16_t*>(lp), wp));
 }
 
 LRESULT OnSysCommand(HWND hwnd, WPARAM wp, LPARAM lp) {
@@ -163,20 +155,18 @@ LRESULT OnNcLButtonDown(HWND hwnd, WPARAM hit, LPARAM lp) {
   if (code != HTCLOSE && code != HTMINBUTTON && code != HTMAXBUTTON) return 0;
   const Window* w = Find(hwnd);
   if (!w || !CaptionButtonEnabled(*w, code)) return 0;
-  PressedButtons()[hwnd] = CaptionPress{code, true};
+  AttachToWindow(hwnd, std::make_shared<CaptionPress>(CaptionPress{code, true}));
   RepaintFrameNow(hwnd);
   return 0;
 }
 
 // The caption button held down, if any, is let go and looks up again; answers which it was, or 0.
 LRESULT EndCaptionPress(HWND hwnd) {
-  auto& pressed = PressedButtons();
-  const auto found = pressed.find(hwnd);
-  if (found == pressed.end()) return 0;
-  const CaptionPress press = found->second;
-  pressed.erase(found);
-  if (press.shownDown) RepaintFrameNow(hwnd);
-  return press.button;
+  const auto press = FindWindowOwned<CaptionPress>(hwnd);
+  if (!press) return 0;
+  DetachFromWindow<CaptionPress>(hwnd);
+  if (press->shownDown) RepaintFrameNow(hwnd);
+  return press->button;
 }
 
 LRESULT OnNcLButtonUp(HWND hwnd, WPARAM hit, LPARAM lp) {
@@ -326,8 +316,9 @@ LRESULT Default(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_QUERYENDSESSION: return TRUE;
     case WM_NOTIFYFORMAT: return w->unicode ? NFR_UNICODE : NFR_ANSI;
     case WM_NCDESTROY:
-      PressedButtons().erase(hwnd);
-      controls::ForgetWindowScrollBars(hwnd);
+      // The window manager releases what the window owns; a scroll press and a menu live elsewhere.
+      controls::CancelScrollTracking(hwnd, false);
+      GetSystemMenu(hwnd, TRUE);
       return 0;
   }
   return 0;

@@ -1,6 +1,7 @@
 #include "platform/window/ProcCall.h"
 
 #include "platform/window/AnsiText.h"
+#include "platform/system/CopyToBuffer.h"
 #include "platform/window/ControlText.h"
 #include "platform/window/Messages.h"
 #include "platform/window/WindowState.h"
@@ -60,12 +61,7 @@ LRESULT CallAnsiFromWide(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp
       if (!lp || wp == 0) break;
       std::string buffer(wp, '\0');
       proc(hwnd, msg, wp, reinterpret_cast<LPARAM>(buffer.data()));
-      const std::u16string text = Widen(buffer.c_str());
-      const std::size_t n = std::min<std::size_t>(text.size(), wp - 1);
-      auto* out = reinterpret_cast<char16_t*>(lp);
-      std::copy_n(text.data(), n, out);
-      out[n] = 0;
-      return static_cast<LRESULT>(n);
+      return static_cast<LRESULT>(CopyToBuffer(Widen(buffer.c_str()), reinterpret_cast<char16_t*>(lp), wp));
     }
     case WM_NCCREATE:
     case WM_CREATE:
@@ -92,12 +88,7 @@ LRESULT CallWideFromAnsi(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp
       if (!lp || wp == 0) break;
       std::u16string buffer(wp, u'\0');
       proc(hwnd, msg, wp, reinterpret_cast<LPARAM>(buffer.data()));
-      const std::string text = Narrow(CopyString(buffer.c_str()));
-      const std::size_t n = std::min<std::size_t>(text.size(), wp - 1);
-      auto* out = reinterpret_cast<char*>(lp);
-      std::copy_n(text.data(), n, out);
-      out[n] = 0;
-      return static_cast<LRESULT>(n);
+      return static_cast<LRESULT>(CopyToBuffer(Narrow(CopyString(buffer.c_str())), reinterpret_cast<char*>(lp), wp));
     }
     case WM_NCCREATE:
     case WM_CREATE:

@@ -1,6 +1,8 @@
 #include "platform/window/WindowClass.h"
 
 #include "platform/controls/SystemClasses.h"
+#include "platform/system/CaseFold.h"
+#include "platform/system/CopyToBuffer.h"
 
 #include "platform/window/AnsiText.h"
 #include "platform/window/ProcCall.h"
@@ -23,11 +25,6 @@ std::vector<std::shared_ptr<WindowClass>>& Classes() {
 ATOM NextAtom() {
   static ATOM next = 0xC000;
   return next++;
-}
-
-char16_t Fold(char16_t c) {
-  if ((c >= u'a' && c <= u'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) return static_cast<char16_t>(c - 32);
-  return c;
 }
 
 struct ClassArgs {
@@ -72,10 +69,7 @@ std::shared_ptr<WindowClass> ClassOf(HWND hwnd) {
 template <typename Char>
 int CopyName(const std::basic_string<Char>& name, Char* buffer, int size) {
   if (!buffer || size <= 0) return 0;
-  const int n = std::min<int>(static_cast<int>(name.size()), size - 1);
-  std::copy_n(name.data(), n, buffer);
-  buffer[n] = 0;
-  return n;
+  return static_cast<int>(CopyToBuffer<Char>(name, buffer, static_cast<std::size_t>(size)));
 }
 
 ULONG_PTR ClassLong(HWND hwnd, int index, bool unicode) {
@@ -143,7 +137,7 @@ void FillInfo(const WindowClass& cls, WC* out, bool unicode, const Char* menuNam
 }  // namespace
 
 bool SameName(const std::u16string& a, const std::u16string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char16_t x, char16_t y) { return Fold(x) == Fold(y); });
+  return EqualsNoCase(a, b);
 }
 
 std::shared_ptr<WindowClass> FindClass(const char16_t* nameOrAtom) {
@@ -177,35 +171,36 @@ ATOM RegisterClassExA(const WNDCLASSEXA* wc) {
                        Widen(wc->lpszClassName), false});
 }
 
+namespace {
+
+// The plain registration is the extended one without a small icon.
+template <typename ClassEx, typename Class>
+ClassEx Extended(const Class& wc) {
+  ClassEx ex;
+  ex.style = wc.style;
+  ex.lpfnWndProc = wc.lpfnWndProc;
+  ex.cbClsExtra = wc.cbClsExtra;
+  ex.cbWndExtra = wc.cbWndExtra;
+  ex.hInstance = wc.hInstance;
+  ex.hIcon = wc.hIcon;
+  ex.hCursor = wc.hCursor;
+  ex.hbrBackground = wc.hbrBackground;
+  ex.lpszMenuName = wc.lpszMenuName;
+  ex.lpszClassName = wc.lpszClassName;
+  return ex;
+}
+
+}  // namespace
+
 ATOM RegisterClassW(const WNDCLASSW* wc) {
   if (!wc) return 0;
-  WNDCLASSEXW ex;
-  ex.style = wc->style;
-  ex.lpfnWndProc = wc->lpfnWndProc;
-  ex.cbClsExtra = wc->cbClsExtra;
-  ex.cbWndExtra = wc->cbWndExtra;
-  ex.hInstance = wc->hInstance;
-  ex.hIcon = wc->hIcon;
-  ex.hCursor = wc->hCursor;
-  ex.hbrBackground = wc->hbrBackground;
-  ex.lpszMenuName = wc->lpszMenuName;
-  ex.lpszClassName = wc->lpszClassName;
+  const auto ex = Extended<WNDCLASSEXW>(*wc);
   return RegisterClassExW(&ex);
 }
 
 ATOM RegisterClassA(const WNDCLASSA* wc) {
   if (!wc) return 0;
-  WNDCLASSEXA ex;
-  ex.style = wc->style;
-  ex.lpfnWndProc = wc->lpfnWndProc;
-  ex.cbClsExtra = wc->cbClsExtra;
-  ex.cbWndExtra = wc->cbWndExtra;
-  ex.hInstance = wc->hInstance;
-  ex.hIcon = wc->hIcon;
-  ex.hCursor = wc->hCursor;
-  ex.hbrBackground = wc->hbrBackground;
-  ex.lpszMenuName = wc->lpszMenuName;
-  ex.lpszClassName = wc->lpszClassName;
+  const auto ex = Extended<WNDCLASSEXA>(*wc);
   return RegisterClassExA(&ex);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/HandleTable.h"
 #include "platform/Types.h"
 #include "platform/region/Region.h"
+#include "platform/window/OwnedObjects.h"
 #include "platform/window/WindowTypes.h"
 
 #include <functional>
@@ -54,6 +55,9 @@ struct Window {
   std::vector<std::uint8_t> extra;
   std::u16string text;
   std::vector<Property> props;
+  // What controls and the class library attach (WindowOwned.h): released with this record, after
+  // the window's WM_NCDESTROY.
+  OwnedObjects owned;
   RECT restoreRect;  // where a minimized or maximized window returns to
   HICON iconBig = nullptr;  // WM_SETICON
   HICON iconSmall = nullptr;

@@ -67,6 +67,7 @@ void Unlink(HWND hwnd) {
   if (!w) return;
   if (Window* parent = Find(w->parent)) std::erase(parent->children, hwnd);
   if (w->hasSurface) CurrentDisplay().DestroySurface(hwnd);
+  // The record, and with it all that the window owns, dies here: after its handle stops finding it.
   Windows().Remove(hwnd);
 }
 

@@ -13,6 +13,8 @@
 #include "skin/data/PngDrawing.h"
 #include "skin/data/sMaskData.h"
 
+namespace skin {
+
 namespace {
 
 // One encoded item as an icon, or nothing for a format the list does not know.
@@ -171,3 +173,5 @@ void TsAlphaImageList::AddAlphaToPlainImage(int index) {
     win::DestroyIcon(replacement);
   }
 }
+
+}  // namespace skin

@@ -12,6 +12,9 @@ namespace cl {
 class TMemoryStream;
 class TStream;
 }  // namespace cl
+
+namespace skin {
+
 class TsAlphaImageList;
 
 enum TsImageFormat { ifPNG = 0, ifICO = 1 };
@@ -91,3 +94,5 @@ class TsAlphaImageList : public cl::TImageList {
   std::unique_ptr<TsImgListItems> m_items;
   bool m_generated = false;
 };
+
+}  // namespace skin

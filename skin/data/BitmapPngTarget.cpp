@@ -5,6 +5,10 @@
 
 #include "classlib/graphics/Bitmap.h"
 
+namespace skin {
+
+using cl::TPixelFormat;
+
 int BitsPerPixelOf(TPixelFormat format) {
   switch (format) {
     case cl::pf1bit: return 1;
@@ -90,3 +94,5 @@ void BitmapPngTarget::SetTransparentColor(win::COLORREF colour) {
   m_bitmap.SetTransparentColor(static_cast<cl::TColor>(colour));
   m_bitmap.SetTransparent(true);
 }
+
+}  // namespace skin

@@ -7,13 +7,15 @@ namespace cl {
 class TBitmap;
 }
 
+namespace skin {
+
 class BitmapPngTarget : public PngTarget {
  public:
   explicit BitmapPngTarget(cl::TBitmap& bitmap) : m_bitmap(bitmap) {}
 
   void Clear() override;
-  TPixelFormat PixelFormat() const override;
-  void SetPixelFormat(TPixelFormat format) override;
+  cl::TPixelFormat PixelFormat() const override;
+  void SetPixelFormat(cl::TPixelFormat format) override;
   void SetPalette(Palette palette) override;
   void SetSize(int width, int height) override;
   std::uint8_t* ScanLine(int y) override;
@@ -25,3 +27,5 @@ class BitmapPngTarget : public PngTarget {
 
   cl::TBitmap& m_bitmap;
 };
+
+}  // namespace skin

@@ -6,6 +6,10 @@
 
 #include "skin/data/GraphicErrors.h"
 
+namespace skin {
+
+using cl::TPixelFormat;
+
 namespace {
 
 bool IsIndexedSource(PixelScheme s) {
@@ -295,3 +299,5 @@ void TColorManager::SetGamma(float mainGamma, float displayGamma) {
   for (int i = 0; i <= sourceMax; ++i)
     m_gammaTable[i] = std::uint8_t(std::nearbyint(std::pow(double(i) / sourceMax, exponent) * targetMax));
 }
+
+}  // namespace skin

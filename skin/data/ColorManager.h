@@ -8,6 +8,8 @@
 
 #include "skin/data/PngTarget.h"
 
+namespace skin {
+
 enum class PixelScheme : std::uint8_t {
   Unknown = 0, Indexed, Gray, GrayAlpha, RGB, RGBA, BGR, BGRA, Scheme8, CMYK, CIELab, YCbCr, PhotoYCC
 };
@@ -54,20 +56,21 @@ class TColorManager {
   // Converts one interleaved source row into Count target pixels; a target pixel whose bit is
   // clear in Mask (bit $80 for the first, rotating right) is left alone and uses no source pixel.
   void ConvertRow(const std::uint8_t* source, std::uint8_t* target, int count, std::uint8_t mask);
-  TPixelFormat PixelFormatFor(bool target) const;
+  cl::TPixelFormat PixelFormatFor(bool target) const;
 
   // ColorCount 8-bit triples, red first unless ComponentsReversed, re-spread over the target's
   // index range when source and target bit depths differ.
   Palette CreateColorPalette(const std::uint8_t* triples, int colorCount, bool componentsReversed);
   Palette CreateGrayscalePalette(bool lightestFirst);
   void SetGamma(float mainGamma, float displayGamma);
+  // An 8-bit colour component as the target receives it: through the gamma table when it applies.
+  std::uint8_t Component8(std::uint8_t value) const;
 
  private:
   using Converter = void (TColorManager::*)(const std::uint8_t*, std::uint8_t*, int, std::uint8_t);
   void RowIndexed(const std::uint8_t* source, std::uint8_t* target, int count, std::uint8_t mask);
   void RowGray(const std::uint8_t* source, std::uint8_t* target, int count, std::uint8_t mask);
   void RowRGBToBGR(const std::uint8_t* source, std::uint8_t* target, int count, std::uint8_t mask);
-  std::uint8_t Component8(std::uint8_t value) const;
 
   bool m_changed = true;
   std::uint8_t m_sourceBits = 8;
@@ -88,3 +91,5 @@ class TColorManager {
 constexpr std::uint16_t MulDiv16(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
   return static_cast<std::uint16_t>(a * b / c);
 }
+
+}  // namespace skin

@@ -3,9 +3,7 @@
 // skin loader show or compare these texts, so they never change.
 #include "classlib/Exceptions.h"
 
-// The class library's picture and stream errors.
-using cl::EInvalidGraphic;
-using cl::EReadError;
+namespace skin {
 
 // The inflater could not be set up or torn down.
 class EGraphicCompression : public cl::Exception {
@@ -38,3 +36,5 @@ inline constexpr const char* kSampleCount = "Sample count per pixel does not cor
 inline constexpr const char* kIndexedMix = "Conversion between indexed and non-indexed pixel formats is not supported.";
 inline constexpr const char* kNoConverter = "Color conversion failed. Could not find a proper method.";
 }  // namespace graphic_text
+
+}  // namespace skin

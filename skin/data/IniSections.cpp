@@ -2,6 +2,8 @@
 
 #include "classlib/SysUtils.h"
 
+namespace skin {
+
 namespace {
 
 const TIniSection* FindSection(const TIniSections& Sections, const std::string& Name) {
@@ -43,3 +45,5 @@ int ReadIniNumber(const TIniSections& Sections, const std::string& Section, cons
   if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) s = "$" + s.substr(2);
   return cl::StrToIntDef(s, Default);
 }
+
+}  // namespace skin

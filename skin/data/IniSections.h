@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace skin {
+
 struct TIniSection {
   std::string Name;                // the text between the brackets, untrimmed
   std::vector<std::string> Lines;  // raw lines of the section, in order
@@ -14,3 +16,5 @@ void ParseIniSections(const std::vector<std::string>& Lines, TIniSections& Secti
 std::string ReadIniValue(const TIniSections& Sections, const std::string& Section, const std::string& Key,
                          const std::string& Default);
 int ReadIniNumber(const TIniSections& Sections, const std::string& Section, const std::string& Key, int Default);
+
+}  // namespace skin

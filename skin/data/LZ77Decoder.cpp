@@ -2,6 +2,8 @@
 
 #include "skin/data/GraphicErrors.h"
 
+namespace skin {
+
 TLZ77Decoder::~TLZ77Decoder() {
   if (m_open) inflateEnd(&m_stream);
 }
@@ -28,3 +30,5 @@ void TLZ77Decoder::Decode(const std::uint8_t*& source, std::uint8_t*& dest, std:
   source = m_stream.next_in;
   dest = m_stream.next_out;
 }
+
+}  // namespace skin

@@ -6,6 +6,8 @@
 
 #include <zlib.h>
 
+namespace skin {
+
 class TLZ77Decoder {
  public:
   explicit TLZ77Decoder(int flushMode) : m_flushMode(flushMode) {}
@@ -28,3 +30,5 @@ class TLZ77Decoder {
   int m_flushMode;
   bool m_open = false;
 };
+
+}  // namespace skin

@@ -2,7 +2,10 @@
 
 #include <vector>
 
+#include "classlib/graphics/Bitmap.h"
 #include "skin/data/RectUtils.h"
+
+namespace skin {
 
 namespace {
 
@@ -89,6 +92,12 @@ int TsLoadedSkin::GetMaskMarginBottom(int i) const {
   if (m.WB >= 1) return m.WB;
   if (m.BorderWidth >= 1) return m.BorderWidth;
   return RectHeight(m.R) / ((m.MaskType + 1) * 3);
+}
+
+win::SIZE TsLoadedSkin::GetMaskImageSize(int i) const {
+  const auto& m = ma.at(static_cast<std::size_t>(i));
+  if (m.Bmp) return {m.Bmp->Width() / 3, m.Bmp->Height() / 2};
+  return {MaskImageWidth(m), MaskImageHeight(m)};
 }
 
 void TsLoadedSkin::FillConstantIndexes() {
@@ -178,3 +187,5 @@ void TsLoadedSkin::FillSectionBorderIndexes() {
     s.ImgBR = FindMaskIndex(index, s.ClassName, "IMGBTMRIGHT");
   }
 }
+
+}  // namespace skin

@@ -6,6 +6,8 @@
 
 #include "skin/data/sMaskData.h"
 
+namespace skin {
+
 struct TsLoadedSkin {
   TsGeneralDataArray gd;
   TsMaskArray ma;
@@ -31,6 +33,10 @@ struct TsLoadedSkin {
   int GetMaskMarginTop(int i) const;
   int GetMaskMarginBottom(int i) const;
 
+  // One state's image of mask i: a picture of its own holds 3 images across and 2 rows, any other
+  // mask counts by its image count and rows.
+  win::SIZE GetMaskImageSize(int i) const;
+
   void FillConstantIndexes();
   void FillSectionBorderIndexes();
 };
@@ -38,3 +44,5 @@ struct TsLoadedSkin {
 // One state's image of a mask: the width of R by image count and the height by rows.
 int MaskImageWidth(const TsMaskData& m);
 int MaskImageHeight(const TsMaskData& m);
+
+}  // namespace skin

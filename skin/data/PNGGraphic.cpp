@@ -5,6 +5,8 @@
 #include "skin/data/ColorManager.h"
 #include "skin/data/PngDrawing.h"
 
+namespace skin {
+
 namespace {
 
 // Any program that can make a PNG picture can also open ".png" files through the picture class.
@@ -49,3 +51,5 @@ void TPNGGraphic::Assign(const cl::TPersistent* source) {
 }
 
 void TPNGGraphic::Draw(cl::TCanvas* canvas, const cl::TRect& rect) { DrawAlphaPicture(*this, canvas, rect); }
+
+}  // namespace skin

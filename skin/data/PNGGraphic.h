@@ -8,6 +8,8 @@
 #include "skin/data/PngInput.h"
 #include "skin/data/PngReader.h"
 
+namespace skin {
+
 class TColorManager;
 
 class TPNGGraphic : public cl::TBitmap {
@@ -35,3 +37,5 @@ class TPNGGraphic : public cl::TBitmap {
   std::unique_ptr<TColorManager> m_colorManager;
   PngImageProperties m_properties;
 };
+
+}  // namespace skin

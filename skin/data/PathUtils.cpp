@@ -3,6 +3,8 @@
 #include "classlib/FileUtils.h"
 #include "platform/system/Paths.h"
 
+namespace skin {
+
 std::string NormalDir(const std::string& Dir) {
   if (Dir.empty() || Dir.back() == '\\') return Dir;
   if (Dir.back() == '/') return Dir.substr(0, Dir.size() - 1) + "\\";
@@ -22,3 +24,5 @@ std::string GetApplicationPath() {
   }
   return cl::ExtractFilePath(name);
 }
+
+}  // namespace skin

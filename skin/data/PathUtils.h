@@ -4,6 +4,8 @@
 
 #include "classlib/FileSearch.h"
 
+namespace skin {
+
 // Dir with a final delimiter: a final "/" becomes "\", a lone drive letter becomes its root.
 std::string NormalDir(const std::string& Dir);
 
@@ -14,3 +16,5 @@ std::string GetApplicationPath();
 inline int FindFirstEntry(const std::string& Path, int Attr, cl::TSearchRec& F) { return cl::FindFirst(Path, Attr, F); }
 inline int FindNextEntry(cl::TSearchRec& F) { return cl::FindNext(F); }
 inline void FindCloseEntry(cl::TSearchRec& F) { cl::FindClose(F); }
+
+}  // namespace skin

@@ -4,6 +4,8 @@
 #include <bit>
 #include <cstring>
 
+namespace skin {
+
 namespace {
 
 // The polynomial from its bit positions (0, 1, 2, 4, 5, 7, 8, 10, 11, 12, 16, 22, 23, 26), reflected.
@@ -53,3 +55,5 @@ std::uint32_t UpdateCrc(std::uint32_t crc, const void* buffer, std::size_t count
   while (count--) c = kTables[0][(c ^ *p++) & 0xFF] ^ (c >> 8);
   return ~c;
 }
+
+}  // namespace skin

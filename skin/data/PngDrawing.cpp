@@ -12,6 +12,8 @@
 #include "skin/paint/FastPixels.h"
 #include "skin/paint/PaintBitmaps.h"
 
+namespace skin {
+
 namespace {
 
 // A device-dependent bitmap W x H holding Source stretched with halftoning.
@@ -96,3 +98,5 @@ void ClearWhitePixels(cl::TBitmap* Bitmap) {
     for (int x = 0; x < pixels.Width; ++x)
       if (pixels.GetPixel(x, y) == 0xFFFFFF) std::memset(pixels.Pixel(x, y), 0, 4);
 }
+
+}  // namespace skin

@@ -9,6 +9,8 @@ class TBitmap;
 class TCanvas;
 }  // namespace cl
 
+namespace skin {
+
 // Paints Picture into Rect of Canvas: a 32-bit picture by its per-pixel alpha over what the canvas
 // holds, colour and alpha stretched separately when Rect has another size; any other format by the
 // plain bitmap drawing.
@@ -21,3 +23,5 @@ win::HICON PngToIcon(cl::TBitmap& Graphic, bool ForceKeyColour);
 
 // On a 32-bit bitmap every white pixel (whatever its alpha) becomes transparent black.
 void ClearWhitePixels(cl::TBitmap* Bitmap);
+
+}  // namespace skin

@@ -6,6 +6,10 @@
 #include "classlib/Streams.h"
 #include "skin/data/GraphicErrors.h"
 
+namespace skin {
+
+using cl::EReadError;
+
 void PngInput::ReadBuffer(void* buffer, std::size_t count) {
   if (count != 0 && Read(buffer, count) != count) throw EReadError(graphic_text::kStreamRead);
 }
@@ -31,3 +35,5 @@ std::uint64_t PngStreamInput::Position() const {
 }
 
 void PngStreamInput::Seek(std::uint64_t position) { m_stream.SetPosition(static_cast<cl::Int64>(position)); }
+
+}  // namespace skin

@@ -9,6 +9,8 @@ namespace cl {
 class TStream;
 }
 
+namespace skin {
+
 class PngInput {
  public:
   virtual ~PngInput() = default;
@@ -50,3 +52,5 @@ class PngStreamInput : public PngInput {
   cl::TStream& m_stream;
   std::uint64_t m_size;
 };
+
+}  // namespace skin

@@ -2,11 +2,19 @@
 
 #include <cstring>
 
+#include "platform/ScopeGuard.h"
 #include "skin/data/GraphicErrors.h"
 #include "skin/data/LZ77Decoder.h"
 #include "classlib/graphics/Colors.h"
 #include "skin/data/PngCrc.h"
 #include "skin/data/PngRowFilter.h"
+
+namespace skin {
+
+using cl::EInvalidGraphic;
+using cl::EReadError;
+using cl::TPixelFormat;
+using cl::TProgressStage;
 
 namespace {
 
@@ -99,12 +107,12 @@ bool PngReader::ReadPngHeader() {
   m_properties.Height = height;
   m_properties.Compression = h[10] == 0 ? 2 : 0;
   m_properties.BitsPerSample = h[8];
-  switch (h[9]) {
-    case 0: m_properties.Scheme = PixelScheme::Gray; break;
-    case 2: m_properties.Scheme = PixelScheme::RGB; break;
-    case 3: m_properties.Scheme = PixelScheme::Indexed; break;
-    case 4: m_properties.Scheme = PixelScheme::GrayAlpha; break;
-    case 6: m_properties.Scheme = PixelScheme::RGBA; break;
+  switch (PngColorType(h[9])) {
+    case PngColorType::Gray: m_properties.Scheme = PixelScheme::Gray; break;
+    case PngColorType::RGB: m_properties.Scheme = PixelScheme::RGB; break;
+    case PngColorType::Indexed: m_properties.Scheme = PixelScheme::Indexed; break;
+    case PngColorType::GrayAlpha: m_properties.Scheme = PixelScheme::GrayAlpha; break;
+    case PngColorType::RGBA: m_properties.Scheme = PixelScheme::RGBA; break;
     default: m_properties.Scheme = PixelScheme::Unknown; break;
   }
   m_properties.FilterMethod = h[11];
@@ -144,54 +152,51 @@ void PngReader::Load() {
   ReadChunkHeader();
   m_rawBuffer = {};
   m_colors.SetSourceOptions(SwapBytes16);
-  try {
-    ReadChunkData();
-    const std::uint8_t* h = m_rawBuffer.data();
-    m_header = Header{ReadBigEndian32(h), ReadBigEndian32(h + 4), h[8], h[9], h[10], h[11], h[12]};
-    if (m_header.CompressionMethod != 0) throw EInvalidGraphic(graphic_text::kCompressionScheme);
-    m_decoder = std::make_unique<TLZ77Decoder>(Z_PARTIAL_FLUSH);
-    m_decoder->DecodeInit();
-
-    bool imageRead = false;
-    ReadChunkHeader();
-    for (;;) {
-      bool skip = false;
-      if (ChunkIs(kIDAT) && !imageRead) {
-        Report(TProgressStage::psEnding, 0, false, "");
-        DecodeImageData();
-        imageRead = true;
-        skip = true;  // the chunk that follows the image data
-      } else if (imageRead && (ChunkIs(kIDAT) || ChunkIs(kPLTE))) {
-        throw EInvalidGraphic(graphic_text::kCriticalChunk);
-      } else if (ChunkIs(kPLTE)) {
-        ReadPalette();
-      } else if (ChunkIs(kGAMA)) {
-        ReadGamma();
-      } else if (ChunkIs(kBKGD)) {
-        ReadBackgroundChunk();
-      } else if (ChunkIs(kTRNS)) {
-        ReadTransparencyChunk();
-      } else {
-        skip = true;
-      }
-      if (skip) {
-        SkipChunk();
-        if (ChunkIs(kIEND)) break;
-        if (!ChunkIsAncillary()) throw EInvalidGraphic(graphic_text::kCriticalChunk);
-      }
-      ReadChunkHeader();
-    }
-    // A picture without image data is as incomplete as one whose data stops early.
-    if (!imageRead) throw EInvalidGraphic(graphic_text::kCompressionError);
-  } catch (...) {
+  // However the reading ends, the decoder and the chunk data go and the observer hears the end.
+  const win::ScopeGuard ending([this] {
     m_decoder.reset();
     m_rawBuffer = {};
     Report(TProgressStage::psEnding, 0, false, "");
-    throw;
+  });
+  ReadChunkData();
+  const std::uint8_t* h = m_rawBuffer.data();
+  m_header = Header{ReadBigEndian32(h), ReadBigEndian32(h + 4), h[8], PngColorType(h[9]), h[10], h[11], h[12]};
+  if (m_header.CompressionMethod != 0) throw EInvalidGraphic(graphic_text::kCompressionScheme);
+  m_decoder = std::make_unique<TLZ77Decoder>(Z_PARTIAL_FLUSH);
+  m_decoder->DecodeInit();
+
+  bool imageRead = false;
+  ReadChunkHeader();
+  for (;;) {
+    bool skip = false;
+    if (ChunkIs(kIDAT) && !imageRead) {
+      Report(TProgressStage::psEnding, 0, false, "");
+      DecodeImageData();
+      imageRead = true;
+      skip = true;  // the chunk that follows the image data
+    } else if (imageRead && (ChunkIs(kIDAT) || ChunkIs(kPLTE))) {
+      throw EInvalidGraphic(graphic_text::kCriticalChunk);
+    } else if (ChunkIs(kPLTE)) {
+      ReadPalette();
+    } else if (ChunkIs(kGAMA)) {
+      ReadGamma();
+    } else if (ChunkIs(kBKGD)) {
+      ReadBackgroundChunk();
+    } else if (ChunkIs(kTRNS)) {
+      ReadTransparencyChunk();
+    } else {
+      skip = true;
+    }
+    if (skip) {
+      SkipChunk();
+      if (ChunkIs(kIEND)) break;
+      if (!ChunkIsAncillary()) throw EInvalidGraphic(graphic_text::kCriticalChunk);
+    }
+    ReadChunkHeader();
   }
+  // A picture without image data is as incomplete as one whose data stops early.
+  if (!imageRead) throw EInvalidGraphic(graphic_text::kCompressionError);
   EndDecoder();
-  m_rawBuffer = {};
-  Report(TProgressStage::psEnding, 0, false, "");
 }
 
 void PngReader::EndDecoder() {
@@ -202,8 +207,8 @@ void PngReader::EndDecoder() {
 void PngReader::ReadPalette() {
   if (m_chunkLength % 3 != 0) throw EInvalidGraphic(graphic_text::kInvalidPalette);
   ReadChunkData();
-  if (m_header.ColorType != 3) return;
-  m_bytesPerPixel = SetupPngColorDepth(3, m_header.BitDepth);
+  if (m_header.ColorType != PngColorType::Indexed) return;
+  m_bytesPerPixel = SetupPngColorDepth(PngColorType::Indexed, m_header.BitDepth);
   m_palette = m_colors.CreateColorPalette(m_rawBuffer.data(), int(m_chunkLength / 3), false);
   m_hasPalette = true;
 }
@@ -221,15 +226,15 @@ void PngReader::ReadBackgroundChunk() {
   const std::uint8_t* d = m_rawBuffer.data();
   const std::size_t size = m_rawBuffer.size();
   switch (m_header.ColorType) {
-    case 0:
-    case 4:
+    case PngColorType::Gray:
+    case PngColorType::GrayAlpha:
       if (size >= 2) {
         const win::COLORREF level = GreyLevel(ReadBigEndian16(d), m_header.BitDepth);
         m_backgroundColorValue = level | level << 8 | level << 16;
       }
       break;
-    case 2:
-    case 6:
+    case PngColorType::RGB:
+    case PngColorType::RGBA:
       if (size >= 6)
         m_backgroundColorValue = win::RGB(ColourLevel(ReadBigEndian16(d), m_header.BitDepth),
                                           ColourLevel(ReadBigEndian16(d + 2), m_header.BitDepth),
@@ -249,17 +254,25 @@ void PngReader::ReadTransparencyChunk() {
   ReadChunkData();
   const std::uint8_t* d = m_rawBuffer.data();
   const std::size_t size = m_rawBuffer.size();
-  if (m_header.ColorType == 0 && size >= 2) {
+  if (m_header.ColorType == PngColorType::Gray && size >= 2) {
     const win::COLORREF level = GreyLevel(ReadBigEndian16(d), m_header.BitDepth);
     m_transparentColorValue = level | level << 8 | level << 16;
-  } else if (m_header.ColorType == 2 && size >= 6) {
+  } else if (m_header.ColorType == PngColorType::RGB && size >= 6) {
     m_transparentColorValue = win::RGB(ColourLevel(ReadBigEndian16(d), m_header.BitDepth),
                                        ColourLevel(ReadBigEndian16(d + 2), m_header.BitDepth),
                                        ColourLevel(ReadBigEndian16(d + 4), m_header.BitDepth));
   }
 }
 
-int PngReader::SetupPngColorDepth(int colorType, int bitDepth) {
+// The tRNS sample names a colour of the file; the pixels it must match have been through the gamma
+// table by now.
+win::COLORREF PngReader::KeyAsDecoded() const {
+  const win::COLORREF key = m_transparentColorValue;
+  return win::RGB(m_colors.Component8(win::GetRValue(key)), m_colors.Component8(win::GetGValue(key)),
+                  m_colors.Component8(win::GetBValue(key)));
+}
+
+int PngReader::SetupPngColorDepth(PngColorType colorType, int bitDepth) {
   auto accepted = [&](std::initializer_list<int> depths) {
     for (int d : depths)
       if (d == bitDepth) return;
@@ -276,30 +289,30 @@ int PngReader::SetupPngColorDepth(int colorType, int bitDepth) {
   int bytesPerPixel = 0;
   bool greyPalette = false;
   switch (colorType) {
-    case 0:
+    case PngColorType::Gray:
       accepted({1, 2, 4, 8, 16});
       configure(PixelScheme::Gray, 1, PixelScheme::Gray, 1, bitDepth == 2 ? 4 : bitDepth == 16 ? 8 : bitDepth);
       greyPalette = true;
       bytesPerPixel = (bitDepth + 7) / 8;
       break;
-    case 2:
+    case PngColorType::RGB:
       accepted({8, 16});
       configure(PixelScheme::RGB, 3, PixelScheme::BGR, 3, 8);
       bytesPerPixel = bitDepth * 3 / 8;
       break;
-    case 3:
+    case PngColorType::Indexed:
       accepted({1, 2, 4, 8});
       configure(PixelScheme::Indexed, 1, PixelScheme::Indexed, 1, bitDepth == 2 ? 4 : bitDepth);
       bytesPerPixel = 1;
       break;
-    case 4:
+    case PngColorType::GrayAlpha:
       accepted({8, 16});
       // One sample: the grey converter steps over the alpha sample by the scheme, not the count.
       configure(PixelScheme::GrayAlpha, 1, PixelScheme::Indexed, 1, 8);
       greyPalette = true;
       bytesPerPixel = bitDepth * 2 / 8;
       break;
-    case 6:
+    case PngColorType::RGBA:
       accepted({8, 16});
       configure(PixelScheme::RGBA, 4, PixelScheme::BGRA, 4, 8);
       bytesPerPixel = bitDepth * 4 / 8;
@@ -346,34 +359,30 @@ void PngReader::DecodeImageData() {
   }
   const int width = int(m_header.Width), height = int(m_header.Height);
   m_target.SetSize(width, height);
-  if (m_transparentColorValue != win::COLORREF(cl::clNone)) m_target.SetTransparentColor(m_transparentColorValue);
+  if (m_transparentColorValue != win::COLORREF(cl::clNone)) m_target.SetTransparentColor(KeyAsDecoded());
 
   const std::uint64_t sampleFactor = m_header.BitDepth == 16 ? m_bytesPerPixel / 2 : m_bytesPerPixel;
   const std::size_t rowSize = std::size_t((std::uint64_t(width) * m_header.BitDepth + 7) / 8 * sampleFactor + 1);
   m_rows[0].assign(rowSize, 0);
   m_rows[1].assign(rowSize, 0);
   m_current = 0;
-  try {
-    if (m_header.InterlaceMethod == 1) DecodeInterlaced();
-    else DecodeSequential(rowSize);
-    while (ChunkIs(kIDAT)) {
-      ReadChunkData();
-      ReadChunkHeader();
-    }
-  } catch (...) {
+  const win::ScopeGuard dropRows([this] {
     m_rows[0] = {};
     m_rows[1] = {};
-    throw;
+  });
+  if (m_header.InterlaceMethod == 1) DecodeInterlaced();
+  else DecodeSequential(rowSize);
+  while (ChunkIs(kIDAT)) {
+    ReadChunkData();
+    ReadChunkHeader();
   }
-  m_rows[0] = {};
-  m_rows[1] = {};
 }
 
 void PngReader::DecodeRow(std::size_t size, int y, std::uint8_t mask) {
   std::uint8_t* row = m_rows[m_current].data();
   const std::uint8_t* prior = m_rows[m_current ^ 1].data();
   InflateRowBytes(row, size);
-  UnfilterRow(row[0], row + 1, prior + 1, m_bytesPerPixel, size - 1);
+  UnfilterRow(PngFilterType(row[0]), row + 1, prior + 1, m_bytesPerPixel, size - 1);
   m_colors.ConvertRow(row + 1, m_target.ScanLine(y), int(m_header.Width), mask);
   m_current ^= 1;
 }
@@ -381,20 +390,17 @@ void PngReader::DecodeRow(std::size_t size, int y, std::uint8_t mask) {
 void PngReader::DecodeSequential(std::size_t rowSize) {
   const int height = int(m_header.Height);
   int y = 0;
-  try {
-    for (; y < height; ++y) {
-      DecodeRow(rowSize, y, 0xFF);
-      if (m_progress) {
-        Report(TProgressStage::psRunning, MulDivRounded(y, 100, height), true, "");
-        m_progressRect.top += 1;
-        m_progressRect.bottom += 1;
-      }
+  // The rows not reached show the background, as if the bitmap had been filled first.
+  win::DismissableScopeGuard fillRest([&] { m_target.FillRows(y, height, m_backgroundColorValue); });
+  for (; y < height; ++y) {
+    DecodeRow(rowSize, y, 0xFF);
+    if (m_progress) {
+      Report(TProgressStage::psRunning, MulDivRounded(y, 100, height), true, "");
+      m_progressRect.top += 1;
+      m_progressRect.bottom += 1;
     }
-  } catch (...) {
-    // The rows not reached show the background, as if the bitmap had been filled first.
-    m_target.FillRows(y, height, m_backgroundColorValue);
-    throw;
   }
+  fillRest.Dismiss();
 }
 
 void PngReader::DecodeInterlaced() {
@@ -446,3 +452,5 @@ void PngReader::InflateRowBytes(std::uint8_t* buffer, std::size_t count) {
     count -= produced;
   }
 }
+
+}  // namespace skin

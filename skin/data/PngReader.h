@@ -10,8 +10,11 @@
 
 #include "classlib/graphics/Graphic.h"
 #include "skin/data/ColorManager.h"
+#include "skin/data/PngFormat.h"
 #include "skin/data/PngInput.h"
 #include "skin/data/PngTarget.h"
+
+namespace skin {
 
 class TLZ77Decoder;
 
@@ -37,9 +40,8 @@ struct PngImageProperties {
   std::uint8_t FilterMethod = 0;
 };
 
-using cl::TProgressStage;
-using ProgressHandler =
-    std::function<void(TProgressStage stage, int percent, bool redraw, const win::RECT& rect, const std::string& message)>;
+using ProgressHandler = std::function<void(cl::TProgressStage stage, int percent, bool redraw, const win::RECT& rect,
+                                           const std::string& message)>;
 
 class PngReader {
  public:
@@ -55,7 +57,9 @@ class PngReader {
  private:
   struct Header {
     std::uint32_t Width, Height;
-    std::uint8_t BitDepth, ColorType, CompressionMethod, FilterMethod, InterlaceMethod;
+    std::uint8_t BitDepth;
+    PngColorType ColorType;
+    std::uint8_t CompressionMethod, FilterMethod, InterlaceMethod;
   };
 
   bool ReadPngHeader();
@@ -68,14 +72,15 @@ class PngReader {
   void ReadGamma();
   void ReadBackgroundChunk();
   void ReadTransparencyChunk();
-  int SetupPngColorDepth(int colorType, int bitDepth);
+  win::COLORREF KeyAsDecoded() const;
+  int SetupPngColorDepth(PngColorType colorType, int bitDepth);
   void DecodeImageData();
   void DecodeSequential(std::size_t rowSize);
   void DecodeInterlaced();
   void DecodeRow(std::size_t size, int y, std::uint8_t mask);
   void InflateRowBytes(std::uint8_t* buffer, std::size_t count);
   std::uint64_t ImageDataBytes() const;
-  void Report(TProgressStage stage, int percent, bool redraw, const char* message);
+  void Report(cl::TProgressStage stage, int percent, bool redraw, const char* message);
   void EndDecoder();
 
   PngInput& m_stream;
@@ -104,3 +109,5 @@ class PngReader {
   std::vector<std::uint8_t> m_rows[2];
   int m_current = 0;
 };
+
+}  // namespace skin

@@ -1,5 +1,7 @@
 #include "skin/data/PngRowFilter.h"
 
+namespace skin {
+
 namespace {
 
 // The loops are written per filter distance so that the compiler keeps the left neighbour in a
@@ -40,19 +42,19 @@ void UnfilterPaeth(std::uint8_t* row, const std::uint8_t* prior, std::size_t cou
 }
 
 template <int kBpp>
-void Unfilter(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* prior, std::size_t count) {
+void Unfilter(PngFilterType filter, std::uint8_t* row, const std::uint8_t* prior, std::size_t count) {
   switch (filter) {
-    case 1: UnfilterSub<kBpp>(row, count); break;
-    case 2: UnfilterUp(row, prior, count); break;
-    case 3: UnfilterAverage<kBpp>(row, prior, count); break;
-    case 4: UnfilterPaeth<kBpp>(row, prior, count); break;
+    case PngFilterType::Sub: UnfilterSub<kBpp>(row, count); break;
+    case PngFilterType::Up: UnfilterUp(row, prior, count); break;
+    case PngFilterType::Average: UnfilterAverage<kBpp>(row, prior, count); break;
+    case PngFilterType::Paeth: UnfilterPaeth<kBpp>(row, prior, count); break;
     default: break;
   }
 }
 
 }  // namespace
 
-void UnfilterRow(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* prior, int bytesPerPixel,
+void UnfilterRow(PngFilterType filter, std::uint8_t* row, const std::uint8_t* prior, int bytesPerPixel,
                  std::size_t count) {
   switch (bytesPerPixel) {
     case 1: Unfilter<1>(filter, row, prior, count); break;
@@ -63,3 +65,5 @@ void UnfilterRow(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* pri
     default: Unfilter<8>(filter, row, prior, count); break;
   }
 }
+
+}  // namespace skin

@@ -3,9 +3,13 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "skin/data/PngFormat.h"
+
+namespace skin {
+
 // Reconstructs Count bytes of Row in place from the row above (Prior, zeros for the first row);
-// BytesPerPixel is the filter distance. Filter types above 4 leave the row as inflated.
-void UnfilterRow(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* prior, int bytesPerPixel,
+// BytesPerPixel is the filter distance. Unknown filter types leave the row as inflated.
+void UnfilterRow(PngFilterType filter, std::uint8_t* row, const std::uint8_t* prior, int bytesPerPixel,
                  std::size_t count);
 
 // The Paeth predictor; ties go to A, then B.
@@ -27,3 +31,5 @@ inline constexpr Adam7Pass kAdam7Passes[7] = {
     {0, 8, 0, 8, 0x80}, {0, 8, 4, 8, 0x08}, {4, 8, 0, 4, 0x88}, {0, 4, 2, 4, 0x22},
     {2, 4, 0, 2, 0xAA}, {0, 2, 1, 2, 0x55}, {1, 2, 0, 1, 0xFF},
 };
+
+}  // namespace skin

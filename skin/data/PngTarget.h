@@ -7,7 +7,7 @@
 #include "classlib/graphics/PixelFormat.h"
 #include "platform/Types.h"
 
-using cl::TPixelFormat;
+namespace skin {
 
 struct PaletteEntry {
   std::uint8_t Red = 0;
@@ -18,15 +18,15 @@ struct PaletteEntry {
 using Palette = std::vector<PaletteEntry>;
 
 // Bits one pixel takes in a scan line of the format; 0 for formats without a fixed layout.
-int BitsPerPixelOf(TPixelFormat format);
+int BitsPerPixelOf(cl::TPixelFormat format);
 
 class PngTarget {
  public:
   virtual ~PngTarget() = default;
   // Drops the image: no size, device-dependent format, no palette, not transparent.
   virtual void Clear() = 0;
-  virtual TPixelFormat PixelFormat() const = 0;
-  virtual void SetPixelFormat(TPixelFormat format) = 0;
+  virtual cl::TPixelFormat PixelFormat() const = 0;
+  virtual void SetPixelFormat(cl::TPixelFormat format) = 0;
   virtual void SetPalette(Palette palette) = 0;
   // Allocates the scan lines; their contents are undefined until written or filled.
   virtual void SetSize(int width, int height) = 0;
@@ -36,3 +36,5 @@ class PngTarget {
   virtual void FillRows(int first, int last, win::COLORREF colour) = 0;
   virtual void SetTransparentColor(win::COLORREF colour) = 0;
 };
+
+}  // namespace skin

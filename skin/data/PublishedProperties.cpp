@@ -5,6 +5,8 @@
 
 #include "classlib/TypInfo.h"
 
+namespace skin {
+
 namespace {
 
 std::vector<std::string> SplitElements(const std::string& text) {
@@ -64,3 +66,5 @@ void ChangeSetProperty(cl::TObject* Obj, const std::string& Name, const std::str
     elements.erase(found);
   cl::SetSetProp(Obj, p, JoinElements(elements));
 }
+
+}  // namespace skin

@@ -8,6 +8,8 @@ namespace cl {
 class TObject;
 }
 
+namespace skin {
+
 bool HasProperty(const cl::TObject* Obj, const std::string& Name);
 // nullptr when there is no such object property.
 cl::TObject* GetObjectProperty(const cl::TObject* Obj, const std::string& Name);
@@ -21,3 +23,5 @@ bool SetPropertyContains(const cl::TObject* Obj, const std::string& Name, const 
 // Adds or removes one element of a set property, through the set's text; a set that already is as
 // asked, or a name that is no element of a set the property has, changes nothing.
 void ChangeSetProperty(cl::TObject* Obj, const std::string& Name, const std::string& Element, bool Include);
+
+}  // namespace skin

@@ -7,6 +7,8 @@
 #include "skin/data/LoadedSkin.h"
 #include "skin/paint/ColorMath.h"
 
+namespace skin {
+
 namespace {
 
 using ColourChange = std::function<cl::TColor(cl::TColor)>;
@@ -66,3 +68,5 @@ void RecolourBySaturation(TsLoadedSkin& Skin, int Saturation) {
   const int percent = (-Saturation) % 101;  // the remainder takes the dividend's sign
   Recolour(Skin, [percent](cl::TColor c) { return AdjustColorSaturation(c, percent); });
 }
+
+}  // namespace skin

@@ -2,6 +2,8 @@
 // Number and rectangle helpers shared by the skin painters and adapters.
 #include "platform/Types.h"
 
+namespace skin {
+
 constexpr int ClampByte(int V) { return V < 0 ? 0 : (V > 255 ? 255 : V); }
 constexpr int IntMax(int A, int B) { return A > B ? A : B; }
 constexpr int IntMin(int A, int B) { return A < B ? A : B; }
@@ -21,3 +23,5 @@ constexpr bool RectsOverlap(const win::RECT& R1, const win::RECT& R2) {
   if (R2.bottom <= R1.top || R2.right <= R1.left || R2.left >= R1.right || R2.top >= R1.bottom) return false;
   return R2.right > R2.left && R2.bottom > R2.top;
 }
+
+}  // namespace skin

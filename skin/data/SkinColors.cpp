@@ -3,6 +3,8 @@
 #include "platform/gdi/SysColors.h"
 #include "skin/data/LoadedSkin.h"
 
+namespace skin {
+
 namespace {
 
 constexpr cl::TColor SystemColorFlag = static_cast<cl::TColor>(0x80000000u);
@@ -62,3 +64,5 @@ cl::TColor GetSelectionTextColor(const TsLoadedSkin& Skin) {
   if (IsPlainSelection(text) || text == 0) return clHighlightText;
   return SkinColorToRGB(text);
 }
+
+}  // namespace skin

@@ -5,11 +5,14 @@
 
 #include "platform/Types.h"
 
+namespace skin {
+
 // Registered at start-up and then pinned to $A100, so that every module agrees on one number
 // whatever the registration returned. Senders and receivers always read this variable.
 extern win::UINT SM_ALPHACMD;
 inline constexpr win::UINT SkinCommandMessageNumber = 0xA100;
 inline constexpr const char* SkinCommandMessageName = "SM_ALPHACMD";
+void InitSkinCommandMessage();
 
 inline constexpr win::WORD CmdSetNewSkin = 1;
 inline constexpr win::WORD CmdRemoveSkin = 2;
@@ -58,3 +61,5 @@ constexpr win::WORD SkinCommandArg(win::WPARAM WParam) { return win::LOWORD(WPar
 
 // True for a message that carries a skin command (compares with the variable, never the literal).
 inline bool IsSkinCommand(win::UINT Msg) { return Msg == SM_ALPHACMD; }
+
+}  // namespace skin

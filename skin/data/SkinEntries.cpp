@@ -1,5 +1,6 @@
 #include "skin/data/SkinEntries.h"
 
+#include "classlib/Exceptions.h"
 #include "classlib/MemIniFile.h"
 #include "classlib/StringList.h"
 #include "classlib/SysUtils.h"
@@ -10,22 +11,13 @@
 #include "skin/data/RectUtils.h"
 #include "skin/data/WordUtils.h"
 
+namespace skin {
+
 namespace {
 
-struct Malformed {};
+int Number(const std::string& text) { return cl::StrToInt(text); }
 
-int Number(const std::string& text) {
-  const auto v = cl::TryStrToInt(text);
-  if (!v) throw Malformed{};
-  return *v;
-}
-
-std::uint16_t Word16(int v) {
-  if (v < 0 || v > 0xFFFF) throw Malformed{};
-  return static_cast<std::uint16_t>(v);
-}
-
-std::uint16_t Field16(const std::string& value, int pos, int len) { return Word16(Number(Copy(value, pos, len))); }
+std::uint16_t Field16(const std::string& value, int pos, int len) { return MaskField(Number(Copy(value, pos, len))); }
 
 void FixedRect(const std::string& v, TsMaskData& m) {
   m.R = {Number(Copy(v, 2, 4)), Number(Copy(v, 7, 4)), Number(Copy(v, 12, 4)), Number(Copy(v, 17, 4))};
@@ -62,13 +54,13 @@ TsSkinEntry ParseFixed(const std::string& v) {
       m.MaskType = Field16(v, 44, 1);
       m.DrawMode = Field16(v, 46, 1);
       m.BorderWidth = Field16(v, 48, 1);
-      if (!ApplyDefaultMargins(m)) throw Malformed{};
+      ApplyDefaultMargins(m);
       break;
   }
   return e;
 }
 
-TsSkinEntry ParsePictureFile(const std::string& v) {
+std::optional<TsSkinEntry> ParsePictureFile(const std::string& v) {
   const auto bang = CharSet("!");
   TsSkinEntry e;
   e.Kind = TsEntryKind::PictureFile;
@@ -76,18 +68,18 @@ TsSkinEntry ParsePictureFile(const std::string& v) {
   // The extension test is case-sensitive: other names are no pictures.
   if (e.FileName.find(".BMP") != std::string::npos) e.IsPng = false;
   else if (e.FileName.find(".PNG") != std::string::npos) e.IsPng = true;
-  else throw Malformed{};
+  else return std::nullopt;
   auto& m = e.Mask;
-  m.ImageCount = Word16(Number(ExtractWordAt(2, v, bang)));
-  m.MaskType = Word16(Number(ExtractWordAt(3, v, bang)));
-  m.ImgType = static_cast<TacImgType>(IntMin(Word16(Number(ExtractWordAt(4, v, bang))), itisaGlow));
+  m.ImageCount = MaskField(Number(ExtractWordAt(2, v, bang)));
+  m.MaskType = MaskField(Number(ExtractWordAt(3, v, bang)));
+  m.ImgType = static_cast<TacImgType>(IntMin(MaskField(Number(ExtractWordAt(4, v, bang))), itisaGlow));
   m.DrawMode = 4;
   e.MarginsGiven = CountWords(v, bang) > 4;
   if (e.MarginsGiven) {
-    m.WL = Word16(Number(ExtractWordAt(5, v, bang)));
-    m.WT = Word16(Number(ExtractWordAt(6, v, bang)));
-    m.WR = Word16(Number(ExtractWordAt(7, v, bang)));
-    m.WB = Word16(Number(ExtractWordAt(8, v, bang)));
+    m.WL = MaskField(Number(ExtractWordAt(5, v, bang)));
+    m.WT = MaskField(Number(ExtractWordAt(6, v, bang)));
+    m.WR = MaskField(Number(ExtractWordAt(7, v, bang)));
+    m.WB = MaskField(Number(ExtractWordAt(8, v, bang)));
   }
   return e;
 }
@@ -104,57 +96,59 @@ TsSkinEntry ParseRectangle(const std::string& v) {
          Number(ExtractWordAt(3, rect, inner)), Number(ExtractWordAt(4, rect, inner))};
   const std::string settings = ExtractWordAt(3, v, outer);
   const int words = CountWords(settings, inner);
-  m.ImageCount = Word16(IntMax(Number(ExtractWordAt(1, settings, inner)), 1));
-  m.MaskType = Word16(IntMax(Number(ExtractWordAt(2, settings, inner)), 0));
-  m.BorderWidth = words >= 3 ? Word16(IntMax(Number(ExtractWordAt(3, settings, inner)), 0)) : 0;
-  m.DrawMode = words >= 4 ? Word16(Number(ExtractWordAt(4, settings, inner))) : 1;
-  if (!ApplyDefaultMargins(m)) throw Malformed{};
+  m.ImageCount = MaskField(IntMax(Number(ExtractWordAt(1, settings, inner)), 1));
+  m.MaskType = MaskField(IntMax(Number(ExtractWordAt(2, settings, inner)), 0));
+  m.BorderWidth = words >= 3 ? MaskField(IntMax(Number(ExtractWordAt(3, settings, inner)), 0)) : 0;
+  m.DrawMode = words >= 4 ? MaskField(Number(ExtractWordAt(4, settings, inner))) : 1;
+  ApplyDefaultMargins(m);
+  return e;
+}
+
+// The kinds that need no leading character: a "#" rectangle (when Rectangles) or a bitmap of its own.
+std::optional<TsSkinEntry> ParseRectangleOrBitmap(const std::string& Value, bool Rectangles) {
+  if (Rectangles && Value != "#" && Value.find('#') != std::string::npos) return ParseRectangle(Value);
+  const std::string upper = cl::AnsiUpperCase(Value);
+  if (upper.find(".BMP") == std::string::npos) return std::nullopt;
+  TsSkinEntry e;
+  e.Kind = TsEntryKind::OwnBitmap;
+  e.UpperCaseNames = true;
+  e.FileName = upper;
+  e.Mask.ImgType = itisaBorder;
+  e.Mask.ImageCount = 3;
+  e.Mask.MaskType = 1;
   return e;
 }
 
 }  // namespace
 
-bool ApplyDefaultMargins(TsMaskData& m) {
-  if (m.WL + m.WT + m.WR + m.WB != 0) return true;
+std::uint16_t MaskField(int Value) {
+  if (Value < 0 || Value > 0xFFFF) throw cl::ERangeError();
+  return static_cast<std::uint16_t>(Value);
+}
+
+void ApplyDefaultMargins(TsMaskData& m) {
+  if (m.WL + m.WT + m.WR + m.WB != 0) return;
   if (m.BorderWidth != 0) {
     m.WL = m.WT = m.WR = m.WB = m.BorderWidth;
-    return true;
+    return;
   }
-  const int horizontal = Third(RectWidth(m.R), m.ImageCount);
-  const int vertical = Third(RectHeight(m.R), m.MaskType + 1);
-  if (horizontal < 0 || horizontal > 0xFFFF || vertical < 0 || vertical > 0xFFFF) return false;
-  m.WL = m.WR = static_cast<std::uint16_t>(horizontal);
-  m.WT = m.WB = static_cast<std::uint16_t>(vertical);
-  return true;
+  m.WL = m.WR = MaskField(Third(RectWidth(m.R), m.ImageCount));
+  m.WT = m.WB = MaskField(Third(RectHeight(m.R), m.MaskType + 1));
 }
 
 std::optional<TsSkinEntry> ParseSkinEntry(const std::string& Value) {
   if (Value.empty()) return std::nullopt;
-  try {
-    switch (Value[0]) {
-      case '~':
-      case '@':
-      case '^':
-        return ParseFixed(Value);
-      case '!':
-        return ParsePictureFile(Value);
-      default:
-        break;
-    }
-    if (Value != "#" && Value.find('#') != std::string::npos) return ParseRectangle(Value);
-    const std::string upper = cl::AnsiUpperCase(Value);
-    if (upper.find(".BMP") == std::string::npos) return std::nullopt;
-    TsSkinEntry e;
-    e.Kind = TsEntryKind::OwnBitmap;
-    e.UpperCaseNames = true;
-    e.FileName = upper;
-    e.Mask.ImgType = itisaBorder;
-    e.Mask.ImageCount = 3;
-    e.Mask.MaskType = 1;
-    return e;
-  } catch (const Malformed&) {
-    return std::nullopt;
+  switch (Value[0]) {
+    case '~':
+    case '@':
+    case '^':
+      return ParseFixed(Value);
+    case '!':
+      return ParsePictureFile(Value);
+    default:
+      break;
   }
+  return ParseRectangleOrBitmap(Value, true);
 }
 
 namespace {
@@ -169,8 +163,8 @@ bool LoadOwnBitmap(const TsPictureSource& source, TsSkinEntry& e) {
   if (e.Kind == TsEntryKind::OwnBitmap) {
     m.WL = m.WR = static_cast<std::uint16_t>(bmp->Width() / 9);
     m.WT = m.WB = static_cast<std::uint16_t>(bmp->Height() / 6);
-  } else if (!e.MarginsGiven && !ApplyDefaultMargins(m)) {
-    return false;
+  } else if (!e.MarginsGiven) {
+    ApplyDefaultMargins(m);
   }
   m.Bmp = std::move(bmp);
   return true;
@@ -271,8 +265,9 @@ void LoadCommonSectionEntries(const std::vector<std::string>& CommonSections, co
     for (int k = 0; k < keys.Count(); ++k) {
       const std::string key = keys.Strings(k);
       const std::string value = ini.ReadString(section, key, "-");
-      auto entry = ParseSkinEntry(value);
-      if (entry && entry->Kind == TsEntryKind::Rectangle && hasMaster) {
+      // The fixed-position and picture-file kinds belong to a skin's own text only.
+      auto entry = ParseRectangleOrBitmap(value, hasMaster);
+      if (entry && entry->Kind == TsEntryKind::Rectangle) {
         AppendMask(Skin, *entry, section, key, Manager);
       } else if (entry && entry->Kind == TsEntryKind::OwnBitmap) {
         // Sized like the same entry of the skin's own text, so that painters never divide by zero.
@@ -283,3 +278,5 @@ void LoadCommonSectionEntries(const std::vector<std::string>& CommonSections, co
     }
   }
 }
+
+}  // namespace skin

@@ -2,12 +2,19 @@
 // Picture entries of the options text. A value names a rectangle of the master bitmap (fixed-position
 // "~" texture, "@" glyph, "^" border, or the free "#" form) or a picture file of its own ("!" entries
 // and plain bitmap names). Parsing is separate from loading so that it can be checked on its own.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "skin/data/SkinPictures.h"
 #include "skin/data/sMaskData.h"
+
+namespace cl {
+class TMemIniFile;
+}
+
+namespace skin {
 
 enum class TsEntryKind {
   Texture,      // "~"
@@ -27,23 +34,23 @@ struct TsSkinEntry {
   bool UpperCaseNames = false;
 };
 
-// nullopt for a value that is no picture entry, and for a malformed one (a number that is not a
-// number, a count or width beyond 16 bits): such an entry is skipped like a missing picture.
+// nullopt for a value that is no picture entry. A number field that is not a number raises the class
+// library's EConvertError, a count or width outside 16 bits its ERangeError: either ends the load.
 std::optional<TsSkinEntry> ParseSkinEntry(const std::string& Value);
 
-// Margins of a mask whose four widths are all 0: the common border width when it has one, else a
-// third of one image each way. An image count of 0 counts as 1. False when they do not fit 16 bits.
-bool ApplyDefaultMargins(TsMaskData& Mask);
+// A number for one of a mask's 16-bit fields; the class library's ERangeError when it does not fit.
+std::uint16_t MaskField(int Value);
 
-namespace cl {
-class TMemIniFile;
-}
+// Margins of a mask whose four widths are all 0: the common border width when it has one, else a
+// third of one image each way. An image count of 0 counts as 1. ERangeError when they do not fit.
+void ApplyDefaultMargins(TsMaskData& Mask);
+
 struct TsLoadedSkin;
 
 // Loads the master bitmap named by GLOBALINFO's MASTERBITMAP, then appends one mask per picture entry
 // of the options text, sections and keys in text order: rectangles of the master bitmap ("~", "@",
-// "^" and "#") and bitmaps of their own ("!" and plain ".BMP" names). Malformed entries and missing
-// pictures are skipped.
+// "^" and "#") and bitmaps of their own ("!" and plain ".BMP" names). Missing pictures are skipped;
+// a malformed number raises as ParseSkinEntry does.
 void LoadSkinEntries(const cl::TMemIniFile& Ini, const TsPictureSource& Source, TsSkinManager* Manager,
                      TsLoadedSkin& Skin);
 
@@ -60,3 +67,5 @@ void LoadSkinPatterns(const cl::TMemIniFile& Ini, const TsPictureSource& Source,
 // patterns), both from the skin folder, never from a packed skin.
 void LoadCommonSectionEntries(const std::vector<std::string>& CommonSections, const std::string& SkinPath,
                               TsSkinManager* Manager, TsLoadedSkin& Skin);
+
+}  // namespace skin

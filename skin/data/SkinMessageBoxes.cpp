@@ -3,6 +3,8 @@
 #include "classlib/dialogs/Dialogs.h"
 #include "classlib/forms/Application.h"
 
+namespace skin {
+
 int MessageBoxLeft = -1;
 int MessageBoxTop = -1;
 
@@ -68,3 +70,5 @@ int ShowSkinMessageBox(const std::string& Msg, MessageKind Kind, MessageButtons 
 void ShowWarning(const std::string& Msg) { ShowSkinMessageBox(Msg, MessageKind::Warning, MessageButton::OK, 0); }
 
 void ShowError(const std::string& Msg) { ShowSkinMessageBox(Msg, MessageKind::Error, MessageButton::OK, 0); }
+
+}  // namespace skin

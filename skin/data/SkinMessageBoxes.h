@@ -7,6 +7,8 @@
 
 #include "platform/Types.h"
 
+namespace skin {
+
 enum class MessageKind : std::uint8_t { Warning, Error, Information, Confirmation, Custom };
 
 // A set of buttons; bits outside these are ignored.
@@ -39,3 +41,5 @@ int ShowSkinMessageBoxAt(const std::string& Caption, const std::string& Msg, Mes
 
 void ShowWarning(const std::string& Msg);
 void ShowError(const std::string& Msg);
+
+}  // namespace skin

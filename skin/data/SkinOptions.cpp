@@ -6,6 +6,9 @@
 #include "classlib/StringList.h"
 #include "classlib/SysUtils.h"
 #include "skin/data/SkinColors.h"
+#include "skin/paint/Gradients.h"
+
+namespace skin {
 
 namespace {
 
@@ -46,15 +49,8 @@ int ReadInheritedInteger(const cl::TMemIniFile& Ini, const std::string& Section,
 
 void ReadGlobalInfo(const cl::TMemIniFile& Ini, TsSkinData& d) {
   const std::string g = "GLOBALINFO";
-  const char separator = cl::DecimalSeparator;
-  cl::DecimalSeparator = '.';
-  try {
-    d.Version = Ini.ReadFloat(g, "VERSION", 0);
-  } catch (...) {
-    cl::DecimalSeparator = separator;
-    throw;
-  }
-  cl::DecimalSeparator = separator;
+  // A skin file writes its version with a point, whatever the user's separator.
+  d.Version = Ini.ReadFloat(g, "VERSION", 0, cl::TFormatSettings{'.'});
   d.Author = Ini.ReadString(g, "AUTHOR", "");
   d.Description = Ini.ReadString(g, "DESCRIPTION", "");
   d.Shadow1Color = Ini.ReadInteger(g, "SHADOW1COLOR", 0);
@@ -100,6 +96,7 @@ TsGeneralDataArray ReadSectionRecords(const cl::TMemIniFile& Ini) {
     g.Transparency = integer("TRANSPARENCY", 0);
     g.GradientPercent = integer("GRADIENTPERCENT", 0);
     g.GradientData = ReadInheritedString(Ini, s, "GRADIENTDATA", " ");
+    ParseSectionGradient(g.GradientData, g.GradientArray);
     g.ImagePercent = integer("IMAGEPERCENT", 0);
     g.ShowFocus = boolean("SHOWFOCUS");
     g.FadingEnabled = boolean("FADINGENABLED");
@@ -108,6 +105,7 @@ TsGeneralDataArray ReadSectionRecords(const cl::TMemIniFile& Ini) {
     g.HotTransparency = integer("HOTTRANSPARENCY", 0);
     g.HotGradientPercent = integer("HOTGRADIENTPERCENT", 0);
     g.HotGradientData = ReadInheritedString(Ini, s, "HOTGRADIENTDATA", "");
+    ParseSectionGradient(g.HotGradientData, g.HotGradientArray);
     g.HotImagePercent = integer("HOTIMAGEPERCENT", 0);
     result.push_back(std::move(g));
   }
@@ -152,9 +150,11 @@ void MergeCommonSections(const TIniSections& Extra, TsGeneralDataArray& Sections
       const int v = ReadIniNumber(Extra, s, key, -1);
       if (v != -1) field = v;
     };
-    auto text = [&](const char* key, std::string& field) {
+    auto gradient = [&](const char* key, std::string& field, TsGradArray& points) {
       const std::string v = ReadIniValue(Extra, s, key, Absent);
-      if (v != Absent) field = v;
+      if (v == Absent) return;
+      field = v;
+      ParseSectionGradient(field, points);
     };
     auto flag = [&](const char* key, bool& field) {
       const std::string v = ReadIniValue(Extra, s, key, Absent);
@@ -180,15 +180,21 @@ void MergeCommonSections(const TIniSections& Extra, TsGeneralDataArray& Sections
     number("TRANSPARENCY", g.Transparency);
     number("GRADIENTPERCENT", g.GradientPercent);
     number("IMAGEPERCENT", g.ImagePercent);
-    text("GRADIENTDATA", g.GradientData);
+    gradient("GRADIENTDATA", g.GradientData, g.GradientArray);
     flag("SHOWFOCUS", g.ShowFocus);
     flag("FADINGENABLED", g.FadingEnabled);
     number("FADINGITERATIONS", g.FadingIterations);
     number("HOTCOLOR", g.HotColor);
     number("HOTTRANSPARENCY", g.HotTransparency);
     number("HOTGRADIENTPERCENT", g.HotGradientPercent);
-    text("HOTGRADIENTDATA", g.HotGradientData);
+    gradient("HOTGRADIENTDATA", g.HotGradientData, g.HotGradientArray);
     number("HOTIMAGEPERCENT", g.HotImagePercent);
     if (isNew) Sections.push_back(std::move(record));
   }
 }
+
+void ParseSectionGradient(const std::string& Data, TsGradArray& Points) {
+  if (Data != " ") ParseGradientData(Data, Points);
+}
+
+}  // namespace skin

@@ -11,6 +11,8 @@ namespace cl {
 class TMemIniFile;
 }
 
+namespace skin {
+
 // "?" and -1 stand for an absent value: the key is then looked up in the parent section. A chain that
 // comes back to a section it already passed (in any letter case) ends there.
 std::string ReadInheritedString(const cl::TMemIniFile& Ini, const std::string& Section, const std::string& Key,
@@ -34,3 +36,9 @@ std::vector<std::string> NormaliseCommonSections(const std::vector<std::string>&
 // Extra sections override the keys they give in a section of the same exact name, or are appended,
 // taking what they do not give from the section named by their PARENTCLASS.
 void MergeCommonSections(const TIniSections& Extra, TsGeneralDataArray& Sections);
+
+// A section's gradient text into its points, unless it is the one blank that stands for none.
+// Raises the class library's conversion or range error for a malformed text.
+void ParseSectionGradient(const std::string& Data, TsGradArray& Points);
+
+}  // namespace skin

@@ -8,6 +8,8 @@
 #include "skin/data/acSkinPack.h"
 #include "skin/data/sMaskData.h"
 
+namespace skin {
+
 namespace {
 
 // Bytes that someone else keeps, read in place.
@@ -51,10 +53,14 @@ std::shared_ptr<cl::TBitmap> LoadSkinBitmap(const TsPictureSource& Source, const
 std::shared_ptr<cl::TBitmap> LoadMasterBitmap(const TsPictureSource& Source, const std::string& Name) {
   auto bitmap = std::make_shared<cl::TBitmap>();
   if (const auto stream = Source.Open(Name)) bitmap->LoadFromStream(*stream);
-  bitmap->SetPixelFormat(cl::pf24bit);
-  bitmap->SetTransparentColor(TransparentKeyColor);
-  bitmap->SetTransparent(true);
+  FormatMasterBitmap(*bitmap);
   return bitmap;
+}
+
+void FormatMasterBitmap(cl::TBitmap& Bitmap) {
+  Bitmap.SetPixelFormat(cl::pf24bit);
+  Bitmap.SetTransparentColor(TransparentKeyColor);
+  Bitmap.SetTransparent(true);
 }
 
 std::shared_ptr<cl::TBitmap> LoadSkinPng(const TsPictureSource& Source, const std::string& Name) {
@@ -70,3 +76,5 @@ std::shared_ptr<cl::TBitmap> LoadSkinPng(const TsPictureSource& Source, const st
   ClearWhitePixels(bmp.get());
   return bmp;
 }
+
+}  // namespace skin

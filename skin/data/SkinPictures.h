@@ -9,6 +9,9 @@ namespace cl {
 class TBitmap;
 class TCustomMemoryStream;
 }  // namespace cl
+
+namespace skin {
+
 class TacSkinConvertor;
 
 class TsPictureSource {
@@ -35,3 +38,7 @@ std::shared_ptr<cl::TBitmap> LoadSkinPng(const TsPictureSource& Source, const st
 // The master bitmap: always a bitmap (empty when the name is empty or not found), 24 bits per pixel,
 // transparent with the key colour.
 std::shared_ptr<cl::TBitmap> LoadMasterBitmap(const TsPictureSource& Source, const std::string& Name);
+// What every master bitmap is, wherever its pixels came from.
+void FormatMasterBitmap(cl::TBitmap& Bitmap);
+
+}  // namespace skin

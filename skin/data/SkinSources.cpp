@@ -1,5 +1,7 @@
 #include "skin/data/SkinSources.h"
 
+#include <algorithm>
+
 #include "classlib/FileUtils.h"
 #include "platform/system/FileFind.h"
 #include "platform/system/KernelObjects.h"
@@ -9,7 +11,11 @@
 #include "skin/data/SkinEntries.h"
 #include "skin/data/Recolour.h"
 #include "skin/data/SkinOptions.h"
+#include "skin/data/StoredSkinFields.h"
+#include "skin/data/StoredSkins.h"
 #include "skin/data/acSkinPack.h"
+
+namespace skin {
 
 namespace {
 
@@ -30,10 +36,10 @@ void ReadPacked(std::span<const std::uint8_t> data, std::unique_ptr<TacSkinConve
   ini.SetStrings(lines);
 }
 
-void ReadRecords(const cl::TMemIniFile& ini, const TsSkinRequest& request, TsLoadedSkin& skin, TsSkinNotices& notices) {
-  ReadGlobalInfo(ini, skin.SkinData);
+// What follows the section records of any source: the version check, the extra sections, the
+// recolouring and the indexes.
+void CompleteRecords(const TsSkinRequest& request, TsLoadedSkin& skin, TsSkinNotices& notices) {
   if (skin.SkinData.Version > NewestSupportedSkinVersion) notices.Message(UnsupportedSkinVersionMessage);
-  skin.gd = ReadSectionRecords(ini);
   TIniSections extra;
   ParseIniSections(request.CommonSections, extra);
   MergeCommonSections(extra, skin.gd);
@@ -70,9 +76,10 @@ std::vector<std::string> ListSkinNames(const TsSkinRequest& Request, int Kind, s
   FirstName.clear();
   const std::string dir = ResolveSkinDirectory(Request.SkinDirectory, Request.ApplicationPath);
   cl::TStringList names;
-  for (const auto& stored : Request.StoredSkins) {
-    names.Add(stored.Name);
-    if (FirstName.empty()) FirstName = stored.Name;
+  for (int i = 0; Request.StoredSkins && i < Request.StoredSkins->Count(); ++i) {
+    const std::string& name = Request.StoredSkins->Items(i)->Name;
+    names.Add(name);
+    if (FirstName.empty()) FirstName = name;
   }
   auto add = [&](const std::string& name) {
     names.Add(name);
@@ -115,15 +122,10 @@ TsSkinSource FindSkinSource(const TsSkinRequest& Request) {
       return source;
     }
   }
-  if (Request.StoredSkins.empty()) return source;
+  if (!Request.StoredSkins || Request.StoredSkins->Count() == 0) return source;
   source.Kind = TsSkinSourceKind::Stored;
-  source.StoredIndex = 0;
-  for (std::size_t i = 0; i < Request.StoredSkins.size(); ++i)
-    if (Request.StoredSkins[i].Name == Request.SkinName) {
-      source.StoredIndex = static_cast<int>(i);
-      break;
-    }
-  source.SkinName = Request.StoredSkins[static_cast<std::size_t>(source.StoredIndex)].Name;
+  source.StoredIndex = std::max(Request.StoredSkins->IndexOf(Request.SkinName), 0);
+  source.SkinName = Request.StoredSkins->Items(source.StoredIndex)->Name;
   return source;
 }
 
@@ -136,6 +138,7 @@ TsSkinLoadResult LoadSkin(const TsSkinRequest& Request, TsSkinNotices& Notices) 
   auto skin = std::make_unique<TsLoadedSkin>();
   cl::TMemIniFile ini;
   std::unique_ptr<TacSkinConvertor> reader;
+  const TsStoredSkin* fields = nullptr;  // a stored skin without an options text
   switch (source.Kind) {
     case TsSkinSourceKind::PackedFile: {
       cl::TMemoryStream file;
@@ -151,9 +154,11 @@ TsSkinLoadResult LoadSkin(const TsSkinRequest& Request, TsSkinNotices& Notices) 
       skin->SkinData.SkinPath = source.Path;
       break;
     case TsSkinSourceKind::Stored: {
-      const auto& stored = Request.StoredSkins[static_cast<std::size_t>(source.StoredIndex)];
-      if (!stored.Data.empty()) {
-        ReadPacked(stored.Data, reader, ini, Notices);
+      const TsStoredSkin& stored = *Request.StoredSkins->Items(source.StoredIndex);
+      if (stored.DataBytes().empty()) {
+        fields = &stored;
+      } else {
+        ReadPacked(stored.DataBytes(), reader, ini, Notices);
         result.Packed = true;
       }
       break;
@@ -161,12 +166,24 @@ TsSkinLoadResult LoadSkin(const TsSkinRequest& Request, TsSkinNotices& Notices) 
     case TsSkinSourceKind::None:
       break;
   }
-  const bool packed = result.Packed && reader;
-  const TsPictureSource pictures(packed ? reader.get() : nullptr, skin->SkinData.SkinPath);
-  LoadSkinEntries(ini, pictures, Request.Manager, *skin);
-  LoadSkinPatterns(ini, pictures, Request.Manager, *skin);
+  if (fields) {
+    LoadStoredSkinEntries(*fields, Request.Manager, *skin);
+  } else {
+    const bool packed = result.Packed && reader;
+    const TsPictureSource pictures(packed ? reader.get() : nullptr, skin->SkinData.SkinPath);
+    LoadSkinEntries(ini, pictures, Request.Manager, *skin);
+    LoadSkinPatterns(ini, pictures, Request.Manager, *skin);
+  }
   LoadCommonSectionEntries(Request.CommonSections, skin->SkinData.SkinPath, Request.Manager, *skin);
-  ReadRecords(ini, Request, *skin, Notices);
+  if (fields) {
+    ReadStoredSkinRecords(*fields, *skin);
+  } else {
+    ReadGlobalInfo(ini, skin->SkinData);
+    skin->gd = ReadSectionRecords(ini);
+  }
+  CompleteRecords(Request, *skin, Notices);
   result.Skin = std::move(skin);
   return result;
 }
+
+}  // namespace skin

@@ -5,26 +5,24 @@
 // skin in use untouched.
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "skin/data/LoadedSkin.h"
 
+namespace skin {
+
+class TsStoredSkins;
+
 // The skin directory as an absolute path without a final delimiter. ApplicationPath is the program's
 // folder with its final "\".
 std::string ResolveSkinDirectory(const std::string& SkinDirectory, const std::string& ApplicationPath);
-
-struct TsStoredSkinSource {
-  std::string Name;
-  std::span<const std::uint8_t> Data;  // a packed skin; empty for a skin described field by field
-};
 
 struct TsSkinRequest {
   std::string SkinDirectory = "c:\\Skins";
   std::string SkinName;
   std::string ApplicationPath;
-  std::vector<TsStoredSkinSource> StoredSkins;
+  const TsStoredSkins* StoredSkins = nullptr;  // the manager's InternalSkins; none when nil
   std::vector<std::string> CommonSections;  // as the manager keeps them (blanks removed)
   int HueOffset = 0;
   int Saturation = 0;
@@ -67,3 +65,5 @@ std::vector<std::string> ListSkinNames(const TsSkinRequest& Request, int Kind, s
 
 // Throws what reading the skin raises (conversion errors, damaged packed data); nothing is kept then.
 TsSkinLoadResult LoadSkin(const TsSkinRequest& Request, TsSkinNotices& Notices);
+
+}  // namespace skin

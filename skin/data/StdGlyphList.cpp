@@ -7,7 +7,11 @@
 #include "skin/data/PNGGraphic.h"
 #include "skin/data/PngDrawing.h"
 
+namespace skin {
+
 namespace {
+
+cl::TOwned<TsAlphaImageList> g_list;
 
 cl::TOwned<TsAlphaImageList> MakeStdGlyphList() {
   auto list = cl::MakeComponent<TsAlphaImageList>();
@@ -27,7 +31,10 @@ cl::TOwned<TsAlphaImageList> MakeStdGlyphList() {
 
 }  // namespace
 
-TsAlphaImageList* StdGlyphList() {
-  static const cl::TOwned<TsAlphaImageList> list = MakeStdGlyphList();
-  return list.get();
-}
+TsAlphaImageList* StdGlyphList() { return g_list.get(); }
+
+void InitStdGlyphList() { g_list = MakeStdGlyphList(); }
+
+void DoneStdGlyphList() { g_list.reset(); }
+
+}  // namespace skin

@@ -5,6 +5,8 @@
 #include "platform/shell/FileInfo.h"
 #include "platform/window/SystemParameters.h"
 
+namespace skin {
+
 int GetCaptionFontHeight() {
   win::NONCLIENTMETRICSA metrics{};
   metrics.cbSize = sizeof metrics;
@@ -21,3 +23,5 @@ std::unique_ptr<cl::TIcon> GetFileIcon(const std::string& FileName, unsigned Fla
   if (icon->Empty()) return nullptr;
   return icon;
 }
+
+}  // namespace skin

@@ -1,5 +1,7 @@
 #include "skin/data/WordUtils.h"
 
+namespace skin {
+
 namespace {
 
 bool IsDelimiter(const TSysCharSet& Delimiters, char c) { return Delimiters.test(static_cast<unsigned char>(c)); }
@@ -69,3 +71,5 @@ std::string Copy(const std::string& S, int p, int n) {
   if (n <= 0 || static_cast<std::size_t>(p) > S.size()) return {};
   return S.substr(static_cast<std::size_t>(p) - 1, static_cast<std::size_t>(n));
 }
+
+}  // namespace skin

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace skin {
+
 using TSysCharSet = std::bitset<256>;
 TSysCharSet CharSet(std::string_view Chars);
 
@@ -21,3 +23,5 @@ std::string Copy(const std::string& S, int p, int n);
 
 inline std::string IfThenStr(bool Condition, const std::string& A, const std::string& B) { return Condition ? A : B; }
 inline int IfThenInt(bool Condition, int A, int B) { return Condition ? A : B; }
+
+}  // namespace skin

@@ -6,6 +6,8 @@
 #include "classlib/StringList.h"
 #include "platform/system/Ole.h"
 
+namespace skin {
+
 namespace {
 
 std::unique_ptr<TacShellFolder> g_desktopShellFolder;
@@ -109,3 +111,5 @@ void FinalizeShellFolders() {
   g_desktopShellFolder.reset();
   win::OleUninitialize();
 }
+
+}  // namespace skin

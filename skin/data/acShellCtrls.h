@@ -12,6 +12,8 @@ namespace cl {
 class TStringList;
 }
 
+namespace skin {
+
 // A list from the shell's allocator, given back there when it goes.
 struct PidlDeleter {
   void operator()(win::ITEMIDLIST* List) const;
@@ -74,3 +76,5 @@ class TShellFoldersUnit {
   TShellFoldersUnit(const TShellFoldersUnit&) = delete;
   TShellFoldersUnit& operator=(const TShellFoldersUnit&) = delete;
 };
+
+}  // namespace skin

@@ -6,6 +6,9 @@
 #include <cstring>
 
 #include "classlib/SysUtils.h"
+#include "platform/ScopeGuard.h"
+
+namespace skin {
 
 namespace {
 
@@ -132,12 +135,11 @@ TacUnpackResult UnpackSkinData(std::unique_ptr<TacSkinConvertor>& Convertor, std
     return TacUnpackResult::NotPacked;
   }
   PackedReader reader(Data.subspan(sizeof PackedSkinMagic));
-  try {
-    ReadEntries(c, reader);
-  } catch (...) {
-    ClearConvertor(c);
-    throw;
-  }
+  win::DismissableScopeGuard clear([&c] { ClearConvertor(c); });
+  ReadEntries(c, reader);
+  clear.Dismiss();
   c.ImageCount = static_cast<int>(c.ImageList.size());
   return TacUnpackResult::Unpacked;
 }
+
+}  // namespace skin

@@ -11,6 +11,8 @@
 
 #include "classlib/Exceptions.h"
 
+namespace skin {
+
 inline constexpr char PackedSkinMagic[4] = {'A', 'S', 'z', 'f'};
 inline constexpr const char* PackedSkinOptionsName = "Options.dat";
 inline constexpr const char* NotPackedSkinMessage = "Loaded data is not packed skin file";
@@ -52,3 +54,5 @@ enum class TacUnpackResult { Unpacked, NotPacked };
 // EPackedSkinError and leaves the reader emptied.
 TacUnpackResult UnpackSkinData(std::unique_ptr<TacSkinConvertor>& Convertor, std::span<const std::uint8_t> Data);
 void ClearConvertor(TacSkinConvertor& Convertor);
+
+}  // namespace skin

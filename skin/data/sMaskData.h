@@ -12,6 +12,9 @@ namespace cl {
 class TBitmap;
 class TJPEGImage;
 }  // namespace cl
+
+namespace skin {
+
 class TsSkinManager;
 
 inline constexpr cl::TColor TransparentKeyColor = 0xFF00FF;
@@ -129,3 +132,5 @@ struct TsSkinData {
   int BIMaxGlow = 0, BIMaxGlowMargin = 0;
   int BIMinGlow = 0, BIMinGlowMargin = 0;
 };
+
+}  // namespace skin

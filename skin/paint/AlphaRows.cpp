@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+namespace skin {
+
 namespace {
 
 __m128i Load(const std::uint8_t* P) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(P)); }
@@ -87,3 +89,5 @@ AlphaRowFn AlphaRowForThisProcessor() {
   static const AlphaRowFn best = __builtin_cpu_supports("ssse3") ? AlphaRowSsse3 : AlphaRowSse2;
   return best;
 }
+
+}  // namespace skin

@@ -3,6 +3,8 @@
 // one for processors with byte shuffles.
 #include <cstdint>
 
+namespace skin {
+
 // Each colour byte of Dst := ((s - d) * a + d * 256) shr 8, a being the source pixel's fourth byte.
 // Dst holds Count 3-byte pixels, Src Count 4-byte pixels; nothing beyond them is read or written.
 using AlphaRowFn = void (*)(std::uint8_t* Dst, const std::uint8_t* Src, int Count);
@@ -12,3 +14,5 @@ void AlphaRowSse2(std::uint8_t* Dst, const std::uint8_t* Src, int Count);
 void AlphaRowSsse3(std::uint8_t* Dst, const std::uint8_t* Src, int Count);
 // The faster of the two that this processor runs.
 AlphaRowFn AlphaRowForThisProcessor();
+
+}  // namespace skin

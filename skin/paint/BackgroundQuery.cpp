@@ -2,11 +2,14 @@
 
 #include "classlib/controls/WinControl.h"
 #include "classlib/graphics/Colors.h"
+#include "platform/gdi/DcStateSaver.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/window/MessageQueue.h"
 #include "skin/data/SkinCommands.h"
 #include "skin/paint/DcFills.h"
 #include "skin/paint/ManagerLink.h"
+
+namespace skin {
 
 namespace {
 
@@ -23,7 +26,7 @@ bool BeginQuery(BackgroundQuery& Query, bool DrawFlag) {
 // Lets the answerer paint into Query.DC so that the asker's area R lines up with the DC's origin.
 template <typename SendFn>
 void PaintBackgroundInto(BackgroundQuery& Query, SendFn Send) {
-  const int saved = win::SaveDC(Query.DC);
+  const win::DcStateSaver saved(Query.DC);
   win::POINT origin{};
   win::GetViewportOrgEx(Query.DC, &origin);
   win::SetViewportOrgEx(Query.DC, origin.x - Query.OffsetX, origin.y - Query.OffsetY, nullptr);
@@ -33,7 +36,6 @@ void PaintBackgroundInto(BackgroundQuery& Query, SendFn Send) {
   const auto dc = reinterpret_cast<win::WPARAM>(Query.DC);
   Send(win::WM_ERASEBKGND, dc);
   Send(win::WM_PAINT, dc);
-  win::RestoreDC(Query.DC, saved);
 }
 
 }  // namespace
@@ -84,3 +86,5 @@ void BackgroundToCacheRef(const BackgroundQuery& Query, CacheRef& Ref) {
   Ref.FillColor = cl::ColorToRGB(Query.Color);
   Ref.Bitmap = nullptr;
 }
+
+}  // namespace skin

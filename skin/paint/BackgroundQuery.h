@@ -14,6 +14,8 @@ class TBitmap;
 class TControl;
 }  // namespace cl
 
+namespace skin {
+
 struct BackgroundQuery {
   cl::TBitmap* Bitmap = nullptr;  // answer: the bitmap that holds the background
   cl::TColor Color = 0;           // answer: the background colour (Kind 1)
@@ -40,3 +42,5 @@ bool QueryParentBackgroundWnd(BackgroundQuery& Query, win::HWND Wnd, bool DrawFl
 // A bitmap answer gives a ready reference; any other leaves Ref not ready with the colour as RGB and
 // keeps its X and Y.
 void BackgroundToCacheRef(const BackgroundQuery& Query, CacheRef& Ref);
+
+}  // namespace skin

@@ -11,6 +11,8 @@
 #include "skin/paint/AlphaRows.h"
 #include "skin/paint/ColorMath.h"
 
+namespace skin {
+
 namespace {
 
 constexpr std::uint32_t kKeyPixel = 0x00FF00FF;
@@ -180,3 +182,5 @@ void BlendImage32(cl::TRect DstRect, cl::TRect SrcRect, cl::TBitmap* Dst, cl::TB
     }
   }
 }
+
+}  // namespace skin

@@ -7,6 +7,8 @@ namespace cl {
 class TBitmap;
 }
 
+namespace skin {
+
 // DstRect and SrcRect are half-open and clipped to both bitmaps. BlendColour (unless cl::clNone)
 // recolours a copy of the picture: grey level times the colour. Transparency (percent) thins every
 // alpha. With a ready CI the key pixels ($00FF00FF) are left out, and with UpdateTransparent they
@@ -15,3 +17,5 @@ class TBitmap;
 // Src stays as it was.
 void BlendImage32(cl::TRect DstRect, cl::TRect SrcRect, cl::TBitmap* Dst, cl::TBitmap* Src, const CacheRef& CI,
                   bool UpdateTransparent, cl::TColor BlendColour, int Transparency, bool Reflect);
+
+}  // namespace skin

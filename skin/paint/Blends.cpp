@@ -9,6 +9,8 @@
 #include "skin/paint/CrossFadeRows.h"
 #include "skin/paint/FastPixels.h"
 
+namespace skin {
+
 namespace {
 
 bool Is(cl::TBitmap* Bmp, cl::TPixelFormat Format) { return Bmp && !Bmp->Empty() && Bmp->PixelFormat() == Format; }
@@ -163,3 +165,5 @@ void TintByMask(cl::TBitmap* Bmp, cl::TBitmap* Mask, cl::TColor Colour) {
       p[i] = static_cast<std::uint8_t>((p[i] * m[i] + colour[i % 3] * (256 - m[i])) >> 8);
   }
 }
+
+}  // namespace skin

@@ -10,6 +10,8 @@ namespace cl {
 class TBitmap;
 }
 
+namespace skin {
+
 // Closed rectangle R (clipped to the bitmap): c := Nearest(c * p + colour * (1 - p)), p = Percent /
 // 100; 100 keeps the picture, 0 paints the colour (a system colour is looked up).
 void FadeRect(cl::TBitmap* Bmp, cl::TRect R, std::uint8_t Percent, cl::TColor Colour);
@@ -31,3 +33,5 @@ void CrossFadeBitmaps(cl::TBitmap* Out, cl::TBitmap* A, cl::TBitmap* B, cl::TBit
 // c := (c * m + colour * (256 - m)) shr 8, m the mask's same channel: white keeps the picture, black
 // paints the colour. Different sizes: nothing.
 void TintByMask(cl::TBitmap* Bmp, cl::TBitmap* Mask, cl::TColor Colour);
+
+}  // namespace skin

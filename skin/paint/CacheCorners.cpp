@@ -9,6 +9,8 @@
 #include "skin/paint/ParentPixels.h"
 #include "skin/paint/PixelPlane.h"
 
+namespace skin {
+
 void RefreshCornerPixels(cl::TBitmap* Cache, int W, int H, const TsMaskData& Border, int State, int Corners,
                          const CacheRef& Background) {
   if (W < 2 || H < 2 || !Border.Manager) return;
@@ -49,3 +51,5 @@ void RefreshCornerPixels(cl::TBitmap* Cache, int W, int H, const TsMaskData& Bor
       }
   }
 }
+
+}  // namespace skin

@@ -6,6 +6,9 @@
 namespace cl {
 class TBitmap;
 }
+
+namespace skin {
+
 struct TsMaskData;
 
 // Corner bits.
@@ -21,3 +24,5 @@ inline constexpr int AllCorners = 15;
 // transparency mask is read as three images over their mask. Controls under 2 x 2: nothing.
 void RefreshCornerPixels(cl::TBitmap* Cache, int W, int H, const TsMaskData& Border, int State, int Corners,
                          const CacheRef& Background);
+
+}  // namespace skin

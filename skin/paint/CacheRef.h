@@ -7,6 +7,8 @@ namespace cl {
 class TBitmap;
 }
 
+namespace skin {
+
 struct CacheRef {
   cl::TBitmap* Bitmap = nullptr;
   int X = 0;
@@ -19,3 +21,5 @@ inline CacheRef MakeCacheRef(cl::TBitmap* Bitmap, int X, int Y) { return CacheRe
 
 // Never ready and without a bitmap: for painters that must not use any parent background.
 inline constexpr CacheRef EmptyCacheRef{};
+
+}  // namespace skin

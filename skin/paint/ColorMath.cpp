@@ -7,6 +7,8 @@
 #include "classlib/Exceptions.h"
 #include "skin/data/SkinColors.h"
 
+namespace skin {
+
 namespace {
 
 int Channel(cl::TColor Colour, int Shift) { return static_cast<int>(static_cast<std::uint32_t>(Colour) >> Shift & 0xFF); }
@@ -81,3 +83,5 @@ cl::TColor ShiftColorHue(int Offset, cl::TColor Colour) {
     default: return rgb(v, p, q);
   }
 }
+
+}  // namespace skin

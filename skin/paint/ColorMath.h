@@ -10,6 +10,8 @@
 
 #include "classlib/Types.h"
 
+namespace skin {
+
 // Halves go to the even neighbour: Nearest(191.5) = 192, Nearest(50.5) = 50.
 int Nearest(double Value);
 // Nearest, for a result that is stored as a byte: ERangeError outside 0 .. 255.
@@ -24,3 +26,5 @@ cl::TColor AdjustColorSaturation(cl::TColor Colour, int Percent);
 // greys stay as they are. Top byte 0.
 cl::TColor ShiftColorHue(int Offset, cl::TColor Colour);
 constexpr cl::TColor PixelToColor(cl::TColor Value) { return Value; }
+
+}  // namespace skin

@@ -3,6 +3,8 @@
 #include <emmintrin.h>
 #include <tmmintrin.h>
 
+namespace skin {
+
 namespace {
 
 // Both kernels take four pixels a step: 16 bytes of each row are loaded at the step's first pixel
@@ -82,3 +84,5 @@ CrossFadeRowFn CrossFadeRowForThisProcessor() {
   static const CrossFadeRowFn best = __builtin_cpu_supports("ssse3") ? CrossFadeRowSsse3 : CrossFadeRowSse2;
   return best;
 }
+
+}  // namespace skin

@@ -2,6 +2,8 @@
 // One row of the cross-fade, in a portable form and in one for processors with byte shuffles.
 #include <cstdint>
 
+namespace skin {
+
 // Out's colour bytes := ((a - b) * w + b * 256) shr 8 in 16-bit wrapping arithmetic, w being Weight
 // or the Mask's byte of the same channel (Mask may be nil); Out's fourth bytes are kept. A, B and
 // Mask hold Width 3-byte pixels, Out Width 4-byte pixels; nothing beyond them is read or written.
@@ -15,3 +17,5 @@ void CrossFadeRowSsse3(std::uint8_t* Out, const std::uint8_t* A, const std::uint
                        std::uint16_t Weight, int Width);
 // The faster of the two that this processor runs.
 CrossFadeRowFn CrossFadeRowForThisProcessor();
+
+}  // namespace skin

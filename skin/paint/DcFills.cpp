@@ -5,18 +5,21 @@
 #include "classlib/controls/GraphicControl.h"
 #include "classlib/controls/WinControl.h"
 #include "classlib/graphics/Colors.h"
+#include "platform/gdi/DcStateSaver.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/ObjectSelector.h"
+
+namespace skin {
 
 void FillRectColor(win::HDC DC, const cl::TRect& R, cl::TColor Colour) {
-  const int saved = win::SaveDC(DC);
+  const win::DcStateSaver saved(DC);
   const win::HBRUSH brush = win::CreateSolidBrush(static_cast<win::COLORREF>(cl::ColorToRGB(Colour)));
   win::FillRect(DC, &R, brush);
-  win::RestoreDC(DC, saved);
   win::DeleteObject(brush);
 }
 
 void FillFrameColor(win::HDC DC, const cl::TRect& R, int LeftW, int TopW, int RightW, int BottomW, cl::TColor Colour) {
-  const int saved = win::SaveDC(DC);
+  const win::DcStateSaver saved(DC);
   const win::HBRUSH brush = win::CreateSolidBrush(static_cast<win::COLORREF>(cl::ColorToRGB(Colour)));
   const cl::TRect strips[] = {
       {R.left, R.top, R.right, R.top + TopW},
@@ -25,7 +28,6 @@ void FillFrameColor(win::HDC DC, const cl::TRect& R, int LeftW, int TopW, int Ri
       {R.right - RightW, R.top + TopW, R.right, R.bottom - BottomW},
   };
   for (const cl::TRect& strip : strips) win::FillRect(DC, &strip, brush);
-  win::RestoreDC(DC, saved);
   win::DeleteObject(brush);
 }
 
@@ -43,24 +45,24 @@ void DrawBevelFrame(win::HDC DC, cl::TRect& R, cl::TColor FirstColour, cl::TColo
   if (SecondColour < 0) throw cl::ERangeError();
   const win::HPEN first = win::CreatePen(win::PS_SOLID, 1, static_cast<win::COLORREF>(cl::ColorToRGB(FirstColour)));
   const win::HPEN second = win::CreatePen(win::PS_SOLID, 1, static_cast<win::COLORREF>(SecondColour));
-  const win::HGDIOBJ oldPen = win::SelectObject(DC, first);
-  const win::HGDIOBJ oldBrush = win::SelectObject(DC, win::GetStockObject(win::NULL_BRUSH));
-  R.right -= 1;
-  R.bottom -= 1;
-  while (Width > 0) {
-    --Width;
-    const win::POINT topLeft[] = {{R.left, R.bottom}, {R.left, R.top}, {R.right, R.top}};
-    const win::POINT bottomRight[] = {{R.right, R.top}, {R.right, R.bottom}, {R.left - 1, R.bottom}};
-    win::SelectObject(DC, first);
-    win::Polyline(DC, topLeft, 3);
-    win::SelectObject(DC, second);
-    win::Polyline(DC, bottomRight, 3);
-    R = {R.left + 1, R.top + 1, R.right - 1, R.bottom - 1};
+  {
+    const win::ObjectSelector selectedPen(DC, first);
+    const win::ObjectSelector selectedBrush(DC, win::GetStockObject(win::NULL_BRUSH));
+    R.right -= 1;
+    R.bottom -= 1;
+    while (Width > 0) {
+      --Width;
+      const win::POINT topLeft[] = {{R.left, R.bottom}, {R.left, R.top}, {R.right, R.top}};
+      const win::POINT bottomRight[] = {{R.right, R.top}, {R.right, R.bottom}, {R.left - 1, R.bottom}};
+      win::SelectObject(DC, first);
+      win::Polyline(DC, topLeft, 3);
+      win::SelectObject(DC, second);
+      win::Polyline(DC, bottomRight, 3);
+      R = {R.left + 1, R.top + 1, R.right - 1, R.bottom - 1};
+    }
+    R.right += 1;
+    R.bottom += 1;
   }
-  R.right += 1;
-  R.bottom += 1;
-  win::SelectObject(DC, oldPen);
-  win::SelectObject(DC, oldBrush);
   win::DeleteObject(first);
   win::DeleteObject(second);
 }
@@ -92,3 +94,5 @@ void ClipOutGraphicChildren(win::HDC DC, cl::TWinControl* Parent, int /*Unused*/
                          child->Top() + child->Height() + OffsetY);
   }
 }
+
+}  // namespace skin

@@ -9,6 +9,8 @@ class TCanvas;
 class TWinControl;
 }  // namespace cl
 
+namespace skin {
+
 // R with a solid brush of Colour; the context's state is as it was afterwards.
 void FillRectColor(win::HDC DC, const cl::TRect& R, cl::TColor Colour);
 // The four strips of R of the given widths, without overlap: the top over the whole width, the left
@@ -25,3 +27,5 @@ void DrawDottedFrame(cl::TCanvas* Canvas, const cl::TRect& R);
 // Leaves the visible graphic (windowless) children of Parent out of the DC's clip region, each moved
 // by (OffsetX, OffsetY); windowed children paint themselves and stay in. Unused is not read.
 void ClipOutGraphicChildren(win::HDC DC, cl::TWinControl* Parent, int Unused, int OffsetX, int OffsetY);
+
+}  // namespace skin

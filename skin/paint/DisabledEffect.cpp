@@ -4,6 +4,8 @@
 #include "skin/paint/Blends.h"
 #include "skin/paint/SkinCommandSenders.h"
 
+namespace skin {
+
 void ApplyDisabledEffect(cl::TBitmap* Bmp, int Flags, cl::TControl* ParentControl, const CacheRef& CI,
                          cl::TPoint ControlPos) {
   if (!Bmp || Bmp->Empty() || Bmp->PixelFormat() != cl::pf24bit) return;
@@ -20,3 +22,5 @@ void ApplyDisabledEffect(cl::TBitmap* Bmp, int Flags, cl::TControl* ParentContro
   const cl::TColor colour = CI.FillColor != 0xFF00FF ? CI.FillColor : QueryControlColor(ParentControl);
   FadeRect(Bmp, {0, 0, w, h}, 50, colour);
 }
+
+}  // namespace skin

@@ -8,6 +8,8 @@ class TBitmap;
 class TControl;
 }  // namespace cl
 
+namespace skin {
+
 // Bits of ApplyDisabledEffect's Flags.
 inline constexpr int DisabledEffectBlend = 1;  // mix with the parent's background
 inline constexpr int DisabledEffectGrey = 2;   // grey the picture first
@@ -17,3 +19,5 @@ inline constexpr int DisabledEffectGrey = 2;   // grey the picture first
 // way to CI.FillColor, or to the parent control's colour when CI has no colour either.
 void ApplyDisabledEffect(cl::TBitmap* Bmp, int Flags, cl::TControl* ParentControl, const CacheRef& CI,
                          cl::TPoint ControlPos);
+
+}  // namespace skin

@@ -7,6 +7,8 @@
 #include "classlib/Exceptions.h"
 #include "classlib/graphics/Bitmap.h"
 
+namespace skin {
+
 TacFast24 SharedFast24;
 TacFast32 SharedFast32;
 TacFastSum24 SharedFastSum24;
@@ -86,3 +88,5 @@ void TacFastSum24::BlendRect() const {
       dst[b] = static_cast<std::uint8_t>((src[b] * (255 - Weight) + dst[b] * Weight + 127) >> 8);
   }
 }
+
+}  // namespace skin

@@ -11,6 +11,8 @@ namespace cl {
 class TBitmap;
 }
 
+namespace skin {
+
 class TacFast24 {
  public:
   // False (and Width 0) for nil or a bitmap under 2 x 2; EAssertionFailed unless it is pf24bit.
@@ -83,3 +85,5 @@ class TacFastSum24 {
 extern TacFast24 SharedFast24;
 extern TacFast32 SharedFast32;
 extern TacFastSum24 SharedFastSum24;
+
+}  // namespace skin

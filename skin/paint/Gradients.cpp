@@ -12,6 +12,8 @@
 #include "skin/data/WordUtils.h"
 #include "skin/paint/ColorMath.h"
 
+namespace skin {
+
 namespace {
 
 // One band's colour as it moves by a constant step: the running value is kept in single precision
@@ -146,3 +148,5 @@ void PaintGradient(cl::TBitmap* Bmp, cl::TRect R, const TsGradArray& Points, int
     default: break;
   }
 }
+
+}  // namespace skin

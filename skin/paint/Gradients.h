@@ -9,6 +9,8 @@ namespace cl {
 class TBitmap;
 }
 
+namespace skin {
+
 // Five ";"-separated words a point: Color1; Color2; Percent (at most 100); Mode; one not read. Words
 // past the last whole point are ignored. EConvertError for a word that is not a number, ERangeError
 // for a negative percent.
@@ -19,3 +21,5 @@ void ParseGradientData(const std::string& Text, TsGradArray& Points);
 // mesh of four triangles between the corners and the centre coloured by the points' Color1.
 // Unused is not read; OffsetY moves the bands of mode 0.
 void PaintGradient(cl::TBitmap* Bmp, cl::TRect R, const TsGradArray& Points, int Unused, int OffsetY);
+
+}  // namespace skin

@@ -6,6 +6,8 @@
 #include "skin/paint/ParentPixels.h"
 #include "skin/paint/PixelPlane.h"
 
+namespace skin {
+
 namespace {
 
 enum class KeyPixel { LeaveOut, Fill, OwnPixel, Parent };
@@ -80,3 +82,5 @@ void CopyColorKeyedPlain(cl::TBitmap* Dst, cl::TBitmap* Src, int X, int Y, cl::T
                          const CacheRef&) {
   CopyKeyed(Dst, Src, X, Y, SrcRect, KeyColour, KeyPixel::LeaveOut, EmptyCacheRef);
 }
+
+}  // namespace skin

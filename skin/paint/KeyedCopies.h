@@ -9,6 +9,8 @@ namespace cl {
 class TBitmap;
 }
 
+namespace skin {
+
 // All of Src to (X, Y) of Dst; key pixels are left out.
 void CopyColorKeyed24(cl::TBitmap* Dst, cl::TBitmap* Src, int X, int Y, cl::TColor KeyColour);
 // SrcRect (cut to Src) to (X, Y). Key pixels: with UpdateTransparent and a ready CI with a bitmap,
@@ -20,3 +22,5 @@ void CopyColorKeyedRect(cl::TBitmap* Dst, cl::TBitmap* Src, int X, int Y, cl::TR
 // As CopyColorKeyedRect with key pixels always left out; CI is not read.
 void CopyColorKeyedPlain(cl::TBitmap* Dst, cl::TBitmap* Src, int X, int Y, cl::TRect SrcRect, cl::TColor KeyColour,
                          const CacheRef& CI);
+
+}  // namespace skin

@@ -8,6 +8,8 @@
 #include "skin/data/RectUtils.h"
 #include "skin/paint/MasterBitmap.h"
 
+namespace skin {
+
 TUpdateLayeredWindow UpdateLayeredWindowProc = nullptr;
 
 namespace {
@@ -81,3 +83,5 @@ void CollectMaskCornerRuns(TAOR& Runs, int Width, const TsMaskData& Mask, int Ro
   ScanCorner(Runs, scan, 0, left, 0, Mask.R.left);
   ScanCorner(Runs, scan, w - right, right, Width - w, Mask.R.left);
 }
+
+}  // namespace skin

@@ -4,6 +4,8 @@
 #include "platform/gdi/LayeredWindows.h"
 #include "skin/data/sMaskData.h"
 
+namespace skin {
+
 using TUpdateLayeredWindow = decltype(&win::UpdateLayeredWindow);
 
 // Bound by InitLayeredWindows from "USER32"; nil when the system has no such entry point.
@@ -17,3 +19,5 @@ bool LayeredWindowsAvailable();
 // row. The right corner is placed on the window's right edge. Corners are cut to the image and pixels
 // outside the picture count as opaque; a mask without images or source adds nothing.
 void CollectMaskCornerRuns(TAOR& Runs, int Width, const TsMaskData& Mask, int RowOffset, bool Bottom);
+
+}  // namespace skin

@@ -2,6 +2,8 @@
 
 #include "classlib/graphics/Colors.h"
 
+namespace skin {
+
 namespace {
 TManagerLink g_link;
 }
@@ -17,3 +19,5 @@ const TsLoadedSkin* LoadedSkinOf(const TsSkinManager* Manager) {
 cl::TColor GlobalColorOf(const TsSkinManager* Manager) {
   return Manager && g_link.GlobalColor ? g_link.GlobalColor(Manager) : cl::clBtnFace;
 }
+
+}  // namespace skin

@@ -4,6 +4,8 @@
 // a link there is no default manager and no skin, and the painters paint nothing.
 #include "classlib/Types.h"
 
+namespace skin {
+
 class TsSkinManager;
 struct TsLoadedSkin;
 
@@ -20,3 +22,5 @@ TsSkinManager* DefaultSkinManager();
 const TsLoadedSkin* LoadedSkinOf(const TsSkinManager* Manager);
 // The manager's global colour; clBtnFace without a link.
 cl::TColor GlobalColorOf(const TsSkinManager* Manager);
+
+}  // namespace skin

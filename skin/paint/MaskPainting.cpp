@@ -13,6 +13,8 @@
 #include "skin/paint/MasterBitmap.h"
 #include "skin/paint/PixelPlane.h"
 
+namespace skin {
+
 namespace {
 
 constexpr cl::TColor kKey = 0xFF00FF;
@@ -85,6 +87,20 @@ NinePieces Layout(const cl::TRect& R, const TsMaskData& Mask, int State) {
   return p;
 }
 
+// Paints the pieces in their order: corners and sides by their own painters, the centre last when filled.
+template <class Corner, class Side>
+void PaintPieces(const NinePieces& p, bool Centre, Corner corner, Side side) {
+  corner(p.topLeft, p.sTopLeft);
+  side(p.left, p.sLeft);
+  side(p.top, p.sTop);
+  corner(p.bottomLeft, p.sBottomLeft);
+  side(p.bottom, p.sBottom);
+  corner(p.bottomRight, p.sBottomRight);
+  corner(p.topRight, p.sTopRight);
+  side(p.right, p.sRight);
+  if (Centre) side(p.centre, p.sCentre);
+}
+
 cl::TRect Closed(const Slice& S) { return {S.x, S.y, S.x + S.w - 1, S.y + S.h - 1}; }
 
 }  // namespace
@@ -138,15 +154,7 @@ void PaintSkinRect(cl::TBitmap* Bmp, cl::TRect R, bool Filling, const CacheRef& 
     };
     auto corner = [&](const cl::TRect& Area, const Slice& S) { masked(Area, S, CI, UpdateTransparent); };
     auto side = [&](const cl::TRect& Area, const Slice& S) { masked(Area, S, EmptyCacheRef, false); };
-    corner(p.topLeft, p.sTopLeft);
-    side(p.left, p.sLeft);
-    side(p.top, p.sTop);
-    corner(p.bottomLeft, p.sBottomLeft);
-    side(p.bottom, p.sBottom);
-    corner(p.bottomRight, p.sBottomRight);
-    corner(p.topRight, p.sTopRight);
-    side(p.right, p.sRight);
-    if (centre) side(p.centre, p.sCentre);
+    PaintPieces(p, centre, corner, side);
     return;
   }
 
@@ -163,13 +171,7 @@ void PaintSkinRect(cl::TBitmap* Bmp, cl::TRect R, bool Filling, const CacheRef& 
       CopyPixelBlock(dstPlane, to.left, to.top, srcPlane, from.x, from.y, from.w, from.h);
     });
   };
-  corner(p.topLeft, p.sTopLeft);
-  side(p.left, p.sLeft);
-  side(p.top, p.sTop);
-  corner(p.bottomLeft, p.sBottomLeft);
-  side(p.bottom, p.sBottom);
-  corner(p.bottomRight, p.sBottomRight);
-  corner(p.topRight, p.sTopRight);
-  side(p.right, p.sRight);
-  if (centre) side(p.centre, p.sCentre);
+  PaintPieces(p, centre, corner, side);
 }
+
+}  // namespace skin

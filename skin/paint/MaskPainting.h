@@ -7,6 +7,9 @@
 namespace cl {
 class TBitmap;
 }
+
+namespace skin {
+
 struct TsMaskData;
 
 // DrawMode bits of a border mask.
@@ -28,3 +31,5 @@ void PaintSkinRect(cl::TBitmap* Bmp, cl::TRect R, bool Filling, const CacheRef& 
 // The border widths for an area Size wide (or high): each loses half the excess, the second one more
 // pixel when the excess is odd, so that First + Second is Size. Widths that fit stay.
 void SqueezeBorders(int Size, int& First, int& Second);
+
+}  // namespace skin

@@ -12,6 +12,8 @@
 #include "skin/paint/ParentPixels.h"
 #include "skin/paint/PixelPlane.h"
 
+namespace skin {
+
 namespace {
 
 constexpr cl::TColor kKey = 0xFF00FF;
@@ -204,3 +206,5 @@ void CopyMaskedImageRect(cl::TRect DstRect, cl::TRect SrcRect, cl::TBitmap* Dst,
     for (int ch = 0; ch < 3; ++ch) d[ch] = static_cast<std::uint8_t>((s[ch] * a + d[ch] * (256 - a)) >> 8);
   });
 }
+
+}  // namespace skin

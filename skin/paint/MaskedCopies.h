@@ -10,6 +10,9 @@
 namespace cl {
 class TBitmap;
 }
+
+namespace skin {
+
 struct TsMaskData;
 
 // Half-open SrcRect of the master bitmap of Mask's manager into DstRect of Dst, the mask
@@ -31,3 +34,5 @@ void CopyMaskedPiece(cl::TRect DstRect, cl::TRect SrcRect, cl::TBitmap* Dst, cl:
 // its alpha. With a ready CI key pixels take the parent's pixel (UpdateTransparent) or are left out.
 void CopyMaskedImageRect(cl::TRect DstRect, cl::TRect SrcRect, cl::TBitmap* Dst, cl::TBitmap* Src, const CacheRef& CI,
                          bool UpdateTransparent);
+
+}  // namespace skin

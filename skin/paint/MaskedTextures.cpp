@@ -8,6 +8,8 @@
 #include "skin/paint/MaskedCopies.h"
 #include "skin/paint/PixelPlane.h"
 
+namespace skin {
+
 namespace {
 
 // The parent's background over Band of Bmp.
@@ -41,3 +43,5 @@ void TileMaskedTexture(cl::TBitmap* Bmp, cl::TRect& R, const CacheRef& CI, const
   }
   R = {-1, -1, -1, -1};
 }
+
+}  // namespace skin

@@ -6,6 +6,9 @@
 namespace cl {
 class TBitmap;
 }
+
+namespace skin {
+
 struct TsMaskData;
 
 // Tiles the first image of Mask over R (fill mode 0: all of R, the last row and column cut; 10: whole
@@ -13,3 +16,5 @@ struct TsMaskData;
 // colour). R becomes (-1, -1, -1, -1). Other modes, a mask without manager, images or size: nothing,
 // R unchanged.
 void TileMaskedTexture(cl::TBitmap* Bmp, cl::TRect& R, const CacheRef& CI, const TsMaskData& Mask, int FillMode);
+
+}  // namespace skin

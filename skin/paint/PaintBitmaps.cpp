@@ -5,6 +5,8 @@
 
 #include "classlib/graphics/Bitmap.h"
 
+namespace skin {
+
 namespace {
 
 std::unique_ptr<cl::TBitmap> NewBitmap(int W, int H, cl::TPixelFormat Format) {
@@ -40,3 +42,5 @@ void CopyByteChannel(cl::TBitmap* Bmp32, cl::TBitmap* Bmp8, int Channel, int Dir
     }
   }
 }
+
+}  // namespace skin

@@ -6,6 +6,8 @@ namespace cl {
 class TBitmap;
 }
 
+namespace skin {
+
 // W x H device-independent bitmaps; the caller owns them.
 std::unique_ptr<cl::TBitmap> NewBitmap24(int W, int H);
 std::unique_ptr<cl::TBitmap> NewBitmap32(int W, int H);
@@ -16,3 +18,5 @@ std::unique_ptr<cl::TBitmap> NewBitmapLike(cl::TBitmap& Bitmap);
 // 8-bit values into that channel, any other value reads the channel out into the 8-bit bitmap.
 // Only the area both bitmaps have is touched; a nil bitmap or another channel does nothing.
 void CopyByteChannel(cl::TBitmap* Bmp32, cl::TBitmap* Bmp8, int Channel, int Direction);
+
+}  // namespace skin

@@ -5,6 +5,8 @@
 #include "skin/paint/CacheRef.h"
 #include "skin/paint/PixelPlane.h"
 
+namespace skin {
+
 class ParentPixels {
  public:
   // Usable when CI's bitmap is 24- or 32-bit, whatever its size.
@@ -21,3 +23,5 @@ class ParentPixels {
   PixelPlane m_plane;
   int m_x, m_y;
 };
+
+}  // namespace skin

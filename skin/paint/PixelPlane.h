@@ -8,6 +8,8 @@
 
 #include "classlib/graphics/Bitmap.h"
 
+namespace skin {
+
 struct PixelPlane {
   std::uint8_t* FirstRow = nullptr;
   std::ptrdiff_t RowDelta = 0;
@@ -63,3 +65,5 @@ inline void CopyPixelBlock(const PixelPlane& Dst, int X, int Y, const PixelPlane
     for (int i = 0; i < W; ++i, d += Dst.Bpp, s += Src.Bpp) std::memcpy(d, s, 3);
   }
 }
+
+}  // namespace skin

@@ -16,6 +16,8 @@
 #include "skin/paint/PixelPlane.h"
 #include "skin/paint/Textures.h"
 
+namespace skin {
+
 namespace {
 
 constexpr cl::TRect kAllCovered{-1, -1, -1, -1};
@@ -188,3 +190,5 @@ void PaintSectionBackgroundDirect(int SkinIndex, int TextureIndex, int HotTextur
   if (CI.Bitmap != Bmp) CopyParent(Bmp, R, CI, Offset);
   if (look.t != 100) BlendOver(Bmp, R, look, CI, true);
 }
+
+}  // namespace skin

@@ -9,6 +9,9 @@
 namespace cl {
 class TBitmap;
 }
+
+namespace skin {
+
 class TsSkinManager;
 
 inline constexpr cl::TColor NoCustomColor = 0xFF00FF;
@@ -24,3 +27,5 @@ void PaintSectionBackground(int SkinIndex, const std::string& Section, const Cac
 void PaintSectionBackgroundDirect(int SkinIndex, int TextureIndex, int HotTextureIndex, int Unused, const CacheRef& CI,
                                   int State, cl::TRect R, cl::TPoint Offset, cl::TBitmap* Bmp,
                                   TsSkinManager* Manager = nullptr);
+
+}  // namespace skin

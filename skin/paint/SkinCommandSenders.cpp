@@ -6,6 +6,8 @@
 #include "platform/window/MessageQueue.h"
 #include "skin/data/SkinCommands.h"
 
+namespace skin {
+
 win::LRESULT SendSkinCommandToControl(cl::TControl* Control, int Command, win::LPARAM LParam) {
   if (Command < 0 || Command > 0xFFFF || LParam < 0) throw cl::ERangeError();
   if (!Control) return 0;
@@ -26,3 +28,5 @@ cl::TColor QueryControlColor(cl::TControl* Control) {
     return cl::ColorToRGB(static_cast<cl::TColor>(Control->Perform(SM_ALPHACMD, SkinCommandWParam(CmdGetBgColor), none)));
   return cl::ColorToRGB(Control->Color());
 }
+
+}  // namespace skin

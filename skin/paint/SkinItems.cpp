@@ -2,6 +2,7 @@
 
 #include "classlib/graphics/Bitmap.h"
 #include "classlib/graphics/Canvas.h"
+#include "platform/gdi/DcStateSaver.h"
 #include "platform/gdi/Gdi.h"
 #include "skin/data/LoadedSkin.h"
 #include "skin/data/RectUtils.h"
@@ -9,6 +10,8 @@
 #include "skin/paint/MaskPainting.h"
 #include "skin/paint/PaintBitmaps.h"
 #include "skin/paint/SectionBackground.h"
+
+namespace skin {
 
 namespace {
 
@@ -57,11 +60,10 @@ void PaintSkinItemToDC(int SkinIndex, const std::string& Section, const CacheRef
   const TsLoadedSkin* skin = SkinOf(Manager);
   const int w = RectWidth(R), h = RectHeight(R);
   if (!skin || !skin->IsValidSkinIndex(SkinIndex) || R.left < 0 || R.top < 0 || w < 1 || h < 1) return;
-  const int saved = win::SaveDC(DC);
+  const win::DcStateSaver saved(DC);
   const auto tmp = NewBitmap24(w, h);
   PaintSkinItem(SkinIndex, Section, CI, Filling, State, {0, 0, w, h}, Offset, tmp.get(), Manager, -1, -1);
   win::BitBlt(DC, R.left, R.top, w, h, tmp->Canvas()->Handle(), 0, 0, win::SRCCOPY);
-  win::RestoreDC(DC, saved);
 }
 
 void PaintSkinItemQuick(int SkinIndex, int BorderIndex, int TextureIndex, int HotTextureIndex, int Unused, CacheRef& CI,
@@ -99,3 +101,5 @@ int PaintSkinItemByName(cl::TBitmap* Bmp, const std::string& SectionName, const 
   PaintSkinItem(idx, section, ci, true, State, {0, 0, Bmp->Width(), Bmp->Height()}, {0, 0}, Bmp, Manager, -1, -1);
   return idx;
 }
+
+}  // namespace skin

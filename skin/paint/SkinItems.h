@@ -9,6 +9,9 @@
 namespace cl {
 class TBitmap;
 }
+
+namespace skin {
+
 class TsSkinManager;
 
 // Background, then the corner images (their key pixels show the background), then the border.
@@ -29,3 +32,5 @@ void PaintSkinItemQuick(int SkinIndex, int BorderIndex, int TextureIndex, int Ho
 // when neither exists.
 int PaintSkinItemByName(cl::TBitmap* Bmp, const std::string& SectionName, const std::string& FallbackName, int State,
                         TsSkinManager* Manager, cl::TPoint Offset, cl::TColor FillColour, win::HDC SrcDC);
+
+}  // namespace skin

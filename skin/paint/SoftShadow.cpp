@@ -8,6 +8,8 @@
 #include "skin/paint/ColorMath.h"
 #include "skin/paint/PaintBitmaps.h"
 
+namespace skin {
+
 void PaintSoftShadow(cl::TBitmap* Bmp, cl::TRect R, int Transparency, cl::TColor Colour, int Blur, int Radius) {
   const int w = R.right - R.left, h = R.bottom - R.top;
   if (!Bmp || Bmp->Empty() || Bmp->PixelFormat() != cl::pf24bit || w <= 0 || h <= 0) return;
@@ -36,3 +38,5 @@ void PaintSoftShadow(cl::TBitmap* Bmp, cl::TRect R, int Transparency, cl::TColor
   TintByMask(picture.get(), mask.get(), Colour);
   win::BitBlt(Bmp->Canvas()->Handle(), R.left, R.top, w, h, picture->Canvas()->Handle(), 0, 0, win::SRCCOPY);
 }
+
+}  // namespace skin

@@ -4,9 +4,12 @@
 
 #include "classlib/Exceptions.h"
 #include "classlib/graphics/Bitmap.h"
+#include "platform/gdi/DcStateSaver.h"
 #include "platform/gdi/Gdi.h"
 #include "skin/data/sMaskData.h"
 #include "skin/paint/MasterBitmap.h"
+
+namespace skin {
 
 namespace {
 
@@ -57,7 +60,7 @@ void FillRectByTexture(cl::TCanvas* Canvas, cl::TRect& R, cl::TGraphic* Graphic,
   const TileSource src{master->Canvas()->Handle(), Mask.R.left, Mask.R.top, w, h};
   const win::HDC dc = Canvas->Handle();
   // Every mode keeps to R, also where a band of the texture's size is taller or wider than R.
-  const int saved = win::SaveDC(dc);
+  const win::DcStateSaver saved(dc);
   win::IntersectClipRect(dc, R.left, R.top, R.right, R.bottom);
   const cl::TRect r = R;
   switch (FillMode) {
@@ -102,7 +105,6 @@ void FillRectByTexture(cl::TCanvas* Canvas, cl::TRect& R, cl::TGraphic* Graphic,
       R = {r.right - w, r.top, r.right, r.bottom};
       break;
   }
-  win::RestoreDC(dc, saved);
 }
 
 void TileGraphic(cl::TCanvas* Canvas, const cl::TRect& R, cl::TGraphic* Graphic) {
@@ -114,9 +116,10 @@ void TileGraphic(cl::TCanvas* Canvas, const cl::TRect& R, cl::TGraphic* Graphic)
   }
   if (R.right <= R.left || R.bottom <= R.top) return;
   const win::HDC dc = Canvas->Handle();
-  const int saved = win::SaveDC(dc);
+  const win::DcStateSaver saved(dc);
   win::IntersectClipRect(dc, R.left, R.top, R.right, R.bottom);
   for (int i = 0; i <= (R.right - R.left) / w; ++i)
     for (int j = 0; j <= (R.bottom - R.top) / h; ++j) Canvas->Draw(R.left + i * w, R.top + j * h, Graphic);
-  win::RestoreDC(dc, saved);
 }
+
+}  // namespace skin

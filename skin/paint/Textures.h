@@ -7,6 +7,9 @@ namespace cl {
 class TCanvas;
 class TGraphic;
 }  // namespace cl
+
+namespace skin {
+
 struct TsMaskData;
 
 // Fills R of the canvas and returns in R the part left uncovered, or (-1, -1, -1, -1) when all of it
@@ -17,3 +20,5 @@ void FillRectByTexture(cl::TCanvas* Canvas, cl::TRect& R, cl::TGraphic* Graphic,
 // A bitmap is laid in block copies from its origin, cut at R's right and bottom; another picture
 // (JPEG) draws itself at every tile position, clipped to R.
 void TileGraphic(cl::TCanvas* Canvas, const cl::TRect& R, cl::TGraphic* Graphic);
+
+}  // namespace skin

@@ -10,7 +10,9 @@
 #include "classlib/stdctrls/BitBtn.h"
 #include "classlib/stdctrls/ComboBox.h"
 
-namespace vesp::test {
+using cl::String;
+
+namespace app::test {
 
 namespace {
 
@@ -25,6 +27,7 @@ String ProfileKey() {
 
 win::LRESULT MessengerProc(win::HWND hwnd, win::UINT msg, win::WPARAM wp, win::LPARAM lp) {
   if (msg == win::WM_COMMAND && wp == 388 && g_messenger && RSSTreeForm) {
+    ++g_messenger->commands;
     cl::TRegistry registry;
     if (registry.OpenKey(ProfileKey(), false)) {
       const bool eight = registry.ValueExists("1") && !registry.ValueExists("1_W");
@@ -58,7 +61,8 @@ FakeMessenger::~FakeMessenger() {
 
 void AppTest::SetUp() {
   ControlTest::SetUp();
-  m_unicode = std::make_unique<TUnicodeUnit>();
+  m_skinEngine = std::make_unique<skin::TSkinEngineUnit>();
+  m_unicode = std::make_unique<uni::TUnicodeUnit>();
   char buffer[4096];
   if (getcwd(buffer, sizeof buffer)) m_savedFolder = buffer;
   ASSERT_EQ(chdir(m_folder.Path().c_str()), 0);
@@ -84,6 +88,7 @@ void AppTest::SetUp() {
 
 void AppTest::TearDown() {
   m_unicode.reset();
+  m_skinEngine.reset();
   ControlTest::TearDown();
   RSSTreeForm = nullptr;
   ReleaseInstanceSemaphore();
@@ -152,4 +157,4 @@ void AppTest::Advance(std::uint64_t ms) {
   }
 }
 
-}  // namespace vesp::test
+}  // namespace app::test

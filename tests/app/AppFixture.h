@@ -9,13 +9,12 @@
 
 #include "app/AppServices.h"
 #include "app/rssTree.h"
+#include "skin/data/SkinUnit.h"
 #include "unicode/UnicodeUnit.h"
 #include "tests/classlib/controls/ControlFixture.h"
 #include "tests/platform/system/ScopedEnvironment.h"
 
-namespace vesp::test {
-
-using cl::String;
+namespace app::test {
 
 struct HaltCalled {
   int exitCode;
@@ -26,8 +25,10 @@ class FakeMessenger {
  public:
   FakeMessenger();
   ~FakeMessenger();
-  // "1_W" (or "1" when version 8 is chosen) of each apply command, in order.
-  std::vector<String> statuses;
+  // Every apply command, whether or not a profile could be read for it.
+  int commands = 0;
+  // "1_W" (or "1" when version 8 is chosen) of each apply command that found its profile, in order.
+  std::vector<cl::String> statuses;
   // The busy flag and binary form seen at the last command.
   int lastBusy = -1;
   std::string lastBinary;
@@ -57,16 +58,16 @@ class AppTest : public cl::test::ControlTest {
   std::string WriteFeed(const std::string& name, const std::string& xml);
   // An RSS 2.0 document with the given item titles (links "L<i>", descriptions "D<i>", dates "P<i>").
   static std::string Rss(const std::vector<std::string>& titles, const std::string& channelTitle = "News");
-  void StoreUserId(const String& id);
-  String ReadValue(const String& key, const String& name);
+  void StoreUserId(const cl::String& id);
+  cl::String ReadValue(const cl::String& key, const cl::String& name);
   // Loads the feed at `address` through "Start".
   void StartFeed(TRSSTreeForm& form, const std::string& address);
   // Moves the virtual clock on by `ms` and lets due timers fire.
   void Advance(std::uint64_t ms);
   std::string Path(const std::string& name) const { return m_folder / name; }
 
-  std::deque<String> answers;  // the input box's answers, in order; empty means Cancel
-  std::vector<String> prompts;
+  std::deque<cl::String> answers;  // the input box's answers, in order; empty means Cancel
+  std::vector<cl::String> prompts;
   std::vector<int> halts;
   std::vector<ShellCall> shellCalls;
 
@@ -76,8 +77,10 @@ class AppTest : public cl::test::ControlTest {
   win::test::ScopedEnv m_runtime{"XDG_RUNTIME_DIR", m_folder.Path()};
   std::string m_savedFolder;
   TAppServices m_savedServices;
-  // The Unicode layer's start-up, as the program block has it after the forms unit.
-  std::unique_ptr<TUnicodeUnit> m_unicode;
+  // The skin engine's and the Unicode layer's start-up, as the program block has them after the forms
+  // unit.
+  std::unique_ptr<skin::TSkinEngineUnit> m_skinEngine;
+  std::unique_ptr<uni::TUnicodeUnit> m_unicode;
 };
 
-}  // namespace vesp::test
+}  // namespace app::test

@@ -8,7 +8,9 @@
 #include "classlib/stdctrls/Label.h"
 #include "tests/app/AppFixture.h"
 
-namespace vesp::test {
+using cl::String;
+
+namespace app::test {
 namespace {
 
 struct Item {
@@ -36,6 +38,7 @@ struct FeedCase {
   std::string xml;
   String feedName;
   std::vector<Item> items;
+  friend void PrintTo(const FeedCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FeedLoad : public AppTest, public ::testing::WithParamInterface<FeedCase> {};
@@ -90,10 +93,51 @@ INSTANTIATE_TEST_SUITE_P(
         FeedCase{"emptyChannel", std::string(kHead) + "<rss><channel/></rss>", " RSS Feed", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+const char* kRdf = "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\" "
+                   "xmlns:dc=\"http://purl.org/dc/elements/1.1/\"";
+
+// RSS 1.0 and 0.90 (RDF) put the items beside the channel, and any version may give RSS's elements a
+// prefix; RSS 2.0 reads as it always did, foreign elements of the same local name ignored.
+INSTANTIATE_TEST_SUITE_P(
+    RssVersions, FeedLoad,
+    ::testing::Values(
+        FeedCase{"rss10",
+                 std::string(kRdf) + " xmlns=\"http://purl.org/rss/1.0/\"><channel rdf:about=\"c\"><title>One</title>"
+                     "<items><rdf:Seq><rdf:li rdf:resource=\"a\"/></rdf:Seq></items></channel><image/>"
+                     "<item rdf:about=\"a\"><title>A</title><link>la</link><description>da</description>"
+                     "<dc:date>2026</dc:date></item><item><title>B</title></item></rdf:RDF>",
+                 "One RSS Feed",
+                 {{"A", "la", "da", ""}, {"B", "", "", ""}}},
+        FeedCase{"rss10Prefixed",
+                 std::string(kRdf) + " xmlns:rss=\"http://purl.org/rss/1.0/\"><rss:channel><rss:title>P</rss:title>"
+                     "</rss:channel><rss:item><dc:title>not this</dc:title><rss:title>A</rss:title>"
+                     "<rss:link>la</rss:link></rss:item><item><title>no RSS</title></item></rdf:RDF>",
+                 "P RSS Feed",
+                 {{"A", "la", "", ""}}},
+        FeedCase{"rss090",
+                 std::string(kRdf) + " xmlns=\"http://my.netscape.com/rdf/simple/0.9/\"><channel><title>Old</title>"
+                     "</channel><item><title>A</title><link>la</link></item></rdf:RDF>",
+                 "Old RSS Feed",
+                 {{"A", "la", "", ""}}},
+        FeedCase{"rss20ForeignNamesIgnored",
+                 std::string(kHead) + "<rss xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><channel>"
+                     "<dc:title>not this</dc:title><title>Two</title><item><dc:title>no</dc:title><title>A</title>"
+                     "<pubDate>pa</pubDate></item><dc:item><title>no item</title></dc:item></channel>"
+                     "<item><title>outside</title></item></rss>",
+                 "Two RSS Feed",
+                 {{"A", "", "", "pa"}}},
+        FeedCase{"rss20Prefixed",
+                 "<r:rss xmlns:r=\"urn:rss\"><r:channel><r:title>Pre</r:title><r:item><r:title>A</r:title>"
+                 "</r:item></r:channel></r:rss>",
+                 "Pre RSS Feed",
+                 {{"A", "", "", ""}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct BadCase {
   const char* name;
   std::string bytes;  // written as the feed; nullptr-like empty name means no file at all
   const char* reasonPart;
+  friend void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class BadFeed : public AppTest, public ::testing::WithParamInterface<BadCase> {};
@@ -111,6 +155,8 @@ TEST_P(BadFeed, EndsInAMessageAndTheWindowStaysUsable) {
     ADD_FAILURE() << "no error";
   } catch (const cl::Exception& e) {
     EXPECT_NE(e.Message().find(c.reasonPart), String::npos) << e.Message();
+    EXPECT_NE(e.Message().find("\"" + address + "\""), String::npos) << "names the address: " << e.Message();
+    EXPECT_TRUE(e.Message().ends_with(".") && !e.Message().ends_with("..")) << e.Message();
   }
   EXPECT_EQ(form.TreeView1->Items()->Count(), 0) << "the old feed is gone, no new node came";
   EXPECT_EQ(form.Label4->Caption(), "Good RSS Feed");
@@ -126,10 +172,12 @@ TEST_P(BadFeed, EndsInAMessageAndTheWindowStaysUsable) {
 
 INSTANTIATE_TEST_SUITE_P(
     Malformed, BadFeed,
-    ::testing::Values(BadCase{"notXml", "this is not xml", "line 1"},
+    ::testing::Values(BadCase{"notXml", "this is not xml", "it is not an XML document"},
                       BadCase{"unclosed", "<rss><channel><title>x</title>\n<item>\n</channel></rss>", "line 3"},
-                      BadCase{"empty", "", ""},
-                      BadCase{"noChannel", "<rss><item><title>x</title></item></rss>", "no RSS channel"},
+                      BadCase{"empty", "", "it is not an XML document"},
+                      BadCase{"noChannel", "<rss><item><title>x</title></item></rss>", "it holds no RSS channel"},
+                      BadCase{"atom", "<feed xmlns=\"http://www.w3.org/2005/Atom\"><title>A</title><entry/></feed>",
+                              "it is an Atom feed, and only RSS feeds can be read"},
                       BadCase{"missingFile", "<no file>", "missing.xml"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -150,4 +198,4 @@ TEST_F(AppTest, ASecondLoadReplacesTheFirst) {
 }
 
 }  // namespace
-}  // namespace vesp::test
+}  // namespace app::test

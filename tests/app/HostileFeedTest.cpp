@@ -10,7 +10,7 @@
 #include "classlib/xml/XMLDocument.h"
 #include "tests/app/AppFixture.h"
 
-namespace vesp::test {
+namespace app::test {
 namespace {
 
 std::string BillionLaughs() {
@@ -68,18 +68,34 @@ TEST_F(HostileFeed, AnExternalEntityReadsNoLocalFile) {
   ExpectUsable(form);
 }
 
+// Whatever the machine's speed: the flooding servers hold their connections open once they have sent
+// more than the cap, so only the loader's counting can end them, and each case but the silent one has
+// all the time it needs.
 TEST_F(HostileFeed, ServersThatFloodOrNeverAnswerEndInAReason) {
+  constexpr std::size_t kCap = 64 * 1024;
+  using B = LocalHttpServer::Behaviour;
   LocalHttpServer server;
-  server.Serve("/endless", {LocalHttpServer::Behaviour::EndlessBody, ""});
-  server.Serve("/silent", {LocalHttpServer::Behaviour::NeverAnswer, ""});
+  server.Serve("/declared", {B::AnswerAndHold, "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: " +
+                                                   std::to_string(kCap + 1) + "\r\n\r\n<rss>"});
+  server.Serve("/flood", {B::AnswerAndHold, LocalHttpServer::Unsized("<rss>" + std::string(kCap, 'x'))});
+  server.Serve("/silent", {B::NeverAnswer, ""});
+  server.Serve("/stalled", {B::AnswerAndHold, LocalHttpServer::Unsized("<rss><channel>")});
   StoreUserId("alice");
   TRSSTreeForm& form = StartApp();
-  form.XMLDocument1->Limits().totalTimeoutMs = 1500;
   const struct {
     std::string path;
+    long totalTimeoutMs;
+    long stallTimeoutMs;
     std::string reason;
-  } cases[] = {{"/endless", "too large"}, {"/silent", "did not answer in time"}};
+  } cases[] = {{"/declared", 60000, 10000, "too large"},
+               {"/flood", 60000, 10000, "too large"},
+               {"/silent", 1500, 10000, "did not answer in time"},
+               {"/stalled", 60000, 300, "sent nothing for 1 second"}};
   for (const auto& c : cases) {
+    cl::AddressLimits& limits = form.XMLDocument1->Limits();
+    limits.maxBytes = kCap;
+    limits.totalTimeoutMs = c.totalTimeoutMs;
+    limits.stallTimeoutMs = c.stallTimeoutMs;
     const std::string error = Load(form, server.Url(c.path));
     EXPECT_NE(error.find(c.reason), std::string::npos) << c.path << ": " << error;
     EXPECT_EQ(form.TreeView1->Items()->Count(), 0);
@@ -88,4 +104,4 @@ TEST_F(HostileFeed, ServersThatFloodOrNeverAnswerEndInAReason) {
 }
 
 }  // namespace
-}  // namespace vesp::test
+}  // namespace app::test

@@ -16,7 +16,9 @@
 #include "tests/app/AppFixture.h"
 #include "unicode/UniStdCtrls.h"
 
-namespace vesp::test {
+using cl::String;
+
+namespace app::test {
 namespace {
 
 TEST_F(AppTest, OffWindowHoldersAndTheDocumentComeInStreamOrder) {
@@ -78,15 +80,15 @@ TEST_F(AppTest, BannerIsTheEmbeddedJpegShownAt245By150AndOpensTheMakersPage) {
 }
 
 }  // namespace
-}  // namespace vesp::test
+}  // namespace app::test
 
-namespace vesp::test {
+namespace app::test {
 namespace {
 
 TEST_F(AppTest, TheUnicodeLabelShowsTheDecorativeLineAndSendsItsCodePageForm) {
   StoreUserId("alice");
   TRSSTreeForm& form = StartApp();
-  TUniLabel* label = form.UniLabel1;
+  uni::TUniLabel* label = form.UniLabel1;
   ASSERT_NE(label, nullptr);
   const cl::WideString caption = label->Caption();
   ASSERT_EQ(caption.size(), 73u) << "decoded from the stored UTF-8";
@@ -108,4 +110,4 @@ TEST_F(AppTest, TheUnicodeLabelShowsTheDecorativeLineAndSendsItsCodePageForm) {
 }
 
 }  // namespace
-}  // namespace vesp::test
+}  // namespace app::test

@@ -7,7 +7,9 @@
 #include "classlib/stdctrls/RadioButton.h"
 #include "tests/app/AppFixture.h"
 
-namespace vesp::test {
+using cl::String;
+
+namespace app::test {
 namespace {
 
 constexpr std::uint64_t kMinute = 60000;
@@ -151,4 +153,4 @@ TEST_F(AppTest, TheLinkChoiceGoesInFrontOfTheTitle) {
 }
 
 }  // namespace
-}  // namespace vesp::test
+}  // namespace app::test

@@ -14,7 +14,9 @@
 #include "platform/system/Semaphore.h"
 #include "tests/app/AppFixture.h"
 
-namespace vesp::test {
+using cl::String;
+
+namespace app::test {
 namespace {
 
 TEST_F(AppTest, WindowHasItsDesignSettings) {
@@ -164,4 +166,4 @@ TEST_F(AppTest, UnwritableFeedListIsReportedAndTheWindowStillCloses) {
 }
 
 }  // namespace
-}  // namespace vesp::test
+}  // namespace app::test

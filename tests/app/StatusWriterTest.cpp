@@ -3,7 +3,9 @@
 #include "classlib/stdctrls/ComboBox.h"
 #include "tests/app/AppFixture.h"
 
-namespace vesp::test {
+using cl::String;
+
+namespace app::test {
 namespace {
 
 const String kProfile = "\\Software\\Yahoo\\Pager\\profiles\\alice\\Custom Msgs";
@@ -63,15 +65,19 @@ TEST_F(AppTest, UserIdIsFoundWhateverTheCaseOfItsKey) {
   EXPECT_EQ(ReadValue(kProfile, "1_W"), "x");
 }
 
-TEST_F(AppTest, NoStatusIsWrittenWithoutAUsableUserId) {
+// Without a usable id there is no profile to write, yet the messenger is told and the caption set.
+TEST_F(AppTest, WithoutAUsableUserIdNoStatusIsWrittenButTheMessengerIsStillTold) {
   StoreUserId("alice");
   TRSSTreeForm& form = StartApp();
   FakeMessenger messenger;
+  int commands = 0;
   for (const char* id : {"", "bad\\id"}) {
     StoreUserId(id);
     form.ChangeStatus("x", 1);
+    EXPECT_EQ(messenger.commands, ++commands) << id;
+    EXPECT_EQ(form.Caption(), String("Vesperine - ") + id);
   }
-  EXPECT_TRUE(messenger.statuses.empty());
+  EXPECT_TRUE(messenger.statuses.empty()) << "no profile was found for either id";
   cl::TRegistry registry;
   EXPECT_FALSE(registry.KeyExists("\\Software\\Yahoo\\Pager\\profiles"));
 }
@@ -88,4 +94,4 @@ TEST_F(AppTest, ReadRegLeavesTheVariableAloneWhenTheValueIsMissing) {
 }
 
 }  // namespace
-}  // namespace vesp::test
+}  // namespace app::test

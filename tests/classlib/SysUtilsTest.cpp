@@ -1,9 +1,13 @@
 #include "classlib/SysUtils.h"
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "classlib/Exceptions.h"
 #include "classlib/Format.h"
+#include "platform/system/CaseFold.h"
+#include "platform/system/CodePage.h"
 
 using namespace cl;
 
@@ -141,6 +145,28 @@ TEST(Floats, UseTheProcessDecimalSeparator) {
   }
 }
 
+TEST(Floats, ExplicitSettingsReadTheirOwnSeparatorWhateverTheProcessUses) {
+  struct Case {
+    char process;
+    char given;
+    const char* text;
+    std::optional<double> value;
+  };
+  const Case cases[] = {
+      {',', '.', "6.30", 6.30}, {',', '.', "6,30", std::nullopt},
+      {'.', ',', "2,5", 2.5},   {'.', ',', "2.5", std::nullopt},
+  };
+  const char saved = DecimalSeparator;
+  for (const Case& c : cases) {
+    DecimalSeparator = c.process;
+    const TFormatSettings settings{c.given};
+    EXPECT_EQ(TryStrToFloat(c.text, settings), c.value) << c.text << " with '" << c.given << "'";
+    EXPECT_EQ(StrToFloatDef(c.text, -1, settings), c.value.value_or(-1)) << c.text;
+    EXPECT_EQ(DecimalSeparator, c.process) << "the process-wide separator stays as it was";
+  }
+  DecimalSeparator = saved;
+}
+
 TEST(LetterCase, PlainRoutinesFoldAsciiOnlyAnsiRoutinesFoldCodePage1252) {
   const String mixed = "abc\xE9\xFF\x9A\xDF\xF7xyz";  // e-acute, y-diaeresis, s-caron, sharp s, division sign
   EXPECT_EQ(UpperCase(mixed), "ABC\xE9\xFF\x9A\xDF\xF7XYZ");
@@ -156,6 +182,39 @@ TEST(LetterCase, PlainRoutinesFoldAsciiOnlyAnsiRoutinesFoldCodePage1252) {
   EXPECT_GT(CompareStr("apple", "Banana"), 0);
   EXPECT_EQ(AnsiCompareText("x", "X"), 0);
   EXPECT_LT(AnsiCompareText("ab", "abc"), 0);
+}
+
+// Three case rules stand side by side on purpose: the platform's names (class names, registry
+// keys, files) fold every letter it knows; the class library's Ansi routines fold the same letters
+// as far as code page 1252 has them; its plain routines fold ASCII alone.
+TEST(LetterCase, EachRuleFoldsItsOwnRange) {
+  struct Row {
+    std::u16string a, b;
+    bool names;
+    std::optional<bool> ansi, plain;  // none: the letters are not in the code page
+  };
+  const Row rows[] = {
+      {u"Form", u"FORM", true, true, true},
+      {u"\u00E9t\u00E9", u"\u00C9T\u00C9", true, true, false},    // Latin-1
+      {u"\u00FF\u0161\u0153\u017E", u"\u0178\u0160\u0152\u017D", true, true, false},  // code page pairs beyond Latin-1
+      {u"\u0142\u0107", u"\u0141\u0106", true, std::nullopt, std::nullopt},  // Latin Extended-A outside the code page
+      {u"\u03C3\u0436", u"\u03A3\u0416", true, std::nullopt, std::nullopt},  // Greek and Cyrillic
+      {u"\u00DF", u"SS", false, false, false},                         // no one-letter capital
+      {u"\u00D7", u"\u00F7", false, false, false},                     // signs, not letters
+      {u"\u00B5", u"\u039C", false, std::nullopt, std::nullopt},       // the micro sign is no Greek mu
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(win::WideToUtf8(row.a));
+    EXPECT_EQ(win::EqualsNoCase(row.a, row.b), row.names);
+    bool lostA = false, lostB = false;
+    const String a = win::WideToAnsi(row.a, &lostA), b = win::WideToAnsi(row.b, &lostB);
+    ASSERT_EQ(lostA || lostB, !row.ansi.has_value());
+    if (!row.ansi) continue;
+    EXPECT_EQ(AnsiSameText(a, b), *row.ansi);
+    EXPECT_EQ(AnsiUpperCase(a) == AnsiUpperCase(b), *row.ansi);
+    EXPECT_EQ(SameText(a, b), *row.plain);
+    EXPECT_EQ(UpperCase(a) == UpperCase(b), *row.plain);
+  }
 }
 
 TEST(Strings, TrimReplacePosCopy) {

@@ -1,6 +1,8 @@
 #include "tests/tray/TrayIconFixture.h"
 
-namespace cl::test {
+using namespace cl;
+
+namespace tray::test {
 namespace {
 
 using Log = std::vector<String>;
@@ -83,18 +85,18 @@ TEST_F(MinimizeToTray, ARestartedTrayGetsTheIconAgainOnlyAfterTheFirstMinimise) 
 
 TEST_F(MinimizeToTray, AnUnregisteredTaskbarNoticeNeverMatchesWmNull) {
   Minimize();
-  Tray().Stop();  // the icon is lost and no new tray announces itself
+  // A new tray without the icon, whose notice is still queued: any add would now reach it.
+  Tray().Stop();
+  Tray().Start();
   Tray().ClearCalls();
   const win::UINT registered = TaskbarCreatedMessage;
   TaskbarCreatedMessage = 0;
   win::SendMessageA(Application->Handle(), win::WM_NULL, 0, 0);
   TaskbarCreatedMessage = registered;
-  EXPECT_TRUE(Tray().Calls().empty());
-  win::SendMessageA(Application->Handle(), registered, 0, 0);
-  EXPECT_EQ(Tray().Calls().size(), 0u) << "a stopped tray takes nothing";
-  Tray().Start();
+  EXPECT_EQ(Adds(), 0) << "WM_NULL is no notice";
   Pump();
-  EXPECT_TRUE(Shown(*icon));
+  EXPECT_EQ(Adds(), 1);
+  EXPECT_TRUE(Shown(*icon)) << "the queued notice brings the icon back";
 }
 
 TEST_F(MinimizeToTray, OnMinimizeToTrayTakesOverTheMinimiseCommand) {
@@ -139,6 +141,30 @@ TEST_F(MinimizeToTray, FreeingTheIconTakesItOutOfTheTrayAndOffBothWindows) {
   EXPECT_TRUE(Tray().Icons().empty());
 }
 
+// Procedures put in front of the form's after an icon's: each passes on to the one it replaced.
+win::WNDPROC g_behind[2] = {};
+template <int N>
+win::LRESULT PassOn(win::HWND hwnd, win::UINT msg, win::WPARAM wp, win::LPARAM lp) {
+  return win::CallWindowProcA(g_behind[N], hwnd, msg, wp, lp);
+}
+
+TEST_F(MinimizeToTray, IconsFreedUnderSomeoneElsesProcedureLeaveTheChainWhole) {
+  // Twice: an icon hooks the form, another procedure goes in front of it, the icon is freed and its
+  // stub has to stay, passing messages on.
+  const win::WNDPROC fronts[2] = {PassOn<0>, PassOn<1>};
+  for (int i = 0; i < 2; ++i) {
+    TTrayIcon* hooked = i == 0 ? icon : NewMinimizingTrayIcon(main, "second");
+    g_behind[i] = reinterpret_cast<win::WNDPROC>(
+        win::SetWindowLongPtrA(main->Handle(), win::GWL_WNDPROC, reinterpret_cast<win::LONG_PTR>(fronts[i])));
+    main->RemoveComponent(hooked);
+  }
+  icon = nullptr;
+  win::SetWindowTextA(main->Handle(), "reached the form");
+  char text[32] = {};
+  win::GetWindowTextA(main->Handle(), text, sizeof text);
+  EXPECT_STREQ(text, "reached the form");
+}
+
 TEST_F(MinimizeToTray, AStreamedIconThatSaysNoAtStartUpKeepsTheProgramInTheTray) {
   auto* streamed = NewComponent<TTrayIcon>(main);
   streamed->Loading();
@@ -162,4 +188,4 @@ TEST_F(MinimizeToTray, AStreamedIconThatSaysNoAtStartUpKeepsTheProgramInTheTray)
 }
 
 }  // namespace
-}  // namespace cl::test
+}  // namespace tray::test

@@ -2,10 +2,12 @@
 
 #include "tests/classlib/controls/ControlFixture.h"
 
-namespace cl::test {
+using namespace cl;
+
+namespace tray::test {
 namespace {
 
-class SimpleTimerTest : public ControlTest {
+class SimpleTimerTest : public cl::test::ControlTest {
  protected:
   // Lets ms pass on the virtual clock in steps of one millisecond, handling what falls due.
   void Run(unsigned ms) {
@@ -137,4 +139,4 @@ TEST_F(SimpleTimerTest, ATimerMayBeFreedByItsOwnHandler) {
 }
 
 }  // namespace
-}  // namespace cl::test
+}  // namespace tray::test

@@ -6,9 +6,9 @@
 #include "tray/TrayIcon.h"
 #include "tray/TrayIconHandler.h"
 
-namespace cl::test {
+namespace tray::test {
 
-class TrayIconTest : public ControlTest {
+class TrayIconTest : public cl::test::ControlTest {
  protected:
   win::RecordingTray& Tray() { return screen->Tray(); }
   const win::TrayIcon* Shown(const TTrayIcon& icon) { return Tray().Find(TrayIconWindow(), icon.Identifier()); }
@@ -31,4 +31,4 @@ class TrayIconTest : public ControlTest {
   }
 };
 
-}  // namespace cl::test
+}  // namespace tray::test

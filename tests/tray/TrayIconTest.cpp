@@ -5,7 +5,9 @@
 #include "classlib/menus/PopupMenu.h"
 #include "platform/gdi/Icons.h"
 
-namespace cl::test {
+using namespace cl;
+
+namespace tray::test {
 namespace {
 
 using Log = std::vector<String>;
@@ -296,4 +298,4 @@ TEST_F(TrayIconCycle, CyclingReportsTheIndexTheNextTickShows) {
 }
 
 }  // namespace
-}  // namespace cl::test
+}  // namespace tray::test

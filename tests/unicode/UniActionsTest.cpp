@@ -13,7 +13,7 @@
 #include "unicode/WideActionLinks.h"
 #include "unicode/WideControlText.h"
 
-namespace vesp {
+namespace uni::test {
 namespace {
 
 using cl::WideString;
@@ -46,7 +46,7 @@ class TWideButton : public cl::TButton {
   }
 };
 
-using UniActionsTest = test::UniFormTest;
+using UniActionsTest = UniFormTest;
 
 TEST_F(UniActionsTest, TheHelperIsMadeOnceForWideActionsOnly) {
   EXPECT_THROW(FindActionHelper(nullptr), cl::EAssertionFailed);
@@ -178,4 +178,4 @@ TEST_F(UniActionsTest, AMenuItemFollowsItsWideActionIgnoringAccelerators) {
 }
 
 }  // namespace
-}  // namespace vesp
+}  // namespace uni::test

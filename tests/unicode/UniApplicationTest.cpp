@@ -14,7 +14,7 @@
 #include "unicode/UnicodeUnit.h"
 #include "unicode/WideMessageHook.h"
 
-namespace vesp {
+namespace uni::test {
 namespace {
 
 using cl::WideString;
@@ -195,4 +195,4 @@ TEST_F(UniApplicationTest, StartUpRegistersTheDialogMessagesAndAnAtomThatShutDow
 }
 
 }  // namespace
-}  // namespace vesp
+}  // namespace uni::test

@@ -9,7 +9,7 @@
 #include "classlib/TypInfo.h"
 #include "platform/system/CodePage.h"
 
-namespace vesp {
+namespace uni::test {
 namespace {
 
 class TValueHelper : public TWideComponentHelper {
@@ -207,4 +207,4 @@ TEST_F(WidePropertyFilerTest, OnlyAWideCharOffItsDefaultIsWritten) {
 }
 
 }  // namespace
-}  // namespace vesp
+}  // namespace uni::test

@@ -9,7 +9,7 @@
 #include "tests/unicode/UniFormFixture.h"
 #include "unicode/UniStdCtrls.h"
 
-namespace vesp {
+namespace uni::test {
 namespace {
 
 using cl::WideString;
@@ -17,7 +17,7 @@ using cl::WideString;
 // Outside code page 1252, inside the test font.
 const WideString kGreek = u"\u03A9\u03BC\u03AD\u03B3\u03B1\u0416";
 
-using UniControlsTest = test::UniFormTest;
+using UniControlsTest = UniFormTest;
 
 TEST_F(UniControlsTest, AWideCaptionReadsBackUntilTheClassLibraryChangesItsOwn) {
   auto* label = Add<cl::TLabel>(0, 0);
@@ -149,4 +149,4 @@ TEST_F(UniControlsTest, TheWideHintWindowSizesItselfToACaptionSetDirectly) {
 }
 
 }  // namespace
-}  // namespace vesp
+}  // namespace uni::test

@@ -2,7 +2,7 @@
 // A shown form to put the layer's controls on.
 #include "tests/classlib/controls/ControlFixture.h"
 
-namespace vesp::test {
+namespace uni::test {
 
 class UniFormTest : public cl::test::ControlTest {
  protected:
@@ -26,4 +26,4 @@ class UniFormTest : public cl::test::ControlTest {
   cl::TOwned<cl::TForm> form;
 };
 
-}  // namespace vesp::test
+}  // namespace uni::test

@@ -17,7 +17,7 @@
 #include "unicode/WideAccelerators.h"
 #include "unicode/WideShortCut.h"
 
-namespace vesp {
+namespace uni::test {
 namespace {
 
 using cl::WideString;
@@ -193,4 +193,4 @@ TEST_F(UniMenusTest, TheWidePopupListHoldsTheMenusAndTurnsASelectionIntoTheWideH
 }
 
 }  // namespace
-}  // namespace vesp
+}  // namespace uni::test

@@ -9,7 +9,7 @@
 #include "platform/system/LastError.h"
 #include "tests/classlib/controls/ControlFixture.h"
 
-namespace vesp {
+namespace uni::test {
 namespace {
 
 const cl::WideString kThai = u"\u0E2A\u0E27\u0E31\u0E2A\u0E14\u0E35";
@@ -86,4 +86,4 @@ TEST(UniPlatformCalls, ResourceIdentifiersHaveAZeroHighWord) {
 }
 
 }  // namespace
-}  // namespace vesp
+}  // namespace uni::test

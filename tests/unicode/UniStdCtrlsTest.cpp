@@ -12,7 +12,7 @@
 #include "tests/classlib/controls/ControlFixture.h"
 #include "tests/support/Golden.h"
 
-namespace vesp {
+namespace uni::test {
 namespace {
 
 using cl::WideString;
@@ -161,4 +161,4 @@ TEST_F(UniLabelTest, CaptionAndHintArePublishedWideAndTheirExtraResourceValuesDr
 }
 
 }  // namespace
-}  // namespace vesp
+}  // namespace uni::test

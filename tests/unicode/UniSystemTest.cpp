@@ -8,7 +8,7 @@
 #include "platform/system/KeyboardLayout.h"
 #include "unicode/UniErrors.h"
 
-namespace vesp {
+namespace uni::test {
 namespace {
 
 struct EncodeCase {
@@ -141,4 +141,4 @@ TEST(KeyboardCodePage, TypedCharactersBecomeWide) {
 }
 
 }  // namespace
-}  // namespace vesp
+}  // namespace uni::test

@@ -1,8 +1,6 @@
 // glyphforge DIR: writes the standard glyph strips SF.png, SR.png, SD.png, SE.png and SC.png into
 // DIR. Each is 48 x 16 RGBA, three 16 x 16 cells of one shape (normal, hot, pressed), with soft
-// edges from 4 x 4 supersampling. The output depends on nothing but this file.
-#include <zlib.h>
-
+// edges from 4 x 4 supersampling. The output depends on nothing but this file and libpng's encoder.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -10,6 +8,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "tools/pngwriter/PngWriter.h"
 
 namespace {
 
@@ -44,8 +44,9 @@ struct Rgb {
 // Normal, hot and pressed cells.
 constexpr Rgb kCellColours[kCells] = {{64, 64, 72}, {24, 96, 200}, {16, 48, 120}};
 
-std::vector<std::uint8_t> DrawStrip(const Shape& shape) {
-  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kWidth) * kHeight * 4);
+vesp::png::Pixels DrawStrip(const Shape& shape) {
+  vesp::png::Pixels strip{kWidth, kHeight, 4, {}, {}};
+  strip.Bytes.resize(static_cast<std::size_t>(kWidth) * kHeight * 4);
   for (int y = 0; y < kHeight; ++y)
     for (int x = 0; x < kWidth; ++x) {
       const int cell = x / kCell;
@@ -55,49 +56,12 @@ std::vector<std::uint8_t> DrawStrip(const Shape& shape) {
       for (int sy = 0; sy < 4; ++sy)
         for (int sx = 0; sx < 4; ++sx)
           covered += shape(x % kCell + (sx + 0.5) / 4 - shift, y + (sy + 0.5) / 4 - shift) ? 1 : 0;
-      std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * kWidth + x) * 4];
+      std::uint8_t* p = &strip.Bytes[(static_cast<std::size_t>(y) * kWidth + x) * 4];
       const Rgb c = kCellColours[cell];
       p[0] = c.R, p[1] = c.G, p[2] = c.B;
       p[3] = static_cast<std::uint8_t>((covered * 255 + 8) / 16);
     }
-  return rgba;
-}
-
-void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  for (int shift : {24, 16, 8, 0}) out.push_back(static_cast<std::uint8_t>(v >> shift));
-}
-
-void PutChunk(std::vector<std::uint8_t>& out, const char* type, const std::vector<std::uint8_t>& data) {
-  PutU32(out, static_cast<std::uint32_t>(data.size()));
-  const std::size_t start = out.size();
-  out.insert(out.end(), type, type + 4);
-  out.insert(out.end(), data.begin(), data.end());
-  PutU32(out, static_cast<std::uint32_t>(crc32(0, &out[start], static_cast<uInt>(out.size() - start))));
-}
-
-std::vector<std::uint8_t> EncodePng(const std::vector<std::uint8_t>& rgba) {
-  std::vector<std::uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  std::vector<std::uint8_t> header;
-  PutU32(header, kWidth);
-  PutU32(header, kHeight);
-  header.insert(header.end(), {8, 6, 0, 0, 0});  // 8-bit RGBA, not interlaced
-  PutChunk(out, "IHDR", header);
-  std::vector<std::uint8_t> gamma;
-  PutU32(gamma, 45455);
-  PutChunk(out, "gAMA", gamma);
-  std::vector<std::uint8_t> raw;
-  for (int y = 0; y < kHeight; ++y) {
-    raw.push_back(0);  // no filter
-    const auto row = rgba.begin() + static_cast<std::ptrdiff_t>(y) * kWidth * 4;
-    raw.insert(raw.end(), row, row + kWidth * 4);
-  }
-  uLongf size = compressBound(static_cast<uLong>(raw.size()));
-  std::vector<std::uint8_t> packed(size);
-  compress2(packed.data(), &size, raw.data(), static_cast<uLong>(raw.size()), 9);
-  packed.resize(size);
-  PutChunk(out, "IDAT", packed);
-  PutChunk(out, "IEND", {});
-  return out;
+  return strip;
 }
 
 }  // namespace
@@ -113,9 +77,8 @@ int main(int argc, char** argv) {
   } glyphs[] = {{"SF", kDisc}, {"SR", kFrame}, {"SD", kArrowDown}, {"SE", kCross}, {"SC", kCheck}};
   for (const auto& glyph : glyphs) {
     const std::string path = std::string(argv[1]) + "/" + glyph.Name + ".png";
-    const std::vector<std::uint8_t> file = EncodePng(DrawStrip(glyph.Draw));
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f || std::fwrite(file.data(), 1, file.size(), f) != file.size() || std::fclose(f) != 0) {
+    // The skin's decoder knows the gamma chunk alone, so the strips name their gamma that way.
+    if (!vesp::png::WriteFile(path, DrawStrip(glyph.Draw), vesp::png::ColorChunk::GammaOnly)) {
       std::fprintf(stderr, "glyphforge: cannot write %s\n", path.c_str());
       return 1;
     }

@@ -7,6 +7,7 @@
 // HKEY_CURRENT_USER. Exit status: 0 done, 1 key or value not found, 2 usage, bad data or a
 // failing store. Text is UTF-8; binary data is hex ("61 62 00" or "616200").
 #include "platform/registry/Registry.h"
+#include "platform/system/CaseFold.h"
 #include "platform/system/CodePage.h"
 
 #include <cstdio>
@@ -63,7 +64,7 @@ KeyPath ParseKey(const std::string& text) {
                         {"HKLM", HKEY_LOCAL_MACHINE, "HKEY_LOCAL_MACHINE"}};
   for (const auto& root : roots) {
     const std::size_t n = std::strlen(root.name);
-    if (text.size() >= n && strncasecmp(text.c_str(), root.name, n) == 0 && (text.size() == n || text[n] == '\\')) {
+    if (text.size() >= n && FoldCaseUtf8(text.substr(0, n)) == root.name && (text.size() == n || text[n] == '\\')) {
       return KeyPath{root.key, root.fullName, Utf8ToWide(text.size() > n ? text.substr(n + 1) : std::string())};
     }
   }

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include <zlib.h>
+#include "tools/pngwriter/PngWriter.h"
 
 Rgb ParseRgb(const std::string& Text) {
   if (Text.size() != 7 || Text[0] != '#') throw std::invalid_argument("not a colour: " + Text);
@@ -135,46 +135,14 @@ std::vector<std::uint8_t> Raster::BmpFile() const {
   return out;
 }
 
-namespace {
-
-void PutBig32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(v >> shift));
-}
-
-void PutChunk(std::vector<std::uint8_t>& out, const char* type, const std::vector<std::uint8_t>& data) {
-  PutBig32(out, static_cast<std::uint32_t>(data.size()));
-  const std::size_t start = out.size();
-  out.insert(out.end(), type, type + 4);
-  out.insert(out.end(), data.begin(), data.end());
-  PutBig32(out, static_cast<std::uint32_t>(crc32(0, &out[start], static_cast<uInt>(out.size() - start))));
-}
-
-}  // namespace
-
 std::vector<std::uint8_t> Layer::PremultipliedPngFile() const {
-  std::vector<std::uint8_t> raw;
-  for (int y = 0; y < m_height; ++y) {
-    raw.push_back(0);  // no row filter
-    for (int x = 0; x < m_width; ++x) {
-      const Rgb c = m_color[Index(x, y)];
-      const int a = m_cover[Index(x, y)];
-      for (int v : {+c.R, +c.G, +c.B}) raw.push_back(static_cast<std::uint8_t>((v * a + 127) / 255));
-      raw.push_back(static_cast<std::uint8_t>(a));
-    }
+  vesp::png::Pixels pixels{m_width, m_height, 4, {}, {}};
+  pixels.Bytes.reserve(static_cast<std::size_t>(m_width) * m_height * 4);
+  for (std::size_t i = 0; i < m_color.size(); ++i) {
+    const Rgb c = m_color[i];
+    const int a = m_cover[i];
+    for (int v : {+c.R, +c.G, +c.B}) pixels.Bytes.push_back(static_cast<std::uint8_t>((v * a + 127) / 255));
+    pixels.Bytes.push_back(static_cast<std::uint8_t>(a));
   }
-  uLongf size = compressBound(static_cast<uLong>(raw.size()));
-  std::vector<std::uint8_t> packed(size);
-  if (compress2(packed.data(), &size, raw.data(), static_cast<uLong>(raw.size()), 9) != Z_OK)
-    throw std::runtime_error("compression failed");
-  packed.resize(size);
-
-  std::vector<std::uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  std::vector<std::uint8_t> header;
-  PutBig32(header, static_cast<std::uint32_t>(m_width));
-  PutBig32(header, static_cast<std::uint32_t>(m_height));
-  header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, no filter choice, not interlaced
-  PutChunk(out, "IHDR", header);
-  PutChunk(out, "IDAT", packed);
-  PutChunk(out, "IEND", {});
-  return out;
+  return vesp::png::Encode(pixels);
 }

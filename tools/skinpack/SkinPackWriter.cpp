@@ -8,16 +8,15 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "platform/system/CaseFold.h"
+
 namespace {
 
 void PutInt32(std::vector<std::uint8_t>& out, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
 }
 
-bool IsOptionsName(std::string name) {
-  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
-  return name == "OPTIONS.DAT";
-}
+bool IsOptionsName(const std::string& name) { return win::FoldCaseUtf8(name) == "OPTIONS.DAT"; }
 
 }  // namespace
 

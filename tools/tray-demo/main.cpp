@@ -40,7 +40,7 @@ int main() {
   cl::Application->CreateForm(form);
   form->SetCaption("Vesperine tray");
   form->SetBounds(160, 140, 360, 220);
-  cl::NewMinimizingTrayIcon(form, "Vesperine - Click to restore");
+  tray::NewMinimizingTrayIcon(form, "Vesperine - Click to restore");
   win::POINT button{};
   if (MinimizeButtonAt(form->Handle(), button)) std::printf("minimize %d %d\n", static_cast<int>(button.x), static_cast<int>(button.y));
   std::fflush(stdout);

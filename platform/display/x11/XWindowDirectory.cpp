@@ -4,9 +4,9 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
-#include <cctype>
 
 #include "platform/display/x11/XConnection.h"
+#include "platform/system/CaseFold.h"
 #include "platform/system/CodePage.h"
 
 namespace win::x11 {
@@ -27,16 +27,10 @@ std::optional<std::string> ReadString(XConnection& connection, Window window, At
   return text;
 }
 
-bool SameIgnoringCase(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
 bool Matches(XConnection& connection, Window window, const std::string* className, const std::u16string* title) {
   const auto windowClass = WindowClassOf(connection, window);
   if (!windowClass) return false;
-  if (className && !SameIgnoringCase(*className, *windowClass)) return false;
+  if (className && FoldCaseUtf8(*className) != FoldCaseUtf8(*windowClass)) return false;
   if (title) {
     const auto name = ReadString(connection, window, connection.Intern("_NET_WM_NAME"));
     if (name.value_or("") != WideToUtf8(*title)) return false;

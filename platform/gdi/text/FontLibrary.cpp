@@ -37,6 +37,13 @@ std::shared_ptr<RealizedFont> FontLibrary::Realize(const LOGFONTW& logFont) {
   return font;
 }
 
+void FontLibrary::UseStandIns(StandIns standIns) {
+  if (standIns == m_standIns) return;
+  m_standIns = standIns;
+  ++m_standInGeneration;
+  m_fonts.clear();
+}
+
 OutlineFace* FontLibrary::Face(const FontFile& file, int emPixels, bool monochrome) {
   const FaceKey key{file, emPixels, monochrome};
   if (const auto found = m_faces.find(key); found != m_faces.end()) return found->second.get();

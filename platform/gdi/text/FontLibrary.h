@@ -3,6 +3,7 @@
 // fontconfig lookups, the opened faces (one per file and pixel size) and the realised logical fonts
 // (one per distinct LOGFONT, shared by every font handle that asks for it).
 #include "platform/gdi/text/FontLocator.h"
+#include "platform/gdi/text/FontSubstitutes.h"
 #include "platform/gdi/text/FreeTypeLibrary.h"
 #include "platform/gdi/text/LogFont.h"
 
@@ -26,6 +27,11 @@ class FontLibrary {
   FontLibrary& operator=(const FontLibrary&) = delete;
 
   std::shared_ptr<RealizedFont> Realize(const LOGFONTW& logFont);
+  // Which faces stand in for the names forms are designed with (FontSubstitutes.h). A change
+  // starts a new generation: font handles realise their fonts again on their next use.
+  void UseStandIns(StandIns standIns);
+  StandIns StandInsInUse() const { return m_standIns; }
+  unsigned StandInGeneration() const { return m_standInGeneration; }
 
   // Null when the file cannot be opened.
   OutlineFace* Face(const FontFile& file, int emPixels, bool monochrome);
@@ -50,6 +56,8 @@ class FontLibrary {
 
   std::map<FontFile, CellUnits> m_cells;
   std::map<LogFontKey, std::shared_ptr<RealizedFont>> m_fonts;
+  StandIns m_standIns = StandIns::DejaVu;
+  unsigned m_standInGeneration = 0;
 };
 
 }  // namespace win

@@ -21,6 +21,8 @@ struct CharSetDeleter {
 
 int NormalWeight(int weight) { return weight <= 0 ? 400 : weight; }
 
+bool AsksForBold(int weight) { return NormalWeight(weight) >= 600; }
+
 Pattern MakeRequest(int weight, bool italic) {
   Pattern pattern(FcPatternCreate());
   FcPatternAddInteger(pattern.get(), FC_WEIGHT, FcWeightFromOpenType(NormalWeight(weight)));
@@ -42,7 +44,7 @@ std::optional<FontFile> Describe(FcPattern* match, int weight, bool italic) {
   FcPatternGetInteger(match, FC_WEIGHT, 0, &matchedWeight);
   int matchedSlant = FC_SLANT_ROMAN;
   FcPatternGetInteger(match, FC_SLANT, 0, &matchedSlant);
-  result.embolden = NormalWeight(weight) >= 600 && matchedWeight < FC_WEIGHT_DEMIBOLD;
+  result.embolden = AsksForBold(weight) && matchedWeight < FC_WEIGHT_DEMIBOLD;
   result.oblique = italic && matchedSlant == FC_SLANT_ROMAN;
   return result;
 }
@@ -71,6 +73,15 @@ std::optional<FontFile> FontLocator::Find(const std::string& family, int weight,
   }
   m_byFamily.emplace(key, answer);
   return answer;
+}
+
+FontFile FontLocator::FromFiles(const std::string& file, const std::string& boldFile, int weight, bool italic) const {
+  FontFile result;
+  const bool bold = AsksForBold(weight);
+  result.path = bold && !boldFile.empty() ? boldFile : file;
+  result.embolden = bold && boldFile.empty();
+  result.oblique = italic;
+  return result;
 }
 
 std::optional<FontFile> FontLocator::FindCovering(char32_t ch, int weight, bool italic) {

@@ -31,6 +31,9 @@ class FontLocator {
 
   // weight: 100..900 as in a logical font (0 counts as 400).
   std::optional<FontFile> Find(const std::string& family, int weight, bool italic);
+  // A face given by its files rather than its family: bold comes from boldFile, or is made by
+  // thickening the regular file when there is none; italic is always made by slanting.
+  FontFile FromFiles(const std::string& file, const std::string& boldFile, int weight, bool italic) const;
   // The best installed face that has the character, or nothing.
   std::optional<FontFile> FindCovering(char32_t ch, int weight, bool italic);
 

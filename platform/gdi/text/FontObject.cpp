@@ -87,7 +87,11 @@ int FontObject::Describe(int size, void* out) const {
 int FontObject::DescribeWide(int size, void* out) const { return CopyOut(&m_logFont, sizeof m_logFont, size, out); }
 
 RealizedFont& FontObject::Realized() {
-  if (!m_realized) m_realized = FontLibrary::Instance().Realize(m_logFont);
+  FontLibrary& library = FontLibrary::Instance();
+  if (!m_realized || m_realizedIn != library.StandInGeneration()) {
+    m_realized = library.Realize(m_logFont);
+    m_realizedIn = library.StandInGeneration();
+  }
   return *m_realized;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// A font handle's object: the logical font as created, realised on first use.
+// A font handle's object: the logical font as created, realised on first use and again after the
+// stand-in faces change (FontLibrary::UseStandIns), so that every handle draws with the faces in use.
 #include "platform/gdi/GdiObject.h"
 #include "platform/gdi/text/LogFont.h"
 
@@ -27,6 +28,7 @@ class FontObject final : public gdi::GdiObject {
  private:
   LOGFONTW m_logFont;
   std::shared_ptr<RealizedFont> m_realized;
+  unsigned m_realizedIn = 0;  // the library's stand-in generation m_realized was made in
 };
 
 // The font selected into a device context (the system font when none is).

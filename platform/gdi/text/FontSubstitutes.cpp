@@ -1,6 +1,9 @@
 #include "platform/gdi/text/FontSubstitutes.h"
 
+#include "platform/system/CaseFold.h"
+
 #include <array>
+#include <filesystem>
 
 namespace win {
 namespace {
@@ -12,12 +15,13 @@ struct Substitute {
   std::string_view asked;
   std::string_view family;
   FaceKind kind;
+  bool hasMetricCompatible = false;
 };
 
 constexpr std::array kTable{
     Substitute{"", kSans, FaceKind::Outline},
-    Substitute{"Tahoma", kSans, FaceKind::Outline},
-    Substitute{"MS Sans Serif", kSans, FaceKind::Outline},
+    Substitute{"Tahoma", kSans, FaceKind::Outline, true},
+    Substitute{"MS Sans Serif", kSans, FaceKind::Outline, true},
     Substitute{"MS Shell Dlg", kSans, FaceKind::Outline},
     Substitute{"MS Shell Dlg 2", kSans, FaceKind::Outline},
     Substitute{"System", kSans, FaceKind::Outline},
@@ -26,23 +30,30 @@ constexpr std::array kTable{
     Substitute{"Webdings", kSans, FaceKind::MenuSymbols},
 };
 
-char Fold(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (Fold(a[i]) != Fold(b[i])) return false;
-  }
-  return true;
+// Both names use the free Tahoma: the package's "MS Sans Serif" holds bitmaps only, and the outline
+// faces draw outlines; Tahoma was made with the same widths at these sizes.
+void UseMetricCompatible(FaceChoice& choice, const std::string& folder) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(folder + "tahoma.ttf", error)) return;
+  choice.file = folder + "tahoma.ttf";
+  if (std::filesystem::is_regular_file(folder + "tahomabd.ttf", error)) choice.boldFile = folder + "tahomabd.ttf";
 }
 
 }  // namespace
 
-FaceChoice SubstituteFace(std::string_view faceName) {
+FaceChoice SubstituteFace(std::string_view faceName, StandIns standIns, std::string_view folder) {
+  const std::string folded = FoldCaseUtf8(faceName);
   for (const auto& entry : kTable) {
-    if (SameName(entry.asked, faceName)) return {std::string(entry.family), entry.kind};
+    if (FoldCaseUtf8(entry.asked) != folded) continue;
+    FaceChoice choice;
+    choice.family = entry.family;
+    choice.kind = entry.kind;
+    if (entry.hasMetricCompatible && standIns == StandIns::MetricCompatible) UseMetricCompatible(choice, std::string(folder));
+    return choice;
   }
-  return {std::string(faceName), FaceKind::Outline};
+  FaceChoice choice;
+  choice.family = faceName;
+  return choice;
 }
 
 }  // namespace win

@@ -4,6 +4,7 @@
 #include "platform/gdi/text/FontSubstitutes.h"
 #include "platform/gdi/text/OutlineFace.h"
 #include "platform/gdi/text/Utf16.h"
+#include "platform/system/CodePage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,9 +34,10 @@ RealizedFont::RealizedFont(FontLibrary& library, const LOGFONTW& logFont)
     : m_library(library), m_logFont(logFont), m_quarterTurns(QuarterTurnsOf(logFont.lfEscapement)),
       m_weight(logFont.lfWeight <= 0 ? FW_NORMAL : std::clamp<LONG>(logFont.lfWeight, FW_THIN, FW_HEAVY)),
       m_monochrome(logFont.lfQuality == NONANTIALIASED_QUALITY) {
-  const FaceChoice choice = SubstituteFace(ToUtf8(FaceName(logFont)));
+  const FaceChoice choice = SubstituteFace(WideToUtf8(FaceName(logFont)), library.StandInsInUse());
   const bool italic = logFont.lfItalic != 0;
-  const auto file = library.Locator().Find(choice.family, m_weight, italic);
+  const auto file = choice.file.empty() ? library.Locator().Find(choice.family, m_weight, italic)
+                                        : library.Locator().FromFiles(choice.file, choice.boldFile, m_weight, italic);
 
   long long height = logFont.lfHeight == 0 ? kDefaultCellHeight : logFont.lfHeight;
   height = std::clamp(height, -kLargestHeight, kLargestHeight);
@@ -99,9 +101,12 @@ OutlineFace* RealizedFont::FaceForCharacter(char32_t ch) {
 }
 
 // The text is cut into pieces that one source draws: the symbols, the chosen face, or a face that
-// has a character the chosen one lacks. Combining marks stay with the piece of their base.
+// has a character the chosen one lacks. Combining marks stay with the piece of their base; a mark
+// that face lacks takes its base along to a face that has both, so that it sits on it.
 void RealizedFont::ShapeInto(std::u16string_view text, GlyphRun& run) {
   std::size_t start = 0;
+  std::size_t baseAt = 0;
+  char32_t base = 0;
   OutlineFace* pieceFace = nullptr;
   auto flush = [&](std::size_t end) {
     if (pieceFace != nullptr && end > start) pieceFace->Shape(text.substr(start, end - start), run);
@@ -121,6 +126,14 @@ void RealizedFont::ShapeInto(std::u16string_view text, GlyphRun& run) {
       OutlineFace* face = FaceForCharacter(ch);
       if (face != pieceFace) {
         flush(i);
+        pieceFace = face;
+      }
+      baseAt = i;
+      base = ch;
+    } else if (pieceFace != nullptr && !pieceFace->Covers(ch)) {
+      OutlineFace* face = FaceForCharacter(ch);
+      if (face != pieceFace && face->Covers(base)) {
+        flush(baseAt);
         pieceFace = face;
       }
     }

@@ -1,12 +1,14 @@
 #pragma once
 // A small HTTP server on 127.0.0.1 for tests: each path answers with a fixed response, or on purpose
-// badly (never answers, or streams without end). It stops and joins its threads when destroyed.
+// badly (never answers, or sends its response and then holds the connection open without another
+// byte). It stops and joins its threads when destroyed.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <functional>
 #include <map>
 #include <string>
@@ -15,10 +17,10 @@
 
 class LocalHttpServer {
  public:
-  enum class Behaviour { Answer, NeverAnswer, EndlessBody };
+  enum class Behaviour { Answer, NeverAnswer, AnswerAndHold };
   struct Route {
     Behaviour behaviour = Behaviour::Answer;
-    std::string response;  // the whole HTTP response for Behaviour::Answer
+    std::string response;  // what is sent, for Answer and AnswerAndHold
   };
 
   LocalHttpServer() {
@@ -46,12 +48,17 @@ class LocalHttpServer {
     return "HTTP/1.1 200 OK\r\nContent-Type: " + type + "\r\nContent-Length: " + std::to_string(body.size()) +
            "\r\nConnection: close\r\n\r\n" + body;
   }
+  // A response with no length that ends with the connection: `head` holds the headers after the status line.
+  static std::string Unsized(const std::string& body, const std::string& head = "Content-Type: text/xml\r\n") {
+    return "HTTP/1.1 200 OK\r\n" + head + "Connection: close\r\n\r\n" + body;
+  }
   static std::string Status(int code, const std::string& extraHeaders = "") {
     return "HTTP/1.1 " + std::to_string(code) + " X\r\nContent-Length: 0\r\nConnection: close\r\n" +
            extraHeaders + "\r\n";
   }
 
   void Serve(const std::string& path, Route route) { m_routes[path] = std::move(route); }
+  int Port() const { return m_port; }
   std::string Url(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(m_port) + path;
   }
@@ -68,7 +75,8 @@ class LocalHttpServer {
   void Handle(int client) {
     std::string request;
     char buffer[4096];
-    while (request.find("\r\n\r\n") == std::string::npos) {
+    // A TLS client gets its plain answer at once, as from any server that speaks no TLS.
+    while (request.find("\r\n\r\n") == std::string::npos && !request.starts_with('\x16')) {
       const ssize_t n = ::recv(client, buffer, sizeof buffer, 0);
       if (n <= 0) break;
       request.append(buffer, static_cast<std::size_t>(n));
@@ -82,17 +90,24 @@ class LocalHttpServer {
         ::send(client, route.response.data(), route.response.size(), MSG_NOSIGNAL);
         break;
       case Behaviour::NeverAnswer:
-        while (!m_stopping && ::recv(client, buffer, sizeof buffer, MSG_DONTWAIT) != 0) ::usleep(10000);
+        HoldUntilClosed(client);
         break;
-      case Behaviour::EndlessBody: {
-        const std::string head = "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nConnection: close\r\n\r\n<rss>";
-        ::send(client, head.data(), head.size(), MSG_NOSIGNAL);
-        const std::string chunk(65536, 'x');
-        while (!m_stopping && ::send(client, chunk.data(), chunk.size(), MSG_NOSIGNAL) > 0) {}
+      case Behaviour::AnswerAndHold:
+        ::send(client, route.response.data(), route.response.size(), MSG_NOSIGNAL);
+        HoldUntilClosed(client);
         break;
-      }
     }
     ::close(client);
+  }
+
+  // Returns when the client closes or drops the connection, or the server stops.
+  void HoldUntilClosed(int client) {
+    char buffer[4096];
+    while (!m_stopping) {
+      const ssize_t n = ::recv(client, buffer, sizeof buffer, MSG_DONTWAIT);
+      if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) return;
+      ::usleep(10000);
+    }
   }
 
   int m_listener = -1;

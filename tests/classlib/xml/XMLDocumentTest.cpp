@@ -45,6 +45,21 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"EmptyElement", "<r><t/></r>", u""}),
     [](const testing::TestParamInfo<TextCase>& info) { return info.param.name; });
 
+// HTML's named entities that a document uses without declaring read as their characters; what the
+// document declares wins, and the names stay case-sensitive.
+INSTANTIATE_TEST_SUITE_P(
+    HtmlEntities, XMLText,
+    testing::Values(
+        TextCase{"InText", "<r><t>a&nbsp;b &eacute;t&eacute; &rsquo;&hellip;&Eacute;</t></r>",
+                 u"a b été ’…É"},
+        TextCase{"BesideXmlEntities", "<r><t>&lt;&copy;&amp;&#233;&gt;</t></r>", u"<©&é>"},
+        TextCase{"DeclaredWins", "<!DOCTYPE r [<!ENTITY eacute \"E\">]><r><t>&eacute;&nbsp;</t></r>", u"E "},
+        TextCase{"WithAnExternalDtdNotRead",
+                 "<!DOCTYPE rss PUBLIC \"-//Netscape Communications//DTD RSS 0.91//EN\" "
+                 "\"http://my.netscape.com/publish/formats/rss-0.91.dtd\"><r><t>caf&eacute;</t></r>",
+                 u"café"}),
+    [](const testing::TestParamInfo<TextCase>& info) { return info.param.name; });
+
 TEST(XMLDocument, WhitespaceBetweenElementsFormsNoNodesAndNamesCompareExactly) {
   TXMLDocument doc;
   doc.LoadFromXML("<rss>\n  <channel>\n    <title>T</title>\n    <item/>\n    <Item/>\n  </channel>\n</rss>\n");
@@ -84,6 +99,29 @@ TEST(XMLDocument, LookupsBeforeTheWholeListGiveTheSameNodesAndPrefixedNamesMatch
   EXPECT_EQ(first->NextSibling(), creator);
 }
 
+TEST(XMLDocument, LookupsByLocalNameMatchTheNamespaceWhateverThePrefix) {
+  TXMLDocument doc;
+  doc.LoadFromXML("<r xmlns=\"urn:d\" xmlns:a=\"urn:a\" xmlns:b=\"urn:a\"><a:t>1</a:t><t>2</t><b:u>3</b:u>"
+                  "<x:t xmlns:x=\"urn:x\">4</x:t></r>");
+  IXMLNodeList& children = doc.DocumentElement()->ChildNodes();
+  const struct {
+    std::u16string local, uri, text;  // text "" for no match
+  } cases[] = {{u"t", u"urn:a", u"1"}, {u"t", u"urn:d", u"2"}, {u"u", u"urn:a", u"3"}, {u"t", u"urn:x", u"4"},
+               {u"t", u"", u""},       {u"a:t", u"urn:a", u""}, {u"u", u"urn:d", u""}};
+  for (const auto& c : cases) {
+    IXMLNode* found = children.FindNode(c.local, c.uri);
+    EXPECT_EQ(found ? found->Text() : u"", c.text) << win::WideToUtf8(c.local) << " in " << win::WideToUtf8(c.uri);
+  }
+  EXPECT_EQ(children.Nodes(0)->NodeName(), u"a:t");
+  EXPECT_EQ(children.Nodes(0)->LocalName(), u"t");
+  EXPECT_EQ(children.Nodes(0)->NamespaceURI(), u"urn:a");
+  EXPECT_EQ(children.Nodes(1)->NamespaceURI(), u"urn:d");
+
+  doc.LoadFromXML("<r><t>5</t></r>");
+  EXPECT_EQ(doc.DocumentElement()->ChildNodes().FindNode(u"t", u"")->Text(), u"5");
+  EXPECT_EQ(doc.DocumentElement()->NamespaceURI(), u"");
+}
+
 struct BadCase {
   const char* name;
   std::string xml;
@@ -109,10 +147,11 @@ TEST_P(XMLMalformed, RaisesWithAReasonAndStaysInactive) {
 INSTANTIATE_TEST_SUITE_P(
     Documents, XMLMalformed,
     testing::Values(BadCase{"NotXml", "<!doctype html>hello", "line 1, column"},
-                    BadCase{"PlainText", "just some text", "not well-formed XML (line 1, column 1)"},
+                    BadCase{"PlainText", "just some text", "not an XML document"},
                     BadCase{"Unclosed", "<rss>\n<channel>\n</rss>", "(line 3, column"},
                     BadCase{"Empty", "", "not"},
-                    BadCase{"UndefinedEntity", "<r>&nope;</r>", "nope"}),
+                    BadCase{"UndefinedEntity", "<r>&nope;</r>", "Entity 'nope' not defined"},
+                    BadCase{"HtmlEntityInTheWrongCase", "<r>&NBSP;</r>", "Entity 'NBSP' not defined"}),
     [](const testing::TestParamInfo<BadCase>& info) { return info.param.name; });
 
 TEST(XMLDocument, BillionLaughsEndsInAnErrorOrABoundedText) {

@@ -101,6 +101,11 @@ INSTANTIATE_TEST_SUITE_P(
                       StyleCase{"ReadOnlyTakesNothing", ES_READONLY | ES_AUTOHSCROLL, u"abc", u""},
                       StyleCase{"UpperCase", ES_UPPERCASE | ES_AUTOHSCROLL, u"abC", u"ABC"},
                       StyleCase{"LowerCase", ES_LOWERCASE | ES_AUTOHSCROLL, u"AbC", u"abc"},
+                      // Beyond ASCII the case styles follow the platform's one case rule, whatever the locale.
+                      StyleCase{"UpperCaseBeyondAscii", ES_UPPERCASE | ES_AUTOHSCROLL, u"\u00E9\u00FF\u0161\u03C3\u00DF",
+                                u"\u00C9\u0178\u0160\u03A3\u00DF"},
+                      StyleCase{"LowerCaseBeyondAscii", ES_LOWERCASE | ES_AUTOHSCROLL, u"\u00C9\u0178\u0160\u03A3\u0416",
+                                u"\u00E9\u00FF\u0161\u03C3\u0436"},
                       StyleCase{"SingleLineIgnoresEnterAndTab", ES_AUTOHSCROLL, u"a\rb\tc", u"abc"},
                       StyleCase{"MultiLineEnterMakesALineBreak", ES_MULTILINE | ES_WANTRETURN, u"a\rb", u"a\r\nb"}),
     [](const ::testing::TestParamInfo<StyleCase>& info) { return std::string(info.param.name); });

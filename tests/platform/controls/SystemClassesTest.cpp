@@ -1,5 +1,7 @@
 #include "tests/platform/controls/ControlTest.h"
 
+#include "platform/system/CaseFold.h"
+
 #include <string>
 
 namespace win::test {
@@ -7,15 +9,9 @@ namespace {
 
 class SystemClasses : public ControlTest, public ::testing::WithParamInterface<const char16_t*> {};
 
-std::u16string Upper(std::u16string s) {
-  for (char16_t& c : s)
-    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - 32);
-  return s;
-}
-
 TEST_P(SystemClasses, FoundWithoutCaseAndNamedExactly) {
   const std::u16string exact = GetParam();
-  const std::u16string upper = Upper(exact);
+  const std::u16string upper = FoldCase(exact);
   WNDCLASSW info;
   ASSERT_TRUE(GetClassInfoW(nullptr, upper.c_str(), &info)) << "no registration needed, any case";
   EXPECT_TRUE(info.style & CS_GLOBALCLASS);

@@ -74,6 +74,14 @@ TEST_F(MenuTest, SystemMenuHoldsTheStandardItemsInOrder) {
   EXPECT_FALSE(IsMenu(fresh)) << "a dead window's copy goes";
 }
 
+TEST_F(MenuTest, TheSystemMenuCopyGoesWithItsWindow) {
+  const HWND top = MakeTop(WS_OVERLAPPEDWINDOW);
+  const HMENU menu = GetSystemMenu(top, FALSE);
+  ASSERT_TRUE(IsMenu(menu));
+  DestroyWindow(top);
+  EXPECT_FALSE(IsMenu(menu)) << "gone with the window, not on some later call";
+}
+
 TEST_F(MenuTest, AChoiceFromTheSystemMenuBecomesWmSysCommand) {
   const HMENU menu = GetSystemMenu(owner, FALSE);
   script = {[&] { screen->KeyDown('N', u'n'); }};  // Mi&nimize

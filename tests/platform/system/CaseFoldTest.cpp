@@ -28,5 +28,24 @@ TEST(CaseFold, LettersOfOneWordMatchWhateverTheirCase) {
   EXPECT_EQ(FoldCaseUtf8("Custom Msgs \xC3\xA9"), FoldCaseUtf8("CUSTOM msgs \xC3\x89"));
 }
 
+// The lower case of an edit control's case style undoes the fold letter for letter, so that no
+// character changes unless it is one of the folded pairs.
+TEST(CaseFold, LowerCaseIsTheFoldTurnedAround) {
+  int pairs = 0;
+  for (char32_t c = 0; c <= 0xFFFF; ++c) {
+    const auto ch = static_cast<char16_t>(c);
+    if (FoldChar(ch) != ch) {
+      ++pairs;
+      // Final and medial sigma share one capital, whose lower case is the medial form.
+      EXPECT_EQ(LowerChar(FoldChar(ch)), ch == 0x3C2 ? 0x3C3 : ch) << static_cast<int>(c);
+    }
+    if (LowerChar(ch) != ch) {
+      EXPECT_EQ(FoldChar(LowerChar(ch)), ch) << static_cast<int>(c);
+    }
+  }
+  EXPECT_GT(pairs, 26 + 30 + 60 + 24 + 48);  // ASCII, Latin-1, Latin Extended-A, Greek, Cyrillic
+  EXPECT_EQ(LowerChar(u'\u0130'), u'\u0130') << "dotted capital I has no partner of its own";
+}
+
 }  // namespace
 }  // namespace win

@@ -16,11 +16,14 @@
 #include "platform/gdi/Icons.h"
 #include "skin/data/GraphicErrors.h"
 #include "skin/data/PNGGraphic.h"
+#include "skin/data/SkinUnit.h"
 #include "skin/data/StdGlyphList.h"
 #include "tests/skin/data/png/PngPixels.h"
-#include "tests/skin/data/png/PngTestEncoder.h"
 #include "tests/skin/paint/PaintFixtures.h"
 #include "tests/support/Golden.h"
+#include "tools/pngwriter/PngWriter.h"
+
+namespace skin::test {
 
 namespace {
 
@@ -36,14 +39,14 @@ struct Rgba {
 
 // An RGBA PNG file of w x h pixels.
 Bytes RgbaPng(int w, int h, const std::function<Rgba(int x, int y)>& pixel) {
-  pngtest::TestImage image{w, h, 6, 8, {}};
+  vesp::png::Pixels image{w, h, 4, {}, {}};
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       const Rgba p = pixel(x, y);
-      image.Samples.insert(image.Samples.end(), {std::uint16_t(p.R), std::uint16_t(p.G), std::uint16_t(p.B),
-                                                 std::uint16_t(p.A)});
+      image.Bytes.insert(image.Bytes.end(),
+                         {std::uint8_t(p.R), std::uint8_t(p.G), std::uint8_t(p.B), std::uint8_t(p.A)});
     }
-  return pngtest::EncodePng(image);
+  return vesp::png::Encode(image);
 }
 
 // Opaque except column 0 (transparent) and column 1 (half); colour from the pattern.
@@ -54,14 +57,14 @@ Rgba Glassy(int x, int y) {
 
 // An RGB PNG whose top-left colour (white) reappears in column 3: those pixels become transparent.
 Bytes KeyedRgbPng() {
-  pngtest::TestImage image{4, 4, 2, 8, {}};
+  vesp::png::Pixels image{4, 4, 3, {}, {}};
   for (int y = 0; y < 4; ++y)
     for (int x = 0; x < 4; ++x) {
       const bool key = (x == 0 && y == 0) || x == 3;
-      image.Samples.insert(image.Samples.end(), {std::uint16_t(key ? 255 : 30 * x), std::uint16_t(key ? 255 : 90),
-                                                 std::uint16_t(key ? 255 : 40 * y)});
+      image.Bytes.insert(image.Bytes.end(), {std::uint8_t(key ? 255 : 30 * x), std::uint8_t(key ? 255 : 90),
+                                             std::uint8_t(key ? 255 : 40 * y)});
     }
-  return pngtest::EncodePng(image);
+  return vesp::png::Encode(image);
 }
 
 // An ICO file of a 4 x 4 blue icon whose row 0 the mask leaves out (black there, so that the
@@ -367,11 +370,16 @@ TEST(AlphaImageListItems, AssignCopiesFormatPixelFormatAndBytes) {
   EXPECT_THROW(copy.Assign(nullptr), cl::EConvertError);
 }
 
+// The list as the program's start-up leaves it.
+class StdGlyphs : public ::testing::Test {
+ protected:
+  TSkinEngineUnit m_unit;
+};
+
 // The five glyph strips, in resource order, each with the alpha of its picture.
-TEST(StdGlyphList, HoldsTheFiveStripsInOrderWithTheirAlpha) {
+TEST_F(StdGlyphs, HoldsTheFiveStripsInOrderWithTheirAlpha) {
   TsAlphaImageList* list = StdGlyphList();
   ASSERT_NE(list, nullptr);
-  EXPECT_EQ(list, StdGlyphList());
   EXPECT_EQ(list->Width(), 48);
   EXPECT_EQ(list->Height(), 16);
   ASSERT_EQ(list->Count(), 5);
@@ -389,7 +397,7 @@ TEST(StdGlyphList, HoldsTheFiveStripsInOrderWithTheirAlpha) {
   }
 }
 
-TEST(StdGlyphList, DrawnOverTwoBackgrounds) {
+TEST_F(StdGlyphs, DrawnOverTwoBackgrounds) {
   TsAlphaImageList* list = StdGlyphList();
   // Each strip over a light and a dark half, so that both its shape and its soft edges show.
   auto sheet = painttest::Make24(2 * 48 + 12, 5 * 20 + 4, [](int x, int) { return x < 54 ? 0xE8E0D8 : 0x402818; });
@@ -401,3 +409,5 @@ TEST(StdGlyphList, DrawnOverTwoBackgrounds) {
 }
 
 }  // namespace
+
+}  // namespace skin::test

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace skin::test {
+
 namespace {
 
 TIniSections Parse(const std::vector<std::string>& lines) {
@@ -68,3 +70,5 @@ TEST(IniSections, ReparsingStartsFromEmpty) {
 }
 
 }  // namespace
+
+}  // namespace skin::test

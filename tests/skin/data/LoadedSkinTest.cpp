@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "classlib/graphics/Bitmap.h"
+
+namespace skin::test {
+
 namespace {
 
 struct SkinBuilder {
@@ -144,6 +148,39 @@ TEST(SkinMargins, ImageSizeOfOneState) {
   EXPECT_EQ(MaskImageHeight(m), 40);
 }
 
+// A picture of its own is sized as three images by two rows whatever its counts say; a rectangle of
+// the master bitmap by its counts.
+TEST(SkinMargins, MaskImageSizeByWhereTheImageLies) {
+  struct Case {
+    const char* what;
+    int bmpWidth, bmpHeight;  // 0: no picture of its own
+    win::RECT r;
+    std::uint16_t imageCount, maskType;
+    win::SIZE size;
+  };
+  const Case cases[] = {
+      {"own picture", 90, 40, {0, 0, 90, 40}, 1, 0, {30, 20}},
+      {"own picture, counts ignored", 91, 41, {0, 0, 10, 10}, 5, 3, {30, 20}},
+      {"rectangle of the master", 0, 0, {10, 20, 70, 60}, 3, 1, {20, 20}},
+      {"rectangle, image count 0", 0, 0, {10, 20, 70, 60}, 0, 0, {60, 40}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TsLoadedSkin skin;
+    TsMaskData m;
+    if (c.bmpWidth > 0) {
+      m.Bmp = std::make_shared<cl::TBitmap>();
+      m.Bmp->SetPixelFormat(cl::pf24bit);
+      m.Bmp->SetSize(c.bmpWidth, c.bmpHeight);
+    }
+    m.R = c.r;
+    m.ImageCount = c.imageCount;
+    m.MaskType = c.maskType;
+    skin.ma.push_back(m);
+    EXPECT_EQ(skin.GetMaskImageSize(0), c.size);
+  }
+}
+
 TEST(SkinConstData, FilledFromSectionsAndTheirParents) {
   SkinBuilder b;
   b.Section("GLOBALINFO")                     // 0
@@ -208,3 +245,5 @@ TEST(SkinConstData, SectionBordersAndCornersSkipGlobalInfo) {
 }
 
 }  // namespace
+
+}  // namespace skin::test

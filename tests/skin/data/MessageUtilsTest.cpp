@@ -6,6 +6,8 @@
 #include "classlib/FileUtils.h"
 #include "skin/data/PathUtils.h"
 
+namespace skin::test {
+
 namespace {
 
 TEST(MessageUtils, MakeMessageKeepsEveryFieldAndRejectsANegativeNumber) {
@@ -26,3 +28,5 @@ TEST(PathUtils, ApplicationPathIsTheFolderOfTheProgramWithItsDelimiter) {
 }
 
 }  // namespace
+
+}  // namespace skin::test

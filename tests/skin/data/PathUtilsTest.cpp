@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace skin::test {
+
 namespace {
 
 TEST(PathUtils, NormalDir) {
@@ -13,3 +15,5 @@ TEST(PathUtils, NormalDir) {
 }
 
 }  // namespace
+
+}  // namespace skin::test

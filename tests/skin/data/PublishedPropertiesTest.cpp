@@ -5,6 +5,8 @@
 #include "classlib/TypInfo.h"
 #include "classlib/graphics/Font.h"
 
+namespace skin::test {
+
 namespace {
 
 // A control of a library the skin does not know, with a set whose names overlap.
@@ -113,3 +115,5 @@ TEST(PublishedProperties, ChangingOneElementLeavesTheOthers) {
 }
 
 }  // namespace
+
+}  // namespace skin::test

@@ -8,9 +8,12 @@
 
 #include "classlib/graphics/Bitmap.h"
 #include "skin/data/SkinSources.h"
+#include "skin/data/PulsarSkin.h"
 #include "skin/data/StoredSkins.h"
 #include "tests/platform/system/ScopedEnvironment.h"
 #include "tests/support/Golden.h"
+
+namespace skin::test {
 
 namespace {
 
@@ -63,7 +66,9 @@ class PulsarSkin : public ::testing::Test {
     TsSkinRequest r;
     r.SkinDirectory = "Z:\\no\\skins";
     r.SkinName = PulsarSkinName;
-    r.StoredSkins.push_back({PulsarSkinName, PulsarSkinData()});
+    TsStoredSkins stored;
+    AddPulsarSkin(stored);
+    r.StoredSkins = &stored;
     return Load(r);
   }
   static std::unique_ptr<TsLoadedSkin> FromDirectory(const std::string& hostDir) {
@@ -97,6 +102,26 @@ TEST_F(PulsarSkin, FolderPackedFileAndStoredBytesGiveTheSameSkin) {
     EXPECT_EQ(Pixels(*other->MasterBitmap), Pixels(*stored->MasterBitmap));
   }
   EXPECT_EQ(folder->SkinData.SkinPath, Backslashed(folderOnly.Path()) + "\\Pulsar\\");
+}
+
+// The main window's manager asks for "Pulsar" in a skin directory that is not there: its one stored
+// skin stands in and names the skin in force.
+TEST_F(PulsarSkin, TheMainWindowsStoredSkinStandsInForPulsar) {
+  TsStoredSkins stored;
+  AddPulsarSkin(stored);
+  TsSkinRequest r;
+  r.SkinDirectory = "c:\\Skins";
+  r.SkinName = "Pulsar";
+  r.StoredSkins = &stored;
+  QuietNotices notices;
+  const auto result = LoadSkin(r, notices);
+  ASSERT_TRUE(result.Skin);
+  EXPECT_EQ(result.SkinName, PulsarSkinName);
+  EXPECT_TRUE(result.Packed);
+  const auto direct = FromStored();
+  EXPECT_EQ(result.Skin->gd, direct->gd);
+  EXPECT_EQ(result.Skin->ma.size(), direct->ma.size());
+  EXPECT_GE(result.Skin->ConstData.IndexGLOBALINFO, 0);
 }
 
 TEST_F(PulsarSkin, CarriesWhatThePaintersLookUp) {
@@ -190,3 +215,5 @@ TEST_F(PulsarSkin, PicturesLieInTheMasterBitmapWithDistinctStatesAndCutCorners) 
 }
 
 }  // namespace
+
+}  // namespace skin::test

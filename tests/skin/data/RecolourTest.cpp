@@ -7,9 +7,12 @@
 #include "classlib/Streams.h"
 #include "classlib/graphics/Bitmap.h"
 #include "skin/data/SkinSources.h"
+#include "skin/data/PulsarSkin.h"
 #include "skin/data/StoredSkins.h"
 #include "skin/paint/ColorMath.h"
 #include "tools/skinpack/SkinPackWriter.h"
+
+namespace skin::test {
 
 namespace {
 
@@ -27,7 +30,9 @@ std::unique_ptr<TsLoadedSkin> LoadStored(std::span<const std::uint8_t> data, Tin
   TsSkinRequest r;
   r.SkinDirectory = "Z:\\none";
   r.SkinName = "Test";
-  r.StoredSkins.push_back({"Test", data});
+  TsStoredSkins stored;
+  AddPackedSkin(stored, "Test", data);
+  r.StoredSkins = &stored;
   r.HueOffset = tint.hue;
   r.Saturation = tint.saturation;
   r.CommonSections = std::move(common);
@@ -156,3 +161,5 @@ TEST(Recolour, APictureOfItsOwnWithAlphaKeepsItsAlphaBytes) {
 }
 
 }  // namespace
+
+}  // namespace skin::test

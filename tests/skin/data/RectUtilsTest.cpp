@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace skin::test {
+
 namespace {
 
 TEST(RectUtils, ClampAndCompare) {
@@ -40,3 +42,5 @@ TEST(RectUtils, Overlap) {
 }
 
 }  // namespace
+
+}  // namespace skin::test

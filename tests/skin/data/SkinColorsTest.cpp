@@ -8,6 +8,8 @@
 #include "skin/data/LoadedSkin.h"
 #include "skin/data/SkinOptions.h"
 
+namespace skin::test {
+
 namespace {
 
 constexpr cl::TColor SysColor(int index) { return static_cast<cl::TColor>(0x80000000u | static_cast<unsigned>(index)); }
@@ -71,3 +73,5 @@ TEST(SkinColors, SelectionColours) {
 }
 
 }  // namespace
+
+}  // namespace skin::test

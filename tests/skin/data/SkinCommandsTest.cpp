@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace skin::test {
+
 namespace {
 
 TEST(SkinCommands, MessageNumberIsFixed) { EXPECT_EQ(SM_ALPHACMD, 0xA100u); }
@@ -38,3 +40,5 @@ TEST(SkinCommands, RecognisesOnlyTheVariableNumber) {
 }
 
 }  // namespace
+
+}  // namespace skin::test

@@ -9,6 +9,9 @@
 #include "platform/dialogs/DialogTypes.h"
 #include "skin/data/SkinNotices.h"
 #include "skin/data/SkinSources.h"
+#include "skin/data/StoredSkins.h"
+
+namespace skin::test {
 
 namespace {
 
@@ -119,8 +122,10 @@ TEST_F(SkinMessageBoxes, RejectedPackedSkinIsReportedInTheWarningBox) {
   TsSkinRequest request;
   request.SkinDirectory = "Z:\\no\\such\\folder";
   const std::string notPacked = "PK\x03\x04 not a skin";
-  request.StoredSkins.push_back(
-      {"Bad", std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(notPacked.data()), notPacked.size())});
+  TsStoredSkins stored;
+  AddPackedSkin(stored, "Bad",
+                std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(notPacked.data()), notPacked.size()));
+  request.StoredSkins = &stored;
   TsMessageBoxNotices boxes;
   const auto result = LoadSkin(request, boxes);
   ASSERT_TRUE(result.Skin);
@@ -131,3 +136,5 @@ TEST_F(SkinMessageBoxes, RejectedPackedSkinIsReportedInTheWarningBox) {
 }
 
 }  // namespace
+
+}  // namespace skin::test

@@ -7,6 +7,8 @@
 #include "classlib/StringList.h"
 #include "classlib/SysUtils.h"
 
+namespace skin::test {
+
 namespace {
 
 std::unique_ptr<cl::TMemIniFile> Ini(std::initializer_list<cl::String> lines) {
@@ -121,6 +123,28 @@ TEST(SkinOptions, FontAndOutlineColours) {
   }
 }
 
+TEST(SkinOptions, GradientTextsBecomePoints) {
+  const auto gd = ReadSectionRecords(*Ini({"[BASE]", "GRADIENTDATA=255;65280;100;0;0",
+                                           "[KID]", "PARENTCLASS=BASE", "HOTGRADIENTDATA=1;2;150;1;0;3;4;50;0;0;9",
+                                           "[NONE]"}));
+  struct Case {
+    const char* section;
+    TsGradArray normal, hot;
+  };
+  const Case cases[] = {
+      {"BASE", {{255, 65280, 100, 0}}, {}},
+      {"KID", {{255, 65280, 100, 0}}, {{1, 2, 100, 1}, {3, 4, 50, 0}}},  // inherited; percent at most 100
+      {"NONE", {}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.section);
+    EXPECT_EQ(Find(gd, c.section).GradientArray, c.normal);
+    EXPECT_EQ(Find(gd, c.section).HotGradientArray, c.hot);
+  }
+  EXPECT_THROW(ReadSectionRecords(*Ini({"[S]", "GRADIENTDATA=1;2;x;0;0"})), cl::EConvertError);
+  EXPECT_THROW(ReadSectionRecords(*Ini({"[S]", "HOTGRADIENTDATA=1;2;-5;0;0"})), cl::ERangeError);
+}
+
 TEST(SkinOptions, GlobalInfoValues) {
   cl::DecimalSeparator = ',';
   TsSkinData d;
@@ -197,4 +221,19 @@ TEST(SkinCommonSections, OverrideOrAppend) {
   EXPECT_EQ(kid.FontColor[2], 3);
 }
 
+TEST(SkinCommonSections, GradientsGivenAreParsed) {
+  auto gd = ReadSectionRecords(*Ini({"[PANEL]", "GRADIENTDATA=1;2;30;0;0", "HOTGRADIENTDATA=5;6;40;1;0"}));
+  TIniSections extra;
+  ParseIniSections({"[PANEL]", "GRADIENTDATA=7;8;60;2;0", "[MINE]", "PARENTCLASS=PANEL", "HOTGRADIENTDATA=9;10;70;0;0"},
+                   extra);
+  MergeCommonSections(extra, gd);
+  ASSERT_EQ(gd.size(), 2u);
+  EXPECT_EQ(gd[0].GradientArray, (TsGradArray{{7, 8, 60, 2}}));
+  EXPECT_EQ(gd[0].HotGradientArray, (TsGradArray{{5, 6, 40, 1}}));  // not given: the skin's own
+  EXPECT_EQ(gd[1].GradientArray, (TsGradArray{{7, 8, 60, 2}}));      // from its parent
+  EXPECT_EQ(gd[1].HotGradientArray, (TsGradArray{{9, 10, 70, 0}}));
+}
+
 }  // namespace
+
+}  // namespace skin::test

@@ -12,11 +12,14 @@
 #include "classlib/Streams.h"
 #include "classlib/graphics/Bitmap.h"
 #include "skin/data/SkinSources.h"
+#include "skin/data/StoredSkins.h"
 #include "classlib/graphics/JPEGImage.h"
 #include "tests/platform/system/ScopedEnvironment.h"
-#include "tests/skin/data/png/PngTestEncoder.h"
+#include "tools/pngwriter/PngWriter.h"
 #include "tests/support/JpegFile.h"
 #include "tools/skinpack/SkinPackWriter.h"
+
+namespace skin::test {
 
 namespace {
 
@@ -48,7 +51,9 @@ std::unique_ptr<TsLoadedSkin> LoadPacked(const std::string& options, std::vector
   TsSkinRequest r;
   r.SkinDirectory = "Z:\\none";
   r.SkinName = "Test";
-  r.StoredSkins.push_back({"Test", packed});
+  TsStoredSkins stored;
+  AddPackedSkin(stored, "Test", packed);
+  r.StoredSkins = &stored;
   NoNotices notices;
   return LoadSkin(r, notices).Skin;
 }
@@ -104,11 +109,10 @@ TEST(SkinPictures, BitmapsOfTheirOwn) {
 
 // A 3 x 2 RGBA picture: white (opaque and half transparent), a colour, and three more.
 Bytes GlyphPng() {
-  pngtest::TestImage image;
-  image.Width = 3, image.Height = 2, image.ColorType = 6, image.BitDepth = 8;
-  image.Samples = {255, 255, 255, 255,  255, 255, 255, 128,  10, 20, 30, 200,
-                   254, 255, 255, 255,  0, 0, 0, 0,          90, 80, 70, 60};
-  return pngtest::EncodePng(image);
+  return vesp::png::Encode({3, 2, 4,
+                            {255, 255, 255, 255,  255, 255, 255, 128,  10, 20, 30, 200,
+                             254, 255, 255, 255,  0, 0, 0, 0,          90, 80, 70, 60},
+                            {}});
 }
 
 TEST(SkinPictures, PngGlyphKeepsAlphaAndLosesItsWhite) {
@@ -187,7 +191,9 @@ TEST(SkinPictures, ExtraTextAddsRectanglesOnlyOverAMasterBitmap) {
   for (const Bytes* data : {&withMaster, &without}) {
     TsSkinRequest r;
     r.SkinDirectory = "Z:\\none";
-    r.StoredSkins.push_back({"Test", *data});
+    TsStoredSkins stored;
+    AddPackedSkin(stored, "Test", *data);
+    r.StoredSkins = &stored;
     const auto skin = LoadWithExtra(r, extra);
     ASSERT_TRUE(skin);
     if (data == &without) {
@@ -226,3 +232,5 @@ TEST(SkinPictures, ExtraTextTakesBitmapsAndPatternsFromTheSkinFolder) {
 }
 
 }  // namespace
+
+}  // namespace skin::test

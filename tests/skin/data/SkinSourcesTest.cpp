@@ -6,9 +6,14 @@
 #include <fstream>
 
 #include "classlib/Exceptions.h"
+#include "classlib/Streams.h"
+#include "classlib/graphics/Bitmap.h"
 #include "tests/platform/system/ScopedEnvironment.h"
+#include "skin/data/StoredSkins.h"
 #include "skin/data/acSkinPack.h"
 #include "tools/skinpack/SkinPackWriter.h"
+
+namespace skin::test {
 
 namespace {
 
@@ -47,13 +52,16 @@ class StoredSkins : public ::testing::Test {
     r.SkinDirectory = "Z:\\no\\such\\folder";
     r.ApplicationPath = "Z:\\no\\";
     r.SkinName = name;
-    for (const auto& [n, data] : stored) r.StoredSkins.push_back({n, data});
+    skins.Clear();
+    for (const auto& [n, data] : stored) AddPackedSkin(skins, n, data);
+    r.StoredSkins = &skins;
     return r;
   }
   void Add(const std::string& name, const std::string& options) {
     stored.emplace_back(name, WritePackedSkin({{"Options.dat", Bytes(options)}}));
   }
   std::vector<std::pair<std::string, std::vector<std::uint8_t>>> stored;
+  TsStoredSkins skins;
   RecordedNotices notices;
 };
 
@@ -167,13 +175,13 @@ TEST_F(StoredSkins, NewerVersionIsAnnouncedOncePerLoad) {
             "Components must be updated to latest version for using this skin.");
 }
 
-TEST_F(StoredSkins, MalformedEntriesAreSkippedAndTheRestLoads) {
+TEST_F(StoredSkins, ValuesThatAreNoPicturesAreSkippedAndTheRestLoads) {
   Add("S",
-      "[GLOBALINFO]\r\nDESCRIPTION=Skin #1 by me\r\nMASTERBITMAP=#(0,0,9,9)(1,0)\r\nBOXCHECKED=@0001@0002@0003@0004@3@1\r\n"
-      "[PANEL]\r\nBORDERSMASK=^0000^0000^0060^0040^0000^0000^0000^0000^2^1^0^0\r\nPATTERN=~12\r\n"
-      "[BUTTON]\r\nPARENTCLASS=PANEL\r\nGLYPHMASK=@0257@0137@0299@0171@x@1\r\nx=#(0,0,30,20)(3,1)\r\n");
+      "[GLOBALINFO]\r\nDESCRIPTION=Skin one by me\r\nMASTERBITMAP=#(0,0,9,9)(1,0)\r\nBOXCHECKED=@0001@0002@0003@0004@3@1\r\n"
+      "[PANEL]\r\nBORDERSMASK=^0000^0000^0060^0040^0000^0000^0000^0000^2^1^0^0\r\nPATTERN=N/A\r\n"
+      "[BUTTON]\r\nPARENTCLASS=PANEL\r\nGLYPHMASK=!a.png!1!0!2\r\nx=#(0,0,30,20)(3,1)\r\n");
   TsSkinRequest request = Request("S");
-  request.CommonSections = {"[EDIT]", "COLOR=0"};
+  request.CommonSections = {"[EDIT]", "COLOR=0", "NOTE=Skin#1", "GLYPH=~12"};
   const auto result = LoadSkin(request, notices);
   ASSERT_TRUE(result.Skin);
   const auto& skin = *result.Skin;
@@ -192,6 +200,44 @@ TEST_F(StoredSkins, MalformedEntriesAreSkippedAndTheRestLoads) {
   EXPECT_EQ(skin.gd.back().Color, 0);
 }
 
+TEST_F(StoredSkins, AMalformedNumberInAnEntryEndsTheLoad) {
+  struct Case {
+    const char* what;
+    const char* options;
+    std::vector<std::string> extra;
+    bool range;
+  };
+  const Case cases[] = {
+      {"free text with # in GLOBALINFO", "[GLOBALINFO]\r\nDESCRIPTION=Skin #1 by me\r\n", {}, false},
+      {"texture cut short", "[PANEL]\r\nPATTERN=~12\r\n", {}, false},
+      {"glyph count not a number", "[BUTTON]\r\nGLYPHMASK=@0257@0137@0299@0171@x@1\r\n", {}, false},
+      {"border width below 0", "[PANEL]\r\nBORDERSMASK=^0256^0074^0276^0137^-007^0007^0007^0007^1^0^5^1\r\n", {}, true},
+      {"picture file count beyond 16 bits", "[PANEL]\r\nFRAME=!X.BMP!70000!0!0\r\n", {}, true},
+      {"extra rectangle over the master bitmap", "[GLOBALINFO]\r\nMASTERBITMAP=Master.bmp\r\n", {"[EDIT]", "X=#(0,0,a,1)(1,0)"},
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    stored.clear();
+    if (c.extra.empty()) {
+      Add("Bad", c.options);
+    } else {
+      // A master bitmap, so that the extra text's rectangles are read.
+      cl::TBitmap master;
+      master.SetPixelFormat(cl::pf24bit);
+      master.SetSize(2, 2);
+      cl::TMemoryStream bmp;
+      master.SaveToStream(bmp);
+      const auto* p = static_cast<const char*>(bmp.Memory());
+      stored.emplace_back("Bad", WritePackedSkin({{"Options.dat", Bytes(c.options)}, {"Master.bmp", Bytes(std::string(p, p + bmp.Size()))}}));
+    }
+    TsSkinRequest request = Request("Bad");
+    request.CommonSections = c.extra;
+    if (c.range) EXPECT_THROW(LoadSkin(request, notices), cl::ERangeError);
+    else EXPECT_THROW(LoadSkin(request, notices), cl::EConvertError);
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -205,8 +251,10 @@ TEST(SkinNames, StoredSkinsFoldersAndPackedFilesByKind) {
     std::ofstream(dir / file) << "x";
   TsSkinRequest request;
   request.SkinDirectory = dir.Path();
-  const std::vector<std::uint8_t> none;
-  request.StoredSkins = {{"Zed", none}, {"alpha", none}};
+  TsStoredSkins stored;
+  stored.Add()->Name = "Zed";
+  stored.Add()->Name = "alpha";
+  request.StoredSkins = &stored;
 
   struct Case {
     int kind;
@@ -223,7 +271,7 @@ TEST(SkinNames, StoredSkinsFoldersAndPackedFilesByKind) {
     EXPECT_EQ(first, "Zed");
   }
 
-  request.StoredSkins.clear();
+  stored.Clear();
   std::string first = "stale";
   const auto names = ListSkinNames(request, 0, first);
   EXPECT_EQ(names, std::vector<std::string>{"Beta"});
@@ -234,3 +282,5 @@ TEST(SkinNames, StoredSkinsFoldersAndPackedFilesByKind) {
 }
 
 }  // namespace
+
+}  // namespace skin::test

@@ -10,6 +10,8 @@
 #include "classlib/graphics/Icon.h"
 #include "tests/platform/system/ScopedEnvironment.h"
 
+namespace skin::test {
+
 namespace {
 
 TEST(SystemInfo, CaptionFontHeightIsTheSystemsCaptionFont) { EXPECT_EQ(GetCaptionFontHeight(), -11); }
@@ -32,3 +34,5 @@ TEST(SystemInfo, FileIconsOfExistingFilesOnly) {
 }
 
 }  // namespace
+
+}  // namespace skin::test

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace skin::test {
+
 namespace {
 
 TEST(WordUtils, WordsSplitOnAnyDelimiter) {
@@ -55,3 +57,5 @@ TEST(WordUtils, StripCopyAndIfThen) {
 }
 
 }  // namespace
+
+}  // namespace skin::test

@@ -10,6 +10,8 @@
 #include "classlib/StringList.h"
 #include "tests/platform/system/ScopedEnvironment.h"
 
+namespace skin::test {
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -145,3 +147,5 @@ TEST(ShellFolderHelpers, TheMissingDesktopFolderObjectIsAnError) {
 }
 
 }  // namespace
+
+}  // namespace skin::test

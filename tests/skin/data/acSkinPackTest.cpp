@@ -6,6 +6,8 @@
 
 #include "tools/skinpack/SkinPackWriter.h"
 
+namespace skin::test {
+
 namespace {
 
 std::vector<std::uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
@@ -178,3 +180,5 @@ TEST(PackedSkin, FindImageIgnoresLetterCaseAndTakesTheFirst) {
 }
 
 }  // namespace
+
+}  // namespace skin::test

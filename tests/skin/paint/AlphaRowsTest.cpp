@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace skin::test {
+
 namespace {
 
 struct Kernel {
@@ -49,3 +51,5 @@ INSTANTIATE_TEST_SUITE_P(Kernels, AlphaRows, ::testing::ValuesIn(kKernels),
                          [](const ::testing::TestParamInfo<Kernel>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace skin::test

@@ -7,6 +7,8 @@
 #include "tests/classlib/controls/ControlFixture.h"
 #include "tests/skin/paint/PaintFixtures.h"
 
+namespace skin::test {
+
 namespace {
 
 using namespace cl;
@@ -32,7 +34,7 @@ class TTwoTonePanel : public TCustomControl {
   }
 };
 
-class BackgroundSharing : public test::ControlTest {
+class BackgroundSharing : public cl::test::ControlTest {
  protected:
   // The form answers with its cache, naming (0, 0) as the asker's place; a transparent panel passes
   // the query on to its parent and adds its position; the asker adds its own.
@@ -69,11 +71,11 @@ TEST_F(BackgroundSharing, ChainThroughTransparentPanelEndsInTheFormsCache) {
   auto form = MakeShownForm(50, 40, 200, 150);
   auto cache = Make24(200, 150, Pattern);
   AnswerWithCache(*form, cache.get());
-  auto* panel = NewComponent<test::TTestPanel>(form.get());
+  auto* panel = NewComponent<cl::test::TTestPanel>(form.get());
   panel->SetParent(form.get());
   panel->SetBounds(30, 20, 120, 100);
   PassOn(*panel);
-  auto* child = NewComponent<test::TTestPanel>(form.get());
+  auto* child = NewComponent<cl::test::TTestPanel>(form.get());
   child->SetParent(panel);
   child->SetBounds(7, 11, 40, 30);
   Pump();
@@ -98,7 +100,7 @@ TEST_F(BackgroundSharing, ChainThroughTransparentPanelEndsInTheFormsCache) {
 
 TEST_F(BackgroundSharing, UnansweredQueryFallsBackToTheParentsColour) {
   auto form = MakeShownForm();
-  auto* panel = NewComponent<test::TTestPanel>(form.get());
+  auto* panel = NewComponent<cl::test::TTestPanel>(form.get());
   panel->SetParent(form.get());
   panel->SetColor(clBtnFace);
   Pump();
@@ -192,3 +194,5 @@ TEST_F(BackgroundSharing, WindowWithoutAnswerGetsTheManagersColourOrButtonFace) 
 }
 
 }  // namespace
+
+}  // namespace skin::test

@@ -5,6 +5,8 @@
 #include "classlib/graphics/Colors.h"
 #include "tests/skin/paint/PaintFixtures.h"
 
+namespace skin::test {
+
 namespace {
 
 using namespace painttest;
@@ -145,3 +147,5 @@ TEST(BlendImage32, ReflectionOfAOneRowPicture) {
 }
 
 }  // namespace
+
+}  // namespace skin::test

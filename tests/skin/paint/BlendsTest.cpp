@@ -8,6 +8,8 @@
 #include "classlib/graphics/Colors.h"
 #include "tests/skin/paint/PaintFixtures.h"
 
+namespace skin::test {
+
 namespace {
 
 using namespace painttest;
@@ -220,3 +222,5 @@ TEST(Blends, TintByMask) {
 }
 
 }  // namespace
+
+}  // namespace skin::test

@@ -5,6 +5,8 @@
 #include "skin/data/sMaskData.h"
 #include "tests/skin/paint/PaintFixtures.h"
 
+namespace skin::test {
+
 namespace {
 
 using namespace painttest;
@@ -65,3 +67,5 @@ TEST(CacheCorners, KeyPixelsOfTheChosenCornersTakeTheBackground) {
 }
 
 }  // namespace
+
+}  // namespace skin::test

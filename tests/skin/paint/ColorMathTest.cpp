@@ -6,6 +6,8 @@
 #include "classlib/graphics/Colors.h"
 #include "tests/skin/paint/PaintFixtures.h"
 
+namespace skin::test {
+
 namespace {
 
 using painttest::Rgb;
@@ -86,3 +88,5 @@ TEST(ColorMath, ShiftColorHueEveryNegativeOffsetIsARotation) {
 }
 
 }  // namespace
+
+}  // namespace skin::test

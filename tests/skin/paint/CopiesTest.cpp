@@ -9,6 +9,8 @@
 #include "tests/skin/paint/PaintFixtures.h"
 #include "tests/support/Golden.h"
 
+namespace skin::test {
+
 namespace {
 
 using namespace painttest;
@@ -270,3 +272,5 @@ TEST(Copies, ClippedAtEveryEdge) {
 }
 
 }  // namespace
+
+}  // namespace skin::test

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace skin::test {
+
 namespace {
 
 struct Kernel {
@@ -60,3 +62,5 @@ INSTANTIATE_TEST_SUITE_P(Kernels, CrossFadeRows, ::testing::ValuesIn(kKernels),
                          [](const ::testing::TestParamInfo<Kernel>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace skin::test

@@ -13,6 +13,8 @@
 #include "platform/gdi/Gdi.h"
 #include "tests/skin/paint/PaintFixtures.h"
 
+namespace skin::test {
+
 namespace {
 
 using namespace painttest;
@@ -163,3 +165,5 @@ TEST(DcFills, ClipOutGraphicChildren) {
 }
 
 }  // namespace
+
+}  // namespace skin::test

@@ -5,6 +5,8 @@
 #include "tests/classlib/controls/ControlFixture.h"
 #include "tests/skin/paint/PaintFixtures.h"
 
+namespace skin::test {
+
 namespace {
 
 using namespace painttest;
@@ -95,3 +97,5 @@ TEST_F(DisabledEffect, SkinnedParentGivesItsBackgroundColour) {
 }
 
 }  // namespace
+
+}  // namespace skin::test

@@ -6,6 +6,8 @@
 #include "skin/paint/PaintBitmaps.h"
 #include "tests/skin/paint/PaintFixtures.h"
 
+namespace skin::test {
+
 namespace {
 
 using namespace painttest;
@@ -188,3 +190,5 @@ TEST(PaintBitmaps, CopyByteChannelKeepsToTheSmallerBitmap) {
 }
 
 }  // namespace
+
+}  // namespace skin::test

@@ -8,6 +8,8 @@
 #include "tests/skin/paint/PaintFixtures.h"
 #include "tests/support/Golden.h"
 
+namespace skin::test {
+
 namespace {
 
 using namespace painttest;
@@ -107,3 +109,5 @@ TEST(Gradients, Pictures) {
 }
 
 }  // namespace
+
+}  // namespace skin::test

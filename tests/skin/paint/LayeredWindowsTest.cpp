@@ -9,6 +9,8 @@
 #include "skin/paint/MasterBitmap.h"
 #include "tests/skin/paint/PaintFixtures.h"
 
+namespace skin::test {
+
 namespace {
 
 using namespace painttest;
@@ -135,3 +137,5 @@ TEST(LayeredWindows, BoundToWhatTheSystemOffers) {
 }
 
 }  // namespace
+
+}  // namespace skin::test

@@ -9,6 +9,8 @@
 #include "tests/skin/paint/PaintFixtures.h"
 #include "tests/support/Golden.h"
 
+namespace skin::test {
+
 namespace {
 
 using namespace painttest;
@@ -246,3 +248,5 @@ TEST_F(NineSlicePainting, Pictures) {
 }
 
 }  // namespace
+
+}  // namespace skin::test

@@ -4,6 +4,8 @@
 
 #include "tests/skin/paint/SkinPaintFixture.h"
 
+namespace skin::test {
+
 namespace {
 
 using namespace painttest;
@@ -61,3 +63,5 @@ TEST_F(MaskedTextures, OtherModesAndEmptyTexturesDoNothing) {
 }
 
 }  // namespace
+
+}  // namespace skin::test

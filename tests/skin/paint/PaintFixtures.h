@@ -7,6 +7,8 @@
 #include "classlib/graphics/Bitmap.h"
 #include "skin/paint/PaintBitmaps.h"
 
+namespace skin::test {
+
 namespace painttest {
 
 using PixelFn = std::function<cl::TColor(int x, int y)>;
@@ -52,3 +54,5 @@ inline cl::TColor Rgb(int r, int g, int b) { return r | g << 8 | b << 16; }
 inline cl::TColor Pattern(int x, int y) { return Rgb((x * 37 + y * 11) & 0xFF, (x * 5 + y * 29) & 0xFF, (x ^ y) * 13 & 0xFF); }
 
 }  // namespace painttest
+
+}  // namespace skin::test

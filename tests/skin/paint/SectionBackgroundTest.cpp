@@ -1,13 +1,19 @@
 #include "skin/paint/SectionBackground.h"
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "classlib/Streams.h"
 #include "classlib/graphics/JPEGImage.h"
+#include "skin/data/SkinSources.h"
 #include "skin/paint/ColorMath.h"
+#include "tests/platform/system/ScopedEnvironment.h"
 #include "tests/skin/paint/SkinPaintFixture.h"
 #include "tests/support/Golden.h"
 #include "tests/support/JpegFile.h"
+
+namespace skin::test {
 
 namespace {
 
@@ -19,6 +25,44 @@ constexpr cl::TRect kR{3, 2, 13, 9};
 const cl::TColor kParent = Rgb(40, 60, 80);
 
 int Mix(int section, int parent, int weight) { return (section * (255 - weight) + parent * weight + 127) >> 8; }
+
+struct NoNotices : TsSkinNotices {
+  void Warning(const std::string&) override {}
+  void Message(const std::string&) override {}
+};
+
+// A skin's gradient texts reach the cache the section painter fills: red at the top row to blue at
+// the bottom row, green to black in the hot state.
+TEST_F(SectionBackground, GradientOfALoadedSkin) {
+  win::test::ScopedTempFolder dir;
+  std::filesystem::create_directories(dir / "Skins/G");
+  std::ofstream(dir / "Skins/G/Options.dat") << "[PANEL]\r\nCOLOR=0x808080\r\nHOTCOLOR=0x808080\r\n"
+                                                "GRADIENTPERCENT=100\r\nGRADIENTDATA=255;16711680;100;0;0\r\n"
+                                                "HOTGRADIENTPERCENT=100\r\nHOTGRADIENTDATA=65280;0;100;0;0\r\n";
+  TsSkinRequest request;
+  request.ApplicationPath = dir.Path() + "/";
+  request.SkinDirectory = "Skins";
+  request.SkinName = "G";
+  NoNotices notices;
+  s_skin = LoadSkin(request, notices).Skin;
+  ASSERT_TRUE(s_skin);
+  const int panel = s_skin->FindSectionIndex("PANEL");
+  const struct {
+    int state;
+    cl::TColor top, bottom;
+  } cases[] = {{0, Rgb(255, 0, 0), Rgb(0, 0, 255)}, {1, Rgb(0, 255, 0), Rgb(0, 0, 0)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.state);
+    auto cache = Make24(8, 11, [](int, int) { return Grey(33); });
+    PaintSectionBackground(panel, "PANEL", EmptyCacheRef, c.state, {0, 0, 8, 11}, {0, 0}, cache.get());
+    EXPECT_EQ(PixelAt(*cache, 0, 0), c.top);
+    EXPECT_EQ(PixelAt(*cache, 7, 10), c.bottom);
+    const cl::TColor middle = PixelAt(*cache, 4, 5);
+    EXPECT_NE(middle, c.top);
+    EXPECT_NE(middle, c.bottom);
+    EXPECT_NE(middle, Grey(128));
+  }
+}
 
 TEST_F(SectionBackground, TransparencyWeights) {
   const cl::TColor s = Section().Color;  // (10, 120, 250)
@@ -285,3 +329,5 @@ TEST_F(SectionPatterns, Pictures) {
 }
 
 }  // namespace
+
+}  // namespace skin::test

@@ -5,6 +5,8 @@
 #include "skin/data/SkinCommands.h"
 #include "tests/classlib/controls/ControlFixture.h"
 
+namespace skin::test {
+
 namespace {
 
 using namespace cl;
@@ -33,13 +35,13 @@ class SkinAnswers {
   std::map<win::WORD, win::LRESULT> m_answers;
 };
 
-class SkinCommandSenders : public test::ControlTest {};
+class SkinCommandSenders : public cl::test::ControlTest {};
 
 TEST_F(SkinCommandSenders, QueryControlColorTable) {
   auto form = MakeShownForm();
-  auto* panel = NewComponent<test::TTestPanel>(form.get());
+  auto* panel = NewComponent<cl::test::TTestPanel>(form.get());
   panel->SetParent(form.get());
-  auto* shape = NewComponent<test::TTestShape>(form.get());
+  auto* shape = NewComponent<cl::test::TTestShape>(form.get());
   shape->SetParent(form.get());
   Pump();
   const struct {
@@ -72,7 +74,7 @@ TEST_F(SkinCommandSenders, QueryControlColorTable) {
 
 TEST_F(SkinCommandSenders, WindowedControlWithoutWindowIsNotAsked) {
   auto form = MakeShownForm();
-  auto* panel = NewComponent<test::TTestPanel>(form.get());
+  auto* panel = NewComponent<cl::test::TTestPanel>(form.get());
   panel->SetParent(form.get());
   panel->SetColor(0x0A0B0C);
   Pump();
@@ -85,7 +87,7 @@ TEST_F(SkinCommandSenders, WindowedControlWithoutWindowIsNotAsked) {
 
 TEST_F(SkinCommandSenders, OutOfRangeArgumentsRaiseBeforeSending) {
   auto form = MakeShownForm();
-  auto* shape = NewComponent<test::TTestShape>(form.get());
+  auto* shape = NewComponent<cl::test::TTestShape>(form.get());
   shape->SetParent(form.get());
   SkinAnswers answers(*shape, {{CmdIsHandled, 1}});
   EXPECT_THROW(SendSkinCommandToControl(shape, CmdIsHandled, -1), ERangeError);
@@ -97,3 +99,5 @@ TEST_F(SkinCommandSenders, OutOfRangeArgumentsRaiseBeforeSending) {
 }
 
 }  // namespace
+
+}  // namespace skin::test

@@ -4,6 +4,8 @@
 #include "skin/paint/MaskPainting.h"
 #include "tests/skin/paint/SkinPaintFixture.h"
 
+namespace skin::test {
+
 namespace {
 
 using namespace painttest;
@@ -107,3 +109,5 @@ TEST_F(SkinItems, QuickPaintsBackgroundAndBorderAndPutsTheReferenceBack) {
 }
 
 }  // namespace
+
+}  // namespace skin::test

@@ -8,6 +8,8 @@
 #include "skin/paint/MasterBitmap.h"
 #include "tests/skin/paint/PaintFixtures.h"
 
+namespace skin::test {
+
 namespace painttest {
 
 inline constexpr cl::TColor kKeyColour = 0xFF00FF;
@@ -86,3 +88,5 @@ class SkinPaintTest : public ::testing::Test {
 };
 
 }  // namespace painttest
+
+}  // namespace skin::test

@@ -4,6 +4,8 @@
 
 #include "tests/skin/paint/PaintFixtures.h"
 
+namespace skin::test {
+
 namespace {
 
 using namespace painttest;
@@ -33,3 +35,5 @@ TEST(SoftShadow, NothingForAnEmptyRectangle) {
 }
 
 }  // namespace
+
+}  // namespace skin::test

@@ -12,6 +12,8 @@
 #include "tests/skin/paint/PaintFixtures.h"
 #include "tests/support/Golden.h"
 
+namespace skin::test {
+
 namespace {
 
 using namespace painttest;
@@ -130,3 +132,5 @@ INSTANTIATE_TEST_SUITE_P(Modes, TextureModePictures, ::testing::Range(0, 15),
                          [](const ::testing::TestParamInfo<int>& info) { return "Mode" + std::to_string(info.param); });
 
 }  // namespace
+
+}  // namespace skin::test

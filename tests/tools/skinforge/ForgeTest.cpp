@@ -7,6 +7,8 @@
 
 #include "skin/data/SkinEntries.h"
 
+using namespace skin;
+
 namespace {
 
 std::string ReadFile(const std::string& path) {

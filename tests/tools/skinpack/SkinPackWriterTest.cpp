@@ -7,6 +7,8 @@
 
 #include "skin/data/acSkinPack.h"
 
+using namespace skin;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -86,23 +86,33 @@ TEST(RealizedFontTest, CombiningMarksTakeNoWidth) {
   EXPECT_EQ(font->Width(u"*\u0321\u034C"), font->Width(u"*"));
 }
 
-// The caption must draw as symbols with marks on them, not boxes: every glyph exists in the font,
-// and the marks add glyphs but no width.
-TEST(RealizedFontTest, CaptionShapesWithoutMissingGlyphs) {
-  auto font = TestFont(-11);
+// The caption must draw as symbols with marks on them, not boxes: every glyph exists in its face,
+// and the marks add glyphs but no width. The metric-compatible Tahoma lacks most marks: a mark its
+// base's face lacks takes the base along to a face that has both.
+TEST(RealizedFontTest, MarksShapeWithoutMissingGlyphs) {
   const std::u16string& caption = test::UnicodeCaption();
   ASSERT_EQ(caption.size(), 73u);
-  const GlyphRun& run = font->Shape(caption);
-  ASSERT_FALSE(run.glyphs.empty());
-  for (const PlacedGlyph& glyph : run.glyphs) EXPECT_NE(glyph.id, 0u);
+  for (const StandIns standIns : {StandIns::DejaVu, StandIns::MetricCompatible}) {
+    FontLibrary::Instance().UseStandIns(standIns);
+    auto font = TestFont(-11);
+    FontLibrary::Instance().UseStandIns(StandIns::DejaVu);
+    for (const std::u16string& text : {caption, std::u16string(u"x\u0301 q\u0303")}) {
+      const GlyphRun& run = font->Shape(text);
+      ASSERT_FALSE(run.glyphs.empty());
+      for (const PlacedGlyph& glyph : run.glyphs) EXPECT_NE(glyph.id, 0u) << test::Narrow(text);
 
-  std::u16string bases;
-  for (char16_t ch : caption) {
-    if (!IsCombiningMark(ch)) bases += ch;
+      std::u16string bases;
+      for (char16_t ch : text) {
+        if (!IsCombiningMark(ch)) bases += ch;
+      }
+      ASSERT_LT(bases.size(), text.size());
+      EXPECT_GT(run.glyphs.size(), bases.size());
+      // Drawn by one face, the marks add no width (moved bases take their new face's width).
+      if (standIns == StandIns::DejaVu) {
+        EXPECT_EQ(run.advance, font->Width(bases)) << test::Narrow(text);
+      }
+    }
   }
-  ASSERT_LT(bases.size(), caption.size());
-  EXPECT_EQ(run.advance, font->Width(bases));
-  EXPECT_GT(run.glyphs.size(), bases.size());
 }
 
 TEST(RealizedFontTest, EscapementInQuarterTurns) {

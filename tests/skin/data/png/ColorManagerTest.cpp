@@ -6,6 +6,10 @@
 #include "skin/data/ColorManager.h"
 #include "skin/data/GraphicErrors.h"
 
+namespace skin::test {
+
+using cl::TPixelFormat;
+
 namespace {
 
 void Configure(TColorManager& m, PixelScheme source, int sourceBits, int sourceSamples, PixelScheme target,
@@ -226,3 +230,5 @@ TEST(ColorManager, PixelFormatForSamplesAndBits) {
 }
 
 }  // namespace
+
+}  // namespace skin::test

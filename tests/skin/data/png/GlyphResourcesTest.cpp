@@ -9,6 +9,8 @@
 #include "skin/data/PngDrawing.h"
 #include "tests/skin/data/png/PngPixels.h"
 
+namespace skin::test {
+
 namespace {
 
 using pngtest::PixelValue;
@@ -50,3 +52,5 @@ TEST(GlyphResources, FiveStripsWithAlphaBecomeIcons) {
 }
 
 }  // namespace
+
+}  // namespace skin::test

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <stdexcept>
 
+namespace skin::test {
+
 namespace pngtest {
 
 namespace {
@@ -62,3 +64,5 @@ TestImage LibpngDecode(const std::vector<std::uint8_t>& file) {
 }
 
 }  // namespace pngtest
+
+}  // namespace skin::test

@@ -6,9 +6,13 @@
 
 #include "tests/skin/data/png/PngTestEncoder.h"
 
+namespace skin::test {
+
 namespace pngtest {
 
 // Width, height, colour type and bit depth from the file; Samples as libpng delivers them.
 TestImage LibpngDecode(const std::vector<std::uint8_t>& file);
 
 }  // namespace pngtest
+
+}  // namespace skin::test

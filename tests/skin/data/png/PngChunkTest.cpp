@@ -11,6 +11,11 @@
 #include "tests/skin/data/png/PngLoad.h"
 #include "tests/skin/data/png/PngTestEncoder.h"
 
+namespace skin::test {
+
+using cl::EInvalidGraphic;
+using cl::TPixelFormat;
+
 namespace pngtest {
 namespace {
 
@@ -168,6 +173,37 @@ TEST_P(PngTransparency, KeyColourIsTheSampleAsAColour) {
 INSTANTIATE_TEST_SUITE_P(Table, PngTransparency, testing::ValuesIn(kTransparencyCases),
                          [](const testing::TestParamInfo<KeyColourCase>& info) { return std::string(info.param.Name); });
 
+// With a gAMA chunk the pixels pass through the gamma table, so the key must too, or no pixel
+// would match the colour the tRNS chunk names. Pixel 0 holds the keyed sample, pixel 1 another.
+TEST(PngChunks, KeyColourPassesThroughTheGammaOfThePixels) {
+  struct Case {
+    int ColorType, BitDepth;
+    std::vector<std::uint16_t> Key, Other;
+  };
+  const Case cases[] = {
+      {0, 8, {1}, {200}},
+      {0, 4, {3}, {9}},
+      {0, 16, {0x4040}, {0xF000}},
+      {2, 8, {1, 50, 128}, {1, 50, 129}},
+      {2, 16, {0x0101, 0x3000, 0xFFFF}, {0x0101, 0x3000, 0x1000}},
+  };
+  for (const std::uint32_t gama : {55556u, 100000u}) {
+    for (const Case& c : cases) {
+      TestImage image{.Width = 2, .Height = 1, .ColorType = c.ColorType, .BitDepth = c.BitDepth, .Samples = c.Key};
+      image.Samples.insert(image.Samples.end(), c.Other.begin(), c.Other.end());
+      std::vector<RawChunk> chunks = EncodeChunks(image);
+      std::vector<std::uint8_t> key;
+      for (const std::uint16_t s : c.Key) key.insert(key.end(), {std::uint8_t(s >> 8), std::uint8_t(s)});
+      chunks.insert(chunks.begin() + 1, RawChunk{"gAMA", BigEndian32(gama)});
+      chunks.insert(chunks.begin() + IndexOf(chunks, "IDAT"), RawChunk{"tRNS", key});
+      const auto graphic = LoadPng(Assemble(chunks));
+      const auto keyColour = static_cast<win::COLORREF>(graphic->TransparentColor());
+      EXPECT_EQ(keyColour, PixelColor(*graphic, 0, 0)) << "gAMA " << gama << " type " << c.ColorType << " depth " << c.BitDepth;
+      EXPECT_NE(keyColour, PixelColor(*graphic, 1, 0)) << "gAMA " << gama << " type " << c.ColorType << " depth " << c.BitDepth;
+    }
+  }
+}
+
 TEST(PngChunks, TransparencyOfPaletteAndAlphaPicturesChangesNothing) {
   for (const int colorType : {3, 4, 6}) {
     const TestImage image = MakeTestImage(colorType, 8, 4, 4, 3);
@@ -271,3 +307,5 @@ TEST(PngChunks, ProgressIsReportedFromPreparingToTheLastRow) {
 
 }  // namespace
 }  // namespace pngtest
+
+}  // namespace skin::test

@@ -5,6 +5,8 @@
 
 #include "skin/data/PngCrc.h"
 
+namespace skin::test {
+
 namespace {
 
 TEST(PngCrc, KnownValuesAndChaining) {
@@ -28,3 +30,5 @@ TEST(PngCrc, KnownValuesAndChaining) {
 }
 
 }  // namespace
+
+}  // namespace skin::test

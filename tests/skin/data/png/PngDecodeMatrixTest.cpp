@@ -12,6 +12,8 @@
 #include "tests/skin/data/png/PngLoad.h"
 #include "tests/skin/data/png/PngTestEncoder.h"
 
+namespace skin::test {
+
 namespace pngtest {
 namespace {
 
@@ -124,3 +126,5 @@ TEST(PngDecodeAgainstLibpng, EightBitColourMatchesLibpngBgrOutput) {
 
 }  // namespace
 }  // namespace pngtest
+
+}  // namespace skin::test

@@ -11,6 +11,8 @@
 #include "tests/skin/data/png/PngTestEncoder.h"
 #include "tests/skin/paint/PaintFixtures.h"
 
+namespace skin::test {
+
 namespace {
 
 using namespace painttest;
@@ -154,3 +156,5 @@ TEST(ClearWhitePixels, OnlyWhiteOfAnyAlphaBecomesTransparentBlack) {
 }
 
 }  // namespace
+
+}  // namespace skin::test

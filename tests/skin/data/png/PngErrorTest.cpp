@@ -11,6 +11,11 @@
 #include "tests/skin/data/png/PngLoad.h"
 #include "tests/skin/data/png/PngTestEncoder.h"
 
+namespace skin::test {
+
+using cl::EInvalidGraphic;
+using cl::EReadError;
+
 namespace pngtest {
 namespace {
 
@@ -222,3 +227,5 @@ TEST(PngErrorsKeepRows, RowsBeforeAFailureStayAndTheRestShowTheBackground) {
 
 }  // namespace
 }  // namespace pngtest
+
+}  // namespace skin::test

@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+namespace skin::test {
+
+using cl::TPixelFormat;
+
 namespace pngtest {
 
 namespace {
@@ -70,3 +74,5 @@ std::uint32_t ExpectedPixelColor(const TestImage& image, int x, int y, const Gam
 }
 
 }  // namespace pngtest
+
+}  // namespace skin::test

@@ -9,6 +9,8 @@
 #include "skin/data/PngTarget.h"
 #include "tests/skin/data/png/PngTestEncoder.h"
 
+namespace skin::test {
+
 namespace pngtest {
 
 using GammaTable = std::array<std::uint8_t, 256>;
@@ -16,7 +18,7 @@ GammaTable IdentityTable();
 // The table for a gAMA chunk holding this value (file gamma = value / 100000).
 GammaTable GammaTableFor(std::uint32_t gamaValue);
 
-TPixelFormat ExpectedFormat(int colorType, int bitDepth);
+cl::TPixelFormat ExpectedFormat(int colorType, int bitDepth);
 // The value the bitmap stores for pixel (x, y): the index on indexed formats, else the bytes in
 // memory order (blue, green, red, alpha).
 std::uint32_t ExpectedPixelValue(const TestImage& image, int x, int y, const GammaTable& gamma,
@@ -26,3 +28,5 @@ std::uint32_t ExpectedPixelColor(const TestImage& image, int x, int y, const Gam
                                  const std::vector<std::uint8_t>& paletteRgb);
 
 }  // namespace pngtest
+
+}  // namespace skin::test

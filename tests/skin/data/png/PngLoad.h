@@ -6,6 +6,8 @@
 #include "skin/data/PNGGraphic.h"
 #include "tests/skin/data/png/PngPixels.h"
 
+namespace skin::test {
+
 namespace pngtest {
 
 inline std::unique_ptr<TPNGGraphic> LoadPng(const std::vector<std::uint8_t>& bytes) {
@@ -16,3 +18,5 @@ inline std::unique_ptr<TPNGGraphic> LoadPng(const std::vector<std::uint8_t>& byt
 }
 
 }  // namespace pngtest
+
+}  // namespace skin::test

@@ -15,6 +15,8 @@
 #include "tests/skin/data/png/PngTestEncoder.h"
 #include "tests/skin/paint/PaintFixtures.h"
 
+namespace skin::test {
+
 namespace pngtest {
 namespace {
 
@@ -204,3 +206,5 @@ TEST(PngPicture, APictureWithoutRowsDrawsNothing) {
 
 }  // namespace
 }  // namespace pngtest
+
+}  // namespace skin::test

@@ -5,6 +5,8 @@
 #include "classlib/graphics/Bitmap.h"
 #include "skin/data/PngTarget.h"
 
+namespace skin::test {
+
 namespace pngtest {
 
 // The raw value of pixel (x, y): the palette index, or the pixel's bytes in memory order.
@@ -44,3 +46,5 @@ inline Palette Colors(const cl::TBitmap& bitmap) {
 }
 
 }  // namespace pngtest
+
+}  // namespace skin::test

@@ -5,6 +5,8 @@
 #include "skin/data/PngRowFilter.h"
 #include "tests/skin/data/png/PngTestEncoder.h"
 
+namespace skin::test {
+
 namespace {
 
 TEST(PngRowFilter, PaethPredictorPrefersAThenB) {
@@ -39,8 +41,8 @@ TEST(PngRowFilter, UndoesEveryFilterAtEveryDistance) {
       std::vector<std::uint8_t> rows = pngtest::FilteredRows(image, options);
       const std::size_t rowSize = rows.size() / 2;
       const std::vector<std::uint8_t> zeros(rowSize, 0);
-      UnfilterRow(rows[0], rows.data() + 1, zeros.data() + 1, distance, rowSize - 1);
-      UnfilterRow(rows[rowSize], rows.data() + rowSize + 1, rows.data() + 1, distance, rowSize - 1);
+      UnfilterRow(PngFilterType(rows[0]), rows.data() + 1, zeros.data() + 1, distance, rowSize - 1);
+      UnfilterRow(PngFilterType(rows[rowSize]), rows.data() + rowSize + 1, rows.data() + 1, distance, rowSize - 1);
       for (std::size_t i = 0; i < rows.size(); ++i)
         if (i % rowSize) {
           ASSERT_EQ(rows[i], unfiltered[i]) << "distance " << distance << " filter " << filter << " byte " << i;
@@ -51,7 +53,7 @@ TEST(PngRowFilter, UndoesEveryFilterAtEveryDistance) {
 TEST(PngRowFilter, AverageOfTheFirstPixelAddsHalfTheByteAbove) {
   std::vector<std::uint8_t> row = {10, 20, 30, 1};
   const std::vector<std::uint8_t> prior = {255, 7, 0, 100};
-  UnfilterRow(3, row.data(), prior.data(), 3, row.size());
+  UnfilterRow(PngFilterType::Average, row.data(), prior.data(), 3, row.size());
   // Bytes 0..2 add prior / 2; byte 3 adds (row[0] + prior[3]) / 2 without wrapping the sum.
   EXPECT_EQ(row, (std::vector<std::uint8_t>{137, 23, 30, std::uint8_t(1 + (137 + 100) / 2)}));
 }
@@ -61,9 +63,11 @@ TEST(PngRowFilter, UnknownFilterTypesLeaveTheRowAsInflated) {
   const std::vector<std::uint8_t> prior = {9, 9, 9, 9, 9};
   for (const std::uint8_t filter : {5, 6, 200}) {
     std::vector<std::uint8_t> row = original;
-    UnfilterRow(filter, row.data(), prior.data(), 1, row.size());
+    UnfilterRow(PngFilterType(filter), row.data(), prior.data(), 1, row.size());
     EXPECT_EQ(row, original);
   }
 }
 
 }  // namespace
+
+}  // namespace skin::test

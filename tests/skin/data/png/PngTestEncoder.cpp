@@ -6,6 +6,10 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "skin/data/PngFormat.h"
+
+namespace skin::test {
+
 namespace pngtest {
 
 namespace {
@@ -57,11 +61,11 @@ void AppendFiltered(std::vector<std::uint8_t>& out, std::uint8_t filter, const s
     const int b = prior.empty() ? 0 : prior[x];
     const int c = (x >= std::size_t(distance) && !prior.empty()) ? prior[x - distance] : 0;
     int predicted = 0;
-    switch (filter) {
-      case 1: predicted = a; break;
-      case 2: predicted = b; break;
-      case 3: predicted = (a + b) / 2; break;
-      case 4: predicted = PaethOf(a, b, c); break;
+    switch (PngFilterType(filter)) {
+      case PngFilterType::Sub: predicted = a; break;
+      case PngFilterType::Up: predicted = b; break;
+      case PngFilterType::Average: predicted = (a + b) / 2; break;
+      case PngFilterType::Paeth: predicted = PaethOf(a, b, c); break;
       default: break;
     }
     out.push_back(std::uint8_t(row[x] - predicted));
@@ -75,10 +79,10 @@ void AppendBigEndian32(std::vector<std::uint8_t>& out, std::uint32_t v) {
 }  // namespace
 
 int TestImage::Channels() const {
-  switch (ColorType) {
-    case 2: return 3;
-    case 4: return 2;
-    case 6: return 4;
+  switch (PngColorType(ColorType)) {
+    case PngColorType::RGB: return 3;
+    case PngColorType::GrayAlpha: return 2;
+    case PngColorType::RGBA: return 4;
     default: return 1;
   }
 }
@@ -179,7 +183,7 @@ std::vector<std::uint8_t> DefaultPalette(int bitDepth) {
 std::vector<RawChunk> EncodeChunks(const TestImage& image, const EncodeOptions& options) {
   std::vector<RawChunk> chunks;
   chunks.push_back(MakeIhdr(image.Width, image.Height, image.BitDepth, image.ColorType, options.Interlace ? 1 : 0));
-  if (image.ColorType == 3)
+  if (PngColorType(image.ColorType) == PngColorType::Indexed)
     chunks.push_back({"PLTE", options.PaletteRgb.empty() ? DefaultPalette(image.BitDepth) : options.PaletteRgb});
   for (RawChunk& idat : SplitIntoIdat(Deflate(FilteredRows(image, options), options.CompressionLevel),
                                       options.IdatChunkSize))
@@ -207,3 +211,5 @@ std::vector<std::uint8_t> EncodePng(const TestImage& image, const EncodeOptions&
 }
 
 }  // namespace pngtest
+
+}  // namespace skin::test

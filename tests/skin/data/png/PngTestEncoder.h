@@ -1,10 +1,14 @@
 #pragma once
-// A small PNG writer for the tests: pictures of every colour type and depth with chosen row
-// filters, Adam7 interlacing, split image data and any extra chunks, so that the reader can be
-// tested on files made here and checked against the samples that went in.
+// The PNG reader's own test encoder: pictures of every colour type and depth with chosen row
+// filters, Adam7 interlacing, split image data and any extra or broken chunks, so that the reader
+// can be tested on files made here and checked against the samples that went in. It stays beside
+// the one PNG writer (tools/pngwriter) because libpng's simplified API writes none of these: it
+// picks the filters itself, never interlaces and writes 8-bit RGB(A) or palette files only.
 #include <cstdint>
 #include <string>
 #include <vector>
+
+namespace skin::test {
 
 namespace pngtest {
 
@@ -67,3 +71,5 @@ std::vector<std::uint8_t> BigEndian32(std::uint32_t value);
 std::vector<std::uint8_t> DefaultPalette(int bitDepth);
 
 }  // namespace pngtest
+
+}  // namespace skin::test

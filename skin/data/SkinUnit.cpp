@@ -1,0 +1,35 @@
+#include "skin/data/SkinUnit.h"
+
+#include "classlib/forms/FormsUnit.h"
+#include "skin/data/SkinCommands.h"
+#include "skin/data/StdGlyphList.h"
+#include "skin/paint/LayeredWindows.h"
+#include "skin/paint/WindowTheme.h"
+
+namespace skin {
+
+namespace {
+bool g_initialized = false;
+}  // namespace
+
+void InitializeSkinEngine() {
+  if (g_initialized) return;
+  g_initialized = true;
+  // A program ended by Halt ends this unit through the forms unit, while the platform that holds the
+  // glyph list's images is still there.
+  cl::AddUnitFinalization(FinalizeSkinEngine);
+  InitSkinCommandMessage();
+  InitLayeredWindows();
+  InitWindowTheme();
+  InitStdGlyphList();
+}
+
+void FinalizeSkinEngine() {
+  if (!g_initialized) return;
+  g_initialized = false;
+  DoneStdGlyphList();
+  DoneWindowTheme();
+  DoneLayeredWindows();
+}
+
+}  // namespace skin
