@@ -30,6 +30,9 @@ function(vesp_test_suite name dir)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     VESP_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VESP_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  # Test code compiles in half the time at -Og and stays easy to debug; the libraries under test keep
+  # the build type's optimisation.
+  target_compile_options(${name} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Og>)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
