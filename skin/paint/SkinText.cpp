@@ -46,7 +46,8 @@ void DrawTextWithOutlines(cl::TCanvas* Canvas, const char* Text, const cl::TRect
   } kOutlines[] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
   for (int side = 0; side < 4; ++side) {
     const cl::TColor outline = colors[side + 1];
-    if (outline != -1) DrawInColor(Canvas, Text, Moved(R, kOutlines[side].dx, kOutlines[side].dy), OutlineFlags, outline);
+    if (outline == -1) continue;
+    DrawInColor(Canvas, Text, Moved(R, kOutlines[side].dx, kOutlines[side].dy), OutlineFlags, outline);
   }
   DrawInColor(Canvas, Text, R, TextFlags, colors[0]);
 }

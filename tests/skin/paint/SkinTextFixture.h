@@ -45,14 +45,13 @@ class SkinTextTest : public ::testing::Test {
   }
   // The skin belongs to Manager(); WithDefault makes that manager the default one.
   static void LinkManager(bool WithDefault) {
-    SetManagerLink({WithDefault ? +[] { return Manager(); } : nullptr,
-                    [](const TsSkinManager* m) -> const TsLoadedSkin* { return m == Manager() ? s_skin.get() : nullptr; },
-                    nullptr});
+    auto skinOf = [](const TsSkinManager* m) -> const TsLoadedSkin* { return m == Manager() ? s_skin.get() : nullptr; };
+    SetManagerLink({WithDefault ? +[] { return Manager(); } : nullptr, skinOf, nullptr});
   }
   static TsSkinManager* Manager() { return reinterpret_cast<TsSkinManager*>(&s_skin); }
   // A section with the five text colours for normal and hot; the outline slots not given are -1.
-  static int AddSection(const char* name, std::initializer_list<cl::TColor> normal, std::initializer_list<cl::TColor> hot = {},
-                        cl::TColor colour = 0xFFFFFF) {
+  static int AddSection(const char* name, std::initializer_list<cl::TColor> normal,
+                        std::initializer_list<cl::TColor> hot = {}, cl::TColor colour = 0xFFFFFF) {
     TsGeneralData gd;
     gd.ClassName = name;
     gd.Color = colour;

@@ -102,8 +102,9 @@ TEST_F(SkinTextTest, DrawsNothingWithoutManagerOrSection) {
 
 TEST_F(SkinTextTest, CaptionGoldens) {
   const int shadow = AddSection("SHADOW", {Rgb(255, 255, 255), -1, -1, Rgb(30, 30, 50), Rgb(30, 30, 50)});
-  const int glow = AddSection("GLOW", {Rgb(0, 0, 80), Rgb(255, 230, 120), Rgb(255, 230, 120), Rgb(255, 230, 120), Rgb(255, 230, 120)},
-                              {Rgb(140, 0, 0), Rgb(255, 255, 0), Rgb(255, 255, 0), Rgb(255, 255, 0), Rgb(255, 255, 0)});
+  const cl::TColor glowing = Rgb(255, 230, 120), hotGlowing = Rgb(255, 255, 0);
+  const int glow = AddSection("GLOW", {Rgb(0, 0, 80), glowing, glowing, glowing, glowing},
+                              {Rgb(140, 0, 0), hotGlowing, hotGlowing, hotGlowing, hotGlowing});
   const int plain = AddSection("PLAIN", {Rgb(0, 0, 0)}, {}, Rgb(230, 230, 230));
   const struct {
     const char* name;
