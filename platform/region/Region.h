@@ -2,7 +2,9 @@
 // A set of pixels kept as non-overlapping rectangles sorted in y-x bands: every rectangle of a band
 // shares its top and bottom, rectangles within a band are sorted by x and never touch, and vertically
 // adjacent bands with the same x spans are merged. Two equal sets therefore have equal lists.
+// pixman keeps its regions in exactly this form, so it does the work.
 #include "platform/Types.h"
+#include "platform/region/PixmanRegion.h"
 
 #include <vector>
 
@@ -14,19 +16,19 @@ class Region {
   enum class Op { And, Or, Diff, Xor };
 
   Region() = default;
-  explicit Region(const RECT& rect) { SetRect(rect); }
+  explicit Region(const RECT& rect);
 
   void SetRect(const RECT& rect);
-  void SetEmpty() { m_rects.clear(); }
+  void SetEmpty() { pixman_region32_clear(m_region.Get()); }
 
-  bool IsEmpty() const { return m_rects.empty(); }
+  bool IsEmpty() const { return !pixman_region32_not_empty(m_region.Get()); }
   Kind GetKind() const;
-  const std::vector<RECT>& Rects() const { return m_rects; }
+  std::vector<RECT> Rects() const;
   RECT Bounds() const;  // all zero for an empty region
 
   bool Contains(int x, int y) const;
   bool Intersects(const RECT& rect) const;
-  void Offset(int dx, int dy);
+  void Offset(int dx, int dy) { pixman_region32_translate(m_region.Get(), dx, dy); }
 
   static Region Combine(const Region& a, const Region& b, Op op);
   Region Intersected(const Region& other) const { return Combine(*this, other, Op::And); }
@@ -34,10 +36,12 @@ class Region {
   Region Subtracted(const Region& other) const { return Combine(*this, other, Op::Diff); }
   Region Xored(const Region& other) const { return Combine(*this, other, Op::Xor); }
 
-  friend bool operator==(const Region& a, const Region& b) { return a.m_rects == b.m_rects; }
+  friend bool operator==(const Region& a, const Region& b) {
+    return pixman_region32_equal(a.m_region.Get(), b.m_region.Get());
+  }
 
  private:
-  std::vector<RECT> m_rects;
+  PixmanRegion m_region;
 };
 
 }  // namespace win

@@ -10,10 +10,6 @@ namespace skin {
 // UpdateCrc(UpdateCrc(0, type, 4), data, length). Count 0 returns Crc unchanged.
 std::uint32_t UpdateCrc(std::uint32_t crc, const void* buffer, std::size_t count);
 
-constexpr std::uint32_t SwapLong(std::uint32_t value) {
-  return (value >> 24) | ((value >> 8) & 0xFF00) | ((value << 8) & 0xFF0000) | (value << 24);
-}
-
 // A big-endian 32-bit number at p.
 inline std::uint32_t ReadBigEndian32(const std::uint8_t* p) {
   return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <random>
+#include <utility>
+#include <vector>
 
 namespace win {
 namespace {
@@ -75,6 +77,20 @@ TEST(Region, SetOperationsMatchAPixelModel) {
   }
 }
 
+TEST(Region, RectTestsMatchAPixelModel) {
+  std::mt19937 rng(99);
+  std::uniform_int_distribution<int> edge(0, kGrid);
+  for (int round = 0; round < 500; ++round) {
+    const Region region = RandomRegion(rng);
+    const Pixels pixels = Paint(region);
+    const RECT r{edge(rng), edge(rng), edge(rng), edge(rng)};  // often empty or inside out: those meet nothing
+    bool meets = false;
+    for (int y = r.top; y < r.bottom; ++y)
+      for (int x = r.left; x < r.right; ++x) meets = meets || pixels[y][x];
+    ASSERT_EQ(region.Intersects(r), meets) << r.left << "," << r.top << "," << r.right << "," << r.bottom;
+  }
+}
+
 TEST(Region, EqualSetsHaveEqualListsWhateverTheirHistory) {
   // An L shape built two ways.
   const Region byUnion = Region(RECT{0, 0, 10, 5}).United(Region(RECT{0, 5, 4, 10}));
@@ -87,6 +103,24 @@ TEST(Region, EqualSetsHaveEqualListsWhateverTheirHistory) {
   EXPECT_EQ(joined.Rects().front(), (RECT{0, 0, 9, 8}));
   const Region stacked = Region(RECT{2, 0, 6, 3}).United(Region(RECT{2, 3, 6, 7}));
   EXPECT_EQ(stacked.GetKind(), Region::Kind::Simple);
+}
+
+TEST(Region, CopiesAreIndependentAndMovesHandOver) {
+  const Region l = Region(RECT{0, 0, 10, 5}).United(Region(RECT{0, 5, 4, 10}));
+  Region copy = l;
+  copy.Offset(1, 1);
+  EXPECT_EQ(l.Bounds(), (RECT{0, 0, 10, 10})) << "changing a copy leaves the original";
+  copy = l;
+  EXPECT_EQ(copy, l);
+  const Region& self = copy;
+  copy = self;
+  EXPECT_EQ(copy, l);
+  Region moved = std::move(copy);
+  EXPECT_EQ(moved, l);
+  copy = Region(RECT{1, 1, 2, 2});  // a moved-from region takes a new value
+  EXPECT_EQ(copy.GetKind(), Region::Kind::Simple);
+  moved = std::move(copy);
+  EXPECT_EQ(moved.Rects(), (std::vector<RECT>{{1, 1, 2, 2}}));
 }
 
 TEST(Region, BoundsKindOffsetAndRectTest) {

@@ -14,7 +14,8 @@ TEST(PngCrc, KnownValuesAndChaining) {
   EXPECT_EQ(UpdateCrc(0, check.data(), check.size()), 0xCBF43926u);
   EXPECT_EQ(UpdateCrc(0, "IEND", 4), 0xAE426082u);  // the CRC of every empty IEND chunk
   EXPECT_EQ(UpdateCrc(0x12345678, "", 0), 0x12345678u);
-  // Any split of a buffer chains to the CRC of the whole, across the eight-byte steps.
+  EXPECT_EQ(UpdateCrc(0x12345678, nullptr, 0), 0x12345678u) << "an empty chunk's buffer may be null";
+  // Any split of a buffer chains to the CRC of the whole.
   std::vector<std::uint8_t> data(1000);
   for (std::size_t i = 0; i < data.size(); ++i) data[i] = std::uint8_t(i * 131 + 7);
   const std::uint32_t whole = UpdateCrc(0, data.data(), data.size());
