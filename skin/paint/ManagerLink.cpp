@@ -20,4 +20,8 @@ cl::TColor GlobalColorOf(const TsSkinManager* Manager) {
   return Manager && g_link.GlobalColor ? g_link.GlobalColor(Manager) : cl::clBtnFace;
 }
 
+bool AnimatesSkinChange(const TsSkinManager* Manager) {
+  return Manager && g_link.AnimatesSkinChange && g_link.AnimatesSkinChange(Manager);
+}
+
 }  // namespace skin

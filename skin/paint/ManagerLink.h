@@ -1,7 +1,8 @@
 #pragma once
-// What the painters need of a skin manager: the default manager, a manager's loaded skin and its
-// global colour. The manager lives above the painters, so it tells them how to find these; without
-// a link there is no default manager and no skin, and the painters paint nothing.
+// What the painters need of a skin manager: the default manager, a manager's loaded skin, its
+// global colour and whether it animates a skin change. The manager lives above the painters, so it
+// tells them how to find these; without a link there is no default manager and no skin, and the
+// painters paint nothing.
 #include "classlib/Types.h"
 
 namespace skin {
@@ -13,6 +14,7 @@ struct TManagerLink {
   TsSkinManager* (*DefaultManager)() = nullptr;
   const TsLoadedSkin* (*SkinOf)(const TsSkinManager* Manager) = nullptr;
   cl::TColor (*GlobalColor)(const TsSkinManager* Manager) = nullptr;
+  bool (*AnimatesSkinChange)(const TsSkinManager* Manager) = nullptr;
 };
 
 void SetManagerLink(const TManagerLink& Link);
@@ -22,5 +24,7 @@ TsSkinManager* DefaultSkinManager();
 const TsLoadedSkin* LoadedSkinOf(const TsSkinManager* Manager);
 // The manager's global colour; clBtnFace without a link.
 cl::TColor GlobalColorOf(const TsSkinManager* Manager);
+// The manager's skin-change animation is active; False without a link.
+bool AnimatesSkinChange(const TsSkinManager* Manager);
 
 }  // namespace skin

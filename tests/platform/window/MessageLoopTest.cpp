@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/clock/Sleep.h"
+
 namespace win::test {
 namespace {
 
@@ -119,6 +121,19 @@ TEST_F(Loop, CallbacksRunOnlyFromTheLoopAndAKilledTimersQueuedTickIsDropped) {
   KillTimer(nullptr, third);
   DispatchMessageW(&msg);
   EXPECT_EQ(g_ticks.size(), 2u);
+}
+
+TEST_F(Loop, SleepLetsTheClockRunWithoutHandlingMessages) {
+  const HWND hwnd = MakeTop();
+  const std::uint64_t start = clock.NowMs();
+  SetTimer(hwnd, 3, 10, nullptr);
+  log.Clear();
+  Sleep(8);
+  Sleep(8);
+  EXPECT_EQ(clock.NowMs(), start + 16);
+  EXPECT_TRUE(log.MessagesOf(hwnd).empty());
+  Pump();
+  EXPECT_EQ(log.MessagesOf(hwnd), (std::vector<UINT>{WM_TIMER}));
 }
 
 TEST_F(Loop, TimersOfADestroyedWindowStop) {

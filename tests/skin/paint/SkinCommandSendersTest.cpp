@@ -1,8 +1,7 @@
-#include "skin/paint/SkinCommandSenders.h"
-
 #include <map>
 
 #include "skin/data/SkinCommands.h"
+#include "skin/paint/SkinCommandSenders.h"
 #include "tests/classlib/controls/ControlFixture.h"
 
 namespace skin::test {
@@ -96,6 +95,48 @@ TEST_F(SkinCommandSenders, OutOfRangeArgumentsRaiseBeforeSending) {
   EXPECT_TRUE(answers.asked.empty());
   EXPECT_EQ(SendSkinCommandToControl(shape, CmdIsHandled, 7), 1);
   EXPECT_EQ(answers.asked.back(), (std::pair<win::WORD, win::LPARAM>{CmdIsHandled, 7}));
+}
+
+TEST_F(SkinCommandSenders, WindowSendersAnswerAndCheckTheirArguments) {
+  auto form = MakeShownForm();
+  auto* panel = NewComponent<cl::test::TTestPanel>(form.get());
+  panel->SetParent(form.get());
+  Pump();
+  const struct {
+    win::LRESULT answer;
+    bool one;
+    TColor colour;
+  } cases[] = {{0, false, 0}, {1, true, 1}, {2, false, 2}, {0x0A0B0C, false, 0x0A0B0C}};
+  for (const auto& c : cases) {
+    SkinAnswers answers(*panel, {{CmdIsHandled, c.answer}, {CmdGetBgColor, c.answer}});
+    EXPECT_EQ(WindowAnswersOne(panel->Handle(), CmdIsHandled), c.one) << c.answer;
+    EXPECT_EQ(QueryWindowColor(panel->Handle()), c.colour) << c.answer;
+    EXPECT_EQ(answers.asked.back(), (std::pair<win::WORD, win::LPARAM>{CmdGetBgColor, 0xFF00FF})) << c.answer;
+    EXPECT_EQ(SendSkinCommand(panel->Handle(), CmdIsHandled, 5), c.answer);
+    EXPECT_EQ(answers.asked.back(), (std::pair<win::WORD, win::LPARAM>{CmdIsHandled, 5}));
+    const std::size_t before = answers.asked.size();
+    EXPECT_THROW(SendSkinCommand(panel->Handle(), CmdIsHandled, -1), ERangeError);
+    EXPECT_THROW(SendSkinCommand(panel->Handle(), 0x10000, 0), ERangeError);
+    EXPECT_EQ(answers.asked.size(), before);
+  }
+  EXPECT_EQ(QueryWindowColor(nullptr), 0xFF00FF);
+}
+
+TEST_F(SkinCommandSenders, AddToAdapterAsksTheControlsForm) {
+  auto form = MakeShownForm();
+  auto* panel = NewComponent<cl::test::TTestPanel>(form.get());
+  auto* shape = NewComponent<cl::test::TTestShape>(form.get());
+  SkinAnswers answers(*form, {});
+  AddToAdapter(shape);
+  EXPECT_TRUE(answers.asked.empty());  // on no form yet
+  shape->SetParent(panel);
+  panel->SetParent(form.get());
+  AddToAdapter(shape);
+  ASSERT_EQ(answers.asked.size(), 1u);
+  EXPECT_EQ(answers.asked[0], (std::pair<win::WORD, win::LPARAM>{CmdAddControl, reinterpret_cast<win::LPARAM>(shape)}));
+  shape->Loading();
+  AddToAdapter(shape);
+  EXPECT_EQ(answers.asked.size(), 1u);
 }
 
 }  // namespace
