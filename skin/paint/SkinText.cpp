@@ -41,9 +41,7 @@ void DoDrawSkinText(cl::TCanvas* Canvas, const char* Text, bool Enabled, cl::TRe
 void DrawTextWithOutlines(cl::TCanvas* Canvas, const char* Text, const cl::TRect& R, unsigned OutlineFlags,
                           unsigned TextFlags, const TsGeneralData& Section, bool Hot) {
   const cl::TColor* colors = Hot ? Section.HotFontColor : Section.FontColor;
-  static constexpr struct {
-    int dx, dy;
-  } kOutlines[] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
+  static constexpr struct { int dx, dy; } kOutlines[] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
   for (int side = 0; side < 4; ++side) {
     const cl::TColor outline = colors[side + 1];
     if (outline == -1) continue;

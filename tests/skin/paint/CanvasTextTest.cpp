@@ -1,8 +1,7 @@
-#include "skin/paint/CanvasText.h"
-
 #include <gtest/gtest.h>
 
 #include "classlib/graphics/Bitmap.h"
+#include "skin/paint/CanvasText.h"
 #include "tests/skin/paint/SkinTextFixture.h"
 
 namespace skin::test {

@@ -1,6 +1,6 @@
-#include "skin/paint/GlyphLayout.h"
-
 #include <gtest/gtest.h>
+
+#include "skin/paint/GlyphLayout.h"
 
 namespace skin::test {
 

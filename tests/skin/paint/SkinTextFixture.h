@@ -1,9 +1,9 @@
 #pragma once
 // A loaded skin with text sections for the text painters, a default manager that owns it, and a
 // 24-bit bitmap whose canvas has the test font ("Tahoma", which the font table sends to DejaVu Sans).
-#include <gtest/gtest.h>
-
 #include <memory>
+
+#include <gtest/gtest.h>
 
 #include "classlib/graphics/Bitmap.h"
 #include "skin/data/LoadedSkin.h"

@@ -1,14 +1,13 @@
-#include "skin/paint/SkinText.h"
-
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "classlib/graphics/Bitmap.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/text/Text.h"
 #include "skin/paint/CanvasText.h"
+#include "skin/paint/SkinText.h"
 #include "tests/skin/paint/SkinTextFixture.h"
 #include "tests/support/Golden.h"
 
@@ -49,10 +48,16 @@ TEST_F(SkinTextTest, OutlineCopiesGoUnderTheTextLeftTopRightBottom) {
     std::vector<Copy> want;
   } cases[] = {
       {"left and bottom only", {text, left, -1, -1, bottom}, {}, false, {{-1, 0, left}, {0, 1, bottom}, {0, 0, text}}},
-      {"all four", {text, left, top, right, bottom}, {}, false,
+      {"all four",
+       {text, left, top, right, bottom},
+       {},
+       false,
        {{-1, 0, left}, {0, -1, top}, {1, 0, right}, {0, 1, bottom}, {0, 0, text}}},
       {"no outline", {text}, {}, false, {{0, 0, text}}},
-      {"hot takes the hot colours", {text, left, top, right, bottom}, {hot, -1, -1, bottom, -1}, true,
+      {"hot takes the hot colours",
+       {text, left, top, right, bottom},
+       {hot, -1, -1, bottom, -1},
+       true,
        {{1, 0, bottom}, {0, 0, hot}}},
   };
   for (const auto& c : cases) {
@@ -112,11 +117,8 @@ TEST_F(SkinTextTest, CaptionGoldens) {
     bool enabled, hot;
     int maxWidth;  // 0: the caption as it is
   } cases[] = {
-      {"shadow", shadow, true, false, 0},
-      {"glow", glow, true, false, 0},
-      {"glow-hot", glow, true, true, 0},
-      {"disabled", plain, false, false, 0},
-      {"ellipsis", shadow, true, false, 70},
+      {"shadow", shadow, true, false, 0},   {"glow", glow, true, false, 0},        {"glow-hot", glow, true, true, 0},
+      {"disabled", plain, false, false, 0}, {"ellipsis", shadow, true, false, 70},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
