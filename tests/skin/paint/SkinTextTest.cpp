@@ -6,8 +6,12 @@
 #include "classlib/graphics/Bitmap.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/text/Text.h"
+#include "skin/data/PulsarSkin.h"
+#include "skin/data/StoredSkins.h"
+#include "skin/data/sSkinManager.h"
 #include "skin/paint/CanvasText.h"
 #include "skin/paint/SkinText.h"
+#include "tests/classlib/controls/ControlFixture.h"
 #include "tests/skin/paint/SkinTextFixture.h"
 #include "tests/support/Golden.h"
 
@@ -129,6 +133,30 @@ TEST_F(SkinTextTest, CaptionGoldens) {
     DrawSkinText(canvas, caption.c_str(), c.enabled, kBox, kFlags, c.section, c.hot);
     EXPECT_TRUE(vesp::test::MatchesGolden(bmp->Handle(), std::string("skin/paint/skin-text-") + c.name + ".png"));
   }
+}
+
+class SkinTextOfTheDefaultManager : public cl::test::ControlTest {};
+
+// Without a manager of its own the text takes the default manager's loaded skin, and nothing once
+// that manager is gone.
+TEST_F(SkinTextOfTheDefaultManager, ColoursComeFromItsSkin) {
+  auto owner = MakeShownForm();
+  auto* manager = cl::NewComponent<TsSkinManager>(owner.get());
+  AddPackedSkin(manager->InternalSkins(), "Pulsar", PulsarSkinData());
+  manager->SetSkinName("Pulsar");
+  const int button = manager->Skin().FindSectionIndex("BUTTON");
+  ASSERT_GE(button, 0);
+  const TsGeneralData& section = manager->Skin().gd[static_cast<std::size_t>(button)];
+  ASSERT_NE(section.HotFontColor[0], section.FontColor[0]);
+
+  auto bmp = Paper(120, 26);
+  DrawSkinText(bmp->Canvas(), "Pulsar", true, kBox, kFlags, button, true);
+  EXPECT_TRUE(SamePixels(*bmp, *DrawnByHand("Pulsar", {{0, 0, section.HotFontColor[0]}})));
+
+  owner->RemoveComponent(manager);
+  auto after = Paper(120, 26);
+  DrawSkinText(after->Canvas(), "Pulsar", true, kBox, kFlags, button, true);
+  EXPECT_TRUE(SamePixels(*after, *Paper(120, 26)));
 }
 
 }  // namespace
