@@ -29,6 +29,7 @@ inline constexpr UINT WM_SHOWWINDOW = 0x0018;
 inline constexpr UINT WM_SETTINGCHANGE = 0x001A;
 inline constexpr UINT WM_WININICHANGE = 0x001A;
 inline constexpr UINT WM_ACTIVATEAPP = 0x001C;
+inline constexpr UINT WM_FONTCHANGE = 0x001D;
 inline constexpr UINT WM_CANCELMODE = 0x001F;
 inline constexpr UINT WM_SETCURSOR = 0x0020;
 inline constexpr UINT WM_MOUSEACTIVATE = 0x0021;

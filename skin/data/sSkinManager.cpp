@@ -51,7 +51,10 @@ void LinkPainters() {
   SetManagerLink({[] { return g_defaultManager; },
                   [](const TsSkinManager* m) -> const TsLoadedSkin* { return &m->Skin(); },
                   [](const TsSkinManager* m) { return GetGlobalColor(m->Skin()); },
-                  [](const TsSkinManager* m) { return m->AnimEffects().SkinChanging.Active; }});
+                  [](const TsSkinManager* m) { return m->AnimEffects().SkinChanging.Active; },
+                  [](const TsSkinManager* m) { return m->HasState(cl::csDestroying); },
+                  [](const TsSkinManager* m) { return m->AllowGlowing(); },
+                  [](TsSkinManager* m, win::HWND wnd) { m->SetHotWindow(wnd); }});
   SetMasterBitmapLookup([](const TsSkinManager* m) { return m->Skin().MasterBitmap.get(); });
 }
 

@@ -8,6 +8,7 @@
 #include "skin/data/SkinCommands.h"
 #include "skin/paint/DcFills.h"
 #include "skin/paint/ManagerLink.h"
+#include "skin/paint/SkinCommandSenders.h"
 
 namespace skin {
 
@@ -57,7 +58,7 @@ bool QueryParentBackground(BackgroundQuery& Query, cl::TControl* Control, bool D
   }
   Query.Kind = BackgroundColor;
   const win::LRESULT answer = Control->Perform(SM_ALPHACMD, SkinCommandWParam(CmdGetBgColor), 0);
-  Query.Color = answer != 0 ? static_cast<cl::TColor>(answer) : cl::ColorToRGB(Control->Color());
+  Query.Color = ReadColorAnswer(answer).value_or(cl::ColorToRGB(Control->Color()));
   if (DrawFlag && Query.Bitmap) FillRectColor(Query.DC, Query.R, Query.Color);
   return false;
 }

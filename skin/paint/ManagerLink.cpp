@@ -24,4 +24,14 @@ bool AnimatesSkinChange(const TsSkinManager* Manager) {
   return Manager && g_link.AnimatesSkinChange && g_link.AnimatesSkinChange(Manager);
 }
 
+bool ManagerIsGoing(const TsSkinManager* Manager) { return Manager && g_link.IsGoing && g_link.IsGoing(Manager); }
+
+bool ManagerAllowsGlowing(const TsSkinManager* Manager) {
+  return Manager && g_link.AllowsGlowing && g_link.AllowsGlowing(Manager);
+}
+
+void SetManagerHotWindow(TsSkinManager* Manager, win::HWND Wnd) {
+  if (Manager && g_link.SetHotWindow) g_link.SetHotWindow(Manager, Wnd);
+}
+
 }  // namespace skin

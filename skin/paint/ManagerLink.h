@@ -1,9 +1,11 @@
 #pragma once
-// What the painters need of a skin manager: the default manager, a manager's loaded skin, its
-// global colour and whether it animates a skin change. The manager lives above the painters, so it
-// tells them how to find these; without a link there is no default manager and no skin, and the
-// painters paint nothing.
+// What the painters and the controls' skin state need of a skin manager: the default manager, a
+// manager's loaded skin, its global colour, whether it animates a skin change, whether it is going,
+// whether it lets controls glow, and where it notes the hot window. The manager lives above the
+// painters, so it tells them how to find these; without a link there is no default manager and no
+// skin, and the painters paint nothing.
 #include "classlib/Types.h"
+#include "platform/Types.h"
 
 namespace skin {
 
@@ -15,6 +17,9 @@ struct TManagerLink {
   const TsLoadedSkin* (*SkinOf)(const TsSkinManager* Manager) = nullptr;
   cl::TColor (*GlobalColor)(const TsSkinManager* Manager) = nullptr;
   bool (*AnimatesSkinChange)(const TsSkinManager* Manager) = nullptr;
+  bool (*IsGoing)(const TsSkinManager* Manager) = nullptr;
+  bool (*AllowsGlowing)(const TsSkinManager* Manager) = nullptr;
+  void (*SetHotWindow)(TsSkinManager* Manager, win::HWND Wnd) = nullptr;
 };
 
 void SetManagerLink(const TManagerLink& Link);
@@ -26,5 +31,11 @@ const TsLoadedSkin* LoadedSkinOf(const TsSkinManager* Manager);
 cl::TColor GlobalColorOf(const TsSkinManager* Manager);
 // The manager's skin-change animation is active; False without a link.
 bool AnimatesSkinChange(const TsSkinManager* Manager);
+// The manager is being destroyed; False without a link.
+bool ManagerIsGoing(const TsSkinManager* Manager);
+// The manager lets controls glow under the mouse; False without a link.
+bool ManagerAllowsGlowing(const TsSkinManager* Manager);
+// The window under the mouse, as the manager keeps it; nothing without a link.
+void SetManagerHotWindow(TsSkinManager* Manager, win::HWND Wnd);
 
 }  // namespace skin

@@ -1,10 +1,13 @@
 #include "skin/paint/SkinCommandSenders.h"
 
+#include <cstdint>
+
 #include "classlib/Exceptions.h"
 #include "classlib/controls/WinControl.h"
 #include "classlib/forms/Form.h"
 #include "classlib/graphics/Colors.h"
 #include "platform/window/MessageQueue.h"
+#include "platform/window/Window.h"
 #include "skin/data/SkinCommands.h"
 
 namespace skin {
@@ -12,6 +15,7 @@ namespace skin {
 namespace {
 
 constexpr cl::TColor NoColour = 0xFF00FF;
+constexpr std::uint64_t AnsweredFlag = std::uint64_t{1} << 32;
 
 win::WPARAM CheckedWParam(int Command, win::LPARAM LParam) {
   if (Command < 0 || Command > 0xFFFF || LParam < 0) throw cl::ERangeError();
@@ -45,17 +49,32 @@ void AddToAdapter(cl::TControl* Control) {
   SendSkinCommand(form->Handle(), CmdAddControl, reinterpret_cast<win::LPARAM>(Control));
 }
 
+win::LRESULT ColorAnswer(cl::TColor Colour) {
+  return static_cast<win::LRESULT>(AnsweredFlag | static_cast<std::uint32_t>(Colour));
+}
+
+std::optional<cl::TColor> ReadColorAnswer(win::LRESULT Result) {
+  const auto bits = static_cast<std::uint64_t>(Result);
+  if (!(bits & AnsweredFlag)) return std::nullopt;
+  return static_cast<cl::TColor>(static_cast<std::uint32_t>(bits));
+}
+
 cl::TColor QueryControlColor(cl::TControl* Control) {
-  if (!Control) return NoColour;
-  if (AskControl(Control, CmdIsHandled) == 1)
-    return cl::ColorToRGB(
-        static_cast<cl::TColor>(Control->Perform(SM_ALPHACMD, SkinCommandWParam(CmdGetBgColor), NoColour)));
-  return cl::ColorToRGB(Control->Color());
+  for (cl::TControl* c = Control; c; c = c->Parent()) {
+    const std::optional<cl::TColor> answer = ReadColorAnswer(AskControl(c, CmdGetBgColor));
+    if (!answer) return cl::ColorToRGB(c->Color());
+    if (*answer != NoColour) return cl::ColorToRGB(*answer);
+  }
+  return NoColour;
 }
 
 cl::TColor QueryWindowColor(win::HWND Wnd) {
-  if (!Wnd) return NoColour;
-  return cl::ColorToRGB(static_cast<cl::TColor>(SendSkinCommand(Wnd, CmdGetBgColor, NoColour)));
+  for (win::HWND w = Wnd; w; w = win::GetParent(w)) {
+    const std::optional<cl::TColor> answer = ReadColorAnswer(SendSkinCommand(w, CmdGetBgColor, 0));
+    if (!answer) return cl::ColorToRGB(cl::clBtnFace);
+    if (*answer != NoColour) return cl::ColorToRGB(*answer);
+  }
+  return NoColour;
 }
 
 }  // namespace skin

@@ -1,6 +1,8 @@
 #pragma once
 // Sending the skin command to a window or a control, asking a control or window for its background
 // colour, and handing a control to its form's adapter.
+#include <optional>
+
 #include "classlib/Types.h"
 #include "platform/Types.h"
 
@@ -24,10 +26,17 @@ bool WindowAnswersOne(win::HWND Wnd, int Command);
 // control loads or is designed, or when it is on no form.
 void AddToAdapter(cl::TControl* Control);
 
-// The colour behind a control's children, as RGB: a skinned control's CmdGetBgColor answer, else
-// the control's own Color; $FF00FF for nil.
+// A CmdGetBgColor answer carries a flag beside the colour, so that black is told from silence: a
+// window that does not take the command leaves the result 0.
+win::LRESULT ColorAnswer(cl::TColor Colour);
+std::optional<cl::TColor> ReadColorAnswer(win::LRESULT Result);
+
+// The colour behind a control's children, as RGB: its CmdGetBgColor answer; an answer of $FF00FF
+// (see-through) asks its parent further up; a control that does not answer gives its own Color.
+// $FF00FF for nil.
 cl::TColor QueryControlColor(cl::TControl* Control);
-// A window's CmdGetBgColor answer, as RGB; $FF00FF for no window. A window without a skin answers 0.
+// The same up a window's parent chain; a window that does not answer gives clBtnFace as RGB.
+// $FF00FF for no window.
 cl::TColor QueryWindowColor(win::HWND Wnd);
 
 }  // namespace skin

@@ -32,6 +32,21 @@ void PaintBorder(const TsLoadedSkin& Skin, int BorderIndex, cl::TBitmap* Bmp, co
 
 }  // namespace
 
+void PaintCornerImages(const TsLoadedSkin& Skin, const TsGeneralData& Section, cl::TBitmap* Bmp, const cl::TRect& R,
+                       int State) {
+  const CacheRef background = MakeCacheRef(Bmp, 0, 0);
+  auto corner = [&](int Index, bool Right, bool Bottom) {
+    if (!Skin.IsValidImgIndex(Index)) return;
+    const TsMaskData& m = Skin.ma[Index];
+    const cl::TPoint at{Right ? R.right - MaskImageWidth(m) : R.left, Bottom ? R.bottom - MaskImageHeight(m) : R.top};
+    DrawMaskImage(Bmp, at, State, 1, m, background);
+  };
+  corner(Section.ImgTL, false, false);
+  corner(Section.ImgTR, true, false);
+  corner(Section.ImgBL, false, true);
+  corner(Section.ImgBR, true, true);
+}
+
 void PaintSkinItem(int SkinIndex, const std::string& Section, CacheRef CI, bool Filling, int State, cl::TRect R,
                    cl::TPoint Offset, cl::TBitmap* Bmp, TsSkinManager* Manager, int TextureIndex, int HotTextureIndex) {
   const TsLoadedSkin* skin = SkinOf(Manager);
@@ -39,17 +54,7 @@ void PaintSkinItem(int SkinIndex, const std::string& Section, CacheRef CI, bool 
   PaintSectionBackground(SkinIndex, Section, CI, State, R, Offset, Bmp, Manager, TextureIndex, HotTextureIndex,
                          NoCustomColor);
   const TsGeneralData& gd = skin->gd[SkinIndex];
-  const CacheRef background = MakeCacheRef(Bmp, 0, 0);
-  auto corner = [&](int Index, bool Right, bool Bottom) {
-    if (!skin->IsValidImgIndex(Index)) return;
-    const TsMaskData& m = skin->ma[Index];
-    const cl::TPoint at{Right ? R.right - MaskImageWidth(m) : R.left, Bottom ? R.bottom - MaskImageHeight(m) : R.top};
-    DrawMaskImage(Bmp, at, State, 1, m, background);
-  };
-  corner(gd.ImgTL, false, false);
-  corner(gd.ImgTR, true, false);
-  corner(gd.ImgBL, false, true);
-  corner(gd.ImgBR, true, true);
+  PaintCornerImages(*skin, gd, Bmp, R, State);
   CI.X += Offset.x;
   CI.Y += Offset.y;
   PaintBorder(*skin, gd.BorderIndex, Bmp, R, Filling, CI, State);

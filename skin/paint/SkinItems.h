@@ -13,6 +13,12 @@ class TBitmap;
 namespace skin {
 
 class TsSkinManager;
+struct TsLoadedSkin;
+struct TsGeneralData;
+
+// The section's four corner images at the corners of R; their key pixels show what Bmp holds there.
+void PaintCornerImages(const TsLoadedSkin& Skin, const TsGeneralData& Section, cl::TBitmap* Bmp, const cl::TRect& R,
+                       int State);
 
 // Background, then the corner images (their key pixels show the background), then the border.
 // Nothing for a nil or too small bitmap, an empty R or one left of or above the bitmap, or without

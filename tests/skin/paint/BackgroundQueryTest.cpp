@@ -1,9 +1,9 @@
-#include "skin/paint/BackgroundQuery.h"
-
 #include "classlib/graphics/Canvas.h"
 #include "platform/gdi/Gdi.h"
 #include "skin/data/SkinCommands.h"
+#include "skin/paint/BackgroundQuery.h"
 #include "skin/paint/ManagerLink.h"
+#include "skin/paint/SkinCommandSenders.h"
 #include "tests/classlib/controls/ControlFixture.h"
 #include "tests/skin/paint/PaintFixtures.h"
 
@@ -15,15 +15,15 @@ using namespace cl;
 using namespace painttest;
 
 BackgroundQuery& QueryOf(TMessage& m) { return *reinterpret_cast<BackgroundQuery*>(m.LParam); }
-bool IsCommand(const TMessage& m, win::WORD code) {
-  return IsSkinCommand(m.Msg) && SkinCommandCode(m.WParam) == code;
-}
+bool IsCommand(const TMessage& m, win::WORD code) { return IsSkinCommand(m.Msg) && SkinCommandCode(m.WParam) == code; }
 
 // A container whose left half is one colour and right half another, so a shifted paint shows.
 class TTwoTonePanel : public TCustomControl {
   CL_CLASS(TTwoTonePanel, TCustomControl)
  public:
-  explicit TTwoTonePanel(TComponent* owner) : TCustomControl(owner) { SetControlStyle(ControlStyle() | csAcceptsControls); }
+  explicit TTwoTonePanel(TComponent* owner) : TCustomControl(owner) {
+    SetControlStyle(ControlStyle() | csAcceptsControls);
+  }
   static constexpr TColor kLeft = 0x2040F0, kRight = 0xE08010;
   void Paint() override {
     const int half = Width() / 2;
@@ -112,15 +112,20 @@ TEST_F(BackgroundSharing, UnansweredQueryFallsBackToTheParentsColour) {
 
   // A control that answers CmdGetBgColor gives that colour instead.
   const TWndMethod old = panel->WindowProc();
-  panel->SetWindowProc([&old](TMessage& m) {
+  TColor answer = 0x123456;
+  panel->SetWindowProc([&old, &answer](TMessage& m) {
     if (IsCommand(m, CmdGetBgColor)) {
-      m.Result = 0x123456;
+      m.Result = ColorAnswer(answer);
       return;
     }
     old(m);
   });
   EXPECT_FALSE(QueryParentBackground(q, panel, false));
   EXPECT_EQ(q.Color, 0x123456);
+  // Black is an answer too.
+  answer = 0;
+  EXPECT_FALSE(QueryParentBackground(q, panel, false));
+  EXPECT_EQ(q.Color, 0);
   panel->SetWindowProc(old);
 
   // A colour answer gives a reference that is not ready, keeps its place and carries the RGB value.

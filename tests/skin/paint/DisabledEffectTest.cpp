@@ -2,6 +2,7 @@
 
 #include "skin/data/SkinCommands.h"
 #include "skin/paint/ColorMath.h"
+#include "skin/paint/SkinCommandSenders.h"
 #include "tests/classlib/controls/ControlFixture.h"
 #include "tests/skin/paint/PaintFixtures.h"
 
@@ -81,7 +82,8 @@ TEST_F(DisabledEffect, SkinnedParentGivesItsBackgroundColour) {
   parent->SetColor(cl::clRed);
   parent->SetWindowProc([](cl::TMessage& m) {
     if (!IsSkinCommand(m.Msg)) return;
-    m.Result = SkinCommandCode(m.WParam) == CmdIsHandled ? 1 : SkinCommandCode(m.WParam) == CmdGetBgColor ? 0x00C000 : 0;
+    const win::WORD code = SkinCommandCode(m.WParam);
+    m.Result = code == CmdIsHandled ? 1 : code == CmdGetBgColor ? ColorAnswer(0x00C000) : 0;
   });
   auto bmp = Make24(kW, kH, Look);
   ApplyDisabledEffect(bmp.get(), 1, parent, CacheRef{}, {0, 0});

@@ -38,35 +38,34 @@ class SkinCommandSenders : public cl::test::ControlTest {};
 
 TEST_F(SkinCommandSenders, QueryControlColorTable) {
   auto form = MakeShownForm();
+  form->SetColor(0x405060);
   auto* panel = NewComponent<cl::test::TTestPanel>(form.get());
   panel->SetParent(form.get());
   auto* shape = NewComponent<cl::test::TTestShape>(form.get());
   shape->SetParent(form.get());
   Pump();
+  constexpr win::LRESULT silent = 0;
   const struct {
     const char* name;
     TControl* control;
-    win::LRESULT isHandled;
+    win::LRESULT answer;
     TColor own;
     TColor want;
   } cases[] = {
-      {"plain windowed control: its colour as RGB", panel, 0, clBtnFace, ColorToRGB(clBtnFace)},
-      {"skinned windowed control: its background answer", panel, 1, clRed, 0x102030},
-      {"skinned graphic control, through Perform", shape, 1, clRed, 0x102030},
-      {"an answer of 2 is not skinned", panel, 2, 0x445566, 0x445566},
-      {"plain graphic control", shape, 0, clWindow, ColorToRGB(clWindow)},
+      {"silent windowed control: its colour as RGB", panel, silent, clBtnFace, ColorToRGB(clBtnFace)},
+      {"windowed control: its background answer", panel, ColorAnswer(0x102030), clRed, 0x102030},
+      {"graphic control, through Perform", shape, ColorAnswer(0x102030), clRed, 0x102030},
+      {"black is an answer, not silence", panel, ColorAnswer(0), clRed, 0},
+      {"a bare number without the answer flag is silence", panel, 0x102030, 0x445566, 0x445566},
+      {"see-through: the parent is asked further", panel, ColorAnswer(0xFF00FF), clRed, 0x405060},
+      {"silent graphic control", shape, silent, clWindow, ColorToRGB(clWindow)},
   };
   for (const auto& c : cases) {
     c.control->SetColor(c.own);
-    SkinAnswers answers(*c.control, {{CmdIsHandled, c.isHandled}, {CmdGetBgColor, 0x102030}});
+    SkinAnswers answers(*c.control, {{CmdGetBgColor, c.answer}});
     EXPECT_EQ(QueryControlColor(c.control), c.want) << c.name;
-    // Asked whether it is skinned first, and only then for its colour, with the key colour in LParam.
-    ASSERT_FALSE(answers.asked.empty()) << c.name;
-    EXPECT_EQ(answers.asked[0], (std::pair<win::WORD, win::LPARAM>{CmdIsHandled, 0})) << c.name;
-    if (c.isHandled == 1) {
-      ASSERT_EQ(answers.asked.size(), 2u) << c.name;
-      EXPECT_EQ(answers.asked[1], (std::pair<win::WORD, win::LPARAM>{CmdGetBgColor, 0xFF00FF})) << c.name;
-    }
+    ASSERT_EQ(answers.asked.size(), 1u) << c.name;
+    EXPECT_EQ(answers.asked[0], (std::pair<win::WORD, win::LPARAM>{CmdGetBgColor, 0})) << c.name;
   }
   EXPECT_EQ(QueryControlColor(nullptr), 0xFF00FF);
 }
@@ -77,7 +76,7 @@ TEST_F(SkinCommandSenders, WindowedControlWithoutWindowIsNotAsked) {
   panel->SetParent(form.get());
   panel->SetColor(0x0A0B0C);
   Pump();
-  SkinAnswers answers(*panel, {{CmdIsHandled, 1}, {CmdGetBgColor, 0x102030}});
+  SkinAnswers answers(*panel, {{CmdIsHandled, 1}, {CmdGetBgColor, ColorAnswer(0x102030)}});
   panel->DestroyHandle();
   EXPECT_EQ(AskControl(panel, CmdIsHandled), 0);
   EXPECT_EQ(QueryControlColor(panel), 0x0A0B0C);
@@ -102,24 +101,43 @@ TEST_F(SkinCommandSenders, WindowSendersAnswerAndCheckTheirArguments) {
   auto* panel = NewComponent<cl::test::TTestPanel>(form.get());
   panel->SetParent(form.get());
   Pump();
-  const struct {
-    win::LRESULT answer;
-    bool one;
-    TColor colour;
-  } cases[] = {{0, false, 0}, {1, true, 1}, {2, false, 2}, {0x0A0B0C, false, 0x0A0B0C}};
-  for (const auto& c : cases) {
-    SkinAnswers answers(*panel, {{CmdIsHandled, c.answer}, {CmdGetBgColor, c.answer}});
-    EXPECT_EQ(WindowAnswersOne(panel->Handle(), CmdIsHandled), c.one) << c.answer;
-    EXPECT_EQ(QueryWindowColor(panel->Handle()), c.colour) << c.answer;
-    EXPECT_EQ(answers.asked.back(), (std::pair<win::WORD, win::LPARAM>{CmdGetBgColor, 0xFF00FF})) << c.answer;
-    EXPECT_EQ(SendSkinCommand(panel->Handle(), CmdIsHandled, 5), c.answer);
-    EXPECT_EQ(answers.asked.back(), (std::pair<win::WORD, win::LPARAM>{CmdIsHandled, 5}));
-    const std::size_t before = answers.asked.size();
+  const win::LRESULT answers[] = {0, 1, 2, 0x0A0B0C};
+  for (const win::LRESULT answer : answers) {
+    SkinAnswers asked(*panel, {{CmdIsHandled, answer}});
+    EXPECT_EQ(WindowAnswersOne(panel->Handle(), CmdIsHandled), answer == 1) << answer;
+    EXPECT_EQ(SendSkinCommand(panel->Handle(), CmdIsHandled, 5), answer);
+    EXPECT_EQ(asked.asked.back(), (std::pair<win::WORD, win::LPARAM>{CmdIsHandled, 5}));
+    const std::size_t before = asked.asked.size();
     EXPECT_THROW(SendSkinCommand(panel->Handle(), CmdIsHandled, -1), ERangeError);
     EXPECT_THROW(SendSkinCommand(panel->Handle(), 0x10000, 0), ERangeError);
-    EXPECT_EQ(answers.asked.size(), before);
+    EXPECT_EQ(asked.asked.size(), before);
   }
   EXPECT_EQ(QueryWindowColor(nullptr), 0xFF00FF);
+}
+
+TEST_F(SkinCommandSenders, QueryWindowColorTable) {
+  auto form = MakeShownForm();
+  auto* panel = NewComponent<cl::test::TTestPanel>(form.get());
+  panel->SetParent(form.get());
+  Pump();
+  const struct {
+    const char* name;
+    win::LRESULT answer;
+    TColor want;
+  } cases[] = {
+      {"a silent window stands on the button face", 0, ColorToRGB(clBtnFace)},
+      {"black is an answer", ColorAnswer(0), 0},
+      {"a colour answer", ColorAnswer(0x0A0B0C), 0x0A0B0C},
+      {"see-through: the silent parent window gives the button face", ColorAnswer(0xFF00FF), ColorToRGB(clBtnFace)},
+  };
+  for (const auto& c : cases) {
+    SkinAnswers answers(*panel, {{CmdGetBgColor, c.answer}});
+    EXPECT_EQ(QueryWindowColor(panel->Handle()), c.want) << c.name;
+    EXPECT_EQ(answers.asked.front(), (std::pair<win::WORD, win::LPARAM>{CmdGetBgColor, 0})) << c.name;
+  }
+  SkinAnswers formAnswers(*form, {{CmdGetBgColor, ColorAnswer(0x00AA00)}});
+  SkinAnswers panelAnswers(*panel, {{CmdGetBgColor, ColorAnswer(0xFF00FF)}});
+  EXPECT_EQ(QueryWindowColor(panel->Handle()), 0x00AA00);
 }
 
 TEST_F(SkinCommandSenders, AddToAdapterAsksTheControlsForm) {
