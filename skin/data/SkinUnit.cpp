@@ -3,6 +3,7 @@
 #include "classlib/forms/FormsUnit.h"
 #include "skin/data/SkinCommands.h"
 #include "skin/data/StdGlyphList.h"
+#include "skin/paint/GlowEffect.h"
 #include "skin/paint/LayeredWindows.h"
 #include "skin/paint/WindowTheme.h"
 
@@ -22,11 +23,13 @@ void InitializeSkinEngine() {
   InitLayeredWindows();
   InitWindowTheme();
   InitStdGlyphList();
+  InitGlows();
 }
 
 void FinalizeSkinEngine() {
   if (!g_initialized) return;
   g_initialized = false;
+  DoneGlows();
   DoneStdGlyphList();
   DoneWindowTheme();
   DoneLayeredWindows();

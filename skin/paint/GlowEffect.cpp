@@ -16,6 +16,7 @@
 #include "skin/data/LoadedSkin.h"
 #include "skin/data/RectUtils.h"
 #include "skin/paint/CacheRef.h"
+#include "skin/paint/GlowLink.h"
 #include "skin/paint/LayeredWindows.h"
 #include "skin/paint/ManagerLink.h"
 #include "skin/paint/MaskPainting.h"
@@ -144,6 +145,18 @@ void ClearGlows() {
 
 TacGlowEffect* FindGlow(TGlowHandle Handle) {
   return Current(Handle) ? g_glows[static_cast<std::size_t>(Handle.Index)].get() : nullptr;
+}
+
+void InitGlows() {
+  SetGlowLink({[](const cl::TRect& R, const cl::TRect& VisibleR, const std::string& SectionName,
+                  TsSkinManager* Manager, win::HWND OwnerWnd,
+                  int Margin) { return ShowGlow(R, VisibleR, SectionName, Manager, OwnerWnd, 255, Margin, "GLOW"); },
+               HideGlow, ClearGlows});
+}
+
+void DoneGlows() {
+  SetGlowLink({});
+  ClearGlows();
 }
 
 }  // namespace skin

@@ -10,6 +10,7 @@
 #include "classlib/Types.h"
 #include "classlib/controls/Messages.h"
 #include "platform/gdi/GdiTypes.h"
+#include "skin/paint/GlowHandle.h"
 
 namespace cl {
 class TBitmap;
@@ -22,16 +23,6 @@ class TsSkinManager;
 
 // Every glow is shown with this blend: the picture's own alpha, at full strength.
 inline constexpr win::BLENDFUNCTION GlowBlend{win::AC_SRC_OVER, 0, 255, win::AC_SRC_ALPHA};
-
-// A shown glow: its slot in the list and the list's generation. ClearGlows starts a new generation
-// and the slots are numbered from 0 again, so a handle kept from before never reaches a glow shown
-// after it.
-struct TGlowHandle {
-  int Index = -1;
-  std::uint32_t Generation = 0;
-  bool Empty() const { return Index < 0; }
-  bool operator==(const TGlowHandle&) const = default;
-};
 
 class TacGlowEffect {
  public:
@@ -78,5 +69,10 @@ void HideGlow(TGlowHandle Handle);
 void ClearGlows();
 // The glow of a handle; nil when it is hidden or stale.
 TacGlowEffect* FindGlow(TGlowHandle Handle);
+
+// Start-up and shut-down of the glow unit: the controls' skin state reaches the glows through the
+// link set here, and every glow goes at the end.
+void InitGlows();
+void DoneGlows();
 
 }  // namespace skin

@@ -1,7 +1,7 @@
 #pragma once
 // A shown glow as its holder keeps it: its slot in the process's glow list and the list's
-// generation. Only the glow module reads the fields; a handle kept from before the list was
-// cleared is stale and reaches no glow.
+// generation. Only the glow module reads the fields. ClearGlows starts a new generation and the
+// slots are numbered from 0 again, so a handle kept from before never reaches a glow shown after it.
 #include <cstdint>
 
 namespace skin {

@@ -10,6 +10,7 @@
 #include "skin/paint/LayeredWindows.h"
 #include "skin/paint/ManagerLink.h"
 #include "skin/paint/MaskPainting.h"
+#include "skin/paint/GlowLink.h"
 #include "tests/classlib/controls/ControlFixture.h"
 #include "tests/skin/paint/PaintFixtures.h"
 
@@ -190,6 +191,22 @@ TEST_F(Glow, ShownHiddenAndClearedAndAStaleHandleNeverHidesALaterGlow) {
   EXPECT_EQ(FindGlow(first), nullptr);
   HideGlow(later);
   EXPECT_FALSE(win::IsWindow(laterWnd));
+}
+
+// The controls' skin state reaches the glows only through the link the glow unit sets at start-up.
+TEST_F(Glow, TheSkinStateReachesTheGlowsFromStartUpToTheEnd) {
+  InitGlows();
+  const TGlowHandle shown = ShowSectionGlow(control, {0, 0, 60, 30}, "BUTTON", nullptr, nullptr, 2);
+  ASSERT_NE(FindGlow(shown), nullptr);
+  EXPECT_EQ(FindGlow(shown)->Margin, 2);
+  HideGlowOf(shown);
+  EXPECT_EQ(FindGlow(shown), nullptr);
+
+  const TGlowHandle left = ShowSectionGlow(control, {0, 0, 60, 30}, "BUTTON", nullptr, nullptr, 2);
+  ASSERT_NE(FindGlow(left), nullptr);
+  DoneGlows();
+  EXPECT_EQ(FindGlow(left), nullptr) << "the end takes every glow";
+  EXPECT_TRUE(ShowSectionGlow(control, {0, 0, 60, 30}, "BUTTON", nullptr, nullptr, 2).Empty());
 }
 
 TEST_F(Glow, NothingIsShownWithoutLayeredWindowsOrWithoutTheMask) {
