@@ -5,6 +5,11 @@
 
 namespace skin {
 
+// Kinds whose captions follow a see-through section to the parent's text colours.
+inline constexpr int KindCheckBox = 32;
+inline constexpr int KindRadioButton = 33;
+inline constexpr int KindGroupBox = 74;
+
 // The kinds this system assigns itself.
 inline constexpr int KindFormProvider = 224;
 inline constexpr int KindFrameAdapter = 226;
