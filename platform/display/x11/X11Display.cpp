@@ -301,9 +301,14 @@ void X11Display::Handle(XEvent& xevent) {
   InputEvent input;
   switch (xevent.type) {
     case MotionNotify: {
-      // Only the latest position of a burst matters.
+      // Only the latest position of a burst matters; a burst ends at any other event, or a press and
+      // its release would be seen at the wrong places (a quick caption drag would not move at all).
       XEvent later;
-      while (XCheckTypedWindowEvent(m_x->Get(), xevent.xmotion.window, MotionNotify, &later)) xevent = later;
+      while (XEventsQueued(m_x->Get(), QueuedAlready) > 0) {
+        XPeekEvent(m_x->Get(), &later);
+        if (later.type != MotionNotify || later.xmotion.window != xevent.xmotion.window) break;
+        XNextEvent(m_x->Get(), &xevent);
+      }
       input.kind = InputEvent::Kind::MouseMove;
       input.point = {xevent.xmotion.x_root, xevent.xmotion.y_root};
       break;
