@@ -31,7 +31,8 @@ namespace {
 POINT PointOf(LPARAM lp) { return {GET_X_LPARAM(lp), GET_Y_LPARAM(lp)}; }
 
 // The caption button pressed with WM_NCLBUTTONDOWN, owned by the window until its release; it looks
-// pushed while the mouse is over it.
+// pushed while the mouse is over it. The window holds the mouse meanwhile, so the release ends the
+// press wherever it happens and only a release over the same button acts.
 struct CaptionPress {
   LRESULT button;
   bool shownDown;
@@ -60,6 +61,19 @@ void RepaintFrameNow(HWND hwnd) {
   const Window* w = Find(hwnd);
   if (!w || !IsVisibleChain(*w) || !(HasCaption(w->style) || (w->style & WS_THICKFRAME))) return;
   OnNcPaint(hwnd, 1);
+}
+
+// A mouse message's point made a screen point, as the non-client messages carry it.
+LPARAM ScreenPointOf(HWND hwnd, LPARAM clientPoint) {
+  POINT p = PointOf(clientPoint);
+  ClientToScreen(hwnd, &p);
+  return MAKELPARAM(static_cast<WORD>(p.x), static_cast<WORD>(p.y));
+}
+
+// What lies under a point the window was sent in client coordinates (it holds the mouse).
+LRESULT HitAtClientPoint(HWND hwnd, LPARAM clientPoint) {
+  const Window* w = Find(hwnd);
+  return w ? DefaultHitTest(*w, PointOf(ScreenPointOf(hwnd, clientPoint))) : HTNOWHERE;
 }
 
 void ShowPress(HWND hwnd, LRESULT hit) {
@@ -156,6 +170,7 @@ LRESULT OnNcLButtonDown(HWND hwnd, WPARAM hit, LPARAM lp) {
   const Window* w = Find(hwnd);
   if (!w || !CaptionButtonEnabled(*w, code)) return 0;
   AttachToWindow(hwnd, std::make_shared<CaptionPress>(CaptionPress{code, true}));
+  SetCapture(hwnd);
   RepaintFrameNow(hwnd);
   return 0;
 }
@@ -165,13 +180,14 @@ LRESULT EndCaptionPress(HWND hwnd) {
   const auto press = FindWindowOwned<CaptionPress>(hwnd);
   if (!press) return 0;
   DetachFromWindow<CaptionPress>(hwnd);
+  if (GetCapture() == hwnd) ReleaseCapture();
   if (press->shownDown) RepaintFrameNow(hwnd);
   return press->button;
 }
 
-LRESULT OnNcLButtonUp(HWND hwnd, WPARAM hit, LPARAM lp) {
+LRESULT OnButtonUp(HWND hwnd, LRESULT hit, LPARAM lp) {
   const LRESULT code = EndCaptionPress(hwnd);
-  if (!code || static_cast<LRESULT>(hit) != code) return 0;
+  if (!code || hit != code) return 0;
   if (code == HTCLOSE) return Send(hwnd, WM_SYSCOMMAND, SC_CLOSE, lp);
   if (code == HTMINBUTTON) return Send(hwnd, WM_SYSCOMMAND, SC_MINIMIZE, lp);
   return Send(hwnd, WM_SYSCOMMAND, IsZoomed(hwnd) ? SC_RESTORE : SC_MAXIMIZE, lp);
@@ -292,11 +308,18 @@ LRESULT Default(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       if (wp == VK_F4 && (lp & 0x20000000)) Send(GetAncestor(hwnd, GA_ROOT), WM_SYSCOMMAND, SC_CLOSE, 0);
       return 0;
     case WM_NCLBUTTONDOWN: return OnNcLButtonDown(hwnd, wp, lp);
-    case WM_NCLBUTTONUP: return OnNcLButtonUp(hwnd, wp, lp);
+    case WM_NCLBUTTONUP: return OnButtonUp(hwnd, static_cast<LRESULT>(wp), lp);
     case WM_NCLBUTTONDBLCLK: return OnNcLButtonDblClk(hwnd, wp, lp);
     case WM_NCMOUSEMOVE: ShowPress(hwnd, static_cast<LRESULT>(wp)); return 0;
-    case WM_MOUSEMOVE: ShowPress(hwnd, HTCLIENT); return 0;
-    case WM_LBUTTONUP: EndCaptionPress(hwnd); return 0;
+    case WM_MOUSEMOVE:
+      if (FindWindowOwned<CaptionPress>(hwnd)) ShowPress(hwnd, HitAtClientPoint(hwnd, lp));
+      return 0;
+    case WM_LBUTTONUP:
+      if (!FindWindowOwned<CaptionPress>(hwnd)) return 0;
+      return OnButtonUp(hwnd, HitAtClientPoint(hwnd, lp), ScreenPointOf(hwnd, lp));
+    case WM_CAPTURECHANGED:
+      if (reinterpret_cast<HWND>(lp) != hwnd) EndCaptionPress(hwnd);
+      return 0;
     case WM_RBUTTONUP: {
       POINT p = PointOf(lp);
       ClientToScreen(hwnd, &p);
