@@ -5,6 +5,7 @@
 #include "platform/display/DisplayBackend.h"
 
 #include "platform/gdi/Gdi.h"
+#include "platform/menus/MenuTracking.h"
 #include "platform/menus/SystemMenu.h"
 #include "platform/system/CopyToBuffer.h"
 #include "platform/window/Activation.h"
@@ -12,6 +13,7 @@
 #include "platform/window/Cursors.h"
 #include "platform/window/Hooks.h"
 #include "platform/window/Messages.h"
+#include "platform/window/Metrics.h"
 #include "platform/window/MoveSize.h"
 #include "platform/window/NonClient.h"
 #include "platform/window/Painting.h"
@@ -141,6 +143,18 @@ LRESULT OnGetText(const Window& w, WPARAM wp, LPARAM lp) {
   return static_cast<LRESULT>(CopyToBuffer(w.text, reinterpret_cast<char16_t*>(lp), wp));
 }
 
+// The system menu drops inside the frame below the caption; what is chosen comes back as a system command.
+void DropSystemMenu(HWND hwnd) {
+  const Window* w = Find(hwnd);
+  const HMENU menu = w && (w->style & WS_SYSMENU) ? GetSystemMenu(hwnd, FALSE) : nullptr;
+  if (!menu) return;
+  const RECT r = ScreenWindowRect(*w);
+  const int frame = FrameWidth(w->style, w->exStyle);
+  const int below = r.top + frame + (HasCaption(w->style) ? GetSystemMetrics(SM_CYCAPTION) : 0);
+  const BOOL command = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_LEFTBUTTON, r.left + frame, below, 0, hwnd, nullptr);
+  if (command) Send(hwnd, WM_SYSCOMMAND, static_cast<WPARAM>(command), 0);
+}
+
 LRESULT OnSysCommand(HWND hwnd, WPARAM wp, LPARAM lp) {
   if (HasHooks(WH_CBT) && CallHooks(WH_CBT, HCBT_SYSCOMMAND, wp, lp) != 0) return 0;
   switch (wp & 0xFFF0) {
@@ -154,6 +168,9 @@ LRESULT OnSysCommand(HWND hwnd, WPARAM wp, LPARAM lp) {
     case SC_SIZE: RunMoveSizeLoop(hwnd, wp); break;
     case SC_HSCROLL:
     case SC_VSCROLL: controls::StartWindowScrollBarPress(hwnd, wp, lp); break;
+    case SC_KEYMENU:
+      if (lp == u' ') DropSystemMenu(hwnd);
+      break;
   }
   return 0;
 }
@@ -304,6 +321,10 @@ LRESULT Default(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_GETICON: return reinterpret_cast<LRESULT>(wp == ICON_BIG ? w->iconBig : w->iconSmall ? w->iconSmall : w->iconBig);
     case WM_CLOSE: DestroyWindow(hwnd); return 0;
     case WM_SYSCOMMAND: return OnSysCommand(hwnd, wp, lp);
+    case WM_SYSCHAR:
+      // Alt+Space asks the top-level window for its system menu, wherever the focus is.
+      if (wp == u' ') Send(GetAncestor(hwnd, GA_ROOT), WM_SYSCOMMAND, SC_KEYMENU, u' ');
+      return 0;
     case WM_SYSKEYDOWN:
       if (wp == VK_F4 && (lp & 0x20000000)) Send(GetAncestor(hwnd, GA_ROOT), WM_SYSCOMMAND, SC_CLOSE, 0);
       return 0;
