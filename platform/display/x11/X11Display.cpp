@@ -28,6 +28,7 @@
 #include "platform/display/x11/XWindowDirectory.h"
 #include "platform/display/x11/XWindowHints.h"
 #include "platform/display/x11/XWindowMessenger.h"
+#include "platform/display/x11/XWorkArea.h"
 
 namespace win {
 namespace {
@@ -114,6 +115,11 @@ X11Display::~X11Display() {
 TrayHost& X11Display::Tray() { return *m_tray; }
 
 SIZE X11Display::ScreenSize() const { return {m_x->ScreenWidth(), m_x->ScreenHeight()}; }
+
+RECT X11Display::WorkArea() const {
+  const auto announced = x11::ReadWorkArea(*m_x);
+  return announced ? *announced : DisplayBackend::WorkArea();
+}
 
 X11Display::Entry* X11Display::FindEntry(HWND hwnd) {
   const auto found = m_entries.find(hwnd);

@@ -5,7 +5,9 @@
 #include "platform/display/x11/X11Display.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/LayeredWindows.h"
+#include "platform/window/SystemParameters.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/shape.h>
@@ -406,6 +408,21 @@ TEST_F(X11DisplayTest, WindowRegionCutsCornersOnScreenAndForTheMouseAndACaptionD
   })) << "the X window is at " << x << "," << y;
   EXPECT_TRUE(ScreenShows(243, 233, RGB(0, 0, 0))) << "the cut corner moved with the window";
   EXPECT_TRUE(ScreenShows(340, 330, g_paintColour));
+}
+
+TEST_F(X11DisplayTest, TheWorkAreaIsWhatTheDesktopAnnounces) {
+  RECT area{};
+  ASSERT_TRUE(SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0));
+  EXPECT_EQ(area, (RECT{0, 0, X().ScreenWidth(), X().ScreenHeight()})) << "nobody announces one: the whole screen";
+  // A panel of 30 pixels at the top, as a desktop announces it for each of its two desktops.
+  const long announced[] = {0, 30, X().ScreenWidth(), X().ScreenHeight() - 30, 0, 0, 10, 10};
+  XChangeProperty(X().Get(), X().Root(), X().Intern("_NET_WORKAREA"), XA_CARDINAL, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(announced), 8);
+  XSync(X().Get(), False);
+  ASSERT_TRUE(SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0));
+  EXPECT_EQ(area, (RECT{0, 30, X().ScreenWidth(), X().ScreenHeight()}));
+  XDeleteProperty(X().Get(), X().Root(), X().Intern("_NET_WORKAREA"));
+  XSync(X().Get(), False);
 }
 
 }  // namespace
