@@ -13,6 +13,7 @@
 #include <X11/extensions/shape.h>
 #include <X11/keysym.h>
 
+#include <optional>
 #include <vector>
 
 #include "platform/display/x11/XWindowDirectory.h"
@@ -45,8 +46,26 @@ const Received* LastOf(UINT msg) {
   return nullptr;
 }
 
+// While set, the probe paints its frame itself in this colour, as a skinned form does.
+std::optional<COLORREF> g_frameColour;
+
+void FillWindow(HWND hwnd, COLORREF colour) {
+  RECT r;
+  GetWindowRect(hwnd, &r);
+  const HDC dc = GetWindowDC(hwnd);
+  const HBRUSH brush = CreateSolidBrush(colour);
+  const RECT all{0, 0, r.right - r.left, r.bottom - r.top};
+  FillRect(dc, &all, brush);
+  DeleteObject(brush);
+  ReleaseDC(hwnd, dc);
+}
+
 LRESULT ProbeProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   g_received.push_back({msg, wp, lp});
+  if (msg == WM_NCPAINT && g_frameColour) {
+    FillWindow(hwnd, *g_frameColour);
+    return 0;
+  }
   if (msg == WM_PAINT) {
     PAINTSTRUCT ps;
     const HDC dc = BeginPaint(hwnd, &ps);
@@ -72,6 +91,7 @@ class X11DisplayTest : public e2e::XDisplayTest {
     wc.lpszClassName = u"E2eProbe";
     RegisterClassW(&wc);
     g_received.clear();
+    g_frameColour.reset();
   }
   void TearDown() override {
     if (m_hwnd) DestroyWindow(m_hwnd);
@@ -423,6 +443,27 @@ TEST_F(X11DisplayTest, TheWorkAreaIsWhatTheDesktopAnnounces) {
   EXPECT_EQ(area, (RECT{0, 30, X().ScreenWidth(), X().ScreenHeight()}));
   XDeleteProperty(X().Get(), X().Root(), X().Intern("_NET_WORKAREA"));
   XSync(X().Get(), False);
+}
+
+TEST_F(X11DisplayTest, ACaptionCoverThatGoesHasTheFrameUnderItPaintedAgain) {
+  g_frameColour = RGB(0, 0, 200);
+  m_hwnd = CreateWindowExW(0, u"E2eProbe", u"covered", WS_POPUP | WS_CAPTION | WS_VISIBLE, 100, 100, 200, 120, nullptr,
+                           nullptr, nullptr, nullptr);
+  ASSERT_TRUE(PumpUntil([] { return CountOf(WM_PAINT) > 0; }));
+  ASSERT_TRUE(WaitMapped(XWindow()));
+  ASSERT_TRUE(ScreenShows(150, 105, RGB(0, 0, 200)));
+  // A cover over the caption, shown without redraw or activation as a form shows one while its title
+  // changes; then something else draws the caption under it.
+  const HWND cover = CreateWindowExW(0, u"E2eProbe", u"", WS_POPUP, 100, 100, 200, 20, nullptr, nullptr, nullptr, nullptr);
+  SetWindowPos(cover, HWND_TOP, 100, 100, 200, 20,
+               SWP_NOREDRAW | SWP_NOACTIVATE | SWP_SHOWWINDOW | SWP_NOOWNERZORDER | SWP_NOSENDCHANGING);
+  ASSERT_TRUE(WaitMapped(win::CurrentX11Display()->XWindowOf(cover)));
+  ASSERT_TRUE(ScreenShows(150, 105, g_paintColour)) << "the cover is on top";
+  FillWindow(m_hwnd, RGB(0, 200, 0));
+  const int framePaints = CountOf(WM_NCPAINT);
+  DestroyWindow(cover);
+  EXPECT_TRUE(PumpUntil([&] { return CountOf(WM_NCPAINT) > framePaints; })) << "the form is told to paint its frame";
+  EXPECT_TRUE(ScreenShows(150, 105, RGB(0, 0, 200))) << "and the screen shows it";
 }
 
 }  // namespace
