@@ -697,10 +697,14 @@ TEST_F(Painting, FramePaintNamesTheFramesUpdateRegionOnScreen) {
       {"WholeFrame", [](HWND h) { RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME); }, std::nullopt},
       {"FrameChanged",
        [](HWND h) {
-         SetWindowPos(h, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+         SetWindowPos(h, nullptr, 0, 0, 0, 0,
+                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
        },
        std::nullopt},
-      {"CaptionStrip", [&](HWND h) { frameStrip(h, {0, -5, 10, -1}); },
+      {"CaptionStrip",
+       [&](HWND h) {
+         frameStrip(h, {0, -5, 10, -1});
+       },
        RegionOf({{client.left, client.top - 5, client.left + 10, client.top - 1}})},
       {"OnlyWhatIsNewSinceTheLastFramePaint",
        [&](HWND h) {

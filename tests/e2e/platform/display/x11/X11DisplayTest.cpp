@@ -410,8 +410,8 @@ TEST_F(X11DisplayTest, MenusOverlaysAndToolWindowsAreLeftAloneByTheWindowManager
 }
 
 TEST_F(X11DisplayTest, WindowRegionCutsCornersOnScreenAndForTheMouseAndACaptionDragMovesTheWindow) {
-  m_hwnd = CreateWindowExW(0, u"E2eProbe", u"shaped", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 200, 200, 200, 140,
-                           nullptr, nullptr, nullptr, nullptr);
+  m_hwnd = CreateWindowExW(0, u"E2eProbe", u"shaped", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 200, 200, 200,
+                           140, nullptr, nullptr, nullptr, nullptr);
   ASSERT_TRUE(PumpUntil([] { return CountOf(WM_PAINT) > 0; }));
   ASSERT_TRUE(WaitMapped(XWindow()));
   // The rectangle less a 4 x 4 square at each top corner, as a skin cuts its corners.
@@ -497,7 +497,8 @@ TEST_F(X11DisplayTest, ACaptionCoverThatGoesHasTheFrameUnderItPaintedAgain) {
   ASSERT_TRUE(ScreenShows(150, 105, RGB(0, 0, 200)));
   // A cover over the caption, shown without redraw or activation as a form shows one while its title
   // changes; then something else draws the caption under it.
-  const HWND cover = CreateWindowExW(0, u"E2eProbe", u"", WS_POPUP, 100, 100, 200, 20, nullptr, nullptr, nullptr, nullptr);
+  const HWND cover =
+      CreateWindowExW(0, u"E2eProbe", u"", WS_POPUP, 100, 100, 200, 20, nullptr, nullptr, nullptr, nullptr);
   SetWindowPos(cover, HWND_TOP, 100, 100, 200, 20,
                SWP_NOREDRAW | SWP_NOACTIVATE | SWP_SHOWWINDOW | SWP_NOOWNERZORDER | SWP_NOSENDCHANGING);
   ASSERT_TRUE(WaitMapped(win::CurrentX11Display()->XWindowOf(cover)));
