@@ -13,6 +13,11 @@ std::unique_ptr<DisplayBackend>& Installed() {
 
 }  // namespace
 
+RECT DisplayBackend::WorkArea() const {
+  const SIZE screen = ScreenSize();
+  return {0, 0, screen.cx, screen.cy};
+}
+
 void DisplayBackend::PresentLayered(HWND hwnd, const Surface& picture) {
   Surface* surface = GetSurface(hwnd);
   if (!surface || surface->width != picture.width || surface->height != picture.height) return;

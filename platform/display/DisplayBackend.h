@@ -33,6 +33,9 @@ class DisplayBackend {
   virtual ~DisplayBackend() = default;
 
   virtual SIZE ScreenSize() const = 0;
+  // The part of the screen that windows are placed and snapped in: the screen less the desktop's
+  // panels (all of it when the desktop does not say).
+  virtual RECT WorkArea() const;
 
   virtual void CreateSurface(HWND hwnd, const RECT& screenRect, DWORD style, DWORD exStyle) = 0;
   virtual void DestroySurface(HWND hwnd) = 0;

@@ -5,6 +5,7 @@
 #include "platform/display/DisplayBackend.h"
 
 #include "platform/gdi/Gdi.h"
+#include "platform/menus/MenuTracking.h"
 #include "platform/menus/SystemMenu.h"
 #include "platform/system/CopyToBuffer.h"
 #include "platform/window/Activation.h"
@@ -12,6 +13,7 @@
 #include "platform/window/Cursors.h"
 #include "platform/window/Hooks.h"
 #include "platform/window/Messages.h"
+#include "platform/window/Metrics.h"
 #include "platform/window/MoveSize.h"
 #include "platform/window/NonClient.h"
 #include "platform/window/Painting.h"
@@ -31,7 +33,8 @@ namespace {
 POINT PointOf(LPARAM lp) { return {GET_X_LPARAM(lp), GET_Y_LPARAM(lp)}; }
 
 // The caption button pressed with WM_NCLBUTTONDOWN, owned by the window until its release; it looks
-// pushed while the mouse is over it.
+// pushed while the mouse is over it. The window holds the mouse meanwhile, so the release ends the
+// press wherever it happens and only a release over the same button acts.
 struct CaptionPress {
   LRESULT button;
   bool shownDown;
@@ -60,6 +63,19 @@ void RepaintFrameNow(HWND hwnd) {
   const Window* w = Find(hwnd);
   if (!w || !IsVisibleChain(*w) || !(HasCaption(w->style) || (w->style & WS_THICKFRAME))) return;
   OnNcPaint(hwnd, 1);
+}
+
+// A mouse message's point made a screen point, as the non-client messages carry it.
+LPARAM ScreenPointOf(HWND hwnd, LPARAM clientPoint) {
+  POINT p = PointOf(clientPoint);
+  ClientToScreen(hwnd, &p);
+  return MAKELPARAM(static_cast<WORD>(p.x), static_cast<WORD>(p.y));
+}
+
+// What lies under a point the window was sent in client coordinates (it holds the mouse).
+LRESULT HitAtClientPoint(HWND hwnd, LPARAM clientPoint) {
+  const Window* w = Find(hwnd);
+  return w ? DefaultHitTest(*w, PointOf(ScreenPointOf(hwnd, clientPoint))) : HTNOWHERE;
 }
 
 void ShowPress(HWND hwnd, LRESULT hit) {
@@ -127,6 +143,18 @@ LRESULT OnGetText(const Window& w, WPARAM wp, LPARAM lp) {
   return static_cast<LRESULT>(CopyToBuffer(w.text, reinterpret_cast<char16_t*>(lp), wp));
 }
 
+// The system menu drops inside the frame below the caption; what is chosen comes back as a system command.
+void DropSystemMenu(HWND hwnd) {
+  const Window* w = Find(hwnd);
+  const HMENU menu = w && (w->style & WS_SYSMENU) ? GetSystemMenu(hwnd, FALSE) : nullptr;
+  if (!menu) return;
+  const RECT r = ScreenWindowRect(*w);
+  const int frame = FrameWidth(w->style, w->exStyle);
+  const int below = r.top + frame + (HasCaption(w->style) ? GetSystemMetrics(SM_CYCAPTION) : 0);
+  const BOOL command = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_LEFTBUTTON, r.left + frame, below, 0, hwnd, nullptr);
+  if (command) Send(hwnd, WM_SYSCOMMAND, static_cast<WPARAM>(command), 0);
+}
+
 LRESULT OnSysCommand(HWND hwnd, WPARAM wp, LPARAM lp) {
   if (HasHooks(WH_CBT) && CallHooks(WH_CBT, HCBT_SYSCOMMAND, wp, lp) != 0) return 0;
   switch (wp & 0xFFF0) {
@@ -140,6 +168,9 @@ LRESULT OnSysCommand(HWND hwnd, WPARAM wp, LPARAM lp) {
     case SC_SIZE: RunMoveSizeLoop(hwnd, wp); break;
     case SC_HSCROLL:
     case SC_VSCROLL: controls::StartWindowScrollBarPress(hwnd, wp, lp); break;
+    case SC_KEYMENU:
+      if (lp == u' ') DropSystemMenu(hwnd);
+      break;
   }
   return 0;
 }
@@ -156,6 +187,7 @@ LRESULT OnNcLButtonDown(HWND hwnd, WPARAM hit, LPARAM lp) {
   const Window* w = Find(hwnd);
   if (!w || !CaptionButtonEnabled(*w, code)) return 0;
   AttachToWindow(hwnd, std::make_shared<CaptionPress>(CaptionPress{code, true}));
+  SetCapture(hwnd);
   RepaintFrameNow(hwnd);
   return 0;
 }
@@ -165,13 +197,14 @@ LRESULT EndCaptionPress(HWND hwnd) {
   const auto press = FindWindowOwned<CaptionPress>(hwnd);
   if (!press) return 0;
   DetachFromWindow<CaptionPress>(hwnd);
+  if (GetCapture() == hwnd) ReleaseCapture();
   if (press->shownDown) RepaintFrameNow(hwnd);
   return press->button;
 }
 
-LRESULT OnNcLButtonUp(HWND hwnd, WPARAM hit, LPARAM lp) {
+LRESULT OnButtonUp(HWND hwnd, LRESULT hit, LPARAM lp) {
   const LRESULT code = EndCaptionPress(hwnd);
-  if (!code || static_cast<LRESULT>(hit) != code) return 0;
+  if (!code || hit != code) return 0;
   if (code == HTCLOSE) return Send(hwnd, WM_SYSCOMMAND, SC_CLOSE, lp);
   if (code == HTMINBUTTON) return Send(hwnd, WM_SYSCOMMAND, SC_MINIMIZE, lp);
   return Send(hwnd, WM_SYSCOMMAND, IsZoomed(hwnd) ? SC_RESTORE : SC_MAXIMIZE, lp);
@@ -288,15 +321,26 @@ LRESULT Default(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_GETICON: return reinterpret_cast<LRESULT>(wp == ICON_BIG ? w->iconBig : w->iconSmall ? w->iconSmall : w->iconBig);
     case WM_CLOSE: DestroyWindow(hwnd); return 0;
     case WM_SYSCOMMAND: return OnSysCommand(hwnd, wp, lp);
+    case WM_SYSCHAR:
+      // Alt+Space asks the top-level window for its system menu, wherever the focus is.
+      if (wp == u' ') Send(GetAncestor(hwnd, GA_ROOT), WM_SYSCOMMAND, SC_KEYMENU, u' ');
+      return 0;
     case WM_SYSKEYDOWN:
       if (wp == VK_F4 && (lp & 0x20000000)) Send(GetAncestor(hwnd, GA_ROOT), WM_SYSCOMMAND, SC_CLOSE, 0);
       return 0;
     case WM_NCLBUTTONDOWN: return OnNcLButtonDown(hwnd, wp, lp);
-    case WM_NCLBUTTONUP: return OnNcLButtonUp(hwnd, wp, lp);
+    case WM_NCLBUTTONUP: return OnButtonUp(hwnd, static_cast<LRESULT>(wp), lp);
     case WM_NCLBUTTONDBLCLK: return OnNcLButtonDblClk(hwnd, wp, lp);
     case WM_NCMOUSEMOVE: ShowPress(hwnd, static_cast<LRESULT>(wp)); return 0;
-    case WM_MOUSEMOVE: ShowPress(hwnd, HTCLIENT); return 0;
-    case WM_LBUTTONUP: EndCaptionPress(hwnd); return 0;
+    case WM_MOUSEMOVE:
+      if (FindWindowOwned<CaptionPress>(hwnd)) ShowPress(hwnd, HitAtClientPoint(hwnd, lp));
+      return 0;
+    case WM_LBUTTONUP:
+      if (!FindWindowOwned<CaptionPress>(hwnd)) return 0;
+      return OnButtonUp(hwnd, HitAtClientPoint(hwnd, lp), ScreenPointOf(hwnd, lp));
+    case WM_CAPTURECHANGED:
+      if (reinterpret_cast<HWND>(lp) != hwnd) EndCaptionPress(hwnd);
+      return 0;
     case WM_RBUTTONUP: {
       POINT p = PointOf(lp);
       ClientToScreen(hwnd, &p);

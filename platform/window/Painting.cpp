@@ -42,11 +42,26 @@ bool ChildrenAffected(const Window& w, UINT flags) {
   return !(w.style & WS_CLIPCHILDREN);
 }
 
+// WM_NCPAINT names what of the frame is to be painted: 1 for all of it, else a region in screen
+// coordinates that is the system's and goes when the message has been answered. The frame's part of
+// the update region is then done with, so the next frame paint names only what is new.
 void SendNcPaint(HWND hwnd) {
   Window* w = Find(hwnd);
   if (!w || !w->frameNeeded) return;
   w->frameNeeded = false;
-  Send(hwnd, WM_NCPAINT, 1, 0);
+  Region frame = Region(WholeRect(*w)).Subtracted(Region(ClientInWindow(*w)));
+  if (w->shape) frame = frame.Intersected(*w->shape);
+  Region part = w->update.Intersected(frame);
+  w->update = w->update.Subtracted(frame);
+  if (part.IsEmpty() || frame.Subtracted(part).IsEmpty()) {
+    Send(hwnd, WM_NCPAINT, 1, 0);
+    return;
+  }
+  const RECT screen = ScreenWindowRect(*w);
+  part.Offset(screen.left, screen.top);
+  const HRGN update = CreateRegionHandle(part);
+  Send(hwnd, WM_NCPAINT, reinterpret_cast<WPARAM>(update), 0);
+  DeleteRegion(update);
 }
 
 void EraseNow(HWND hwnd) {

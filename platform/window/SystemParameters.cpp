@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "platform/display/DisplayBackend.h"
 #include "platform/system/LastError.h"
 #include "platform/window/Metrics.h"
 
@@ -41,6 +42,10 @@ void FillNonClientMetrics(NONCLIENTMETRICSA& m) {
 }  // namespace
 
 BOOL SystemParametersInfoA(UINT action, UINT uiParam, void* param, UINT /*winIni*/) {
+  if (action == SPI_GETWORKAREA && param != nullptr) {
+    *static_cast<RECT*>(param) = CurrentDisplay().WorkArea();
+    return TRUE;
+  }
   if (action == SPI_GETNONCLIENTMETRICS && param != nullptr && uiParam == sizeof(NONCLIENTMETRICSA)) {
     auto* metrics = static_cast<NONCLIENTMETRICSA*>(param);
     if (metrics->cbSize == sizeof(NONCLIENTMETRICSA)) {

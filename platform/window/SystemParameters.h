@@ -7,6 +7,7 @@
 namespace win {
 
 inline constexpr UINT SPI_GETNONCLIENTMETRICS = 0x0029;
+inline constexpr UINT SPI_GETWORKAREA = 0x0030;
 
 // The record without the padded border width, as programs of the classic desktop pass it.
 struct NONCLIENTMETRICSA {
@@ -29,7 +30,8 @@ struct NONCLIENTMETRICSA {
 static_assert(sizeof(NONCLIENTMETRICSA) == 340, "NONCLIENTMETRICSA is read and written as 340 bytes");
 
 // SPI_GETNONCLIENTMETRICS fills the record at param when its cbSize and uiParam both give its size;
-// FALSE with ERROR_INVALID_PARAMETER otherwise, and for any other action.
+// SPI_GETWORKAREA fills the RECT at param with the screen less the desktop's panels (screen
+// coordinates); FALSE with ERROR_INVALID_PARAMETER otherwise, and for any other action.
 BOOL SystemParametersInfoA(UINT action, UINT uiParam, void* param, UINT winIni);
 
 }  // namespace win

@@ -9,6 +9,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace win {
 
@@ -17,6 +18,9 @@ class HeadlessDisplay final : public DisplayBackend {
   explicit HeadlessDisplay(SIZE screen = {1024, 768}) : m_screen(screen) {}
 
   SIZE ScreenSize() const override { return m_screen; }
+  RECT WorkArea() const override { return m_workArea ? *m_workArea : DisplayBackend::WorkArea(); }
+  // A panel takes part of the screen, as a taskbar does.
+  void SetWorkArea(const RECT& area) { m_workArea = area; }
   void CreateSurface(HWND hwnd, const RECT& screenRect, DWORD style, DWORD exStyle) override;
   void DestroySurface(HWND hwnd) override;
   Surface* GetSurface(HWND hwnd) override;
@@ -60,6 +64,7 @@ class HeadlessDisplay final : public DisplayBackend {
   const Entry* FindEntry(HWND hwnd) const;
 
   SIZE m_screen;
+  std::optional<RECT> m_workArea;
   std::map<HWND, std::unique_ptr<Entry>> m_entries;
   std::vector<HWND> m_stack;
   std::deque<InputEvent> m_input;

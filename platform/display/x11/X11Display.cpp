@@ -28,6 +28,7 @@
 #include "platform/display/x11/XWindowDirectory.h"
 #include "platform/display/x11/XWindowHints.h"
 #include "platform/display/x11/XWindowMessenger.h"
+#include "platform/display/x11/XWorkArea.h"
 
 namespace win {
 namespace {
@@ -114,6 +115,11 @@ X11Display::~X11Display() {
 TrayHost& X11Display::Tray() { return *m_tray; }
 
 SIZE X11Display::ScreenSize() const { return {m_x->ScreenWidth(), m_x->ScreenHeight()}; }
+
+RECT X11Display::WorkArea() const {
+  const auto announced = x11::ReadWorkArea(*m_x);
+  return announced ? *announced : DisplayBackend::WorkArea();
+}
 
 X11Display::Entry* X11Display::FindEntry(HWND hwnd) {
   const auto found = m_entries.find(hwnd);
@@ -303,9 +309,14 @@ void X11Display::Handle(XEvent& xevent) {
   InputEvent input;
   switch (xevent.type) {
     case MotionNotify: {
-      // Only the latest position of a burst matters.
+      // Only the latest position of a burst matters; a burst ends at any other event, or a press and
+      // its release would be seen at the wrong places (a quick caption drag would not move at all).
       XEvent later;
-      while (XCheckTypedWindowEvent(m_x->Get(), xevent.xmotion.window, MotionNotify, &later)) xevent = later;
+      while (XEventsQueued(m_x->Get(), QueuedAlready) > 0) {
+        XPeekEvent(m_x->Get(), &later);
+        if (later.type != MotionNotify || later.xmotion.window != xevent.xmotion.window) break;
+        XNextEvent(m_x->Get(), &xevent);
+      }
       input.kind = InputEvent::Kind::MouseMove;
       input.point = {xevent.xmotion.x_root, xevent.xmotion.y_root};
       break;

@@ -31,6 +31,7 @@ class X11Display final : public DisplayBackend {
   ~X11Display() override;
 
   SIZE ScreenSize() const override;
+  RECT WorkArea() const override;
   void CreateSurface(HWND hwnd, const RECT& screenRect, DWORD style, DWORD exStyle) override;
   void DestroySurface(HWND hwnd) override;
   Surface* GetSurface(HWND hwnd) override;

@@ -130,5 +130,36 @@ TEST_F(WindowDcs, TheScreenDcShowsTheVisibleWindows) {
   EXPECT_EQ(GetDC(reinterpret_cast<HWND>(0x7777)), nullptr) << "no DC for a dead window";
 }
 
+TEST_F(WindowDcs, WindowRegionClipsEveryDcOfTheWindow) {
+  const HWND top = MakeTop(WS_OVERLAPPEDWINDOW | WS_VISIBLE, {100, 100, 300, 200});
+  Pump();
+  // The window less a 4 x 4 square at its top-left corner, as a skin cuts its corners.
+  const HRGN region = CreateRectRgn(0, 0, 200, 100);
+  const HRGN corner = CreateRectRgn(0, 0, 4, 4);
+  CombineRgn(region, region, corner, RGN_DIFF);
+  DeleteObject(corner);
+  SetWindowRgn(top, region, FALSE);
+  const COLORREF before = SurfacePixel(top, 3, 3);
+  ASSERT_NE(before, kRed);
+
+  HDC dc = GetWindowDC(top);
+  Fill(dc, {0, 0, 200, 100}, kRed);
+  ReleaseDC(top, dc);
+  EXPECT_EQ(SurfacePixel(top, 3, 3), before) << "the cut corner is not drawn on";
+  EXPECT_EQ(SurfacePixel(top, 4, 3), kRed);
+  EXPECT_EQ(SurfacePixel(top, 3, 4), kRed);
+
+  // A client DC of a window whose region cuts into its client area.
+  SetWindowRgn(top, CreateRectRgn(0, 0, 100, 100), FALSE);
+  const POINT cut = InSurface(top, {120, 10});
+  const COLORREF outside = SurfacePixel(top, cut.x, cut.y);
+  dc = GetDC(top);
+  Fill(dc, {0, 0, 200, 100}, kBlue);
+  ReleaseDC(top, dc);
+  EXPECT_EQ(SurfacePixel(top, cut.x, cut.y), outside);
+  const POINT kept = InSurface(top, {10, 10});
+  EXPECT_EQ(SurfacePixel(top, kept.x, kept.y), kBlue);
+}
+
 }  // namespace
 }  // namespace win::test

@@ -304,6 +304,39 @@ TEST_F(ClassicFrameTest, ReleasingAwayFromTheButtonOrAfterACancelDoesNothing) {
   ASSERT_TRUE(IsWindow(hwnd));
   EXPECT_TRUE(ShowsFace(Now(hwnd), layout.closeButton, DFCS_CAPTIONCLOSE));
 
+  // Dragged off the window and released over the desktop: the press ends there, the button stays up
+  // when the mouse comes back, and nothing holds the mouse any more.
+  RunFor(GetDoubleClickTime() + 1);  // a new press, not a double click
+  screen->Press(Button::Left, button.x, button.y);
+  RunFor(20);
+  EXPECT_EQ(GetCapture(), hwnd) << "the window holds the mouse while its button is down";
+  screen->MoveMouse(700, 500);
+  RunFor(20);
+  EXPECT_TRUE(ShowsFace(Now(hwnd), layout.closeButton, DFCS_CAPTIONCLOSE)) << "up while the mouse is away";
+  screen->Release(Button::Left, 700, 500);
+  RunFor(20);
+  EXPECT_EQ(GetCapture(), nullptr);
+  screen->MoveMouse(button.x, button.y);
+  RunFor(20);
+  EXPECT_TRUE(ShowsFace(Now(hwnd), layout.closeButton, DFCS_CAPTIONCLOSE));
+  ASSERT_TRUE(IsWindow(hwnd));
+
+  // Released over the button after a trip over another window: that is a click.
+  const HWND other = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, {500, 400, 600, 450}, u"Other");
+  RunFor(GetDoubleClickTime() + 1);
+  screen->Press(Button::Left, button.x, button.y);
+  screen->MoveMouse(550, 420);
+  screen->MoveMouse(button.x, button.y);
+  screen->Release(Button::Left, button.x, button.y);
+  RunFor(20);
+  EXPECT_FALSE(IsWindow(hwnd));
+  DestroyWindow(other);
+}
+
+TEST_F(ClassicFrameTest, CancelledPressIsNoClick) {
+  const HWND hwnd = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, {100, 100, 320, 200}, u"Press");
+  const wm::CaptionLayout layout = Layout(hwnd);
+  const POINT button = ScreenPoint(hwnd, layout.closeButton);
   // A press cancelled (a dialog took over, say) ends there: the release over the button is no click.
   screen->Press(Button::Left, button.x, button.y);
   RunFor(20);

@@ -231,5 +231,47 @@ TEST_F(Input, CaptionDragRunsTheMoveLoopFromScriptedInput) {
   EXPECT_EQ(r, (RECT{130, 130, 130 + GetSystemMetrics(SM_CXMINTRACK), 130 + GetSystemMetrics(SM_CYMINTRACK)}));
 }
 
+TEST_F(Input, AltSpaceAsksTheTopLevelWindowForItsSystemMenu) {
+  struct Case {
+    const char* name;
+    DWORD style;
+    char16_t then;  // typed once the menu would be open
+    bool closed;
+  };
+  const Case cases[] = {
+      {"MenuChoiceComesBackAsCommand", WS_OVERLAPPEDWINDOW | WS_VISIBLE, u'c', true},
+      {"WithoutSystemMenuNothingDrops", WS_POPUP | WS_CAPTION | WS_VISIBLE, u'c', false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const HWND top = MakeTop(c.style);
+    const HWND edit = MakeChild(top, {0, 0, 50, 20});
+    SetFocus(edit);
+    Pump();
+    log.Clear();
+    screen->KeyDown(VK_MENU);
+    screen->KeyDown(VK_SPACE, u' ');
+    screen->KeyUp(VK_SPACE);
+    screen->KeyUp(VK_MENU);
+    screen->KeyDown('C', c.then);
+    screen->KeyUp('C');
+    Pump();
+    const auto keyMenu = log.Last(top, WM_SYSCOMMAND);
+    ASSERT_TRUE(keyMenu);
+    const auto& entries = log.Entries();
+    const auto first = std::find_if(entries.begin(), entries.end(),
+                                    [&](const Entry& e) { return e.hwnd == top && e.msg == WM_SYSCOMMAND; });
+    ASSERT_NE(first, entries.end());
+    EXPECT_EQ(first->wp, SC_KEYMENU);
+    EXPECT_EQ(first->lp, static_cast<LPARAM>(u' '));
+    EXPECT_EQ(IsWindow(top) == FALSE, c.closed);
+    if (c.closed) {
+      EXPECT_EQ(keyMenu->wp, SC_CLOSE) << "the menu's Close";
+    } else {
+      DestroyWindow(top);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace win::test

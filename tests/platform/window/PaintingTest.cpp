@@ -1,4 +1,5 @@
 #include "platform/region/Region.h"
+#include "platform/region/RegionApi.h"
 #include "tests/platform/window/MessageLog.h"
 
 #include <algorithm>
@@ -667,6 +668,85 @@ TEST_F(Painting, WindowRegionClipsPaintingAndRepaintsWhatItUncovers) {
   EXPECT_EQ(PumpPaints(), (Seq{{form, WM_PAINT}, {form, WM_ERASEBKGND}}));
   ASSERT_TRUE(ClipOf(form));
   EXPECT_TRUE(*ClipOf(form) == formClip);
+}
+
+TEST_F(Painting, FramePaintNamesTheFramesUpdateRegionOnScreen) {
+  const int frame = GetSystemMetrics(SM_CXFRAME), caption = GetSystemMetrics(SM_CYCAPTION);
+  const RECT client{100 + frame, 100 + frame + caption, 400 - frame, 300 - frame};  // screen
+  auto coverGoes = [](RECT cover) {
+    return [cover](HWND) {
+      const HWND h = CreateWindowExW(0, u"Recorder", u"", WS_POPUP, cover.left, cover.top, cover.right - cover.left,
+                                     cover.bottom - cover.top, nullptr, nullptr, nullptr, nullptr);
+      SetWindowPos(h, HWND_TOP, cover.left, cover.top, cover.right - cover.left, cover.bottom - cover.top,
+                   SWP_NOREDRAW | SWP_NOACTIVATE | SWP_SHOWWINDOW | SWP_NOOWNERZORDER | SWP_NOSENDCHANGING);
+      MSG m;
+      while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&m);
+      MessageLog::Instance().Clear();
+      DestroyWindow(h);
+    };
+  };
+  auto frameStrip = [](HWND h, RECT r) {  // r in client coordinates
+    RedrawWindow(h, &r, nullptr, RDW_INVALIDATE | RDW_FRAME);
+  };
+  struct Case {
+    const char* name;
+    std::function<void(HWND)> act;
+    std::optional<Region> expected;  // screen; nullopt: wParam 1, the whole frame
+  };
+  const Case cases[] = {
+      {"WholeFrame", [](HWND h) { RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME); }, std::nullopt},
+      {"FrameChanged",
+       [](HWND h) {
+         SetWindowPos(h, nullptr, 0, 0, 0, 0,
+                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+       },
+       std::nullopt},
+      {"CaptionStrip",
+       [&](HWND h) {
+         frameStrip(h, {0, -5, 10, -1});
+       },
+       RegionOf({{client.left, client.top - 5, client.left + 10, client.top - 1}})},
+      {"OnlyWhatIsNewSinceTheLastFramePaint",
+       [&](HWND h) {
+         frameStrip(h, {0, -5, 10, -1});
+         MSG m;
+         while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&m);
+         MessageLog::Instance().Clear();
+         frameStrip(h, {50, -5, 60, -1});
+       },
+       RegionOf({{client.left + 50, client.top - 5, client.left + 60, client.top - 1}})},
+      {"CaptionCoverGoes", coverGoes({150, 100, 250, 110}), RegionOf({{150, 100, 250, 110}})},
+      {"CoverOverFrameAndClient", coverGoes({50, 50, 200, 200}),
+       RegionOf({{100, 100, 200, 200}}).Subtracted(RegionOf({client}))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const HWND hwnd = MakeTop(WS_OVERLAPPEDWINDOW | WS_VISIBLE, {100, 100, 400, 300});
+    Pump();
+    std::vector<std::optional<Region>> named;
+    HRGN handed = nullptr;
+    log.handler = [&](HWND h, UINT msg, WPARAM wp, LPARAM) -> std::optional<LRESULT> {
+      if (h != hwnd || msg != WM_NCPAINT) return std::nullopt;
+      handed = wp == 1 ? nullptr : reinterpret_cast<HRGN>(wp);
+      const Region* r = FindRegion(handed);
+      EXPECT_TRUE(wp == 1 || r) << "a live region";
+      named.push_back(r ? std::optional<Region>(*r) : std::nullopt);
+      return std::nullopt;
+    };
+    c.act(hwnd);
+    named.clear();
+    Pump();
+    log.handler = nullptr;
+    ASSERT_EQ(named.size(), 1u) << Describe(Paints());
+    EXPECT_EQ(named[0].has_value(), c.expected.has_value());
+    if (named[0] && c.expected) {
+      EXPECT_TRUE(*named[0] == *c.expected) << "bounds " << named[0]->Bounds().left << "," << named[0]->Bounds().top;
+    }
+    if (handed) {
+      EXPECT_FALSE(FindRegion(handed)) << "the system's region goes after the message";
+    }
+    DestroyWindow(hwnd);
+  }
 }
 
 }  // namespace

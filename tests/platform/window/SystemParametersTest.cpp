@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-
 #include "platform/system/LastError.h"
 #include "platform/window/Metrics.h"
+#include "tests/platform/window/MessageLog.h"
 
 namespace win {
 namespace {
@@ -32,7 +32,7 @@ TEST(SystemParameters, WrongSizesAndOtherActionsFailAndLeaveTheRecord) {
       {"record size too small", SPI_GETNONCLIENTMETRICS, 340, 339},
       {"record size of a newer record", SPI_GETNONCLIENTMETRICS, 344, 344},
       {"uiParam differs", SPI_GETNONCLIENTMETRICS, 0, 340},
-      {"other action", 0x0030, 340, 340},
+      {"other action", 0x0001, 340, 340},
   };
   for (const auto& c : cases) {
     NONCLIENTMETRICSA m{};
@@ -43,6 +43,18 @@ TEST(SystemParameters, WrongSizesAndOtherActionsFailAndLeaveTheRecord) {
     EXPECT_EQ(m.lfCaptionFont.lfHeight, 0) << c.what;
   }
   EXPECT_FALSE(SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, 340, nullptr, 0));
+}
+
+class WorkArea : public test::WindowTest {};
+
+TEST_F(WorkArea, IsTheScreenLessWhatTheDesktopsPanelsTake) {
+  RECT area{};
+  ASSERT_TRUE(SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0));
+  EXPECT_EQ(area, (RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)})) << "no panel: all of it";
+  screen->SetWorkArea({0, 24, 1024, 740});
+  ASSERT_TRUE(SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0));
+  EXPECT_EQ(area, (RECT{0, 24, 1024, 740}));
+  EXPECT_FALSE(SystemParametersInfoA(SPI_GETWORKAREA, 0, nullptr, 0));
 }
 
 }  // namespace

@@ -5,13 +5,16 @@
 #include "platform/display/x11/X11Display.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/LayeredWindows.h"
+#include "platform/window/SystemParameters.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/shape.h>
 #include <X11/keysym.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "platform/display/x11/XWindowDirectory.h"
@@ -44,8 +47,26 @@ const Received* LastOf(UINT msg) {
   return nullptr;
 }
 
+// While set, the probe paints its frame itself in this colour, as a skinned form does.
+std::optional<COLORREF> g_frameColour;
+
+void FillWindow(HWND hwnd, COLORREF colour) {
+  RECT r;
+  GetWindowRect(hwnd, &r);
+  const HDC dc = GetWindowDC(hwnd);
+  const HBRUSH brush = CreateSolidBrush(colour);
+  const RECT all{0, 0, r.right - r.left, r.bottom - r.top};
+  FillRect(dc, &all, brush);
+  DeleteObject(brush);
+  ReleaseDC(hwnd, dc);
+}
+
 LRESULT ProbeProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   g_received.push_back({msg, wp, lp});
+  if (msg == WM_NCPAINT && g_frameColour) {
+    FillWindow(hwnd, *g_frameColour);
+    return 0;
+  }
   if (msg == WM_PAINT) {
     PAINTSTRUCT ps;
     const HDC dc = BeginPaint(hwnd, &ps);
@@ -71,6 +92,7 @@ class X11DisplayTest : public e2e::XDisplayTest {
     wc.lpszClassName = u"E2eProbe";
     RegisterClassW(&wc);
     g_received.clear();
+    g_frameColour.reset();
   }
   void TearDown() override {
     if (m_hwnd) DestroyWindow(m_hwnd);
@@ -385,6 +407,107 @@ TEST_F(X11DisplayTest, MenusOverlaysAndToolWindowsAreLeftAloneByTheWindowManager
     EXPECT_EQ(attributes.override_redirect != 0, c.unmanaged) << "extended style " << c.exStyle;
     DestroyWindow(hwnd);
   }
+}
+
+TEST_F(X11DisplayTest, WindowRegionCutsCornersOnScreenAndForTheMouseAndACaptionDragMovesTheWindow) {
+  m_hwnd = CreateWindowExW(0, u"E2eProbe", u"shaped", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 200, 200, 200,
+                           140, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_TRUE(PumpUntil([] { return CountOf(WM_PAINT) > 0; }));
+  ASSERT_TRUE(WaitMapped(XWindow()));
+  // The rectangle less a 4 x 4 square at each top corner, as a skin cuts its corners.
+  const HRGN region = CreateRectRgn(0, 0, 200, 140);
+  for (const RECT& corner : {RECT{0, 0, 4, 4}, RECT{196, 0, 200, 4}}) {
+    const HRGN cut = CreateRectRgnIndirect(&corner);
+    CombineRgn(region, region, cut, RGN_DIFF);
+    DeleteObject(cut);
+  }
+  ASSERT_TRUE(SetWindowRgn(m_hwnd, region, TRUE));
+  ASSERT_TRUE(PumpUntil([&] { return ScreenPixel(203, 203) == RGB(0, 0, 0); }))
+      << "the cut corner shows the black root";
+  EXPECT_TRUE(ScreenShows(396, 203, RGB(0, 0, 0)));
+  EXPECT_NE(ScreenPixel(204, 200), RGB(0, 0, 0)) << "the frame beside the cut is ours";
+  EXPECT_NE(ScreenPixel(203, 204), RGB(0, 0, 0));
+  int count = 0, ordering = 0;
+  XRectangle* rects = XShapeGetRectangles(X().Get(), XWindow(), ShapeInput, &count, &ordering);
+  ASSERT_TRUE(rects);
+  int area = 0;
+  for (int i = 0; i < count; ++i) area += rects[i].width * rects[i].height;
+  XFree(rects);
+  EXPECT_EQ(area, 200 * 140 - 2 * 16) << "clicks follow the region too";
+
+  // A click in a cut corner is the desktop's; one in the client area is ours.
+  XTestFakeMotionEvent(X().Get(), X().Screen(), 201, 201, CurrentTime);
+  XTestFakeButtonEvent(X().Get(), 1, True, CurrentTime);
+  XTestFakeButtonEvent(X().Get(), 1, False, CurrentTime);
+  XTestFakeMotionEvent(X().Get(), X().Screen(), 300, 300, CurrentTime);
+  XTestFakeButtonEvent(X().Get(), 1, True, CurrentTime);
+  XTestFakeButtonEvent(X().Get(), 1, False, CurrentTime);
+  XSync(X().Get(), False);
+  ASSERT_TRUE(PumpUntil([] { return CountOf(WM_LBUTTONUP) > 0; }));
+  EXPECT_EQ(CountOf(WM_NCLBUTTONDOWN), 0);
+  EXPECT_EQ(CountOf(WM_LBUTTONDOWN), 1);
+
+  // Dragged by its caption: pressed there, moved by (40, 30) in steps, released.
+  const POINT grip{300, 210};
+  ASSERT_EQ(SendMessageW(m_hwnd, WM_NCHITTEST, 0, MAKELPARAM(grip.x, grip.y)), HTCAPTION);
+  XTestFakeMotionEvent(X().Get(), X().Screen(), grip.x, grip.y, CurrentTime);
+  XTestFakeButtonEvent(X().Get(), 1, True, CurrentTime);
+  for (int step = 1; step <= 4; ++step)
+    XTestFakeMotionEvent(X().Get(), X().Screen(), grip.x + 10 * step, grip.y + 15 * step / 2, CurrentTime);
+  XTestFakeButtonEvent(X().Get(), 1, False, CurrentTime);
+  XSync(X().Get(), False);
+  RECT moved{};
+  EXPECT_TRUE(PumpUntil([&] {
+    GetWindowRect(m_hwnd, &moved);
+    return moved == RECT{240, 230, 440, 370};
+  })) << moved.left << "," << moved.top;
+  ASSERT_TRUE(LastOf(WM_SYSCOMMAND));
+  EXPECT_EQ(LastOf(WM_SYSCOMMAND)->wp, SC_MOVE + HTCAPTION);
+  int x = 0, y = 0;
+  EXPECT_TRUE(PumpUntil([&] {
+    Window child;
+    XTranslateCoordinates(X().Get(), XWindow(), X().Root(), 0, 0, &x, &y, &child);
+    return x == 240 && y == 230;
+  })) << "the X window is at " << x << "," << y;
+  EXPECT_TRUE(ScreenShows(243, 233, RGB(0, 0, 0))) << "the cut corner moved with the window";
+  EXPECT_TRUE(ScreenShows(340, 330, g_paintColour));
+}
+
+TEST_F(X11DisplayTest, TheWorkAreaIsWhatTheDesktopAnnounces) {
+  RECT area{};
+  ASSERT_TRUE(SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0));
+  EXPECT_EQ(area, (RECT{0, 0, X().ScreenWidth(), X().ScreenHeight()})) << "nobody announces one: the whole screen";
+  // A panel of 30 pixels at the top, as a desktop announces it for each of its two desktops.
+  const long announced[] = {0, 30, X().ScreenWidth(), X().ScreenHeight() - 30, 0, 0, 10, 10};
+  XChangeProperty(X().Get(), X().Root(), X().Intern("_NET_WORKAREA"), XA_CARDINAL, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(announced), 8);
+  XSync(X().Get(), False);
+  ASSERT_TRUE(SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0));
+  EXPECT_EQ(area, (RECT{0, 30, X().ScreenWidth(), X().ScreenHeight()}));
+  XDeleteProperty(X().Get(), X().Root(), X().Intern("_NET_WORKAREA"));
+  XSync(X().Get(), False);
+}
+
+TEST_F(X11DisplayTest, ACaptionCoverThatGoesHasTheFrameUnderItPaintedAgain) {
+  g_frameColour = RGB(0, 0, 200);
+  m_hwnd = CreateWindowExW(0, u"E2eProbe", u"covered", WS_POPUP | WS_CAPTION | WS_VISIBLE, 100, 100, 200, 120, nullptr,
+                           nullptr, nullptr, nullptr);
+  ASSERT_TRUE(PumpUntil([] { return CountOf(WM_PAINT) > 0; }));
+  ASSERT_TRUE(WaitMapped(XWindow()));
+  ASSERT_TRUE(ScreenShows(150, 105, RGB(0, 0, 200)));
+  // A cover over the caption, shown without redraw or activation as a form shows one while its title
+  // changes; then something else draws the caption under it.
+  const HWND cover =
+      CreateWindowExW(0, u"E2eProbe", u"", WS_POPUP, 100, 100, 200, 20, nullptr, nullptr, nullptr, nullptr);
+  SetWindowPos(cover, HWND_TOP, 100, 100, 200, 20,
+               SWP_NOREDRAW | SWP_NOACTIVATE | SWP_SHOWWINDOW | SWP_NOOWNERZORDER | SWP_NOSENDCHANGING);
+  ASSERT_TRUE(WaitMapped(win::CurrentX11Display()->XWindowOf(cover)));
+  ASSERT_TRUE(ScreenShows(150, 105, g_paintColour)) << "the cover is on top";
+  FillWindow(m_hwnd, RGB(0, 200, 0));
+  const int framePaints = CountOf(WM_NCPAINT);
+  DestroyWindow(cover);
+  EXPECT_TRUE(PumpUntil([&] { return CountOf(WM_NCPAINT) > framePaints; })) << "the form is told to paint its frame";
+  EXPECT_TRUE(ScreenShows(150, 105, RGB(0, 0, 200))) << "and the screen shows it";
 }
 
 }  // namespace
