@@ -4,6 +4,7 @@
 #include "platform/window/Metrics.h"
 #include "tests/platform/window/MessageLog.h"
 
+#include <cstdint>
 #include <ostream>
 #include <vector>
 
@@ -17,8 +18,30 @@ namespace {
 constexpr int kBar = 20;
 constexpr COLORREF kBarColor = RGB(0, 0x80, 0x40);
 
+// What the subclass saw of a press on its bar, with the virtual time since the press began.
+struct PressEvent {
+  UINT msg;
+  WPARAM wp;
+  std::uint64_t at;
+  bool buttonDown;  // GetKeyState(VK_LBUTTON) while handling it
+  POINT messagePos;  // GetMessagePos
+  bool operator==(const PressEvent& o) const {
+    return msg == o.msg && wp == o.wp && at == o.at && buttonDown == o.buttonDown && messagePos.x == o.messagePos.x &&
+           messagePos.y == o.messagePos.y;
+  }
+};
+void PrintTo(const PressEvent& e, std::ostream* out) {
+  *out << "{msg 0x" << std::hex << e.msg << std::dec << ", wp " << e.wp << ", at " << e.at << ", down " << e.buttonDown
+       << ", pos " << e.messagePos.x << "," << e.messagePos.y << "}";
+}
+
+constexpr UINT_PTR kFirstDelay = 65533;
+constexpr UINT_PTR kRepeat = 65534;
+
 struct OwnBars {
   WNDPROC previous = nullptr;
+  std::vector<PressEvent> press;
+  std::uint64_t pressStart = 0;
   bool restyling = false;
   std::vector<SCROLLINFO> infoWhileRestyled;  // GetScrollInfo(SB_VERT) asked with the styles off
   int framePaints = 0;
@@ -80,8 +103,64 @@ void PaintBars(HWND hwnd, WPARAM update) {
   ReleaseDC(hwnd, dc);
 }
 
+void Note(UINT msg, WPARAM wp) {
+  const DWORD pos = GetMessagePos();
+  g_own.press.push_back({msg, wp, GetTickCount() - g_own.pressStart, GetKeyState(VK_LBUTTON) < 0,
+                         {static_cast<SHORT>(LOWORD(pos)), static_cast<SHORT>(HIWORD(pos))}});
+}
+
+bool InRoom(HWND hwnd, RECT room, LPARAM screenPoint) {
+  RECT w;
+  GetWindowRect(hwnd, &w);
+  const int x = GET_X_LPARAM(screenPoint) - w.left, y = GET_Y_LPARAM(screenPoint) - w.top;
+  return x >= room.left && x < room.right && y >= room.top && y < room.bottom;
+}
+
+// A press on the vertical bar repeats as a held scroll arrow does: a first delay, then a faster
+// repeat, both on the window's own timers, until the button comes up or the capture goes.
+LRESULT OnBarMouse(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  switch (msg) {
+    case WM_NCHITTEST:
+      if (InRoom(hwnd, VertBarRoom(hwnd), lp)) return HTVSCROLL;
+      break;
+    case WM_NCMOUSEMOVE: Note(msg, wp); break;
+    case WM_NCLBUTTONDOWN:
+      if (wp != HTVSCROLL) break;
+      g_own.pressStart = GetTickCount();
+      Note(msg, wp);
+      SetCapture(hwnd);
+      SetTimer(hwnd, kFirstDelay, 300, nullptr);
+      return 0;
+    case WM_TIMER:
+      Note(msg, wp);
+      if (wp == kFirstDelay) {
+        KillTimer(hwnd, kFirstDelay);
+        SetTimer(hwnd, kRepeat, 55, nullptr);
+      }
+      return 0;
+    case WM_MOUSEMOVE: Note(msg, wp & MK_LBUTTON); return 0;
+    case WM_LBUTTONUP:
+      Note(msg, 0);
+      ReleaseCapture();
+      return 0;
+    case WM_CAPTURECHANGED:
+      Note(msg, static_cast<WPARAM>(lp));
+      KillTimer(hwnd, kFirstDelay);
+      KillTimer(hwnd, kRepeat);
+      return 0;
+  }
+  return CallWindowProcA(g_own.previous, hwnd, msg, wp, lp);
+}
+
 LRESULT OwnBarsProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
+    case WM_NCHITTEST:
+    case WM_NCMOUSEMOVE:
+    case WM_NCLBUTTONDOWN:
+    case WM_TIMER:
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONUP:
+    case WM_CAPTURECHANGED: return OnBarMouse(hwnd, msg, wp, lp);
     case WM_STYLECHANGED:
       if (g_own.restyling) return 0;
       break;
@@ -177,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 WM_STYLECHANGING, WM_WINDOWPOSCHANGED, WM_MOVE, WM_SIZE}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class SubclassedBarsPaint : public SubclassedBars {};
+class SubclassedBarsInUse : public SubclassedBars {};
 
 COLORREF FramePixel(HWND hwnd, POINT inWindow) {
   const HDC dc = GetWindowDC(hwnd);
@@ -186,7 +265,7 @@ COLORREF FramePixel(HWND hwnd, POINT inWindow) {
   return c;
 }
 
-TEST_F(SubclassedBarsPaint, BarsRepaintThroughTheFrameOnlyWhenAskedAndKeepWhatTheSubclassPainted) {
+TEST_F(SubclassedBarsInUse, BarsRepaintThroughTheFrameOnlyWhenAskedAndKeepWhatTheSubclassPainted) {
   const HWND hwnd = MakeSubclassed(0);
   SetRange(hwnd, SB_VERT);
   Pump();
@@ -221,6 +300,39 @@ TEST_F(SubclassedBarsPaint, BarsRepaintThroughTheFrameOnlyWhenAskedAndKeepWhatTh
               screenMiddle.y >= g_own.paintedBox.top && screenMiddle.y < g_own.paintedBox.bottom)
       << "the update region covers the bar";
   EXPECT_EQ(FramePixel(hwnd, middle), kBarColor) << "nothing painted the system's bar over it";
+}
+
+TEST_F(SubclassedBarsInUse, APressOnTheBarRepeatsOnTheWindowsTimersAndEndsWithTheCapture) {
+  const HWND hwnd = MakeSubclassed(0);
+  SetRange(hwnd, SB_VERT);
+  Pump();
+  RECT w;
+  GetWindowRect(hwnd, &w);
+  const RECT room = VertBarRoom(hwnd);
+  const POINT bar{w.left + (room.left + room.right) / 2, w.top + room.bottom - 10};
+  const POINT lower{bar.x, bar.y - 40}, away{w.right + 50, bar.y};
+  screen->MoveMouse(bar.x, bar.y);
+  Pump();
+  g_own.press.clear();
+  screen->Press(InputEvent::Button::Left, bar.x, bar.y);
+  RunFor(299);
+  RunFor(56);  // the first delay and the first repeat
+  screen->MoveMouse(lower.x, lower.y);
+  RunFor(55);
+  screen->MoveMouse(away.x, away.y);
+  screen->Release(InputEvent::Button::Left, away.x, away.y);
+  RunFor(500);
+  const std::vector<PressEvent> want = {
+      {WM_NCLBUTTONDOWN, HTVSCROLL, 0, true, bar},
+      {WM_TIMER, kFirstDelay, 300, true, bar},
+      {WM_TIMER, kRepeat, 355, true, bar},
+      {WM_MOUSEMOVE, MK_LBUTTON, 355, true, lower},  // captured: a client message off the client area
+      {WM_TIMER, kRepeat, 410, true, lower},         // a tick carries where the cursor is
+      {WM_MOUSEMOVE, MK_LBUTTON, 410, true, away},
+      {WM_LBUTTONUP, 0, 410, false, away},
+      {WM_CAPTURECHANGED, 0, 410, false, away},  // nothing ticks after the capture went
+  };
+  EXPECT_EQ(g_own.press, want);
 }
 
 }  // namespace
