@@ -95,8 +95,9 @@ TEST_F(Input, CaptureTakenAwayIsAlwaysAnnounced) {
     }
     EXPECT_EQ(got, c.want) << c.name;
     EXPECT_EQ(GetCapture(), c.newCapture ? who[*c.newCapture] : nullptr) << c.name;
-    if (const auto changed = log.Last(child, WM_CAPTURECHANGED))
+    if (const auto changed = log.Last(child, WM_CAPTURECHANGED)) {
       EXPECT_EQ(reinterpret_cast<HWND>(changed->lp), c.announcedSuccessor ? who[*c.announcedSuccessor] : nullptr) << c.name;
+    }
     DestroyWindow(other);
     DestroyWindow(top);
   }
@@ -142,6 +143,34 @@ TEST_F(Input, DoubleClicksNeedTheClassStyleTimeAndPlace) {
     screen->Click(Button::Left, 50 + c.dx, 50);
     Pump();
     EXPECT_EQ(log.Last(hwnd, WM_LBUTTONDBLCLK).has_value(), c.dbl) << c.gap << " " << c.dx;
+  }
+}
+
+// Non-client double clicks need no class style: a window that draws its own scroll bars sees a
+// quick second press on a bar as WM_NC?BUTTONDBLCLK with the bar's hit code, for every button.
+TEST_F(Input, NonClientDoubleClicksComeForEveryButtonWithoutTheClassStyle) {
+  const HWND hwnd = MakeTop(WS_POPUP | WS_VISIBLE | WS_VSCROLL, {0, 0, 200, 200});
+  log.handler = [hwnd](HWND h, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (h == hwnd && msg >= WM_NCLBUTTONDOWN && msg <= WM_NCMBUTTONDBLCLK) return 0;  // the bar's owner handles them
+    return std::nullopt;
+  };
+  log.Ignore(WM_NCMOUSEMOVE);
+  log.Ignore(WM_MOUSEACTIVATE);
+  Pump();
+  const POINT bar{200 - GetSystemMetrics(SM_CXVSCROLL) / 2, 100};
+  for (const auto& [button, down] : {std::pair{Button::Left, WM_NCLBUTTONDOWN}, std::pair{Button::Right, WM_NCRBUTTONDOWN},
+                                    std::pair{Button::Middle, WM_NCMBUTTONDOWN}}) {
+    clock.Advance(2000);
+    log.Clear();
+    screen->Click(button, bar.x, bar.y);
+    clock.Advance(100);
+    screen->Click(button, bar.x, bar.y);
+    Pump();
+    EXPECT_EQ(log.MessagesOf(hwnd), (std::vector<UINT>{down, down + 1, down + 2, down + 1})) << down;
+    for (const Entry& e : log.Entries()) {
+      if (e.msg < WM_NCLBUTTONDOWN || e.msg > WM_NCMBUTTONDBLCLK) continue;
+      EXPECT_EQ(e.wp, static_cast<WPARAM>(HTVSCROLL));
+    }
   }
 }
 
