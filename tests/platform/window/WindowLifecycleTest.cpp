@@ -1,3 +1,4 @@
+#include "platform/system/LastError.h"
 #include "tests/platform/window/MessageLog.h"
 
 #include <cstring>
@@ -295,6 +296,16 @@ TEST_F(Lifecycle, PropertiesAndWindowWords) {
   EXPECT_EQ(SetWindowLongPtrA(hwnd, GWL_USERDATA, -5), 1234);
   EXPECT_EQ(GetWindowLongPtrW(hwnd, GWL_USERDATA), -5);
   EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE)) & WS_POPUP, 0u);
+  // A procedure would be cut to 32 bits: the short forms refuse it and change nothing.
+  for (const int index : {GWL_WNDPROC, GWL_HINSTANCE, GWL_HWNDPARENT}) {
+    SetLastError(0);
+    EXPECT_EQ(SetWindowLongA(hwnd, index, 0x1234), 0) << index;
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_INDEX) << index;
+    EXPECT_EQ(GetWindowLongW(hwnd, index), 0) << index;
+  }
+  EXPECT_EQ(GetWindowLongPtrW(hwnd, GWL_WNDPROC), reinterpret_cast<LONG_PTR>(RecorderProc));
+  SendMessageW(hwnd, WM_USER + 9, 0, 0);
+  EXPECT_TRUE(log.Last(hwnd, WM_USER + 9)) << "messages still reach the procedure";
 }
 
 }  // namespace
