@@ -167,4 +167,9 @@ inline constexpr UINT GA_ROOTOWNER = 3;
 
 inline constexpr int CW_USEDEFAULT = static_cast<int>(0x80000000);
 
+// A layered window with WS_EX_TRANSPARENT is seen but never hit: the mouse goes to what lies below.
+inline constexpr bool IsClickThroughStyle(DWORD exStyle) {
+  return (exStyle & (WS_EX_LAYERED | WS_EX_TRANSPARENT)) == (WS_EX_LAYERED | WS_EX_TRANSPARENT);
+}
+
 }  // namespace win

@@ -136,7 +136,7 @@ HWND WindowAt(POINT screen, HWND skip) {
     if (!level->isDesktop && !Contains(ScreenClientRect(*level), screen)) break;
     for (HWND h : level->children) {
       const Window* c = Find(h);
-      if (!c || h == skip || c->messageOnly || !(c->style & WS_VISIBLE)) continue;
+      if (!c || h == skip || c->messageOnly || !(c->style & WS_VISIBLE) || IsClickThroughStyle(c->exStyle)) continue;
       const RECT r = ScreenWindowRect(*c);
       if (!Contains(r, screen)) continue;
       if (c->shape && !c->shape->Contains(screen.x - r.left, screen.y - r.top)) continue;

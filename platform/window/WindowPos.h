@@ -31,7 +31,8 @@ void HideForDestroy(HWND hwnd);
 void RestackSurfaces();
 void CreateSurfaceFor(Window& w);
 // The deepest visible, enabled-or-not window under a screen point, honouring window regions;
-// `skip` windows (and their subtrees) are passed over, for HTTRANSPARENT answers.
+// `skip` windows (and their subtrees) are passed over, for HTTRANSPARENT answers, and so are layered
+// windows with WS_EX_TRANSPARENT.
 HWND WindowAt(POINT screen, HWND skip = nullptr);
 }  // namespace wm
 

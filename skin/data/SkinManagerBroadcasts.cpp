@@ -6,6 +6,7 @@
 #include "skin/data/sSkinManager.h"
 #include "skin/forms/SkinHook.h"
 #include "skin/forms/sSkinMenus.h"
+#include "skin/paint/GlowEffect.h"
 #include "skin/paint/SkinCommandSenders.h"
 #include "skin/paint/SkinnedForms.h"
 
@@ -25,6 +26,8 @@ bool RemovingSkin() { return g_removingSkin; }
 
 void TsSkinManager::BroadcastNewSkin(bool Repaint) {
   if (IsLoading()) return;
+  // Glows are pictures of the old skin.
+  ClearGlows();
   if (Repaint) LockSkinnedForms(this);
   // A receiver that fails leaves the forms unpainted, not frozen.
   win::DismissableScopeGuard thaw([this, Repaint] {
@@ -42,6 +45,7 @@ void TsSkinManager::BroadcastNewSkin(bool Repaint) {
 
 void TsSkinManager::BroadcastRemoveSkin() {
   win::TemporaryChange<bool> removing(g_removingSkin, true);
+  ClearGlows();
   RemoveHook();
   m_skin->SkinData.Active = false;
   BroadcastToAllForms(SkinMessage(CmdRemoveSkin, this));

@@ -142,7 +142,9 @@ void PaintSkinRect(cl::TBitmap* Bmp, cl::TRect R, bool Filling, const CacheRef& 
   if (RectWidth(R) < 1 || RectHeight(R) < 1 || !Mask.Manager || Mask.ImageCount == 0) return;
   cl::TBitmap* src = SourceOf(Mask);
   const PixelPlane dstPlane(Bmp), srcPlane(src);
-  if (dstPlane.Bpp != 3 || srcPlane.Bpp != 3) return;
+  // Pictures with alpha (glows) paint whole 32-bit pixels onto 32-bit bitmaps.
+  const bool withAlpha = dstPlane.Bpp == 4 && srcPlane.Bpp == 4 && Mask.MaskType == 0;
+  if (!withAlpha && (dstPlane.Bpp != 3 || srcPlane.Bpp != 3)) return;
   const NinePieces p = Layout(R, Mask, State);
   const bool centre = Filling && (Mask.DrawMode & DrawModeFillCentre);
 

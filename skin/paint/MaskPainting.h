@@ -25,7 +25,8 @@ void DrawMaskImage(cl::TBitmap* Bmp, cl::TPoint P, int State, int Mode, const Ts
 // State State of the border mask over the half-open R: corners at R's corners, sides and centre
 // (the centre only with Filling and DrawModeFillCentre) tiled or stretched between them. Borders
 // wider than R are squeezed so that they meet without overlap. Corners honour the key colour (and CI
-// with UpdateTransparent); sides and centre are opaque unless the mask has a transparency mask.
+// with UpdateTransparent); sides and centre are opaque unless the mask has a transparency mask. A
+// 32-bit picture without transparency mask paints its whole pixels, alpha too, onto a 32-bit Bmp.
 void PaintSkinRect(cl::TBitmap* Bmp, cl::TRect R, bool Filling, const CacheRef& CI, const TsMaskData& Mask, int State,
                    bool UpdateTransparent, int Unused = 0);
 // The border widths for an area Size wide (or high): each loses half the excess, the second one more

@@ -104,4 +104,10 @@ bool ReadPng(const std::filesystem::path& path, int channels, png::Pixels& out, 
   return MatchesGolden(object->View(), name, alpha);
 }
 
+std::string SaveTestPicture(const win::gdi::PixelView& view, const std::string& name) {
+  const std::filesystem::path path = std::filesystem::path(VESP_TEST_OUTPUT_DIR) / name;
+  EXPECT_TRUE(png::WriteFile(path, FromView(view, GoldenAlpha::Ignore))) << "cannot write " << path;
+  return path.string();
+}
+
 }  // namespace vesp::test

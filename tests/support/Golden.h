@@ -2,6 +2,8 @@
 // Golden pictures: a pixel view or bitmap compared exactly with a PNG under tests/golden/.
 // On a mismatch the actual picture is written under <build dir>/golden-actual/ with the same name.
 // With VESP_UPDATE_GOLDEN=1 in the environment the golden file is (re)written instead, on purpose only.
+// Pictures that are looked at rather than compared (screenshots of end-to-end tests) go to
+// <build dir>/test-output/.
 #include "platform/Types.h"
 #include "platform/gdi/PixelView.h"
 
@@ -21,5 +23,8 @@ enum class GoldenAlpha {
                                          GoldenAlpha alpha = GoldenAlpha::Ignore);
 ::testing::AssertionResult MatchesGolden(win::HBITMAP bitmap, const std::string& name,
                                          GoldenAlpha alpha = GoldenAlpha::Ignore);
+
+// Writes the picture (red, green, blue) to <build dir>/test-output/`name` and returns that path.
+std::string SaveTestPicture(const win::gdi::PixelView& view, const std::string& name);
 
 }  // namespace vesp::test

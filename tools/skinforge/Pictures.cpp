@@ -260,18 +260,20 @@ void Gauge(Layer& l, int, const Palette& P) {
   l.VerticalGradient(0, l.Height(), P["accent-hot"], P["accent"]);
 }
 
-// A soft halo outside a rounded rectangle inset by a third of the picture: strongest at the
-// rectangle's edge, gone at the picture's edge, nothing inside (the control shows through).
+// A soft halo outside a rectangle inset by a third of the picture: strongest at the rectangle's
+// edge, gone at the picture's edge, nothing inside (the control shows through). The halo rounds
+// itself at the corners; the rectangle's own corners stay square, so the sides and the centre are
+// the same all along and tile without seams when the picture is stretched over a control.
 Draw Glow(const char* colour) {
   return [colour](Layer& l, int, const Palette& P) {
-    const double inset = std::min(l.Width(), l.Height()) / 3.0, radius = 5;
+    const double inset = std::min(l.Width(), l.Height()) / 3.0;
     const FRect r{inset, inset, l.Width() - inset, l.Height() - inset};
     for (int y = 0; y < l.Height(); ++y)
       for (int x = 0; x < l.Width(); ++x) {
         const double px = x + 0.5, py = y + 0.5;
-        const double cx = std::clamp(px, r.Left + radius, r.Right - radius);
-        const double cy = std::clamp(py, r.Top + radius, r.Bottom - radius);
-        const double d = std::hypot(px - cx, py - cy) - radius;  // outside the rounded rectangle
+        const double cx = std::clamp(px, r.Left, r.Right);
+        const double cy = std::clamp(py, r.Top, r.Bottom);
+        const double d = std::hypot(px - cx, py - cy);  // outside the rectangle
         const double t = std::clamp(1 - d / inset, 0.0, 1.0);
         l.Set(x, y, P[colour], d <= 0 ? 0 : static_cast<int>(std::lround(150 * t * t)));
       }

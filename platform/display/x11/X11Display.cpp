@@ -134,6 +134,7 @@ void X11Display::MakeWindow(HWND hwnd, Entry& entry, DWORD exStyle) {
   options.layered = (exStyle & WS_EX_LAYERED) != 0;
   options.toolWindow = (exStyle & WS_EX_TOOLWINDOW) != 0;
   options.topmost = (exStyle & WS_EX_TOPMOST) != 0;
+  options.clickThrough = IsClickThroughStyle(exStyle);
   options.className = WideToUtf8(className);
   options.title = TextOf(hwnd);
   entry.window.reset();
@@ -172,6 +173,7 @@ void X11Display::PresentLayered(HWND hwnd, const Surface& picture) {
     MakeWindow(hwnd, *entry, static_cast<DWORD>(GetWindowLongW(hwnd, GWL_EXSTYLE)));
     if (shown) ShowSurface(hwnd, true);
   }
+  entry->window->SetClickThrough(IsClickThroughStyle(static_cast<DWORD>(GetWindowLongW(hwnd, GWL_EXSTYLE))));
   entry->picture = picture;
   // Shown at once: a hidden window takes the chance to see what lies beneath it.
   entry->window->PresentLayered(x11::PixelView::Of(*entry->picture));

@@ -96,6 +96,7 @@ XTopLevelWindow::XTopLevelWindow(XConnection& connection, const XTopLevelOptions
   if (options.toolWindow) SetToolWindow(connection, m_window);
   if (options.topmost) SetKeepAbove(connection, m_window, true, false);
   m_presenter = std::make_unique<XPresenter>(connection, m_window, m_visual.visual, m_visual.depth);
+  SetClickThrough(options.clickThrough);
 }
 
 XTopLevelWindow::~XTopLevelWindow() {
@@ -140,9 +141,23 @@ void XTopLevelWindow::SetTopmost(bool topmost) {
   XFlush(m_connection.Get());
 }
 
-void XTopLevelWindow::SetShape(std::span<const RECT> rects) { SetWindowShape(m_connection, m_window, rects); }
+// A new shape sets the input shape too; a click-through window keeps its empty one.
+void XTopLevelWindow::SetShape(std::span<const RECT> rects) {
+  SetWindowShape(m_connection, m_window, rects);
+  if (m_clickThrough) SetInputThrough(m_connection, m_window, true);
+}
 
-void XTopLevelWindow::ClearShape() { ClearWindowShape(m_connection, m_window); }
+void XTopLevelWindow::ClearShape() {
+  ClearWindowShape(m_connection, m_window);
+  if (m_clickThrough) SetInputThrough(m_connection, m_window, true);
+}
+
+void XTopLevelWindow::SetClickThrough(bool through) {
+  if (through == m_clickThrough) return;
+  m_clickThrough = through;
+  SetInputThrough(m_connection, m_window, through);
+  XFlush(m_connection.Get());
+}
 
 void XTopLevelWindow::Present(const PixelView& view, std::span<const RECT> damaged) {
   m_presenter->Present(view, damaged);

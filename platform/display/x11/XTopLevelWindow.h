@@ -24,6 +24,7 @@ struct XTopLevelOptions {
   bool layered = false;           // per-pixel alpha through the ARGB visual when there is one
   bool toolWindow = false;
   bool topmost = false;
+  bool clickThrough = false;      // clicks fall through to what lies below (glows)
   std::string className;          // the window class; other processes find the window by it
   std::u16string title;
 };
@@ -46,6 +47,7 @@ class XTopLevelWindow {
   void SetTopmost(bool topmost);
   void SetShape(std::span<const RECT> rects);
   void ClearShape();
+  void SetClickThrough(bool through);
   // Sends the damaged parts of an opaque surface.
   void Present(const PixelView& view, std::span<const RECT> damaged);
   // Shows a premultiplied BGRA picture as the whole window. With a compositing manager the alpha
@@ -66,6 +68,7 @@ class XTopLevelWindow {
   Window m_window = 0;
   bool m_overrideRedirect;
   bool m_mapped = false;
+  bool m_clickThrough = false;
   RECT m_bounds;
   std::unique_ptr<XPresenter> m_presenter;
   std::vector<std::uint8_t> m_beneath;  // BGRX of the screen under a layered window without compositor

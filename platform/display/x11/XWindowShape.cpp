@@ -31,4 +31,10 @@ void ClearWindowShape(XConnection& connection, Window window) {
   }
 }
 
+void SetInputThrough(XConnection& connection, Window window, bool through) {
+  if (!connection.HasShape()) return;
+  if (through) XShapeCombineRectangles(connection.Get(), window, ShapeInput, 0, 0, nullptr, 0, ShapeSet, Unsorted);
+  else XShapeCombineMask(connection.Get(), window, ShapeInput, 0, 0, None, ShapeSet);
+}
+
 }  // namespace win::x11

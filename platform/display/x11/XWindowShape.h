@@ -13,5 +13,8 @@ class XConnection;
 
 void SetWindowShape(XConnection& connection, Window window, std::span<const RECT> rects);
 void ClearWindowShape(XConnection& connection, Window window);
+// An empty input shape lets every click fall through to what lies below; false gives the window its
+// input back (as far as its bounding shape reaches).
+void SetInputThrough(XConnection& connection, Window window, bool through);
 
 }  // namespace win::x11

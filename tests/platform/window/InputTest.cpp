@@ -196,6 +196,34 @@ TEST_F(Input, TransparentHitsPassTheMouseToTheWindowBelowAndCaptureTakesEverythi
   EXPECT_FALSE(log.Last(glass, WM_NCHITTEST).has_value()) << "the capture window is not asked";
 }
 
+TEST_F(Input, OnlyALayeredWindowWithTheTransparentStyleLetsTheMouseThroughUnasked) {
+  const HWND below = MakeTop(WS_POPUP | WS_VISIBLE, {0, 0, 300, 300});
+  const struct {
+    const char* name;
+    DWORD exStyle;
+    bool clickThrough;
+  } cases[] = {
+      {"layered and transparent", WS_EX_LAYERED | WS_EX_TRANSPARENT | WS_EX_TOOLWINDOW, true},
+      {"layered only", WS_EX_LAYERED, false},
+      {"transparent only", WS_EX_TRANSPARENT, false},
+  };
+  for (const auto& c : cases) {
+    const HWND over = MakeTop(WS_POPUP | WS_VISIBLE, {20, 20, 120, 120}, c.exStyle);
+    log.Clear();
+    screen->MoveMouse(50, 50);
+    screen->Click(Button::Left, 50, 50);
+    Pump();
+    const HWND hit = c.clickThrough ? below : over;
+    const HWND missed = c.clickThrough ? over : below;
+    EXPECT_EQ(WindowFromPoint({50, 50}), hit) << c.name;
+    EXPECT_TRUE(log.Last(hit, WM_LBUTTONUP).has_value()) << c.name;
+    EXPECT_FALSE(log.Last(missed, WM_LBUTTONDOWN).has_value()) << c.name;
+    EXPECT_EQ(log.Last(over, WM_NCHITTEST).has_value(), !c.clickThrough) << c.name << ": never asked when it lets through";
+    EXPECT_EQ(WindowFromPoint({150, 150}), below) << c.name;
+    DestroyWindow(over);
+  }
+}
+
 TEST_F(Input, TrackMouseEventPostsOneLeave) {
   const HWND a = MakeTop(WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
   const HWND b = MakeTop(WS_POPUP | WS_VISIBLE, {200, 0, 300, 100});

@@ -8,6 +8,9 @@
 #include "skin/data/sSkinManager.h"
 #include "skin/forms/SkinHook.h"
 #include "skin/forms/sSkinMenus.h"
+#include "platform/gdi/LayeredWindows.h"
+#include "skin/paint/GlowEffect.h"
+#include "skin/paint/LayeredWindows.h"
 #include "skin/paint/ManagerLink.h"
 #include "skin/paint/SkinnedForms.h"
 #include "tests/skin/SkinCommandLog.h"
@@ -157,6 +160,31 @@ TEST_F(SkinManager, RemovalDropsTheSkinAndTheHookAndRefillsTheIndexes) {
   EXPECT_EQ(manager->Skin().ConstData.IndexGLOBALINFO, -1);
   EXPECT_FALSE(SkinHookInstalled());
   EXPECT_FALSE(win::wm::HasHooks(win::WH_CBT));
+}
+
+TEST_F(SkinManager, EverySkinChangeTakesTheGlowsAway) {
+  MakeForms();
+  form->Show();
+  Pump();
+  TsSkinManager* manager = form->Manager;
+  win::gdi::RegisterUser32Procs();
+  InitLayeredWindows();
+  const win::ScopeGuard unbind([] { DoneLayeredWindows(); });
+  const struct {
+    const char* name;
+    std::function<void()> act;
+  } cases[] = {
+      {"a new skin", [&] { manager->SetSkinName("Pulsar"); }},
+      {"the skin removed", [&] { manager->SetActive(false); }},
+  };
+  for (const auto& c : cases) {
+    const TGlowHandle glow = ShowGlow({40, 40, 120, 70}, {0, 0, 80, 30}, "BUTTON", manager, nullptr, 255, 4, "GLOW");
+    ASSERT_FALSE(glow.Empty()) << c.name;
+    const win::HWND wnd = FindGlow(glow)->GlowForm->Handle();
+    c.act();
+    EXPECT_FALSE(win::IsWindow(wnd)) << c.name;
+    EXPECT_EQ(FindGlow(glow), nullptr) << c.name;
+  }
 }
 
 // A removal from the name setter (no skin of that name and none stored) or from taking the default

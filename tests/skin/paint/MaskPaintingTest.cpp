@@ -166,6 +166,34 @@ TEST_F(NineSlicePainting, DrawModeBitsAndDegenerateMasks) {
   }
 }
 
+TEST_F(NineSlicePainting, APictureWithAlphaPaintsWholePixelsOntoThirtyTwoBits) {
+  // The images as a 32-bit picture of the mask's own, each pixel's alpha telling where it came from.
+  const auto alphaOf = [](int x, int y) { return static_cast<cl::TColor>(((x * 7 + y * 3) & 0xFF) << 24); };
+  mask.Bmp = std::shared_ptr<cl::TBitmap>(Make32(1 + 3 * kW, 2 + kH, [&](int x, int y) {
+    return PixelAt(*s_master, x, y) | alphaOf(x, y);
+  }).release());
+  const cl::TRect r{2, 3, 41, 33};
+  auto bmp = Make32(44, 36, [](int, int) { return cl::TColor{0}; });
+  PaintSkinRect(bmp.get(), r, true, EmptyCacheRef, mask, 1, false);
+  for (int y = 0; y < 36; ++y)
+    for (int x = 0; x < 44; ++x) {
+      const bool in = x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+      cl::TColor want = 0;
+      if (in) {
+        // Where the tiled pixel came from in the picture: the one with that colour in image 1.
+        const cl::TColor colour = Tiled(1, r, 3, 2, 4, 3, x, y);
+        for (int sy = 2; sy < 2 + kH; ++sy)
+          for (int sx = 1 + kW; sx < 1 + 2 * kW; ++sx)
+            if (PixelAt(*s_master, sx, sy) == colour) want = colour | alphaOf(sx, sy);
+      }
+      ASSERT_EQ(PixelAt(*bmp, x, y), want) << x << "," << y;
+    }
+  // A 32-bit picture never paints onto 24 bits.
+  auto plain = Make24(44, 36, [](int, int) { return kPaper; });
+  PaintSkinRect(plain.get(), r, true, EmptyCacheRef, mask, 1, false);
+  EXPECT_EQ(PixelAt(*plain, 10, 10), kPaper);
+}
+
 TEST_F(NineSlicePainting, KeyPixelsOfCornersShowTheParent) {
   // The top-left pixel of image 0 becomes the key colour.
   std::uint8_t* first = static_cast<std::uint8_t*>(s_master->ScanLine(2)) + 3;

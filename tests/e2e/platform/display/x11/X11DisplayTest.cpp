@@ -8,8 +8,10 @@
 
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/shape.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/display/x11/XWindowDirectory.h"
@@ -250,6 +252,48 @@ TEST_F(X11DisplayTest, LayeredWindowsBlendOverWhatLiesBeneathAndLetTheTransparen
            GetGValue(blended) <= 0x80 && GetBValue(blended) == 0;
   })) << "half red over green";
   EXPECT_EQ(ScreenPixel(412, 115), RGB(0, 0xFF, 0)) << "the clear half shows the window beneath";
+  XDestroyWindow(X().Get(), beneath);
+}
+
+TEST_F(X11DisplayTest, ALayeredTransparentWindowIsAnUnmanagedArgbWindowThatClicksFallThrough) {
+  const Window beneath = OtherClientWindow({500, 100, 560, 160}, 0x0000FF);
+  XSelectInput(X().Get(), beneath, ButtonPressMask);
+  m_hwnd = CreateWindowExW(0, u"E2eProbe", u"glow", WS_POPUP, 510, 110, 20, 20, nullptr, nullptr, nullptr, nullptr);
+  // As the glows do it: the styles first, then the picture.
+  SetWindowLongW(m_hwnd, GWL_EXSTYLE, WS_EX_LAYERED | WS_EX_TOOLWINDOW | WS_EX_TRANSPARENT);
+  BITMAPINFO info{};
+  info.bmiHeader.biWidth = 20;
+  info.bmiHeader.biHeight = -20;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  const HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  std::fill_n(static_cast<std::uint32_t*>(bits), 20 * 20, 0xFFFF0000u);  // opaque red everywhere
+  const HDC source = CreateCompatibleDC(nullptr);
+  SelectObject(source, bitmap);
+  SIZE size{20, 20};
+  BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+  ASSERT_TRUE(UpdateLayeredWindow(m_hwnd, nullptr, nullptr, &size, source, nullptr, 0, &blend, ULW_ALPHA));
+  DeleteDC(source);
+  DeleteObject(bitmap);
+  ShowWindow(m_hwnd, SW_SHOWNOACTIVATE);
+  ASSERT_TRUE(WaitMapped(XWindow()));
+  ASSERT_TRUE(ScreenShows(520, 120, RGB(255, 0, 0))) << "the window is on the screen above the other one";
+
+  XWindowAttributes attributes{};
+  ASSERT_TRUE(XGetWindowAttributes(X().Get(), XWindow(), &attributes));
+  EXPECT_TRUE(attributes.override_redirect);
+  EXPECT_EQ(attributes.depth, 32) << "an ARGB visual";
+  int count = -1, ordering = 0;
+  XRectangle* input = XShapeGetRectangles(X().Get(), XWindow(), ShapeInput, &count, &ordering);
+  if (input) XFree(input);
+  EXPECT_EQ(count, 0) << "an empty input shape";
+
+  XTestFakeMotionEvent(X().Get(), X().Screen(), 520, 120, CurrentTime);
+  XTestFakeButtonEvent(X().Get(), 1, True, CurrentTime);
+  XTestFakeButtonEvent(X().Get(), 1, False, CurrentTime);
+  XSync(X().Get(), False);
+  EXPECT_TRUE(WaitFor([&](const XEvent& e) { return e.type == ButtonPress && e.xbutton.window == beneath; }))
+      << "the click reached the window beneath";
   XDestroyWindow(X().Get(), beneath);
 }
 

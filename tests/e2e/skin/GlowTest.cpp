@@ -1,0 +1,145 @@
+// A glow of the program's own skin on a real X server: its soft edge over another client's window,
+// seen in a screenshot (written to the test output), and clicks that fall through it.
+// gtest before Xlib: Xlib's macros (None, Bool) would break gtest's headers.
+#include <gtest/gtest.h>
+
+#include "classlib/forms/Form.h"
+#include "classlib/forms/FormsUnit.h"
+#include "platform/Api.h"
+#include "platform/display/x11/X11Display.h"
+#include "platform/gdi/LayeredWindows.h"
+#include "skin/data/LoadedSkin.h"
+#include "skin/data/PulsarSkin.h"
+#include "skin/data/SkinSources.h"
+#include "skin/data/StoredSkins.h"
+#include "skin/paint/GlowEffect.h"
+#include "skin/paint/LayeredWindows.h"
+#include "skin/paint/ManagerLink.h"
+
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+
+#include "tests/e2e/support/PumpUntil.h"
+#include "tests/e2e/support/XDisplayTest.h"
+#include "tests/support/Golden.h"
+
+namespace {
+
+using e2e::PumpUntil;
+
+struct NoNotices : skin::TsSkinNotices {
+  void Warning(const std::string& text) override { ADD_FAILURE() << text; }
+  void Message(const std::string& text) override { ADD_FAILURE() << text; }
+};
+
+class GlowTest : public e2e::XDisplayTest {
+ protected:
+  void SetUp() override {
+    e2e::XDisplayTest::SetUp();
+    if (IsSkipped()) return;
+    ASSERT_TRUE(win::UseX11Display(Session().Display().c_str()));
+    m_forms = std::make_unique<cl::TFormsUnit>();
+    skin::TsStoredSkins stored;
+    skin::AddPulsarSkin(stored);
+    skin::TsSkinRequest request;
+    request.SkinDirectory = "Z:\\no\\skins";
+    request.SkinName = skin::PulsarSkinName;
+    request.StoredSkins = &stored;
+    request.Manager = Manager();
+    NoNotices notices;
+    s_skin = std::move(skin::LoadSkin(request, notices).Skin);
+    ASSERT_TRUE(s_skin);
+    skin::SetManagerLink({[] { return Manager(); }, [](const skin::TsSkinManager*) {
+                            return static_cast<const skin::TsLoadedSkin*>(s_skin.get());
+                          },
+                          nullptr});
+    win::gdi::RegisterUser32Procs();
+    skin::InitLayeredWindows();
+  }
+  void TearDown() override {
+    skin::ClearGlows();
+    skin::DoneLayeredWindows();
+    skin::SetManagerLink({});
+    s_skin.reset();
+    m_forms.reset();
+    win::SetDisplayBackend(nullptr);  // before the session's server goes
+    e2e::XDisplayTest::TearDown();
+  }
+  static skin::TsSkinManager* Manager() { return reinterpret_cast<skin::TsSkinManager*>(&s_skin); }
+
+  static inline std::unique_ptr<skin::TsLoadedSkin> s_skin;
+  std::unique_ptr<cl::TFormsUnit> m_forms;
+};
+
+TEST_F(GlowTest, ASoftEdgeOverAnotherWindowThatClicksFallThrough) {
+  // Another client's window, plain grey, with a "control" on it at (220, 200), 80 x 30.
+  constexpr unsigned long kGrey = 0xA0A0A0;
+  const Window beneath = XCreateSimpleWindow(X().Get(), X().Root(), 150, 150, 250, 150, 0, 0, kGrey);
+  XSetWindowAttributes unmanaged{};
+  unmanaged.override_redirect = True;
+  XChangeWindowAttributes(X().Get(), beneath, CWOverrideRedirect, &unmanaged);
+  XSelectInput(X().Get(), beneath, ButtonPressMask);
+  XMapRaised(X().Get(), beneath);
+  ASSERT_TRUE(WaitMapped(beneath));
+
+  const cl::TRect control{220, 200, 300, 230};
+  const int index = s_skin->FindSectionIndex("BUTTON");
+  ASSERT_GE(index, 0);
+  const int margin = s_skin->gd[static_cast<std::size_t>(index)].GlowMargin;
+  const skin::TGlowHandle glow = skin::ShowGlow(control, {0, 0, 80, 30}, "BUTTON", nullptr, nullptr, 255, margin, "GLOW");
+  ASSERT_FALSE(glow.Empty());
+  const win::HWND wnd = skin::FindGlow(glow)->GlowForm->Handle();
+  ASSERT_TRUE(WaitMapped(win::CurrentX11Display()->XWindowOf(wnd)));
+  win::RECT r{};
+  win::GetWindowRect(wnd, &r);
+
+  const int middle = (control.top + control.bottom) / 2;
+  const win::COLORREF grey = win::RGB(0xA0, 0xA0, 0xA0);
+  auto screenAt = [&](int x, int y) {
+    const win::Surface one = Screenshot(x, y, 1, 1);
+    return win::RGB(one.pixels[2], one.pixels[1], one.pixels[0]);
+  };
+  // The server draws the picture a moment after the window is mapped.
+  ASSERT_TRUE(PumpUntil([&] { return screenAt(control.left - 2, middle) != grey; }, std::chrono::seconds(5)))
+      << "the glow reaches the screen";
+
+  const win::Surface shot = Screenshot(150, 150, 250, 150);
+  const std::string path = vesp::test::SaveTestPicture({const_cast<std::uint8_t*>(shot.pixels.data()), shot.width * 4,
+                                                        shot.width, shot.height, 32},
+                                                       "e2e/glow-over-window.png");
+  std::cout << "screenshot: " << path << "\n";
+  auto at = [&](int x, int y) {
+    const std::uint8_t* p = shot.Row(y - 150) + (x - 150) * 4;
+    return win::RGB(p[2], p[1], p[0]);
+  };
+  EXPECT_EQ(at(r.left, middle), grey) << "the glow fades out to nothing at its outer edge";
+  EXPECT_EQ(at(r.left - 1, middle), grey);
+  EXPECT_EQ(at((control.left + control.right) / 2, middle), grey) << "the control shows through the glow's centre";
+  // Towards the control the glow grows: each step inwards differs more from the window beneath.
+  auto distance = [&](int x) {
+    const win::COLORREF c = at(x, middle);
+    return std::abs(int(win::GetRValue(c)) - 0xA0) + std::abs(int(win::GetGValue(c)) - 0xA0) +
+           std::abs(int(win::GetBValue(c)) - 0xA0);
+  };
+  EXPECT_GT(distance(control.left - 2), distance(control.left - 6));
+  EXPECT_GT(distance(control.left - 6), 0);
+
+  XTestFakeMotionEvent(X().Get(), X().Screen(), control.left - 2, middle, CurrentTime);
+  XTestFakeButtonEvent(X().Get(), 1, True, CurrentTime);
+  XTestFakeButtonEvent(X().Get(), 1, False, CurrentTime);
+  XSync(X().Get(), False);
+  EXPECT_TRUE(WaitFor([&](const XEvent& e) { return e.type == ButtonPress && e.xbutton.window == beneath; }))
+      << "the click on the glow reached the window beneath";
+
+  skin::HideGlow(glow);
+  EXPECT_TRUE(PumpUntil([&] {
+    return screenAt(control.left - 2, middle) == grey;
+  })) << "hidden, the glow leaves the screen";
+  XDestroyWindow(X().Get(), beneath);
+}
+
+}  // namespace
