@@ -1,11 +1,11 @@
 #include "classlib/graphics/Font.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 #include "classlib/TypInfo.h"
 #include "platform/gdi/text/Text.h"
+#include "platform/system/MulDiv.h"
 
 namespace cl {
 namespace {
@@ -16,11 +16,6 @@ const bool g_published = (PublishProperties(TFont::StaticClass(),
                                              SetProperty("Style", &TFont::Style, &TFont::SetStyle,
                                                          {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"})}),
                           true);
-
-// a * b / c rounded half away from zero, as point sizes and pixel heights convert.
-int MulDiv(int a, int b, int c) {
-  return static_cast<int>(std::lround(static_cast<double>(a) * b / c));
-}
 
 Byte PitchBits(TFontPitch pitch) {
   switch (pitch) {
@@ -120,9 +115,9 @@ void TFont::SetHeight(int height) {
   HandleChanged();
 }
 
-int TFont::Size() const { return -MulDiv(m_height, 72, m_pixelsPerInch); }
+int TFont::Size() const { return -win::MulDiv(m_height, 72, m_pixelsPerInch); }
 
-void TFont::SetSize(int size) { SetHeight(-MulDiv(size, m_pixelsPerInch, 72)); }
+void TFont::SetSize(int size) { SetHeight(-win::MulDiv(size, m_pixelsPerInch, 72)); }
 
 void TFont::SetColor(TColor color) {
   if (color == m_color) return;

@@ -1,5 +1,6 @@
 #include "platform/controls/ScrollBarLayout.h"
 
+#include "platform/system/MulDiv.h"
 #include "platform/window/Metrics.h"
 
 #include <algorithm>
@@ -9,14 +10,6 @@ namespace win::controls {
 namespace {
 
 constexpr int kMinThumb = 8;
-
-// a * b / c rounded to the nearest integer; -1 for a zero divisor.
-std::int64_t MulDiv(std::int64_t a, std::int64_t b, std::int64_t c) {
-  if (c == 0) return -1;
-  std::int64_t n = a * b;
-  if (c < 0) n = -n, c = -c;
-  return n >= 0 ? (n + c / 2) / c : -((-n + c / 2) / c);
-}
 
 }  // namespace
 
@@ -46,11 +39,11 @@ ScrollBarLayout LayoutScrollBar(const RECT& bar, bool vertical, const ScrollBarS
   const int track = layout.trackEnd - layout.trackStart;
   if (!enabled || state.Idle() || (state.disabledArrows & 3) == 3) return layout;
   const std::int64_t range = static_cast<std::int64_t>(state.max) - state.min + 1;
-  const int thumb = state.page ? static_cast<int>(std::max<std::int64_t>(MulDiv(state.page, track, range), kMinThumb))
+  const int thumb = state.page ? static_cast<int>(std::max<std::int64_t>(sys::MulDiv64(state.page, track, range), kMinThumb))
                                : GetSystemMetrics(vertical ? SM_CYVTHUMB : SM_CXHTHUMB);
   if (thumb > track) return layout;
   const int offset = static_cast<int>(std::clamp<std::int64_t>(
-      MulDiv(static_cast<std::int64_t>(state.pos) - state.min, track - thumb,
+      sys::MulDiv64(static_cast<std::int64_t>(state.pos) - state.min, track - thumb,
              static_cast<std::int64_t>(state.MaxPos()) - state.min),
       0, track - thumb));
   layout.hasThumb = true;
@@ -83,7 +76,7 @@ int PositionAtThumb(const ScrollBarLayout& layout, const ScrollBarState& state) 
   if (!layout.hasThumb) return state.pos;
   const int free = (layout.trackEnd - layout.trackStart) - (layout.thumbEnd - layout.thumbStart);
   if (free <= 0) return state.min;
-  const std::int64_t pos = state.min + MulDiv(layout.thumbStart - layout.trackStart,
+  const std::int64_t pos = state.min + sys::MulDiv64(layout.thumbStart - layout.trackStart,
                                               static_cast<std::int64_t>(state.MaxPos()) - state.min, free);
   return static_cast<int>(std::clamp<std::int64_t>(pos, state.min, state.MaxPos()));
 }

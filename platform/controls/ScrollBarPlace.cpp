@@ -27,8 +27,13 @@ std::optional<ScrollBarPlace> PlaceWindowBar(const wm::Window& w, int bar) {
   RECT parentRect;
   if (vertical) {
     const int width = GetSystemMetrics(SM_CXVSCROLL);
-    if (w.window.right - inner.right < c.right + width) return std::nullopt;
-    parentRect = {c.right, c.top, c.right + width, c.bottom};
+    if (w.exStyle & WS_EX_LEFTSCROLLBAR) {
+      if (w.window.left + inner.left > c.left - width) return std::nullopt;
+      parentRect = {c.left - width, c.top, c.left, c.bottom};
+    } else {
+      if (w.window.right - inner.right < c.right + width) return std::nullopt;
+      parentRect = {c.right, c.top, c.right + width, c.bottom};
+    }
   } else {
     const int height = GetSystemMetrics(SM_CYHSCROLL);
     if (w.window.bottom - inner.bottom < c.bottom + height) return std::nullopt;

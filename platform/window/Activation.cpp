@@ -181,6 +181,9 @@ BOOL EnableWindow(HWND hwnd, BOOL enable) {
     if (!(w = wm::Find(hwnd))) return wasDisabled;
     w->style |= WS_DISABLED;
     if (wm::InSubtree(hwnd, GetFocus())) SetFocus(nullptr);
+    // A disabled window cannot hold the mouse, nor can its children: a modal box that disables its
+    // owner ends a press that a child of the owner had under way.
+    if (wm::InSubtree(hwnd, GetCapture())) ReleaseCapture();
     wm::Send(hwnd, WM_ENABLE, FALSE, 0);
   }
   return wasDisabled;

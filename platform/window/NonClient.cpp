@@ -46,7 +46,10 @@ RECT DefaultClientRect(const Window& w, const RECT& windowRect) {
   if (w.style & WS_MINIMIZE) return {windowRect.left, windowRect.top, windowRect.left, windowRect.top};
   const RECT in = NonClientInsets(w.style, w.exStyle, HasMenuBar(w));
   RECT c{windowRect.left + in.left, windowRect.top + in.top, windowRect.right - in.right, windowRect.bottom - in.bottom};
-  if ((w.style & WS_VSCROLL) && c.right - c.left >= GetSystemMetrics(SM_CXVSCROLL)) c.right -= GetSystemMetrics(SM_CXVSCROLL);
+  if ((w.style & WS_VSCROLL) && c.right - c.left >= GetSystemMetrics(SM_CXVSCROLL)) {
+    if (w.exStyle & WS_EX_LEFTSCROLLBAR) c.left += GetSystemMetrics(SM_CXVSCROLL);
+    else c.right -= GetSystemMetrics(SM_CXVSCROLL);
+  }
   if ((w.style & WS_HSCROLL) && c.bottom - c.top > GetSystemMetrics(SM_CYHSCROLL)) c.bottom -= GetSystemMetrics(SM_CYHSCROLL);
   if (c.right < c.left) c.right = c.left;
   if (c.bottom < c.top) c.bottom = c.top;
@@ -125,13 +128,15 @@ LRESULT DefaultHitTest(const Window& w, POINT screen) {
     if (p.y < y) return HTMENU;
   }
   const RECT client = ScreenClientRect(w);
-  const bool rightOfClient = screen.x >= client.right, belowClient = screen.y >= client.bottom;
+  // The vertical bar's side of the client area (the left one with WS_EX_LEFTSCROLLBAR).
+  const bool besideClient = (w.exStyle & WS_EX_LEFTSCROLLBAR) ? screen.x < client.left : screen.x >= client.right;
+  const bool belowClient = screen.y >= client.bottom;
   const RECT in = NonClientInsets(w.style, w.exStyle, HasMenuBar(w));
   const bool insideEdges = p.x >= in.left && p.x < width - in.right && p.y >= in.top && p.y < height - in.bottom;
   if (insideEdges) {
-    if ((w.style & WS_VSCROLL) && rightOfClient && !belowClient) return HTVSCROLL;
-    if ((w.style & WS_HSCROLL) && belowClient && !rightOfClient) return HTHSCROLL;
-    if (rightOfClient && belowClient) return (w.style & WS_THICKFRAME) ? HTSIZE : HTNOWHERE;
+    if ((w.style & WS_VSCROLL) && besideClient && !belowClient) return HTVSCROLL;
+    if ((w.style & WS_HSCROLL) && belowClient && !besideClient) return HTHSCROLL;
+    if (besideClient && belowClient) return (w.style & WS_THICKFRAME) ? HTSIZE : HTNOWHERE;
   }
   return HTBORDER;
 }

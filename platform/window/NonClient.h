@@ -1,6 +1,7 @@
 #pragma once
-// The default non-client layout: frames, caption, menu bar, edges and scroll bars, all from the
-// metrics table and the styles as they are when asked.
+// The default non-client layout: frames, caption, menu bar, edges and scroll bars (the vertical one
+// left of the client area with WS_EX_LEFTSCROLLBAR), all from the metrics table and the styles as
+// they are when asked.
 #include "platform/Types.h"
 
 namespace win::wm {

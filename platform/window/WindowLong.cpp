@@ -1,6 +1,7 @@
 #include "platform/window/WindowLong.h"
 
 #include "platform/display/DisplayBackend.h"
+#include "platform/system/LastError.h"
 #include "platform/window/AnsiText.h"
 #include "platform/window/Messages.h"
 #include "platform/window/ProcCall.h"
@@ -125,18 +126,28 @@ LONG_PTR GetWindowLongPtrA(HWND hwnd, int index) { return wm::GetLong(hwnd, inde
 LONG_PTR GetWindowLongPtrW(HWND hwnd, int index) { return wm::GetLong(hwnd, index, true); }
 LONG_PTR SetWindowLongPtrA(HWND hwnd, int index, LONG_PTR value) { return wm::SetLong(hwnd, index, value, false); }
 LONG_PTR SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR value) { return wm::SetLong(hwnd, index, value, true); }
-LONG GetWindowLongA(HWND hwnd, int index) { return static_cast<LONG>(wm::GetLong(hwnd, index, false)); }
-LONG GetWindowLongW(HWND hwnd, int index) { return static_cast<LONG>(wm::GetLong(hwnd, index, true)); }
+namespace {
 
-// Styles are unsigned bits: widen without sign extension.
-LONG SetWindowLongA(HWND hwnd, int index, LONG value) {
-  const bool bits = index == GWL_STYLE || index == GWL_EXSTYLE;
-  return static_cast<LONG>(wm::SetLong(hwnd, index, bits ? static_cast<LONG_PTR>(static_cast<DWORD>(value)) : value, false));
+// Pointers do not fit the 32-bit forms: those indexes are refused rather than cut short.
+bool PointerIndex(int index) {
+  if (index != GWL_WNDPROC && index != GWL_HINSTANCE && index != GWL_HWNDPARENT) return false;
+  SetLastError(ERROR_INVALID_INDEX);
+  return true;
 }
-LONG SetWindowLongW(HWND hwnd, int index, LONG value) {
+
+LONG SetLong32(HWND hwnd, int index, LONG value, bool unicode) {
+  if (PointerIndex(index)) return 0;
+  // Styles are unsigned bits: widen without sign extension.
   const bool bits = index == GWL_STYLE || index == GWL_EXSTYLE;
-  return static_cast<LONG>(wm::SetLong(hwnd, index, bits ? static_cast<LONG_PTR>(static_cast<DWORD>(value)) : value, true));
+  return static_cast<LONG>(wm::SetLong(hwnd, index, bits ? static_cast<LONG_PTR>(static_cast<DWORD>(value)) : value, unicode));
 }
+
+}  // namespace
+
+LONG GetWindowLongA(HWND hwnd, int index) { return PointerIndex(index) ? 0 : static_cast<LONG>(wm::GetLong(hwnd, index, false)); }
+LONG GetWindowLongW(HWND hwnd, int index) { return PointerIndex(index) ? 0 : static_cast<LONG>(wm::GetLong(hwnd, index, true)); }
+LONG SetWindowLongA(HWND hwnd, int index, LONG value) { return SetLong32(hwnd, index, value, false); }
+LONG SetWindowLongW(HWND hwnd, int index, LONG value) { return SetLong32(hwnd, index, value, true); }
 
 BOOL SetPropA(HWND hwnd, LPCSTR name, HANDLE value) { return wm::SetProp(hwnd, name, value, false); }
 BOOL SetPropW(HWND hwnd, LPCWSTR name, HANDLE value) { return wm::SetProp(hwnd, name, value, true); }

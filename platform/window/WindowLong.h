@@ -11,7 +11,8 @@ LONG_PTR GetWindowLongPtrA(HWND hwnd, int index);
 LONG_PTR GetWindowLongPtrW(HWND hwnd, int index);
 LONG_PTR SetWindowLongPtrA(HWND hwnd, int index, LONG_PTR value);
 LONG_PTR SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR value);
-// 32-bit forms for styles, ids and extra words; procedures need the pointer-sized forms.
+// 32-bit forms for styles, ids and extra words. GWL_WNDPROC, GWL_HINSTANCE and GWL_HWNDPARENT hold
+// pointers: these forms refuse them (0, ERROR_INVALID_INDEX) and leave the window as it was.
 LONG GetWindowLongA(HWND hwnd, int index);
 LONG GetWindowLongW(HWND hwnd, int index);
 LONG SetWindowLongA(HWND hwnd, int index, LONG value);

@@ -106,6 +106,27 @@ TEST_F(ScrollInfoTest, ShowScrollBarChangesStyleAndClientArea) {
   EXPECT_EQ(GetWindowLongW(parent, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL), static_cast<LONG>(WS_VSCROLL));
 }
 
+TEST_F(ScrollInfoTest, WsExLeftScrollBarPutsTheVerticalBarLeftOfTheClientArea) {
+  const int width = GetSystemMetrics(SM_CXVSCROLL);
+  for (const DWORD exStyle : {DWORD{0}, WS_EX_LEFTSCROLLBAR}) {
+    const bool left = exStyle != 0;
+    const HWND hwnd = MakeTop(WS_POPUP | WS_VISIBLE | WS_VSCROLL, {600, 100, 800, 300}, exStyle);
+    POINT origin{0, 0};
+    ClientToScreen(hwnd, &origin);
+    RECT client;
+    GetClientRect(hwnd, &client);
+    EXPECT_EQ(origin.x, left ? 600 + width : 600);
+    EXPECT_EQ(client.right, 200 - width);
+    SCROLLBARINFO sbi;
+    ASSERT_TRUE(GetScrollBarInfo(hwnd, OBJID_VSCROLL, &sbi));
+    EXPECT_EQ(sbi.rcScrollBar.left, left ? 600 : 800 - width);
+    EXPECT_EQ(sbi.rcScrollBar.right - sbi.rcScrollBar.left, width);
+    const int barX = sbi.rcScrollBar.left + width / 2, otherSide = left ? 800 - width / 2 : 600 + width / 2;
+    EXPECT_EQ(SendMessageW(hwnd, WM_NCHITTEST, 0, MAKELPARAM(barX, 200)), HTVSCROLL) << "left " << left;
+    EXPECT_EQ(SendMessageW(hwnd, WM_NCHITTEST, 0, MAKELPARAM(otherSide, 200)), HTCLIENT) << "left " << left;
+  }
+}
+
 TEST_F(ScrollInfoTest, WindowBarsComeAndGoWithTheirRange) {
   SCROLLINFO info;
   info.fMask = SIF_RANGE | SIF_PAGE;

@@ -1,5 +1,8 @@
 #include "tests/platform/window/MessageLog.h"
 
+#include <functional>
+#include <optional>
+
 namespace win::test {
 namespace {
 
@@ -54,6 +57,52 @@ TEST_F(Input, FocusAndCapture) {
   EXPECT_EQ(GetFocus(), top) << "focus goes back to the parent of a destroyed child";
 }
 
+// Every way a press can lose the mouse tells the window that held it, which is how a press that
+// repeats on a timer knows to stop. The capture sits on a child of the top-level window.
+TEST_F(Input, CaptureTakenAwayIsAlwaysAnnounced) {
+  enum Who { kTop, kChild, kOther };
+  struct Case {
+    const char* name;
+    std::function<void(HWND top, HWND child, HWND other)> act;
+    std::vector<std::pair<Who, UINT>> want;  // capture, cancel, enable and destroy messages in order
+    std::optional<Who> newCapture;
+    std::optional<Who> announcedSuccessor;  // lParam of the child's WM_CAPTURECHANGED
+  };
+  const Case cases[] = {
+      {"AnotherWindowTakesIt", [](HWND, HWND, HWND other) { SetCapture(other); },
+       {{kChild, WM_CAPTURECHANGED}}, kOther, kOther},
+      {"Released", [](HWND, HWND, HWND) { ReleaseCapture(); }, {{kChild, WM_CAPTURECHANGED}}, std::nullopt, std::nullopt},
+      {"CancelMode", [](HWND, HWND child, HWND) { SendMessageW(child, WM_CANCELMODE, 0, 0); },
+       {{kChild, WM_CANCELMODE}, {kChild, WM_CAPTURECHANGED}}, std::nullopt, std::nullopt},
+      {"ModalBoxDisablesTheOwner", [](HWND top, HWND, HWND) { EnableWindow(top, FALSE); },
+       {{kTop, WM_CANCELMODE}, {kChild, WM_CAPTURECHANGED}, {kTop, WM_ENABLE}}, std::nullopt, std::nullopt},
+      {"Destroyed", [](HWND, HWND child, HWND) { DestroyWindow(child); },
+       {{kChild, WM_CAPTURECHANGED}, {kChild, WM_DESTROY}}, std::nullopt, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const HWND top = MakeTop(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    const HWND child = MakeChild(top, {0, 0, 50, 50});
+    const HWND other = MakeTop(WS_POPUP | WS_VISIBLE, {600, 100, 700, 200});
+    const HWND who[] = {top, child, other};
+    SetCapture(child);
+    log.Clear();
+    c.act(top, child, other);
+    std::vector<std::pair<Who, UINT>> got;
+    for (const Entry& e : log.Entries()) {
+      if (e.msg != WM_CAPTURECHANGED && e.msg != WM_CANCELMODE && e.msg != WM_ENABLE && e.msg != WM_DESTROY) continue;
+      for (Who w : {kTop, kChild, kOther})
+        if (e.hwnd == who[w]) got.emplace_back(w, e.msg);
+    }
+    EXPECT_EQ(got, c.want) << c.name;
+    EXPECT_EQ(GetCapture(), c.newCapture ? who[*c.newCapture] : nullptr) << c.name;
+    if (const auto changed = log.Last(child, WM_CAPTURECHANGED)) {
+      EXPECT_EQ(reinterpret_cast<HWND>(changed->lp), c.announcedSuccessor ? who[*c.announcedSuccessor] : nullptr) << c.name;
+    }
+    DestroyWindow(other);
+    DestroyWindow(top);
+  }
+}
+
 TEST_F(Input, MousePipelineHitTestsFirstThenClientOrNonClientMessages) {
   const HWND hwnd = MakeTop(WS_OVERLAPPEDWINDOW | WS_VISIBLE, {100, 100, 400, 300});
   Pump();
@@ -94,6 +143,34 @@ TEST_F(Input, DoubleClicksNeedTheClassStyleTimeAndPlace) {
     screen->Click(Button::Left, 50 + c.dx, 50);
     Pump();
     EXPECT_EQ(log.Last(hwnd, WM_LBUTTONDBLCLK).has_value(), c.dbl) << c.gap << " " << c.dx;
+  }
+}
+
+// Non-client double clicks need no class style: a window that draws its own scroll bars sees a
+// quick second press on a bar as WM_NC?BUTTONDBLCLK with the bar's hit code, for every button.
+TEST_F(Input, NonClientDoubleClicksComeForEveryButtonWithoutTheClassStyle) {
+  const HWND hwnd = MakeTop(WS_POPUP | WS_VISIBLE | WS_VSCROLL, {0, 0, 200, 200});
+  log.handler = [hwnd](HWND h, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (h == hwnd && msg >= WM_NCLBUTTONDOWN && msg <= WM_NCMBUTTONDBLCLK) return 0;  // the bar's owner handles them
+    return std::nullopt;
+  };
+  log.Ignore(WM_NCMOUSEMOVE);
+  log.Ignore(WM_MOUSEACTIVATE);
+  Pump();
+  const POINT bar{200 - GetSystemMetrics(SM_CXVSCROLL) / 2, 100};
+  for (const auto& [button, down] : {std::pair{Button::Left, WM_NCLBUTTONDOWN}, std::pair{Button::Right, WM_NCRBUTTONDOWN},
+                                    std::pair{Button::Middle, WM_NCMBUTTONDOWN}}) {
+    clock.Advance(2000);
+    log.Clear();
+    screen->Click(button, bar.x, bar.y);
+    clock.Advance(100);
+    screen->Click(button, bar.x, bar.y);
+    Pump();
+    EXPECT_EQ(log.MessagesOf(hwnd), (std::vector<UINT>{down, down + 1, down + 2, down + 1})) << down;
+    for (const Entry& e : log.Entries()) {
+      if (e.msg < WM_NCLBUTTONDOWN || e.msg > WM_NCMBUTTONDBLCLK) continue;
+      EXPECT_EQ(e.wp, static_cast<WPARAM>(HTVSCROLL));
+    }
   }
 }
 

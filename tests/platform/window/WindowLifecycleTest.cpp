@@ -1,6 +1,8 @@
+#include "platform/system/LastError.h"
 #include "tests/platform/window/MessageLog.h"
 
 #include <cstring>
+#include <string>
 
 namespace win::test {
 namespace {
@@ -171,6 +173,79 @@ TEST_F(Lifecycle, ASubclassCanUnhookItselfInsideItsOwnCall) {
   EXPECT_EQ(GetWindowLongPtrW(hwnd, GWL_WNDPROC), reinterpret_cast<LONG_PTR>(RecorderProc));
 }
 
+// Two subclasses stacked on one window: an A procedure with a property naming it, then a wide one
+// on top (as a text-conversion layer adds later). The earlier one may leave only while it is on top;
+// otherwise it stays in the chain and passes everything on.
+struct Stacked {
+  LONG_PTR underA = 0;  // what the A subclass found, as an A caller sees it
+  LONG_PTR underW = 0;  // what the wide subclass found, as a wide caller sees it
+  std::string calls;    // 'W', 'A' per message, in order
+  bool aLeftAtNcDestroy = false;
+  HANDLE propAtNcDestroy = nullptr;
+};
+Stacked g_stack;
+int g_marker = 0;
+
+LRESULT StackedA(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_USER + 7) g_stack.calls += 'A';
+  if (msg == WM_NCDESTROY) {
+    // The window is still there for its last message: the subclass can leave and take its property.
+    g_stack.aLeftAtNcDestroy = SetWindowLongPtrA(hwnd, GWL_WNDPROC, g_stack.underA) == reinterpret_cast<LONG_PTR>(StackedA);
+    g_stack.propAtNcDestroy = RemovePropA(hwnd, "ACSBSC");
+  }
+  return CallWindowProcA(reinterpret_cast<WNDPROC>(g_stack.underA), hwnd, msg, wp, lp);
+}
+
+LRESULT StackedW(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_USER + 7) g_stack.calls += 'W';
+  return CallWindowProcW(reinterpret_cast<WNDPROC>(g_stack.underW), hwnd, msg, wp, lp);
+}
+
+// The earlier subclass's rule for leaving: put back what it found only when it is still on top.
+bool LeaveIfOnTop(HWND hwnd) {
+  if (GetWindowLongPtrA(hwnd, GWL_WNDPROC) != reinterpret_cast<LONG_PTR>(StackedA)) return false;
+  SetWindowLongPtrA(hwnd, GWL_WNDPROC, g_stack.underA);
+  return true;
+}
+
+TEST_F(Lifecycle, StackedSubclassesOfBothKindsLeaveInAnyOrderWithoutCuttingTheChain) {
+  const HWND hwnd = MakeTop();
+  g_stack = Stacked{};
+  g_stack.underA = SetWindowLongPtrA(hwnd, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(StackedA));
+  SetPropA(hwnd, "ACSBSC", &g_marker);
+  g_stack.underW = SetWindowLongPtrW(hwnd, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(StackedW));
+  log.Clear();
+  auto send = [&] {
+    g_stack.calls.clear();
+    log.Clear();
+    SendMessageA(hwnd, WM_USER + 7, 0, 0);
+    return g_stack.calls + (log.Last(hwnd, WM_USER + 7) ? "R" : "");
+  };
+  EXPECT_EQ(send(), "WAR");
+  EXPECT_FALSE(LeaveIfOnTop(hwnd)) << "the wide subclass is on top";
+  EXPECT_EQ(RemovePropA(hwnd, "ACSBSC"), &g_marker);
+  EXPECT_EQ(send(), "WAR") << "the A subclass stays as a pass-through";
+
+  // The wide one leaves first: what it found was the A subclass, now seen again as itself.
+  SetWindowLongPtrW(hwnd, GWL_WNDPROC, g_stack.underW);
+  EXPECT_EQ(send(), "AR");
+  EXPECT_TRUE(LeaveIfOnTop(hwnd));
+  EXPECT_EQ(GetWindowLongPtrW(hwnd, GWL_WNDPROC), reinterpret_cast<LONG_PTR>(RecorderProc));
+  EXPECT_EQ(send(), "R");
+
+  // Leaving at WM_NCDESTROY works; afterwards every call on the handle fails harmlessly.
+  g_stack.underA = SetWindowLongPtrA(hwnd, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(StackedA));
+  SetPropA(hwnd, "ACSBSC", &g_marker);
+  DestroyWindow(hwnd);
+  EXPECT_TRUE(g_stack.aLeftAtNcDestroy);
+  EXPECT_EQ(g_stack.propAtNcDestroy, &g_marker);
+  EXPECT_EQ(SetWindowLongPtrA(hwnd, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(StackedA)), 0);
+  EXPECT_EQ(GetPropA(hwnd, "ACSBSC"), nullptr);
+  EXPECT_EQ(RemovePropA(hwnd, "ACSBSC"), nullptr);
+  EXPECT_FALSE(SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_FRAMECHANGED));
+  EXPECT_EQ(SendMessageA(hwnd, WM_USER + 7, 0, 0), 0);
+}
+
 LRESULT AnsiProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   if (msg == WM_SETTEXT && lp) MessageLog::Instance().Add({hwnd, msg, static_cast<WPARAM>(std::strlen(reinterpret_cast<const char*>(lp))), static_cast<unsigned char>(reinterpret_cast<const char*>(lp)[0])});
   return DefWindowProcA(hwnd, msg, wp, lp);
@@ -221,6 +296,16 @@ TEST_F(Lifecycle, PropertiesAndWindowWords) {
   EXPECT_EQ(SetWindowLongPtrA(hwnd, GWL_USERDATA, -5), 1234);
   EXPECT_EQ(GetWindowLongPtrW(hwnd, GWL_USERDATA), -5);
   EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE)) & WS_POPUP, 0u);
+  // A procedure would be cut to 32 bits: the short forms refuse it and change nothing.
+  for (const int index : {GWL_WNDPROC, GWL_HINSTANCE, GWL_HWNDPARENT}) {
+    SetLastError(0);
+    EXPECT_EQ(SetWindowLongA(hwnd, index, 0x1234), 0) << index;
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_INDEX) << index;
+    EXPECT_EQ(GetWindowLongW(hwnd, index), 0) << index;
+  }
+  EXPECT_EQ(GetWindowLongPtrW(hwnd, GWL_WNDPROC), reinterpret_cast<LONG_PTR>(RecorderProc));
+  SendMessageW(hwnd, WM_USER + 9, 0, 0);
+  EXPECT_TRUE(log.Last(hwnd, WM_USER + 9)) << "messages still reach the procedure";
 }
 
 }  // namespace

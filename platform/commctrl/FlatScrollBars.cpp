@@ -1,0 +1,30 @@
+#include "platform/commctrl/FlatScrollBars.h"
+
+#include "platform/controls/ScrollTracker.h"
+#include "platform/system/Ole.h"
+#include "platform/window/Window.h"
+#include "platform/window/WindowOwned.h"
+
+#include <memory>
+
+namespace win {
+namespace {
+
+struct FlatScrollMode {};
+
+}  // namespace
+
+BOOL InitializeFlatSB(HWND hwnd) {
+  if (!IsWindow(hwnd)) return FALSE;
+  if (!FindWindowOwned<FlatScrollMode>(hwnd)) AttachToWindow(hwnd, std::make_shared<FlatScrollMode>());
+  return TRUE;
+}
+
+HRESULT UninitializeFlatSB(HWND hwnd) {
+  if (!FindWindowOwned<FlatScrollMode>(hwnd)) return S_FALSE;
+  if (controls::IsScrollTracking(hwnd)) return E_FAIL;
+  DetachFromWindow<FlatScrollMode>(hwnd);
+  return S_OK;
+}
+
+}  // namespace win
