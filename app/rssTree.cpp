@@ -67,7 +67,9 @@ auto Bind(TComponent& component, void (TRSSTreeForm::*handler)(A...)) {
 }
 
 template <class C>
-void Place(C& c, int left, int top, int width, int height) { c.SetBounds(left, top, width, height); }
+void Place(C& c, int left, int top, int width, int height) {
+  c.SetBounds(left, top, width, height);
+}
 
 template <class B>
 void Button(B& b, int left, int top, int width, int height, const String& caption, const String& hint = {}) {
@@ -96,6 +98,8 @@ void LoadBanner(TPicture& picture) {
 
 const TFormDescription& Description() {
   using F = TRSSTreeForm;
+  // The description reads as a table: one component and its settings an entry.
+  // clang-format off
   static const TFormDescription description =
       TFormDescription()
           .Form<F>([](F& f) {
@@ -333,6 +337,7 @@ const TFormDescription& Description() {
             t.SetEnabled(false);
             t.SetOnTimer(Bind(t, &F::Timer4Timer));
           });
+  // clang-format on
   return description;
 }
 
