@@ -83,7 +83,8 @@ void TRSSTreeForm::Button9Click(TObject*) {
   Timer2->SetEnabled(true);
   Timer3->SetEnabled(false);
   BitBtn1->SetEnabled(false);
-  for (TControl* control : std::initializer_list<TControl*>{BitBtn2, BitBtn5, BitBtn6, RadioButton3, RadioButton2, Edit1})
+  for (TControl* control :
+       std::initializer_list<TControl*>{BitBtn2, BitBtn5, BitBtn6, RadioButton3, RadioButton2, Edit1})
     control->SetEnabled(true);
 }
 

@@ -48,7 +48,9 @@ class TCollection : public TPersistent {
   // EListError "List index out of bounds (%d)".
   TCollectionItem* Items(int index) const;
   template <typename Item>
-  Item* ItemAs(int index) const { return static_cast<Item*>(Items(index)); }
+  Item* ItemAs(int index) const {
+    return static_cast<Item*>(Items(index));
+  }
 
   TCollectionItem* Add();
   TCollectionItem* Insert(int index);

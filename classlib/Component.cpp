@@ -65,8 +65,7 @@ TComponent* TComponent::FindComponent(const String& name) const {
   return nullptr;
 }
 
-void TComponent::ValidateRename(const TComponent* component, const String& currentName,
-                                const String& newName) const {
+void TComponent::ValidateRename(const TComponent* component, const String& currentName, const String& newName) const {
   if (component && !SameText(currentName, newName) && component->m_owner == this && FindComponent(newName))
     throw EComponentError(Format(SDuplicateName, {newName}));
 }
@@ -107,8 +106,8 @@ TOwned<TComponent> TComponent::Detach(TComponent* component) {
 
 TOwned<TComponent> TComponent::RemoveComponent(TComponent* component) {
   // Looked up by address before it is touched: a component freed earlier is simply not found.
-  const bool owned = std::any_of(m_components.begin(), m_components.end(),
-                                 [&](const auto& kept) { return kept.get() == component; });
+  const bool owned =
+      std::any_of(m_components.begin(), m_components.end(), [&](const auto& kept) { return kept.get() == component; });
   if (!component || !owned) return nullptr;
   Notification(component, opRemove);
   return Detach(component);
@@ -124,8 +123,10 @@ void TComponent::DestroyComponents() {
 }
 
 void TComponent::SetDesigning(bool designing, bool setChildren) {
-  if (designing) m_state |= csDesigning;
-  else m_state &= ~csDesigning;
+  if (designing)
+    m_state |= csDesigning;
+  else
+    m_state &= ~csDesigning;
   if (setChildren)
     for (const auto& component : m_components) component->SetDesigning(designing, true);
 }

@@ -1,9 +1,9 @@
 #include "classlib/FileUtils.h"
 
-#include "platform/system/Paths.h"
-
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/system/Paths.h"
 
 namespace cl {
 

@@ -15,7 +15,7 @@ bool DeleteFile(const String& fileName);
 String ExtractFilePath(const String& fileName);  // with its final delimiter
 String ExtractFileDir(const String& fileName);   // without it (a drive root keeps it)
 String ExtractFileName(const String& fileName);
-String ExtractFileExt(const String& fileName);   // with the dot; empty when there is none
+String ExtractFileExt(const String& fileName);  // with the dot; empty when there is none
 String ChangeFileExt(const String& fileName, const String& extension);
 String IncludeTrailingPathDelimiter(const String& s);
 String ExcludeTrailingPathDelimiter(const String& s);

@@ -43,9 +43,7 @@ TFilerValues TWriter::WriteProperties(TPersistent* instance) {
 
 void TWriter::WriteString(const String& value) { m_values.back().second = {TValueType::vaString, value, {}}; }
 
-void TWriter::WriteWideString(const WideString& value) {
-  m_values.back().second = {TValueType::vaWString, {}, value};
-}
+void TWriter::WriteWideString(const WideString& value) { m_values.back().second = {TValueType::vaWString, {}, value}; }
 
 void TWriter::DefineProperty(const String& name, const TReaderProc&, const TWriterProc& writeData, bool hasData) {
   if (!hasData || !writeData) return;

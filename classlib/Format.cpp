@@ -32,9 +32,7 @@ class Formatter {
   }
 
  private:
-  [[noreturn]] void Invalid() const {
-    throw EConvertError(Format(SInvalidFormat, {m_format}));
-  }
+  [[noreturn]] void Invalid() const { throw EConvertError(Format(SInvalidFormat, {m_format})); }
 
   char Peek() const { return m_pos < m_format.size() ? m_format[m_pos] : '\0'; }
 
@@ -138,10 +136,8 @@ class Formatter {
         return buffer;
       }
       case 'f':
-      case 'g':
-        return Float(type, arg, precision);
-      default:
-        Invalid();
+      case 'g': return Float(type, arg, precision);
+      default: Invalid();
     }
   }
 

@@ -17,8 +17,8 @@ class TVarRec {
   enum class Kind { Integer, Int64, Float, String, Pointer };
 
   template <typename T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
-  TVarRec(T value) {  // NOLINT: implicit by design, like an open array of const
+  requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
+      TVarRec(T value) {  // NOLINT: implicit by design, like an open array of const
     if constexpr (std::is_signed_v<T> && sizeof(T) <= 4) {
       m_kind = Kind::Integer;
       m_int = value;

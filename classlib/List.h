@@ -16,7 +16,9 @@ class TList : public TObject {
   void* Items(int index) const;
   void SetItem(int index, void* item);
   template <typename T>
-  T* ItemAs(int index) const { return static_cast<T*>(Items(index)); }
+  T* ItemAs(int index) const {
+    return static_cast<T*>(Items(index));
+  }
 
   int Add(void* item);
   void Insert(int index, void* item);

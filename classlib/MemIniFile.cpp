@@ -44,7 +44,8 @@ void TMemIniFile::UpdateFile() const {
 }
 
 const TMemIniFile::Section* TMemIniFile::FindSection(const String& name) const {
-  const auto it = std::find_if(m_sections.begin(), m_sections.end(), [&](const Section& s) { return SameName(s.name, name); });
+  const auto it =
+      std::find_if(m_sections.begin(), m_sections.end(), [&](const Section& s) { return SameName(s.name, name); });
   return it == m_sections.end() ? nullptr : &*it;
 }
 
@@ -93,8 +94,10 @@ String TMemIniFile::ReadString(const String& section, const String& ident, const
 
 void TMemIniFile::WriteString(const String& section, const String& ident, const String& value) {
   Section& s = AddSection(section);
-  if (Entry* e = s.Find(ident)) e->value = value;
-  else s.entries.push_back(Entry{ident, value});
+  if (Entry* e = s.Find(ident))
+    e->value = value;
+  else
+    s.entries.push_back(Entry{ident, value});
 }
 
 Integer TMemIniFile::ReadInteger(const String& section, const String& ident, Integer defaultValue) const {

@@ -70,9 +70,9 @@ bool TRegistry::OpenKey(const String& key, bool canCreate) {
 
 bool TRegistry::OpenKeyReadOnly(const String& key) {
   // Full read rights first, then what is left when the caller may not enumerate or be notified.
-  for (const win::REGSAM access : {win::KEY_READ, win::STANDARD_RIGHTS_READ | win::KEY_QUERY_VALUE |
-                                                      win::KEY_ENUMERATE_SUB_KEYS,
-                                   win::KEY_QUERY_VALUE}) {
+  for (const win::REGSAM access :
+       {win::KEY_READ, win::STANDARD_RIGHTS_READ | win::KEY_QUERY_VALUE | win::KEY_ENUMERATE_SUB_KEYS,
+        win::KEY_QUERY_VALUE}) {
     const win::REGSAM saved = m_access;
     m_access = access;
     if (OpenKey(key, false)) return true;
@@ -110,8 +110,8 @@ bool TRegistry::DeleteValue(const String& name) {
 
 TRegDataType TRegistry::GetDataType(const String& name) {
   win::DWORD type = win::REG_NONE;
-  if (!m_currentKey || win::RegQueryValueExA(m_currentKey, name.c_str(), nullptr, &type, nullptr, nullptr) !=
-                           win::ERROR_SUCCESS)
+  if (!m_currentKey ||
+      win::RegQueryValueExA(m_currentKey, name.c_str(), nullptr, &type, nullptr, nullptr) != win::ERROR_SUCCESS)
     return TRegDataType::rdUnknown;
   return DataTypeOf(type);
 }

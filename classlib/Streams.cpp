@@ -1,12 +1,12 @@
 #include "classlib/Streams.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "classlib/Consts.h"
 #include "classlib/Exceptions.h"
@@ -161,8 +161,7 @@ Int64 TFileStream::Read(void* buffer, Int64 count) {
 Int64 TFileStream::Write(const void* buffer, Int64 count) {
   Int64 total = 0;
   while (count > total) {
-    const ssize_t n =
-        ::write(m_fd, static_cast<const Byte*>(buffer) + total, static_cast<std::size_t>(count - total));
+    const ssize_t n = ::write(m_fd, static_cast<const Byte*>(buffer) + total, static_cast<std::size_t>(count - total));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
     total += n;

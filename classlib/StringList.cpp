@@ -99,8 +99,10 @@ bool TStringList::Find(const String& s, int& index) const {
   int high = Count();
   while (low < high) {
     const int mid = low + (high - low) / 2;
-    if (CompareStrings(m_items[static_cast<std::size_t>(mid)].text, s) < 0) low = mid + 1;
-    else high = mid;
+    if (CompareStrings(m_items[static_cast<std::size_t>(mid)].text, s) < 0)
+      low = mid + 1;
+    else
+      high = mid;
   }
   index = low;
   return low < Count() && CompareStrings(m_items[static_cast<std::size_t>(low)].text, s) == 0;
@@ -132,8 +134,10 @@ void TStringList::SetCaseSensitive(bool caseSensitive) {
 }
 
 void TStringList::SetUpdateState(bool updating) {
-  if (updating) Changing();
-  else Changed();
+  if (updating)
+    Changing();
+  else
+    Changed();
 }
 
 void TStringList::Changing() {

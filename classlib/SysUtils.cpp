@@ -75,8 +75,7 @@ String IntToStr(Int64 value) { return std::to_string(value); }
 
 String IntToHex(Int64 value, int digits) {
   char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%0*llX", digits < 0 ? 0 : digits,
-                static_cast<unsigned long long>(value));
+  std::snprintf(buffer, sizeof buffer, "%0*llX", digits < 0 ? 0 : digits, static_cast<unsigned long long>(value));
   return buffer;
 }
 
@@ -93,10 +92,14 @@ std::optional<Integer> TryStrToInt(const String& s) {
   for (; i < s.size(); ++i) {
     const char c = s[i];
     int digit;
-    if (c >= '0' && c <= '9') digit = c - '0';
-    else if (hex && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-    else if (hex && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-    else return std::nullopt;
+    if (c >= '0' && c <= '9')
+      digit = c - '0';
+    else if (hex && c >= 'a' && c <= 'f')
+      digit = c - 'a' + 10;
+    else if (hex && c >= 'A' && c <= 'F')
+      digit = c - 'A' + 10;
+    else
+      return std::nullopt;
     value = value * (hex ? 16 : 10) + static_cast<std::uint64_t>(digit);
     if (value > limit) return std::nullopt;
   }

@@ -65,7 +65,8 @@ WideString GetWideStrProp(const TObject* Instance, const TPropInfo* PropInfo) {
 }
 
 void SetWideStrProp(TObject* Instance, const TPropInfo* PropInfo, const WideString& Value) {
-  if (Instance && PropInfo && PropInfo->Kind == TTypeKind::WString && PropInfo->SetWStr) PropInfo->SetWStr(*Instance, Value);
+  if (Instance && PropInfo && PropInfo->Kind == TTypeKind::WString && PropInfo->SetWStr)
+    PropInfo->SetWStr(*Instance, Value);
 }
 
 int GetEnumValue(const TPropInfo* PropInfo, std::string_view Name) {

@@ -23,7 +23,8 @@ const Version& Current() {
     v.major = static_cast<int>(info.dwMajorVersion);
     v.minor = static_cast<int>(info.dwMinorVersion);
     // Older platforms keep the version in the build number's high word.
-    v.build = static_cast<int>(v.platform == win::VER_PLATFORM_WIN32_NT ? info.dwBuildNumber : info.dwBuildNumber & 0xFFFF);
+    v.build =
+        static_cast<int>(v.platform == win::VER_PLATFORM_WIN32_NT ? info.dwBuildNumber : info.dwBuildNumber & 0xFFFF);
     v.csd = info.szCSDVersion;
     return v;
   }();

@@ -2,8 +2,8 @@
 // The basic types of the platform's API. Handles are opaque pointers that are never dereferenced:
 // their values are ids from one process-wide counter, so a handle is never reused. 8-bit strings are
 // in the ANSI code page (1252); wide strings are UTF-16 (WCHAR is char16_t, not Linux's wchar_t).
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 
 namespace win {
 
@@ -40,7 +40,9 @@ using LPCVOID = const void*;
 inline constexpr BOOL TRUE = 1;
 inline constexpr BOOL FALSE = 0;
 
-#define VESP_DECLARE_HANDLE(name) struct name##__; using name = name##__*
+#define VESP_DECLARE_HANDLE(name) \
+  struct name##__;                \
+  using name = name##__*
 VESP_DECLARE_HANDLE(HWND);
 VESP_DECLARE_HANDLE(HDC);
 VESP_DECLARE_HANDLE(HBITMAP);
@@ -64,9 +66,20 @@ using HANDLE = void*;
 using HLOCAL = HANDLE;
 using HGLOBAL = HANDLE;
 
-struct POINT { LONG x = 0; LONG y = 0; };
-struct SIZE { LONG cx = 0; LONG cy = 0; };
-struct RECT { LONG left = 0; LONG top = 0; LONG right = 0; LONG bottom = 0; };
+struct POINT {
+  LONG x = 0;
+  LONG y = 0;
+};
+struct SIZE {
+  LONG cx = 0;
+  LONG cy = 0;
+};
+struct RECT {
+  LONG left = 0;
+  LONG top = 0;
+  LONG right = 0;
+  LONG bottom = 0;
+};
 using LPRECT = RECT*;
 using LPCRECT = const RECT*;
 using LPPOINT = POINT*;

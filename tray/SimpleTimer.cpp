@@ -80,16 +80,20 @@ TSimpleTimer::~TSimpleTimer() {
 }
 
 void TSimpleTimer::SetActive(bool value) {
-  if (value) Start();
-  else Stop(true);
+  if (value)
+    Start();
+  else
+    Stop(true);
 }
 
 void TSimpleTimer::SetInterval(Cardinal value) {
   if (value == m_interval) return;
   m_interval = value;
   if (!m_active) return;
-  if (value != 0) Start();
-  else Stop(false);
+  if (value != 0)
+    Start();
+  else
+    Stop(false);
 }
 
 void TSimpleTimer::SetOnTimer(TNotifyEvent handler) {

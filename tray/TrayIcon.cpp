@@ -75,8 +75,10 @@ void TTrayIcon::SetIcon(TIcon* value) {
 }
 
 void TTrayIcon::SetIconVisible(bool value) {
-  if (value) AddTrayIcon();
-  else DeleteTrayIcon();
+  if (value)
+    AddTrayIcon();
+  else
+    DeleteTrayIcon();
 }
 
 void TTrayIcon::SetHint(const String& value) {
@@ -166,9 +168,7 @@ bool TTrayIcon::DeleteTrayIcon() {
   return FillIconData() && win::Shell_NotifyIconA(win::NIM_DELETE, &m_iconData);
 }
 
-bool TTrayIcon::UpdateTrayIcon() {
-  return FillIconData() && win::Shell_NotifyIconA(win::NIM_MODIFY, &m_iconData);
-}
+bool TTrayIcon::UpdateTrayIcon() { return FillIconData() && win::Shell_NotifyIconA(win::NIM_MODIFY, &m_iconData); }
 
 void TTrayIcon::Notification(TComponent* component, TOperation operation) {
   TComponent::Notification(component, operation);

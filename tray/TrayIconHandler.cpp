@@ -46,11 +46,8 @@ class TTrayIconHandler {
       case win::WM_QUIT:
       case win::WM_NCDESTROY:
       case win::WM_QUERYENDSESSION:
-      case win::WM_ENDSESSION:
-        message.Result = 1;
-        return;
-      default:
-        message.Result = win::DefWindowProcA(m_window, message.Msg, message.WParam, message.LParam);
+      case win::WM_ENDSESSION: message.Result = 1; return;
+      default: message.Result = win::DefWindowProcA(m_window, message.Msg, message.WParam, message.LParam);
     }
   }
 

@@ -85,14 +85,9 @@ void TTrayIcon::TrayNotification(win::UINT code) {
     case win::NIN_KEYSELECT:
       if (m_notifyVersionMode == 1) MouseUp(mbRight, shift | ssRight, at.x, at.y);
       break;
-    case win::WM_MBUTTONDOWN:
-      MouseDown(mbMiddle, shift | ssMiddle, at.x, at.y);
-      break;
-    case win::WM_MBUTTONUP:
-      MouseUp(mbMiddle, shift | ssMiddle, at.x, at.y);
-      break;
-    default:
-      break;
+    case win::WM_MBUTTONDOWN: MouseDown(mbMiddle, shift | ssMiddle, at.x, at.y); break;
+    case win::WM_MBUTTONUP: MouseUp(mbMiddle, shift | ssMiddle, at.x, at.y); break;
+    default: break;
   }
 }
 
@@ -130,8 +125,12 @@ void TTrayIcon::Click() {
 }
 
 void TTrayIcon::DblClick() { CallEvent(OnDblClick, this); }
-void TTrayIcon::MouseDown(TMouseButton button, TShiftState shift, int x, int y) { CallEvent(OnMouseDown, this, button, shift, x, y); }
-void TTrayIcon::MouseUp(TMouseButton button, TShiftState shift, int x, int y) { CallEvent(OnMouseUp, this, button, shift, x, y); }
+void TTrayIcon::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  CallEvent(OnMouseDown, this, button, shift, x, y);
+}
+void TTrayIcon::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  CallEvent(OnMouseUp, this, button, shift, x, y);
+}
 void TTrayIcon::MouseMove(TShiftState shift, int x, int y) { CallEvent(OnMouseMove, this, shift, x, y); }
 void TTrayIcon::MouseEnter() { CallEvent(OnMouseEnter, this); }
 void TTrayIcon::MouseExit() { CallEvent(OnMouseExit, this); }

@@ -38,8 +38,10 @@ void TTrayIcon::InstallHooks() {
   hook->stub = MakeObjectInstance([hook = std::weak_ptr<OwnerHook>(hook)](TMessage& message) {
     const auto live = hook.lock();
     if (!live) return;
-    if (live->icon) live->icon->OwnerFormWindowProc(message);
-    else message.Result = win::CallWindowProcA(live->saved, live->window, message.Msg, message.WParam, message.LParam);
+    if (live->icon)
+      live->icon->OwnerFormWindowProc(message);
+    else
+      message.Result = win::CallWindowProcA(live->saved, live->window, message.Msg, message.WParam, message.LParam);
   });
   win::SetWindowLongPtrA(hook->window, win::GWL_WNDPROC, reinterpret_cast<win::LONG_PTR>(hook->stub));
   m_ownerHook = std::move(hook);
@@ -87,8 +89,7 @@ bool TTrayIcon::AppWindowHook(TMessage& message) {
       if ((message.WParam & 0xFFF0) == win::SC_RESTORE && mainForm) mainForm->SetVisible(true);
       if (!m_persistentTrayIcon) DeleteTrayIcon();
       break;
-    default:
-      break;
+    default: break;
   }
   // A number of 0 (not registered) would otherwise match every WM_NULL.
   if (TaskbarCreatedMessage != 0 && message.Msg == TaskbarCreatedMessage && m_iconVisible) AddTrayIcon();
@@ -102,8 +103,10 @@ void TTrayIcon::OwnerFormWindowProc(TMessage& message) {
     win::SetForegroundWindow(window);
     // Showing the form keeps an icon that is meant to be in the tray; it puts none there before the
     // first minimise.
-    if (!m_persistentTrayIcon) DeleteTrayIcon();
-    else if (m_iconVisible) AddTrayIcon();
+    if (!m_persistentTrayIcon)
+      DeleteTrayIcon();
+    else if (m_iconVisible)
+      AddTrayIcon();
   } else if (message.Msg == win::WM_SHOWWINDOW && message.WParam == 0 && message.LParam == win::SW_PARENTCLOSING) {
     if (!(Application && Application->Terminated()) && MinimizeOwner(message)) return;
   } else if (message.Msg == win::WM_SYSCOMMAND && (message.WParam & 0xFFF0) == win::SC_MINIMIZE) {
@@ -144,8 +147,10 @@ void TTrayIcon::RestoreMainForm() {
   win::SetForegroundWindow(Application->Handle());
   // The application window does not hand the activation on to its form here: the form takes it.
   win::SetForegroundWindow(mainForm->Handle());
-  if (m_persistentTrayIcon) AddTrayIcon();
-  else DeleteTrayIcon();
+  if (m_persistentTrayIcon)
+    AddTrayIcon();
+  else
+    DeleteTrayIcon();
 }
 
 void TTrayIcon::Loaded() {

@@ -66,8 +66,10 @@ cl::WideString GetWideActionCaption(cl::TCustomAction* action) {
 
 void SetWideActionCaption(cl::TCustomAction* action, const cl::WideString& caption) {
   TCustomActionHelper* helper = FindActionHelper(action);
-  if (helper) Write(action, helper->Caption, caption, &cl::TCustomAction::Caption, &cl::TCustomAction::SetCaption);
-  else action->SetCaption(win::WideToAnsi(caption));
+  if (helper)
+    Write(action, helper->Caption, caption, &cl::TCustomAction::Caption, &cl::TCustomAction::SetCaption);
+  else
+    action->SetCaption(win::WideToAnsi(caption));
 }
 
 cl::WideString GetWideActionHint(cl::TCustomAction* action) {
@@ -77,8 +79,10 @@ cl::WideString GetWideActionHint(cl::TCustomAction* action) {
 
 void SetWideActionHint(cl::TCustomAction* action, const cl::WideString& hint) {
   TCustomActionHelper* helper = FindActionHelper(action);
-  if (helper) Write(action, helper->Hint, hint, &cl::TCustomAction::Hint, &cl::TCustomAction::SetHint);
-  else action->SetHint(win::WideToAnsi(hint));
+  if (helper)
+    Write(action, helper->Hint, hint, &cl::TCustomAction::Hint, &cl::TCustomAction::SetHint);
+  else
+    action->SetHint(win::WideToAnsi(hint));
 }
 
 cl::WideString IncomingWideActionCaption(cl::TCustomAction* action, const cl::String& ansi) {

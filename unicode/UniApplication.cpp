@@ -28,7 +28,8 @@ cl::WideString TUniApplication::Title() {
   if (!window || !IsUnicodePlatform()) return SyncWideString(m_title, cl::Application->Title());
   const auto length = win::DefWindowProcW(window, win::WM_GETTEXTLENGTH, 0, 0);
   cl::WideString text(static_cast<std::size_t>(length) + 1, u'\0');
-  const auto copied = win::DefWindowProcW(window, win::WM_GETTEXT, text.size(), reinterpret_cast<win::LPARAM>(text.data()));
+  const auto copied =
+      win::DefWindowProcW(window, win::WM_GETTEXT, text.size(), reinterpret_cast<win::LPARAM>(text.data()));
   text.resize(static_cast<std::size_t>(copied));
   return text;
 }
@@ -52,7 +53,8 @@ cl::WideString TUniApplication::Hint() {
 }
 
 void TUniApplication::SetHint(const cl::WideString& hint) {
-  SetSyncedWideString(hint, m_hint, cl::Application->Hint(), [](const cl::String& ansi) { cl::Application->SetHint(ansi); });
+  SetSyncedWideString(hint, m_hint, cl::Application->Hint(),
+                      [](const cl::String& ansi) { cl::Application->SetHint(ansi); });
 }
 
 bool TUniApplication::WideAppWindowHook(cl::TMessage& message) {
@@ -81,8 +83,7 @@ bool TUniApplication::WideAppWindowHook(cl::TMessage& message) {
       wide->Execute();
       return true;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 

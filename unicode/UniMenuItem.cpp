@@ -20,12 +20,11 @@
 namespace uni {
 namespace {
 
-const bool g_published = (cl::PublishProperties(TUniMenuItem::StaticClass(),
-                                                {cl::WideStringProperty("Caption", &TUniMenuItem::Caption,
-                                                                        &TUniMenuItem::SetCaption),
-                                                 cl::WideStringProperty("Hint", &TUniMenuItem::Hint,
-                                                                        &TUniMenuItem::SetHint)}),
-                          true);
+const bool g_published =
+    (cl::PublishProperties(TUniMenuItem::StaticClass(),
+                           {cl::WideStringProperty("Caption", &TUniMenuItem::Caption, &TUniMenuItem::SetCaption),
+                            cl::WideStringProperty("Hint", &TUniMenuItem::Hint, &TUniMenuItem::SetHint)}),
+     true);
 
 // An entry that the platform draws from a picture or that the owner draws has no text to write.
 bool HasText(win::HMENU menu, win::UINT command) {
@@ -62,7 +61,8 @@ void TUniMenuItem::SetCaption(const cl::WideString& caption) {
 cl::WideString TUniMenuItem::Hint() const { return SyncWideString(m_hint, cl::TMenuItem::Hint()); }
 
 void TUniMenuItem::SetHint(const cl::WideString& hint) {
-  SetSyncedWideString(hint, m_hint, cl::TMenuItem::Hint(), [this](const cl::String& ansi) { cl::TMenuItem::SetHint(ansi); });
+  SetSyncedWideString(hint, m_hint, cl::TMenuItem::Hint(),
+                      [this](const cl::String& ansi) { cl::TMenuItem::SetHint(ansi); });
 }
 
 void TUniMenuItem::Loaded() {
@@ -89,7 +89,9 @@ void TUniMenuItem::ActionChange(cl::TBasicAction* sender, bool checkDefaults) {
   cl::TMenuItem::ActionChange(sender, checkDefaults);
 }
 
-std::unique_ptr<cl::TMenuActionLink> TUniMenuItem::CreateActionLink() { return std::make_unique<TUniMenuActionLink>(this); }
+std::unique_ptr<cl::TMenuActionLink> TUniMenuItem::CreateActionLink() {
+  return std::make_unique<TUniMenuActionLink>(this);
+}
 
 void TUniMenuItem::EntryCreated(win::HMENU menu) {
   m_entryMenu = menu;

@@ -26,7 +26,9 @@ win::UINT_PTR CheckOSResult(win::UINT_PTR value) {
   return value;
 }
 
-win::BOOL WideSetWindowText(win::HWND window, const cl::WideString& text) { return win::SetWindowTextW(window, text.c_str()); }
+win::BOOL WideSetWindowText(win::HWND window, const cl::WideString& text) {
+  return win::SetWindowTextW(window, text.c_str());
+}
 
 int WideDrawText(win::HDC dc, const cl::WideString& text, int count, win::RECT* rect, win::UINT format) {
   // DrawTextW reads a NUL-terminated text for count -1; a count beyond the text stops at its end.

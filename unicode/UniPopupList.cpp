@@ -46,8 +46,7 @@ void TUniPopupList::WndProc(cl::TMessage& message) {
       }
       if (WideApplication) WideApplication->SetHint(cl::WideString());
       break;
-    default:
-      break;
+    default: break;
   }
   cl::TPopupList::WndProc(message);
 }

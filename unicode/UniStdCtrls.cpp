@@ -17,12 +17,11 @@
 namespace uni {
 namespace {
 
-const bool g_published = (cl::PublishProperties(TUniLabel::StaticClass(),
-                                                {cl::WideStringProperty("Caption", &TUniCustomLabel::Caption,
-                                                                        &TUniCustomLabel::SetCaption),
-                                                 cl::WideStringProperty("Hint", &TUniCustomLabel::Hint,
-                                                                        &TUniCustomLabel::SetHint)}),
-                          true);
+const bool g_published =
+    (cl::PublishProperties(TUniLabel::StaticClass(),
+                           {cl::WideStringProperty("Caption", &TUniCustomLabel::Caption, &TUniCustomLabel::SetCaption),
+                            cl::WideStringProperty("Hint", &TUniCustomLabel::Hint, &TUniCustomLabel::SetHint)}),
+     true);
 
 }  // namespace
 
@@ -69,8 +68,7 @@ void TUniCustomLabel::WndProc(cl::TMessage& message) {
     case cl::CM_HINTSHOW:
       if (message.LParam) PrepareWideHint(this, *reinterpret_cast<cl::THintInfo*>(message.LParam));
       break;
-    default:
-      break;
+    default: break;
   }
   cl::TCustomLabel::WndProc(message);
 }

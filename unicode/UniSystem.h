@@ -10,8 +10,8 @@ enum TUTF7Result { utf7Done = 0, utf7SourceIllegal = 1, utf7TargetExhausted = 2 
 
 // Converts [source, sourceEnd) into [target, targetEnd), advancing both. verbose ends every shifted
 // run with "-"; optionalDirect writes the optional direct characters (! " # $ ...) unshifted.
-TUTF7Result EncodeUTF7(const char16_t*& source, const char16_t* sourceEnd, char*& target, char* targetEnd,
-                       bool verbose, bool optionalDirect);
+TUTF7Result EncodeUTF7(const char16_t*& source, const char16_t* sourceEnd, char*& target, char* targetEnd, bool verbose,
+                       bool optionalDirect);
 // Never stops at an illegal byte: it records utf7SourceIllegal and goes on.
 TUTF7Result DecodeUTF7(const char*& source, const char* sourceEnd, char16_t*& target, char16_t* targetEnd);
 

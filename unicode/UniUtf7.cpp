@@ -24,7 +24,8 @@ struct Tables {
 constexpr Tables MakeTables() {
   Tables t;
   for (auto& v : t.base64Value) v = -1;
-  for (std::size_t i = 0; i < kBase64.size(); ++i) t.base64Value[static_cast<unsigned char>(kBase64[i])] = static_cast<int>(i);
+  for (std::size_t i = 0; i < kBase64.size(); ++i)
+    t.base64Value[static_cast<unsigned char>(kBase64[i])] = static_cast<int>(i);
   for (auto& v : t.mustShift) v = true;
   for (const char c : kDirect) t.mustShift[static_cast<unsigned char>(c)] = false;
   for (const char c : kSpaces) t.mustShift[static_cast<unsigned char>(c)] = false;
@@ -61,8 +62,8 @@ class BitBuffer {
 
 }  // namespace
 
-TUTF7Result EncodeUTF7(const char16_t*& source, const char16_t* sourceEnd, char*& target, char* targetEnd,
-                       bool verbose, bool optionalDirect) {
+TUTF7Result EncodeUTF7(const char16_t*& source, const char16_t* sourceEnd, char*& target, char* targetEnd, bool verbose,
+                       bool optionalDirect) {
   const auto& mustShift = optionalDirect ? kTables.mustShiftOptional : kTables.mustShift;
   BitBuffer buffer;
   bool shifted = false;
@@ -85,8 +86,10 @@ TUTF7Result EncodeUTF7(const char16_t*& source, const char16_t* sourceEnd, char*
       }
     }
     if (shifted) {
-      if (needShift) buffer.Put(c, 16);
-      else buffer.Put(0, (6 - buffer.Count() % 6) % 6);
+      if (needShift)
+        buffer.Put(c, 16);
+      else
+        buffer.Put(0, (6 - buffer.Count() % 6) % 6);
       while (buffer.Count() >= 6 && target < targetEnd) *target++ = kBase64[buffer.Take(6)];
       if (buffer.Count() >= 6) return utf7TargetExhausted;
       if (!needShift) {
@@ -173,12 +176,9 @@ cl::WideString DecodeUTF7(const cl::String& source) {
   const char* from = source.data();
   char16_t* to = out.data();
   switch (DecodeUTF7(from, from + source.size(), to, to + out.size())) {
-    case utf7SourceIllegal:
-      throw EUniGeneralError("Invalid UTF7");
-    case utf7TargetExhausted:
-      throw EUniInternalError("Buffer overflow");
-    case utf7Done:
-      break;
+    case utf7SourceIllegal: throw EUniGeneralError("Invalid UTF7");
+    case utf7TargetExhausted: throw EUniInternalError("Buffer overflow");
+    case utf7Done: break;
   }
   out.resize(static_cast<std::size_t>(to - out.data()));
   return out;

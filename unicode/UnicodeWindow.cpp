@@ -18,14 +18,12 @@ win::LRESULT WideWindowProc(win::HWND window, win::UINT msg, win::WPARAM wp, win
     // Sent with wide text: handled here, for the 8-bit procedure behind would narrow it.
     case win::WM_SETTEXT:
     case win::WM_GETTEXT:
-    case win::WM_GETTEXTLENGTH:
-      return win::DefWindowProcW(window, msg, wp, lp);
+    case win::WM_GETTEXTLENGTH: return win::DefWindowProcW(window, msg, wp, lp);
     case win::WM_NCDESTROY:
       win::RemovePropW(window, kPreviousProc);
       win::SetWindowLongPtrW(window, win::GWLP_WNDPROC, reinterpret_cast<win::LONG_PTR>(previous));
       break;
-    default:
-      break;
+    default: break;
   }
   return win::CallWindowProcW(previous, window, msg, wp, lp);
 }

@@ -10,7 +10,9 @@ namespace uni {
 
 cl::WideString WideStripHotkey(const cl::WideString& caption) { return cl::StripHotkeyOf(caption); }
 
-bool WideSameCaption(const cl::WideString& a, const cl::WideString& b) { return WideStripHotkey(a) == WideStripHotkey(b); }
+bool WideSameCaption(const cl::WideString& a, const cl::WideString& b) {
+  return WideStripHotkey(a) == WideStripHotkey(b);
+}
 
 cl::WideString SyncHotKeyPosition(const cl::String& ansiCaption, const cl::WideString& wideCaption) {
   const cl::WideString text = WideStripHotkey(wideCaption);

@@ -48,7 +48,8 @@ template class TWideControlLinkOf<cl::TToolButtonActionLink>;
 bool TUniMenuActionLink::IsCaptionLinked() const {
   if (!cl::TMenuActionLink::IsCaptionLinked()) return false;
   const TUniMenuItem* item = WideItemOf(*this);
-  const cl::WideString caption = item ? item->Caption() : win::AnsiToWide(static_cast<cl::TMenuItem*>(Client())->Caption());
+  const cl::WideString caption =
+      item ? item->Caption() : win::AnsiToWide(static_cast<cl::TMenuItem*>(Client())->Caption());
   return WideSameCaption(caption, GetWideActionCaption(CustomActionOf(*this)));
 }
 
@@ -62,19 +63,24 @@ bool TUniMenuActionLink::IsHintLinked() const {
 void TUniMenuActionLink::SetCaption(const cl::String& value) {
   if (!IsCaptionLinked()) return;
   const cl::WideString caption = IncomingWideActionCaption(CustomActionOf(*this), value);
-  if (TUniMenuItem* item = WideItemOf(*this)) item->SetCaption(caption);
-  else static_cast<cl::TMenuItem*>(Client())->SetCaption(win::WideToAnsi(caption));
+  if (TUniMenuItem* item = WideItemOf(*this))
+    item->SetCaption(caption);
+  else
+    static_cast<cl::TMenuItem*>(Client())->SetCaption(win::WideToAnsi(caption));
 }
 
 void TUniMenuActionLink::SetHint(const cl::String& value) {
   if (!IsHintLinked()) return;
   const cl::WideString hint = IncomingWideActionHint(CustomActionOf(*this), value);
-  if (TUniMenuItem* item = WideItemOf(*this)) item->SetHint(hint);
-  else static_cast<cl::TMenuItem*>(Client())->SetHint(win::WideToAnsi(hint));
+  if (TUniMenuItem* item = WideItemOf(*this))
+    item->SetHint(hint);
+  else
+    static_cast<cl::TMenuItem*>(Client())->SetHint(win::WideToAnsi(hint));
 }
 
 std::unique_ptr<cl::TControlActionLink> MakeWideControlActionLink(cl::TControl* control) {
-  if (auto* toolButton = dynamic_cast<cl::TToolButton*>(control)) return std::make_unique<TUniToolButtonActionLink>(toolButton);
+  if (auto* toolButton = dynamic_cast<cl::TToolButton*>(control))
+    return std::make_unique<TUniToolButtonActionLink>(toolButton);
   if (auto* button = dynamic_cast<cl::TButtonControl*>(control)) return std::make_unique<TUniButtonActionLink>(button);
   return std::make_unique<TUniControlActionLink>(control);
 }

@@ -39,9 +39,12 @@ TWideComponentHelperList::SearchResult TWideComponentHelperList::Search(const cl
   while (low <= high) {
     const int middle = (low + high) / 2;
     const cl::TComponent* key = Items(middle)->Component();
-    if (below(key, component)) low = middle + 1;
-    else if (below(component, key)) high = middle - 1;
-    else return {true, middle};
+    if (below(key, component))
+      low = middle + 1;
+    else if (below(component, key))
+      high = middle - 1;
+    else
+      return {true, middle};
   }
   return {false, low};
 }
@@ -58,7 +61,8 @@ void TWideComponentHelperList::Insert(cl::TOwned<TWideComponentHelper> helper) {
 }
 
 void TWideComponentHelperList::Release(TWideComponentHelper* helper) {
-  const auto it = std::find_if(m_items.begin(), m_items.end(), [helper](const auto& item) { return item.get() == helper; });
+  const auto it =
+      std::find_if(m_items.begin(), m_items.end(), [helper](const auto& item) { return item.get() == helper; });
   if (it == m_items.end()) return;
   // Out of the list before it goes, so that its destruction never sees itself listed.
   cl::TOwned<TWideComponentHelper> doomed = std::move(*it);

@@ -12,8 +12,10 @@ bool ReadLegacyWideStrings = false;
 
 void DefineWideProperties(cl::TFiler* filer, cl::TPersistent* instance) {
   for (const cl::TPropInfo* prop : cl::GetPropList(instance)) {
-    if (prop->Kind == cl::TTypeKind::WString) TUniWideStringPropertyFiler().DefineProperties(filer, instance, prop);
-    else if (prop->Kind == cl::TTypeKind::WChar) TUniWideCharPropertyFiler().DefineProperties(filer, instance, prop);
+    if (prop->Kind == cl::TTypeKind::WString)
+      TUniWideStringPropertyFiler().DefineProperties(filer, instance, prop);
+    else if (prop->Kind == cl::TTypeKind::WChar)
+      TUniWideCharPropertyFiler().DefineProperties(filer, instance, prop);
   }
 }
 

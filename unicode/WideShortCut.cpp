@@ -18,7 +18,8 @@ struct Modifier {
 };
 
 // In the order they are written.
-constexpr Modifier kModifiers[] = {{cl::scShift, win::VK_SHIFT}, {cl::scAlt, win::VK_MENU}, {cl::scCtrl, win::VK_CONTROL}};
+constexpr Modifier kModifiers[] = {
+    {cl::scShift, win::VK_SHIFT}, {cl::scAlt, win::VK_MENU}, {cl::scCtrl, win::VK_CONTROL}};
 
 }  // namespace
 

@@ -1,15 +1,15 @@
 // Goal: loading a 1 MB feed into the tree takes at most 1.3 times libxml2's bare parse of the same
 // bytes. Both run here, in one process, over the same file.
-#include <benchmark/benchmark.h>
-#include <libxml/parser.h>
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+
+#include <benchmark/benchmark.h>
+#include <libxml/parser.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 #include "app/AppServices.h"
 #include "app/rssTree.h"

@@ -1,14 +1,14 @@
 // BitBlt, StretchBlt (HALFTONE), AlphaBlend and GradientFill at 1920 x 1080 on 32-bit surfaces, and
 // pixman doing the same work on the same memory. Before the runs the program checks that both give
 // the same pixels where their arithmetic is meant to agree.
-#include <benchmark/benchmark.h>
-#include <pixman.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+
+#include <benchmark/benchmark.h>
+#include <pixman.h>
 
 #include "platform/gdi/Gdi.h"
 

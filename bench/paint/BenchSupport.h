@@ -1,11 +1,11 @@
 #pragma once
 // What the paint benchmarks share: pictures whose colours change everywhere, pixman images filled the
 // same way, the two sizes of every run and the per-pixel count.
-#include <benchmark/benchmark.h>
-#include <pixman.h>
-
 #include <cstdint>
 #include <vector>
+
+#include <benchmark/benchmark.h>
+#include <pixman.h>
 
 #include "classlib/graphics/Bitmap.h"
 
@@ -54,13 +54,17 @@ class PixmanImage {
 
 inline int W(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
 inline int H(const benchmark::State& state) { return static_cast<int>(state.range(1)); }
-inline void Count(benchmark::State& state) { state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(1)); }
+inline void Count(benchmark::State& state) {
+  state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(1));
+}
 
 inline pixman_image_t* SolidAlpha(int alpha) {
   const pixman_color_t c{0, 0, 0, static_cast<std::uint16_t>(alpha * 257)};
   return pixman_image_create_solid_fill(&c);
 }
 
-inline void Sizes(benchmark::internal::Benchmark* b) { b->Args({800, 600})->Args({1920, 1080})->Unit(benchmark::kMicrosecond); }
+inline void Sizes(benchmark::internal::Benchmark* b) {
+  b->Args({800, 600})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
+}
 
 }  // namespace paintbench

@@ -38,7 +38,8 @@ void BM_MaskBlend_Pixman(benchmark::State& state) {
   PixmanImage dst(W(state), H(state), PIXMAN_x8r8g8b8, 7);
   pixman_image_set_component_alpha(mask.Image(), 1);
   for (auto _ : state) {
-    pixman_image_composite32(PIXMAN_OP_SRC, src.Image(), mask.Image(), dst.Image(), 0, 0, 0, 0, 0, 0, W(state), H(state));
+    pixman_image_composite32(PIXMAN_OP_SRC, src.Image(), mask.Image(), dst.Image(), 0, 0, 0, 0, 0, 0, W(state),
+                             H(state));
     benchmark::ClobberMemory();
   }
   Count(state);

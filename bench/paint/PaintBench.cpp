@@ -2,20 +2,20 @@
 // same kind of work on 32-bit images: a constant-weight blend, a per-pixel alpha blend, a fade
 // towards a colour, a cross-fade of two pictures and a vertical gradient. Sizes 800 x 600 and
 // 1920 x 1080 (the arguments of every run).
-#include <benchmark/benchmark.h>
-#include <pixman.h>
-
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include <benchmark/benchmark.h>
+#include <pixman.h>
+
+#include "bench/paint/BenchSupport.h"
 #include "classlib/graphics/Bitmap.h"
 #include "skin/data/sMaskData.h"
 #include "skin/paint/BlendImage32.h"
 #include "skin/paint/Blends.h"
 #include "skin/paint/Gradients.h"
 #include "skin/paint/PaintBitmaps.h"
-#include "bench/paint/BenchSupport.h"
 
 using namespace paintbench;
 using namespace skin;

@@ -1,15 +1,15 @@
 // Decoding the same pictures with our decoder, libpng and libspng, class by class: small skin
 // pictures with alpha, photos, palette pictures and one large picture. The pictures are made here
 // and encoded once with libpng, so every decoder reads the same bytes.
-#include <benchmark/benchmark.h>
-#include <png.h>
-#include <spng.h>
-
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <random>
 #include <vector>
+
+#include <benchmark/benchmark.h>
+#include <png.h>
+#include <spng.h>
 
 #include "skin/data/PNGGraphic.h"
 #include "tools/pngwriter/PngWriter.h"

@@ -1,10 +1,10 @@
 // Full-window updates (the skinned window's own size and a full-HD window) sent to the X server,
 // through the shared-memory path and through XPutImage.
-#include <benchmark/benchmark.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+
+#include <benchmark/benchmark.h>
 
 #include "platform/display/x11/XConnection.h"
 #include "platform/display/x11/XPresenter.h"
@@ -57,8 +57,9 @@ BENCHMARK(BM_PresentPutImage)->Args({281, 205})->Args({1920, 1080})->Unit(benchm
 int main(int argc, char** argv) {
   auto x = win::x11::XConnection::Open();
   if (!x) {
-    std::fprintf(stderr, "present_bench needs an X display; run it as\n"
-                         "  scripts/with-xvfb --size 1920x1200 build/default/bench/present/present_bench\n");
+    std::fprintf(stderr,
+                 "present_bench needs an X display; run it as\n"
+                 "  scripts/with-xvfb --size 1920x1200 build/default/bench/present/present_bench\n");
     return 77;
   }
   g_x = x.get();

@@ -1,12 +1,12 @@
 // Region work the window manager and skinned windows do all the time, through win::Region and through
 // pixman's own region calls on the same rectangles. Before the runs the program checks that both end
 // with the same rectangle lists.
-#include <benchmark/benchmark.h>
-#include <pixman.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <vector>
+
+#include <benchmark/benchmark.h>
+#include <pixman.h>
 
 #include "platform/region/Region.h"
 

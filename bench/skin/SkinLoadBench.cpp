@@ -2,18 +2,18 @@
 // master bitmap, cut the masks, fill the records) beside the floor that zlib and libpng alone need
 // for the same bytes: inflating every entry of the container, decoding the master bitmap's pixels
 // from a PNG made here with libpng, and decoding the skin's own PNG pictures.
-#include <benchmark/benchmark.h>
-#include <png.h>
-#include <zlib.h>
-
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include <benchmark/benchmark.h>
+#include <png.h>
+#include <zlib.h>
+
 #include "classlib/graphics/Bitmap.h"
-#include "skin/data/SkinSources.h"
 #include "skin/data/PulsarSkin.h"
+#include "skin/data/SkinSources.h"
 #include "skin/data/StoredSkins.h"
 #include "tools/pngwriter/PngWriter.h"
 

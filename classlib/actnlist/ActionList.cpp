@@ -34,9 +34,7 @@ bool TContainedAction::Execute() {
           win::SendMessageA(Application->Handle(), CM_ACTIONEXECUTE, 0, reinterpret_cast<win::LPARAM>(this)) == 1);
 }
 
-bool TContainedAction::Update() {
-  return (m_actionList && m_actionList->UpdateAction(this)) || TBasicAction::Update();
-}
+bool TContainedAction::Update() { return (m_actionList && m_actionList->UpdateAction(this)) || TBasicAction::Update(); }
 
 TActionList::TActionList(TComponent* owner) : TComponent(owner) {}
 

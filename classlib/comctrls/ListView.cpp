@@ -212,7 +212,8 @@ void TCustomListView::Notification(TComponent* component, TOperation operation) 
   TWinControl::Notification(component, operation);
   if (operation == opRemove && component == m_smallImages) {
     m_smallImages = nullptr;
-    if (HandleAllocated() && !HasState(csDestroying)) win::SendMessageA(Handle(), win::LVM_SETIMAGELIST, win::LVSIL_SMALL, 0);
+    if (HandleAllocated() && !HasState(csDestroying))
+      win::SendMessageA(Handle(), win::LVM_SETIMAGELIST, win::LVSIL_SMALL, 0);
   }
 }
 
@@ -245,9 +246,11 @@ void TCustomListView::CreateParams(TCreateParams& params) {
 void TCustomListView::CreateWnd() {
   TWinControl::CreateWnd();
   const win::HWND view = Handle();
-  if (m_rowSelect) win::SendMessageA(view, win::LVM_SETEXTENDEDLISTVIEWSTYLE, win::LVS_EX_FULLROWSELECT, win::LVS_EX_FULLROWSELECT);
+  if (m_rowSelect)
+    win::SendMessageA(view, win::LVM_SETEXTENDEDLISTVIEWSTYLE, win::LVS_EX_FULLROWSELECT, win::LVS_EX_FULLROWSELECT);
   if (m_smallImages)
-    win::SendMessageA(view, win::LVM_SETIMAGELIST, win::LVSIL_SMALL, reinterpret_cast<win::LPARAM>(m_smallImages->Handle()));
+    win::SendMessageA(view, win::LVM_SETIMAGELIST, win::LVSIL_SMALL,
+                      reinterpret_cast<win::LPARAM>(m_smallImages->Handle()));
   for (int i = 0; i < ColumnCount(); ++i) ShowColumn(i, true);
   // The items come back quietly: nothing about them changed.
   const win::TemporaryChange refilling(m_refilling, true);

@@ -1,9 +1,8 @@
 #pragma once
-// TCustomListView (published as TListView) over the "SysListView32" window class: a view style, the report view's columns
-// (caption, width, image) and the items (caption, sub-item texts, selection). Columns and items
-// live in the control and the window shows them: every change goes to the window, and a new window
-// receives them all again. A change of selection, by code or by the user, raises OnChange and
-// OnSelectItem before the call returns.
+// TCustomListView (published as TListView) over the "SysListView32" window class: a view style, the report view's
+// columns (caption, width, image) and the items (caption, sub-item texts, selection). Columns and items live in the
+// control and the window shows them: every change goes to the window, and a new window receives them all again. A
+// change of selection, by code or by the user, raises OnChange and OnSelectItem before the call returns.
 #include <memory>
 #include <vector>
 

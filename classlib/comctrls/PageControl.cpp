@@ -93,14 +93,16 @@ void TPageControl::UpdateTab(TTabSheet* page) {
   win::TCITEMA item;
   item.mask = win::TCIF_TEXT;
   item.pszText = text.data();
-  win::SendMessageA(Handle(), win::TCM_SETITEMA, static_cast<win::WPARAM>(page->PageIndex()), reinterpret_cast<win::LPARAM>(&item));
+  win::SendMessageA(Handle(), win::TCM_SETITEMA, static_cast<win::WPARAM>(page->PageIndex()),
+                    reinterpret_cast<win::LPARAM>(&item));
 }
 
 void TPageControl::SetActivePage(TTabSheet* page) {
   if (page && page->m_pageControl != this) return;
   TTabSheet* old = m_activePage;
   m_activePage = page;
-  if (HandleAllocated()) win::SendMessageA(Handle(), win::TCM_SETCURSEL, static_cast<win::WPARAM>(page ? page->PageIndex() : -1), 0);
+  if (HandleAllocated())
+    win::SendMessageA(Handle(), win::TCM_SETCURSEL, static_cast<win::WPARAM>(page ? page->PageIndex() : -1), 0);
   PlacePages();
   if (page) {
     page->Show();
@@ -115,7 +117,8 @@ void TPageControl::SetActivePageIndex(int index) {
 
 TRect TPageControl::DisplayRect() {
   TRect r = ClientRect();
-  if (HandleAllocated()) win::SendMessageA(Handle(), win::TCM_ADJUSTRECT, win::FALSE, reinterpret_cast<win::LPARAM>(&r));
+  if (HandleAllocated())
+    win::SendMessageA(Handle(), win::TCM_ADJUSTRECT, win::FALSE, reinterpret_cast<win::LPARAM>(&r));
   return r;
 }
 

@@ -21,8 +21,8 @@ void TStatusPanel::SetWidth(int width) {
 
 int TStatusPanel::Index() const {
   const auto& panels = m_bar.m_panels;
-  return static_cast<int>(std::find_if(panels.begin(), panels.end(), [this](const auto& p) { return p.get() == this; }) -
-                          panels.begin());
+  return static_cast<int>(
+      std::find_if(panels.begin(), panels.end(), [this](const auto& p) { return p.get() == this; }) - panels.begin());
 }
 
 TStatusBar::TStatusBar(TComponent* owner) : TWinControl(owner) {

@@ -164,8 +164,7 @@ void TToolButton::WndProc(TMessage& message) {
     case CM_VISIBLECHANGED:
       if (m_toolBar) m_toolBar->UpdateButton(this);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -269,8 +268,9 @@ void TToolBar::SendImageLists() {
   win::SendMessageA(bar, win::TB_SETHOTIMAGELIST, 0, handleOf(m_hotImages));
   win::SendMessageA(bar, win::TB_SETDISABLEDIMAGELIST, 0, handleOf(m_disabledImages));
   if (m_images)
-    win::SendMessageA(bar, win::TB_SETBITMAPSIZE, 0,
-                      win::MAKELONG(static_cast<win::WORD>(m_images->Width()), static_cast<win::WORD>(m_images->Height())));
+    win::SendMessageA(
+        bar, win::TB_SETBITMAPSIZE, 0,
+        win::MAKELONG(static_cast<win::WORD>(m_images->Width()), static_cast<win::WORD>(m_images->Height())));
   PlaceButtons();
 }
 
@@ -332,8 +332,7 @@ void TToolBar::PlaceButtons() {
 void TToolBar::ReadDownStates() {
   for (std::size_t i = 0; i < m_buttons.size(); ++i) {
     TToolButton* button = m_buttons[i];
-    if (button->Style() == tbsCheck)
-      button->m_down = win::SendMessageA(Handle(), win::TB_ISBUTTONCHECKED, i, 0) != 0;
+    if (button->Style() == tbsCheck) button->m_down = win::SendMessageA(Handle(), win::TB_ISBUTTONCHECKED, i, 0) != 0;
     // The window lets a pressed button up after a click; one that is Down stays down.
     else if (button->Down())
       UpdateButton(button);
@@ -363,9 +362,10 @@ void TToolBar::DropDown(TToolButton* button) {
     button->Click();
     return;
   }
-  const auto command = win::TrackPopupMenu(item->Handle(), win::TPM_LEFTALIGN | win::TPM_RETURNCMD, at.x, at.y, 0,
-                                           Handle(), nullptr);
-  if (TMenuItem* chosen = command ? TMenuItem::FindByCommand(static_cast<win::UINT>(command)) : nullptr) chosen->Click();
+  const auto command =
+      win::TrackPopupMenu(item->Handle(), win::TPM_LEFTALIGN | win::TPM_RETURNCMD, at.x, at.y, 0, Handle(), nullptr);
+  if (TMenuItem* chosen = command ? TMenuItem::FindByCommand(static_cast<win::UINT>(command)) : nullptr)
+    chosen->Click();
 }
 
 void TToolBar::CreateParams(TCreateParams& params) {
@@ -387,9 +387,7 @@ void TToolBar::CreateWnd() {
 
 void TToolBar::WndProc(TMessage& message) {
   switch (message.Msg) {
-    case CN_COMMAND:
-      ButtonCommand(message.WParamLo());
-      return;
+    case CN_COMMAND: ButtonCommand(message.WParamLo()); return;
     case CN_NOTIFY: {
       const auto* header = reinterpret_cast<const win::NMHDR*>(message.LParam);
       if (header && header->code == win::TBN_DROPDOWN) {
@@ -398,8 +396,7 @@ void TToolBar::WndProc(TMessage& message) {
       }
       return;
     }
-    default:
-      break;
+    default: break;
   }
   // The window works its buttons itself: mouse messages skip the graphic children.
   if (message.Msg >= win::WM_MOUSEFIRST && message.Msg <= win::WM_MOUSELAST && message.Msg != win::WM_MOUSEWHEEL) {

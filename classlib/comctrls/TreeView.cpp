@@ -78,8 +78,10 @@ int TTreeNode::Level() const {
 bool TTreeNode::Selected() const { return TreeView()->Selected() == this; }
 
 void TTreeNode::SetSelected(bool value) {
-  if (value) TreeView()->SetSelected(this);
-  else if (Selected()) TreeView()->SetSelected(nullptr);
+  if (value)
+    TreeView()->SetSelected(this);
+  else if (Selected())
+    TreeView()->SetSelected(nullptr);
 }
 
 bool TTreeNode::Expanded() const {
@@ -214,7 +216,8 @@ void TTreeNodes::Clear() {
 }
 
 void TTreeNodes::BeginUpdate() {
-  if (m_updateCount++ == 0 && m_owner.HandleAllocated()) win::SendMessageA(m_owner.Handle(), win::WM_SETREDRAW, win::FALSE, 0);
+  if (m_updateCount++ == 0 && m_owner.HandleAllocated())
+    win::SendMessageA(m_owner.Handle(), win::WM_SETREDRAW, win::FALSE, 0);
 }
 
 void TTreeNodes::EndUpdate() {
@@ -342,15 +345,10 @@ void TTreeView::Notify(TMessage& message) {
       break;
     }
     case win::TVN_SELCHANGEDA:
-    case win::TVN_SELCHANGEDW:
-      CallEvent(OnChange, this, NodeOf(tree->itemNew.lParam));
-      break;
+    case win::TVN_SELCHANGEDW: CallEvent(OnChange, this, NodeOf(tree->itemNew.lParam)); break;
     case win::TVN_ITEMEXPANDEDA:
-    case win::TVN_ITEMEXPANDEDW:
-      CallEvent(OnExpanded, this, NodeOf(tree->itemNew.lParam));
-      break;
-    default:
-      break;
+    case win::TVN_ITEMEXPANDEDW: CallEvent(OnExpanded, this, NodeOf(tree->itemNew.lParam)); break;
+    default: break;
   }
 }
 

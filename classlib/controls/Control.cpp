@@ -14,10 +14,10 @@ namespace cl {
 
 namespace {
 // What code that knows a control only by its class name may read and write by name.
-const bool g_published = (PublishProperties(TControl::StaticClass(),
-                                            {OrdProperty("Color", &TControl::Color, &TControl::SetColor),
-                                             ObjectProperty("Font", &TControl::Font)}),
-                          true);
+const bool g_published =
+    (PublishProperties(TControl::StaticClass(), {OrdProperty("Color", &TControl::Color, &TControl::SetColor),
+                                                 ObjectProperty("Font", &TControl::Font)}),
+     true);
 
 TControl* g_captureControl = nullptr;
 TControl* g_mouseControl = nullptr;
@@ -166,12 +166,16 @@ void TControl::AnchorTo(const TRect& parentClient) {
   if (!m_anchorRulesValid || m_align != alNone) return;
   int left = m_left, top = m_top, width = m_width, height = m_height;
   if (m_anchors & akRight) {
-    if (m_anchors & akLeft) width = parentClient.right - m_anchorRight - left;
-    else left = parentClient.right - m_anchorRight - width;
+    if (m_anchors & akLeft)
+      width = parentClient.right - m_anchorRight - left;
+    else
+      left = parentClient.right - m_anchorRight - width;
   }
   if (m_anchors & akBottom) {
-    if (m_anchors & akTop) height = parentClient.bottom - m_anchorBottom - top;
-    else top = parentClient.bottom - m_anchorBottom - height;
+    if (m_anchors & akTop)
+      height = parentClient.bottom - m_anchorBottom - top;
+    else
+      top = parentClient.bottom - m_anchorBottom - height;
   }
   const win::TemporaryChange anchoring(m_anchoring, true);
   SetBounds(left, top, std::max(width, 0), std::max(height, 0));
@@ -325,15 +329,18 @@ void TControl::Loaded() {
 }
 
 void TControl::Click() {
-  if (OnClick) OnClick(this);
-  else if (m_actionLink) m_actionLink->Execute(this);
+  if (OnClick)
+    OnClick(this);
+  else if (m_actionLink)
+    m_actionLink->Execute(this);
 }
 
 TBasicAction* TControl::Action() const { return m_actionLink ? m_actionLink->Action() : nullptr; }
 
 void TControl::SetAction(TBasicAction* action) {
-  LinkAction(m_actionLink, action, [this] { return CreateActionLink(); },
-             [this](TBasicAction* linked, bool loading) { ActionChange(linked, loading); });
+  LinkAction(
+      m_actionLink, action, [this] { return CreateActionLink(); },
+      [this](TBasicAction* linked, bool loading) { ActionChange(linked, loading); });
 }
 
 void TControl::InitiateAction() {
@@ -357,9 +364,7 @@ void TControl::HandleMouse(TMessage& message) {
   const int y = win::GET_Y_LPARAM(message.LParam);
   const TShiftState shift = KeysToShiftState(message.WParam);
   switch (message.Msg) {
-    case win::WM_MOUSEMOVE:
-      CallEvent(OnMouseMove, this, shift, x, y);
-      break;
+    case win::WM_MOUSEMOVE: CallEvent(OnMouseMove, this, shift, x, y); break;
     case win::WM_LBUTTONDOWN:
     case win::WM_LBUTTONDBLCLK:
       if (m_controlStyle & csCaptureMouse) SetCaptureControl(this);
@@ -378,14 +383,9 @@ void TControl::HandleMouse(TMessage& message) {
       if (clicked && x >= 0 && y >= 0 && x < m_width && y < m_height) Click();
       break;
     }
-    case win::WM_RBUTTONDOWN:
-      CallEvent(OnMouseDown, this, mbRight, shift, x, y);
-      break;
-    case win::WM_RBUTTONUP:
-      CallEvent(OnMouseUp, this, mbRight, shift, x, y);
-      break;
-    default:
-      break;
+    case win::WM_RBUTTONDOWN: CallEvent(OnMouseDown, this, mbRight, shift, x, y); break;
+    case win::WM_RBUTTONUP: CallEvent(OnMouseUp, this, mbRight, shift, x, y); break;
+    default: break;
   }
 }
 
@@ -401,54 +401,38 @@ void TControl::WndProc(TMessage& message) {
     case win::WM_MOUSEMOVE:
     case win::WM_LBUTTONDOWN:
     case win::WM_LBUTTONDBLCLK:
-    case win::WM_RBUTTONDOWN:
-      HandleMouse(message);
-      break;
-    case CM_MOUSEENTER:
-      CallEvent(OnMouseEnter, this);
-      break;
-    case CM_MOUSELEAVE:
-      CallEvent(OnMouseLeave, this);
-      break;
+    case win::WM_RBUTTONDOWN: HandleMouse(message); break;
+    case CM_MOUSEENTER: CallEvent(OnMouseEnter, this); break;
+    case CM_MOUSELEAVE: CallEvent(OnMouseLeave, this); break;
     case CM_VISIBLECHANGED:
     case CM_ENABLEDCHANGED:
     case CM_COLORCHANGED:
     case CM_FONTCHANGED:
-    case CM_TEXTCHANGED:
-      Invalidate();
-      break;
-    case CM_PARENTCOLORCHANGED:
-      ParentColorChanged();
-      break;
-    case CM_PARENTFONTCHANGED:
-      ParentFontChanged();
-      break;
+    case CM_TEXTCHANGED: Invalidate(); break;
+    case CM_PARENTCOLORCHANGED: ParentColorChanged(); break;
+    case CM_PARENTFONTCHANGED: ParentFontChanged(); break;
     case CM_PARENTSHOWHINTCHANGED:
       if (m_parentShowHint && m_parent) m_showHint = m_parent->ShowHint();
       break;
-    default:
-      break;
+    default: break;
   }
   DefaultHandler(message);
 }
 
 void TControl::DefaultHandler(TMessage& message) {
   switch (message.Msg) {
-    case win::WM_GETTEXTLENGTH:
-      message.Result = static_cast<win::LRESULT>(m_text.size());
-      break;
+    case win::WM_GETTEXTLENGTH: message.Result = static_cast<win::LRESULT>(m_text.size()); break;
     case win::WM_GETTEXT: {
       if (message.WParam == 0 || !message.LParam) break;
-      message.Result = static_cast<win::LRESULT>(
-          win::CopyToBuffer(m_text, reinterpret_cast<char*>(message.LParam), message.WParam));
+      message.Result =
+          static_cast<win::LRESULT>(win::CopyToBuffer(m_text, reinterpret_cast<char*>(message.LParam), message.WParam));
       break;
     }
     case win::WM_SETTEXT:
       m_text = message.LParam ? reinterpret_cast<const char*>(message.LParam) : "";
       message.Result = 1;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

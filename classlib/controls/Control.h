@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "classlib/Component.h"
+#include "classlib/controls/Messages.h"
 #include "classlib/graphics/Colors.h"
 #include "classlib/graphics/Font.h"
-#include "classlib/controls/Messages.h"
 
 namespace cl {
 

@@ -40,7 +40,8 @@ constexpr std::array<win::WNDPROC, sizeof...(Index)> MakeProcedures(std::index_s
   return {&InstanceProc<Index>...};
 }
 
-constexpr std::array<win::WNDPROC, kInstanceCount> kProcedures = MakeProcedures(std::make_index_sequence<kInstanceCount>());
+constexpr std::array<win::WNDPROC, kInstanceCount> kProcedures =
+    MakeProcedures(std::make_index_sequence<kInstanceCount>());
 
 constexpr const char* kUtilityClassName = "TPUtilWindow";
 

@@ -257,8 +257,10 @@ void TWinControl::InsertControl(TControl* control) {
     control->Perform(CM_PARENTCOLORCHANGED, 0, 0);
     control->Perform(CM_PARENTFONTCHANGED, 0, 0);
     control->Perform(CM_PARENTSHOWHINTCHANGED, 0, 0);
-    if (auto* windowed = dynamic_cast<TWinControl*>(control)) windowed->UpdateControlState();
-    else control->Invalidate();
+    if (auto* windowed = dynamic_cast<TWinControl*>(control))
+      windowed->UpdateControlState();
+    else
+      control->Invalidate();
     if (control->Align() != alNone) Realign();
   }
   Perform(CM_CONTROLCHANGE, reinterpret_cast<win::WPARAM>(control), 1);
@@ -313,9 +315,9 @@ void TWinControl::SetTabStop(bool value) {
   m_tabStop = value;
   if (m_handle) {
     const auto style = win::GetWindowLongA(m_handle, win::GWL_STYLE);
-    win::SetWindowLongA(m_handle, win::GWL_STYLE,
-                        value ? (style | static_cast<win::LONG>(win::WS_TABSTOP))
-                              : (style & ~static_cast<win::LONG>(win::WS_TABSTOP)));
+    win::SetWindowLongA(
+        m_handle, win::GWL_STYLE,
+        value ? (style | static_cast<win::LONG>(win::WS_TABSTOP)) : (style & ~static_cast<win::LONG>(win::WS_TABSTOP)));
   }
   Perform(CM_TABSTOPCHANGED, 0, 0);
 }
@@ -395,7 +397,8 @@ void TWinControl::UpdateBounds() {
   if ((win::GetWindowLongA(m_handle, win::GWL_STYLE) & static_cast<win::LONG>(win::WS_CHILD)) && parent) {
     win::MapWindowPoints(nullptr, parent, reinterpret_cast<win::POINT*>(&r), 2);
   }
-  const bool changed = r.left != Left() || r.top != Top() || r.right - r.left != Width() || r.bottom - r.top != Height();
+  const bool changed =
+      r.left != Left() || r.top != Top() || r.right - r.left != Width() || r.bottom - r.top != Height();
   if (!changed) return;
   TControl::SetBounds(r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
@@ -479,11 +482,8 @@ void TWinControl::AlignControls(TControl*, TRect& rect) {
           c->SetBounds(rect.right - c->Width(), rect.top, c->Width(), h);
           rect.right -= c->Width();
           break;
-        case alClient:
-          c->SetBounds(rect.left, rect.top, w, h);
-          break;
-        default:
-          break;
+        case alClient: c->SetBounds(rect.left, rect.top, w, h); break;
+        default: break;
       }
     }
   };
@@ -570,7 +570,8 @@ bool TWinControl::IsControlMouseMsg(TMessage& message) {
 
 bool TWinControl::SetCursorOfClient(TMessage& message) {
   using namespace win;
-  if (reinterpret_cast<HWND>(message.WParam) != m_handle || static_cast<SHORT>(message.LParamLo()) != HTCLIENT || !Screen)
+  if (reinterpret_cast<HWND>(message.WParam) != m_handle || static_cast<SHORT>(message.LParamLo()) != HTCLIENT ||
+      !Screen)
     return false;
   // The screen's cursor wins; else the graphic child under the mouse, else this control's own.
   TCursor cursor = Screen->Cursor();
@@ -609,9 +610,15 @@ void TWinControl::Loaded() {
 void TWinControl::WndProc(TMessage& message) {
   using namespace win;
   switch (message.Msg) {
-    case WM_SETFOCUS: if (WMSetFocus()) return; break;
-    case WM_PAINT: if (WMPaint(message)) return; break;
-    case WM_PRINTCLIENT: if (WMPrintClient(message)) return; break;
+    case WM_SETFOCUS:
+      if (WMSetFocus()) return;
+      break;
+    case WM_PAINT:
+      if (WMPaint(message)) return;
+      break;
+    case WM_PRINTCLIENT:
+      if (WMPrintClient(message)) return;
+      break;
     case WM_ERASEBKGND: WMEraseBkgnd(message); return;
     case WM_COMMAND:
     case WM_HSCROLL:
@@ -622,12 +629,20 @@ void TWinControl::WndProc(TMessage& message) {
     case WM_CTLCOLORBTN:
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSCROLLBAR:
-    case WM_CTLCOLORSTATIC: if (ReflectToSender(message)) return; break;
-    case WM_NOTIFY: if (ReflectNotify(message)) return; break;
+    case WM_CTLCOLORSTATIC:
+      if (ReflectToSender(message)) return;
+      break;
+    case WM_NOTIFY:
+      if (ReflectNotify(message)) return;
+      break;
     case WM_DRAWITEM:
     case WM_MEASUREITEM:
-    case WM_DELETEITEM: if (ReflectItemMessage(message)) return; break;
-    case WM_SETCURSOR: if (SetCursorOfClient(message)) return; break;
+    case WM_DELETEITEM:
+      if (ReflectItemMessage(message)) return;
+      break;
+    case WM_SETCURSOR:
+      if (SetCursorOfClient(message)) return;
+      break;
     case WM_WINDOWPOSCHANGED: WMWindowPosChanged(message); return;
     case WM_SIZE: WMSize(message); return;
     case WM_NCDESTROY: WMNCDestroy(message); return;
@@ -639,14 +654,20 @@ void TWinControl::WndProc(TMessage& message) {
     case CM_SHOWHINTCHANGED: NotifyControls(CM_PARENTSHOWHINTCHANGED); break;
     case CM_INVALIDATE: CMInvalidate(message); return;
     case CM_FOCUSCHANGED: Broadcast(message); return;
-    case CN_KEYDOWN: if (CNKeyDown(message)) return; break;
-    case CN_SYSCHAR: if (CNSysChar(message)) return; break;
+    case CN_KEYDOWN:
+      if (CNKeyDown(message)) return;
+      break;
+    case CN_SYSCHAR:
+      if (CNSysChar(message)) return;
+      break;
     // Each child in turn may take the key (a default button takes Enter, a label its accelerator).
     case CM_DIALOGKEY:
     case CM_DIALOGCHAR: Broadcast(message); return;
     case CM_ENTER: CallEvent(OnEnter, this); break;
     case CM_EXIT: CallEvent(OnExit, this); break;
-    default: if (IsMouseClientMessage(message.Msg) && IsControlMouseMsg(message)) return; break;
+    default:
+      if (IsMouseClientMessage(message.Msg) && IsControlMouseMsg(message)) return;
+      break;
   }
   TControl::WndProc(message);
 }
@@ -751,8 +772,7 @@ void TWinControl::CMInvalidate(TMessage& message) {
 bool TWinControl::CNKeyDown(TMessage& message) {
   // Tab, arrows, Enter and Escape go to the form as dialog keys unless the control keeps them.
   const win::LRESULT mask = DialogCodeForKey(message.WParam);
-  if (!mask || Perform(CM_WANTSPECIALKEY, message.WParam, message.LParam) ||
-      (Perform(win::WM_GETDLGCODE, 0, 0) & mask))
+  if (!mask || Perform(CM_WANTSPECIALKEY, message.WParam, message.LParam) || (Perform(win::WM_GETDLGCODE, 0, 0) & mask))
     return false;
   return PassToForm(CM_DIALOGKEY, message);
 }

@@ -81,11 +81,16 @@ struct TButtonKind {
 };
 
 constexpr TButtonKind kButtonKinds[] = {
-    {mbYes, "Yes", "&Yes", mrYes},          {mbNo, "No", "&No", mrNo},
-    {mbOK, "OK", "OK", mrOk},               {mbCancel, "Cancel", "Cancel", mrCancel},
-    {mbAbort, "Abort", "&Abort", mrAbort},  {mbRetry, "Retry", "&Retry", mrRetry},
-    {mbIgnore, "Ignore", "&Ignore", mrIgnore}, {mbAll, "All", "&All", mrAll},
-    {mbNoToAll, "NoToAll", "N&o to All", mrNoToAll}, {mbYesToAll, "YesToAll", "Yes to &All", mrYesToAll},
+    {mbYes, "Yes", "&Yes", mrYes},
+    {mbNo, "No", "&No", mrNo},
+    {mbOK, "OK", "OK", mrOk},
+    {mbCancel, "Cancel", "Cancel", mrCancel},
+    {mbAbort, "Abort", "&Abort", mrAbort},
+    {mbRetry, "Retry", "&Retry", mrRetry},
+    {mbIgnore, "Ignore", "&Ignore", mrIgnore},
+    {mbAll, "All", "&All", mrAll},
+    {mbNoToAll, "NoToAll", "N&o to All", mrNoToAll},
+    {mbYesToAll, "YesToAll", "Yes to &All", mrYesToAll},
     {mbHelp, "Help", "&Help", mrNone},
 };
 
@@ -136,10 +141,14 @@ win::UINT MessageDlgFlags(TMsgDlgType type, TMsgDlgButtons buttons) {
     case mtConfirmation: flags = win::MB_ICONQUESTION; break;
     case mtCustom: break;
   }
-  if (buttons & mbOK) flags |= (buttons & mbCancel) ? win::MB_OKCANCEL : win::MB_OK;
-  else if (buttons & (mbAbort | mbIgnore)) flags |= win::MB_ABORTRETRYIGNORE;
-  else if (buttons & (mbYes | mbNo)) flags |= (buttons & mbCancel) ? win::MB_YESNOCANCEL : win::MB_YESNO;
-  else if (buttons & mbRetry) flags |= win::MB_RETRYCANCEL;
+  if (buttons & mbOK)
+    flags |= (buttons & mbCancel) ? win::MB_OKCANCEL : win::MB_OK;
+  else if (buttons & (mbAbort | mbIgnore))
+    flags |= win::MB_ABORTRETRYIGNORE;
+  else if (buttons & (mbYes | mbNo))
+    flags |= (buttons & mbCancel) ? win::MB_YESNOCANCEL : win::MB_YESNO;
+  else if (buttons & mbRetry)
+    flags |= win::MB_RETRYCANCEL;
   if (buttons & mbHelp) flags |= win::MB_HELP;
   return flags;
 }

@@ -43,10 +43,12 @@ void TImage::PictureChanged() {
   TGraphic* graphic = m_picture->Graphic();
   if (graphic) {
     if (graphic->Transparent() != m_transparent) graphic->SetTransparent(m_transparent);
-    if (m_autoSize && graphic->Width() > 0 && graphic->Height() > 0) SetBounds(Left(), Top(), graphic->Width(), graphic->Height());
+    if (m_autoSize && graphic->Width() > 0 && graphic->Height() > 0)
+      SetBounds(Left(), Top(), graphic->Width(), graphic->Height());
   }
   // An opaque picture that covers the whole control needs nothing of the parent behind it.
-  const bool covers = graphic && !m_transparent && (m_stretch || (graphic->Width() >= Width() && graphic->Height() >= Height()));
+  const bool covers =
+      graphic && !m_transparent && (m_stretch || (graphic->Width() >= Width() && graphic->Height() >= Height()));
   SetControlStyle(covers ? ControlStyle() | csOpaque : ControlStyle() & ~csOpaque);
   Invalidate();
 }

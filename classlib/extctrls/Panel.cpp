@@ -73,7 +73,8 @@ void TPanel::Paint() {
   Canvas()->SetFont(Font());
   const win::HDC dc = Canvas()->Handle();
   win::SetBkMode(dc, win::TRANSPARENT);
-  win::DrawTextA(dc, caption.c_str(), -1, &r, win::DT_SINGLELINE | win::DT_CENTER | win::DT_VCENTER | win::DT_EXPANDTABS);
+  win::DrawTextA(dc, caption.c_str(), -1, &r,
+                 win::DT_SINGLELINE | win::DT_CENTER | win::DT_VCENTER | win::DT_EXPANDTABS);
 }
 
 }  // namespace cl

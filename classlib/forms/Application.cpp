@@ -5,8 +5,8 @@
 #include <stdexcept>
 
 #include "classlib/Exceptions.h"
-#include "classlib/actnlist/HintAction.h"
 #include "classlib/FileUtils.h"
+#include "classlib/actnlist/HintAction.h"
 #include "classlib/forms/FormsUnit.h"
 #include "classlib/forms/Screen.h"
 #include "platform/Api.h"
@@ -128,8 +128,10 @@ String TApplication::ExeName() const {
 
 void TApplication::Run() {
   if (m_mainForm && m_showMainForm) {
-    if (m_mainForm->WindowState() == wsMinimized) Minimize();
-    else m_mainForm->SetVisible(true);
+    if (m_mainForm->WindowState() == wsMinimized)
+      Minimize();
+    else
+      m_mainForm->SetVisible(true);
   }
   while (!m_terminated) {
     try {
@@ -200,11 +202,15 @@ void TApplication::HandleException(TObject* sender) {
     throw;
   } catch (const EAbort&) {
   } catch (const Exception& e) {
-    if (OnException) OnException(sender, e);
-    else ShowException(e.Message());
+    if (OnException)
+      OnException(sender, e);
+    else
+      ShowException(e.Message());
   } catch (const std::exception& e) {
-    if (OnException) OnException(sender, e);
-    else ShowException(e.what());
+    if (OnException)
+      OnException(sender, e);
+    else
+      ShowException(e.what());
   }
 }
 
@@ -291,14 +297,9 @@ void TApplication::WndProc(TMessage& message) {
   switch (message.Msg) {
     case win::WM_SYSCOMMAND:
       switch (message.WParam & 0xFFF0) {
-        case win::SC_MINIMIZE:
-          Minimize();
-          return;
-        case win::SC_RESTORE:
-          Restore();
-          return;
-        default:
-          break;
+        case win::SC_MINIMIZE: Minimize(); return;
+        case win::SC_RESTORE: Restore(); return;
+        default: break;
       }
       break;
     case win::WM_CLOSE:
@@ -310,8 +311,7 @@ void TApplication::WndProc(TMessage& message) {
     case CM_ACTIONEXECUTE:
       message.Result = DispatchAction(reinterpret_cast<TBasicAction*>(message.LParam)) ? 1 : 0;
       return;
-    default:
-      break;
+    default: break;
   }
   message.Result = win::DefWindowProcA(m_handle, message.Msg, message.WParam, message.LParam);
 }

@@ -188,7 +188,8 @@ extern TApplication* Application;
 
 // The platform's message box, through which the class library shows its boxes. Tests replace it to
 // see what would be shown.
-using TMessageBoxFunction = std::function<int(win::HWND owner, const String& text, const String& caption, win::UINT flags)>;
+using TMessageBoxFunction =
+    std::function<int(win::HWND owner, const String& text, const String& caption, win::UINT flags)>;
 extern TMessageBoxFunction PlatformMessageBox;
 
 // Ends the process at once with the exit code; the class library's objects are freed on the way.

@@ -41,10 +41,8 @@ bool EndsHint(win::UINT msg) {
     case win::WM_NCLBUTTONDOWN:
     case win::WM_NCRBUTTONDOWN:
     case win::WM_NCMBUTTONDOWN:
-    case win::WM_ACTIVATEAPP:
-      return true;
-    default:
-      return false;
+    case win::WM_ACTIVATEAPP: return true;
+    default: return false;
   }
 }
 
@@ -63,8 +61,10 @@ String GetLongHint(const String& hint) {
 }
 
 void TApplication::HintMessage(const win::MSG& msg) {
-  if (EndsHint(msg.message)) DismissHint();
-  else if (IsMouseMessage(msg.message) || msg.message == win::WM_NCMOUSEMOVE) HintMouseMessage(msg);
+  if (EndsHint(msg.message))
+    DismissHint();
+  else if (IsMouseMessage(msg.message) || msg.message == win::WM_NCMOUSEMOVE)
+    HintMouseMessage(msg);
 }
 
 void TApplication::HintMouseIdle(TControl* control) {
@@ -186,8 +186,10 @@ bool TApplication::HintTimerExpired(win::UINT_PTR timerId) {
   }
   win::POINT point;
   win::GetCursorPos(&point);
-  if (HintControlOf(FindDragTarget(point, true)) == m_hintControl) ActivateHint(point);
-  else CancelHint();
+  if (HintControlOf(FindDragTarget(point, true)) == m_hintControl)
+    ActivateHint(point);
+  else
+    CancelHint();
   return true;
 }
 

@@ -97,13 +97,17 @@ void TCustomForm::Loaded() {
 
 void TCustomForm::SetClientWidth(int value) {
   // While streaming the client size waits for Loaded, when the window's frame is known.
-  if (HasState(csLoading)) m_pendingClientWidth = value;
-  else TControl::SetClientWidth(value);
+  if (HasState(csLoading))
+    m_pendingClientWidth = value;
+  else
+    TControl::SetClientWidth(value);
 }
 
 void TCustomForm::SetClientHeight(int value) {
-  if (HasState(csLoading)) m_pendingClientHeight = value;
-  else TControl::SetClientHeight(value);
+  if (HasState(csLoading))
+    m_pendingClientHeight = value;
+  else
+    TControl::SetClientHeight(value);
 }
 
 void TCustomForm::SetBorderStyle(TFormBorderStyle style) {
@@ -135,7 +139,8 @@ void TCustomForm::SetWindowState(TWindowState state) {
 
 void TCustomForm::SetIcon(win::HICON icon) {
   m_icon = icon;
-  if (HandleAllocated()) win::SendMessageA(Handle(), win::WM_SETICON, win::ICON_BIG, reinterpret_cast<win::LPARAM>(icon));
+  if (HandleAllocated())
+    win::SendMessageA(Handle(), win::WM_SETICON, win::ICON_BIG, reinterpret_cast<win::LPARAM>(icon));
 }
 
 void TCustomForm::SetMenuHandle(win::HMENU menu) {
@@ -158,13 +163,9 @@ void TCustomForm::CreateParams(TCreateParams& params) {
       icons = 0;
       break;
     case bsSingle:
-    case bsToolWindow:
-      params.Style |= WS_CAPTION | WS_BORDER;
-      break;
+    case bsToolWindow: params.Style |= WS_CAPTION | WS_BORDER; break;
     case bsSizeable:
-    case bsSizeToolWin:
-      params.Style |= WS_CAPTION | WS_THICKFRAME;
-      break;
+    case bsSizeToolWin: params.Style |= WS_CAPTION | WS_THICKFRAME; break;
     case bsDialog:
       params.Style |= WS_POPUP | WS_CAPTION;
       params.ExStyle |= WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE;
@@ -201,14 +202,10 @@ void TCustomForm::PlaceOnFirstShow() {
     case poMainFormCenter:
       if (Application && Application->MainForm() != this) around = Application->MainForm();
       break;
-    case poOwnerFormCenter:
-      around = dynamic_cast<const TCustomForm*>(Owner());
-      break;
+    case poOwnerFormCenter: around = dynamic_cast<const TCustomForm*>(Owner()); break;
     case poScreenCenter:
-    case poDesktopCenter:
-      break;
-    default:
-      return;
+    case poDesktopCenter: break;
+    default: return;
   }
   int x = 0, y = 0;
   if (around) {
@@ -302,10 +299,14 @@ void TCustomForm::Close() {
   TCloseAction action = m_formStyle == fsMDIChild ? ((m_borderIcons & biMinimize) ? caMinimize : caNone) : caHide;
   DoClose(action);
   if (action == caNone) return;
-  if (Application && Application->MainForm() == this) Application->Terminate();
-  else if (action == caHide) Hide();
-  else if (action == caMinimize) SetWindowState(wsMinimized);
-  else Release();
+  if (Application && Application->MainForm() == this)
+    Application->Terminate();
+  else if (action == caHide)
+    Hide();
+  else if (action == caMinimize)
+    SetWindowState(wsMinimized);
+  else
+    Release();
 }
 
 void TCustomForm::Release() { win::PostMessageA(Handle(), CM_RELEASE, 0, 0); }
@@ -316,13 +317,14 @@ void TCustomForm::CloseModal() {
     action = caHide;
     DoClose(action);
   }
-  if (action == caNone) m_modalResult = mrNone;
-  else if (action == caFree) Release();
+  if (action == caNone)
+    m_modalResult = mrNone;
+  else if (action == caFree)
+    Release();
 }
 
 TModalResult TCustomForm::ShowModal() {
-  if (Visible() || !Enabled() || (m_formState & fsModal))
-    throw EInvalidOperation("Cannot make a visible window modal");
+  if (Visible() || !Enabled() || (m_formState & fsModal)) throw EInvalidOperation("Cannot make a visible window modal");
   if (!Application) throw EInvalidOperation("A modal form needs the application");
   win::ReleaseCapture();
   const win::HWND activeBefore = win::GetActiveWindow();
@@ -359,8 +361,10 @@ TModalResult TCustomForm::ShowModal() {
     win::SetActiveWindow(Handle());
     while (m_modalResult == mrNone) {
       Application->HandleMessage();
-      if (Application->Terminated()) m_modalResult = mrCancel;
-      else if (m_modalResult != mrNone) CloseModal();
+      if (Application->Terminated())
+        m_modalResult = mrCancel;
+      else if (m_modalResult != mrNone)
+        CloseModal();
     }
     Hide();
   }
@@ -370,9 +374,7 @@ TModalResult TCustomForm::ShowModal() {
 void TCustomForm::WndProc(TMessage& message) {
   using namespace win;
   switch (message.Msg) {
-    case WM_CLOSE:
-      Close();
-      return;
+    case WM_CLOSE: Close(); return;
     case WM_SYSCOMMAND:
       // The main form's minimise stands for the whole program.
       if ((message.WParam & 0xFFF0) == SC_MINIMIZE && Application && Application->MainForm() == this) {
@@ -392,9 +394,7 @@ void TCustomForm::WndProc(TMessage& message) {
         default: break;
       }
       break;
-    case CM_SHOWINGCHANGED:
-      ShowingChanged();
-      return;
+    case CM_SHOWINGCHANGED: ShowingChanged(); return;
     case CM_RELEASE:
       // The owner frees the form; nothing of it may be touched afterwards.
       if (Owner()) Owner()->RemoveComponent(this);
@@ -406,8 +406,7 @@ void TCustomForm::WndProc(TMessage& message) {
         return;
       }
       break;
-    default:
-      break;
+    default: break;
   }
   TWinControl::WndProc(message);
 }

@@ -38,7 +38,8 @@ class TFormDescription {
   }
   // A component that no form field holds.
   template <class T>
-  TFormDescription& Add(const String& name, const String& parent, std::type_identity_t<std::function<void(T&)>> set = {}) {
+  TFormDescription& Add(const String& name, const String& parent,
+                        std::type_identity_t<std::function<void(T&)>> set = {}) {
     return AddEntry<T>(name, parent, std::move(set), [](TCustomForm&, T*) {});
   }
 

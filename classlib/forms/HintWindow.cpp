@@ -69,7 +69,8 @@ void THintWindow::Paint() {
   r.right -= 2;
   r.bottom -= 2;
   const String text = Caption();
-  PaintHint(r, [&text](win::HDC dc, win::RECT& at, win::UINT format) { win::DrawTextA(dc, text.c_str(), -1, &at, format); });
+  PaintHint(
+      r, [&text](win::HDC dc, win::RECT& at, win::UINT format) { win::DrawTextA(dc, text.c_str(), -1, &at, format); });
 }
 
 void THintWindow::PaintHint(TRect textRect, const TDrawHintText& draw) {

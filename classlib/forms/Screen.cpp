@@ -17,12 +17,21 @@ TScreen::TScreen(TComponent* owner)
     font->SetName("Tahoma");
     font->SetHeight(-11);
   }
-  const std::pair<TCursor, win::LPCSTR> standard[] = {
-      {crDefault, win::IDC_ARROW},     {crArrow, win::IDC_ARROW},       {crCross, win::IDC_CROSS},
-      {crIBeam, win::IDC_IBEAM},       {crSizeNESW, win::IDC_SIZENESW}, {crSizeNS, win::IDC_SIZENS},
-      {crSizeNWSE, win::IDC_SIZENWSE}, {crSizeWE, win::IDC_SIZEWE},     {crUpArrow, win::IDC_UPARROW},
-      {crHourGlass, win::IDC_WAIT},    {crNo, win::IDC_NO},             {crAppStart, win::IDC_APPSTARTING},
-      {crHelp, win::IDC_HELP},         {crHandPoint, win::IDC_HAND},    {crSizeAll, win::IDC_SIZEALL}};
+  const std::pair<TCursor, win::LPCSTR> standard[] = {{crDefault, win::IDC_ARROW},
+                                                      {crArrow, win::IDC_ARROW},
+                                                      {crCross, win::IDC_CROSS},
+                                                      {crIBeam, win::IDC_IBEAM},
+                                                      {crSizeNESW, win::IDC_SIZENESW},
+                                                      {crSizeNS, win::IDC_SIZENS},
+                                                      {crSizeNWSE, win::IDC_SIZENWSE},
+                                                      {crSizeWE, win::IDC_SIZEWE},
+                                                      {crUpArrow, win::IDC_UPARROW},
+                                                      {crHourGlass, win::IDC_WAIT},
+                                                      {crNo, win::IDC_NO},
+                                                      {crAppStart, win::IDC_APPSTARTING},
+                                                      {crHelp, win::IDC_HELP},
+                                                      {crHandPoint, win::IDC_HAND},
+                                                      {crSizeAll, win::IDC_SIZEALL}};
   for (const auto& [index, id] : standard) m_cursors[index] = win::LoadCursorA(nullptr, id);
   m_cursors[crNone] = nullptr;
   Screen = this;
@@ -80,7 +89,8 @@ void TScreen::SetCursor(TCursor cursor) {
   if (!hwnd) return;
   const win::LPARAM at = win::MAKELPARAM(static_cast<win::WORD>(p.x), static_cast<win::WORD>(p.y));
   const auto hit = static_cast<win::WORD>(win::SendMessageA(hwnd, win::WM_NCHITTEST, 0, at));
-  win::SendMessageA(hwnd, win::WM_SETCURSOR, reinterpret_cast<win::WPARAM>(hwnd), win::MAKELPARAM(hit, win::WM_MOUSEMOVE));
+  win::SendMessageA(hwnd, win::WM_SETCURSOR, reinterpret_cast<win::WPARAM>(hwnd),
+                    win::MAKELPARAM(hit, win::WM_MOUSEMOVE));
 }
 
 void TScreen::SetActiveForm(TCustomForm* form) { m_activeForm = form; }

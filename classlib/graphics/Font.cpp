@@ -10,12 +10,12 @@
 namespace cl {
 namespace {
 
-const bool g_published = (PublishProperties(TFont::StaticClass(),
-                                            {OrdProperty("Color", &TFont::Color, &TFont::SetColor),
-                                             OrdProperty("Height", &TFont::Height, &TFont::SetHeight),
-                                             SetProperty("Style", &TFont::Style, &TFont::SetStyle,
-                                                         {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"})}),
-                          true);
+const bool g_published =
+    (PublishProperties(TFont::StaticClass(), {OrdProperty("Color", &TFont::Color, &TFont::SetColor),
+                                              OrdProperty("Height", &TFont::Height, &TFont::SetHeight),
+                                              SetProperty("Style", &TFont::Style, &TFont::SetStyle,
+                                                          {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"})}),
+     true);
 
 Byte PitchBits(TFontPitch pitch) {
   switch (pitch) {

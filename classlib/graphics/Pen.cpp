@@ -6,10 +6,10 @@ namespace cl {
 
 int PenModeRop2(TPenMode mode) {
   static constexpr std::array<int, 16> kRop2 = {
-      win::R2_BLACK,       win::R2_WHITE,       win::R2_NOP,        win::R2_NOT,
-      win::R2_COPYPEN,     win::R2_NOTCOPYPEN,  win::R2_MERGEPENNOT, win::R2_MASKPENNOT,
-      win::R2_MERGENOTPEN, win::R2_MASKNOTPEN,  win::R2_MERGEPEN,   win::R2_NOTMERGEPEN,
-      win::R2_MASKPEN,     win::R2_NOTMASKPEN,  win::R2_XORPEN,     win::R2_NOTXORPEN,
+      win::R2_BLACK,       win::R2_WHITE,      win::R2_NOP,         win::R2_NOT,
+      win::R2_COPYPEN,     win::R2_NOTCOPYPEN, win::R2_MERGEPENNOT, win::R2_MASKPENNOT,
+      win::R2_MERGENOTPEN, win::R2_MASKNOTPEN, win::R2_MERGEPEN,    win::R2_NOTMERGEPEN,
+      win::R2_MASKPEN,     win::R2_NOTMASKPEN, win::R2_XORPEN,      win::R2_NOTXORPEN,
   };
   return kRop2[static_cast<std::size_t>(mode)];
 }

@@ -299,8 +299,10 @@ void TStringGrid::Scroll(TGridAxis& axis, int bar, int code, int thumb) {
     case win::SB_THUMBPOSITION: first = axis.Fixed() + thumb; break;
     default: return;
   }
-  if (&axis == &m_cols) ScrollTo(first, TopRow());
-  else ScrollTo(LeftCol(), first);
+  if (&axis == &m_cols)
+    ScrollTo(first, TopRow());
+  else
+    ScrollTo(LeftCol(), first);
 }
 
 // ---- geometry
@@ -454,19 +456,11 @@ void TStringGrid::WndProc(TMessage& message) {
     case win::WM_GETDLGCODE:
       message.Result = win::DLGC_WANTARROWS | ((m_options & goTabs) ? win::DLGC_WANTTAB : 0);
       return;
-    case win::WM_KEYDOWN:
-      KeyDown(message.WParam);
-      break;
+    case win::WM_KEYDOWN: KeyDown(message.WParam); break;
     case win::WM_LBUTTONDOWN:
-    case win::WM_LBUTTONDBLCLK:
-      MouseDown(point);
-      break;
-    case win::WM_MOUSEMOVE:
-      MouseMove(point);
-      break;
-    case win::WM_LBUTTONUP:
-      m_selecting = false;
-      break;
+    case win::WM_LBUTTONDBLCLK: MouseDown(point); break;
+    case win::WM_MOUSEMOVE: MouseMove(point); break;
+    case win::WM_LBUTTONUP: m_selecting = false; break;
     case win::WM_HSCROLL:
       Scroll(m_cols, win::SB_HORZ, message.WParamLo(), static_cast<short>(message.WParamHi()));
       return;
@@ -474,11 +468,8 @@ void TStringGrid::WndProc(TMessage& message) {
       Scroll(m_rows, win::SB_VERT, message.WParamLo(), static_cast<short>(message.WParamHi()));
       return;
     case win::WM_SETFOCUS:
-    case win::WM_KILLFOCUS:
-      Invalidate();
-      break;
-    default:
-      break;
+    case win::WM_KILLFOCUS: Invalidate(); break;
+    default: break;
   }
   TCustomControl::WndProc(message);
   if (message.Msg == win::WM_SIZE) UpdateScrollBars();

@@ -77,7 +77,10 @@ class TStringGrid : public TCustomControl {
   void SetFixedColor(TColor color);
   // False leaves each cell's painting to OnDrawCell.
   bool DefaultDrawing() const { return m_defaultDrawing; }
-  void SetDefaultDrawing(bool value) { m_defaultDrawing = value; Invalidate(); }
+  void SetDefaultDrawing(bool value) {
+    m_defaultDrawing = value;
+    Invalidate();
+  }
 
   // The current cell; setting it asks OnSelectCell, makes it the whole selection and scrolls it
   // into view. EInvalidGridOperation for a fixed cell or one outside the grid.

@@ -10,9 +10,7 @@
 
 namespace cl {
 
-TMenu::TMenu(TComponent* owner) : TComponent(owner), m_items(MakeComponent<TMenuItem>()) {
-  m_items->m_menu = this;
-}
+TMenu::TMenu(TComponent* owner) : TComponent(owner), m_items(MakeComponent<TMenuItem>()) { m_items->m_menu = this; }
 
 TMenu::~TMenu() {
   FreeHandle();

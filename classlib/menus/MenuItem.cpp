@@ -142,8 +142,9 @@ void TMenuItem::Notification(TComponent* component, TOperation operation) {
 TBasicAction* TMenuItem::Action() const { return m_actionLink ? m_actionLink->Action() : nullptr; }
 
 void TMenuItem::SetAction(TBasicAction* action) {
-  LinkAction(m_actionLink, action, [this] { return CreateActionLink(); },
-             [this](TBasicAction* linked, bool loading) { ActionChange(linked, loading); });
+  LinkAction(
+      m_actionLink, action, [this] { return CreateActionLink(); },
+      [this](TBasicAction* linked, bool loading) { ActionChange(linked, loading); });
 }
 
 void TMenuItem::ActionChange(TBasicAction* sender, bool checkDefaults) {
@@ -277,13 +278,17 @@ void TMenuItem::Changed() {
   // Menus are small: the whole menu is made again when it is next needed.
   const TMenuItem* root = this;
   while (root->m_parent) root = root->m_parent;
-  if (root->m_menu) root->m_menu->MenuChanged();
-  else const_cast<TMenuItem*>(root)->FreeHandle();
+  if (root->m_menu)
+    root->m_menu->MenuChanged();
+  else
+    const_cast<TMenuItem*>(root)->FreeHandle();
 }
 
 void TMenuItem::Click() {
-  if (OnClick) OnClick(this);
-  else if (m_actionLink) m_actionLink->Execute(this);
+  if (OnClick)
+    OnClick(this);
+  else if (m_actionLink)
+    m_actionLink->Execute(this);
 }
 
 void TMenuItem::MeasureItem(TCanvas* canvas, int& width, int& height) {

@@ -22,16 +22,17 @@ void TPopupList::Add(TMenu* menu) {
   if (std::find(m_menus.begin(), m_menus.end(), menu) == m_menus.end()) m_menus.push_back(menu);
 }
 
-void TPopupList::Remove(TMenu* menu) { m_menus.erase(std::remove(m_menus.begin(), m_menus.end(), menu), m_menus.end()); }
+void TPopupList::Remove(TMenu* menu) {
+  m_menus.erase(std::remove(m_menus.begin(), m_menus.end(), menu), m_menus.end());
+}
 
 TMenuItem* TPopupList::FindSelected(const TMessage& menuSelect) const {
   const win::UINT flags = menuSelect.WParamHi();
   if (flags == 0xFFFF && menuSelect.LParam == 0) return nullptr;  // the menu closed
   const auto menu = reinterpret_cast<win::HMENU>(menuSelect.LParam);
   for (TMenu* listed : m_menus) {
-    TMenuItem* item = (flags & win::MF_POPUP)
-                          ? listed->FindItemOfSubmenu(win::GetSubMenu(menu, menuSelect.WParamLo()))
-                          : listed->FindItem(menuSelect.WParamLo());
+    TMenuItem* item = (flags & win::MF_POPUP) ? listed->FindItemOfSubmenu(win::GetSubMenu(menu, menuSelect.WParamLo()))
+                                              : listed->FindItem(menuSelect.WParamLo());
     if (item) return item;
   }
   return nullptr;

@@ -132,8 +132,10 @@ void TBitBtn::DrawGlyphAndCaption(TCanvas& canvas, const win::DRAWITEMSTRUCT& it
   }
   if (glyphWidth > 0) {
     int index = 0;
-    if (disabled && m_numGlyphs > 1) index = 1;
-    else if (pressed && m_numGlyphs > 2) index = 2;
+    if (disabled && m_numGlyphs > 1)
+      index = 1;
+    else if (pressed && m_numGlyphs > 2)
+      index = 2;
     DrawGlyph(canvas, item.rcItem.left + glyphAt.x + shift, item.rcItem.top + glyphAt.y + shift, index);
   }
   if (!caption.empty()) {

@@ -6,9 +6,7 @@
 
 namespace cl {
 
-TButton::TButton(TComponent* owner) : TButtonControl(owner) {
-  SetBounds(0, 0, 75, 25);
-}
+TButton::TButton(TComponent* owner) : TButtonControl(owner) { SetBounds(0, 0, 75, 25); }
 
 void TButton::SetDefault(bool value) {
   if (value == m_default) return;
@@ -56,8 +54,7 @@ void TButton::WndProc(TMessage& message) {
       }
       return;
     }
-    default:
-      break;
+    default: break;
   }
   TButtonControl::WndProc(message);
 }

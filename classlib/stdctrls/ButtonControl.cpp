@@ -13,8 +13,10 @@ TButtonControl::TButtonControl(TComponent* owner) : TWinControl(owner) {
 
 void TButtonControl::WndProc(TMessage& message) {
   if (message.Msg == CN_COMMAND) {
-    if (message.WParamHi() == win::BN_CLICKED) Clicked();
-    else if (message.WParamHi() == win::BN_DOUBLECLICKED) DblClick();
+    if (message.WParamHi() == win::BN_CLICKED)
+      Clicked();
+    else if (message.WParamHi() == win::BN_DOUBLECLICKED)
+      DblClick();
     return;
   }
   TWinControl::WndProc(message);

@@ -5,9 +5,7 @@
 
 namespace cl {
 
-TCheckBox::TCheckBox(TComponent* owner) : TButtonControl(owner) {
-  SetBounds(0, 0, 97, 17);
-}
+TCheckBox::TCheckBox(TComponent* owner) : TButtonControl(owner) { SetBounds(0, 0, 97, 17); }
 
 void TCheckBox::SetState(TCheckBoxState state) {
   if (state == m_state) return;

@@ -9,8 +9,9 @@ namespace cl {
 
 TComboBox::TComboBox(TComponent* owner)
     : TWinControl(owner),
-      m_items(std::make_unique<TControlItems>(TItemMessages{win::CB_INSERTSTRING, win::CB_DELETESTRING, win::CB_RESETCONTENT},
-                                              [this] { return HandleAllocated() ? Handle() : nullptr; })) {
+      m_items(std::make_unique<TControlItems>(
+          TItemMessages{win::CB_INSERTSTRING, win::CB_DELETESTRING, win::CB_RESETCONTENT},
+          [this] { return HandleAllocated() ? Handle() : nullptr; })) {
   SetBounds(0, 0, 145, 21);
   SetTabStop(true);
   SetColor(clWindow);
@@ -99,8 +100,10 @@ void TComboBox::WndProc(TMessage& message) {
 void TComboBox::Change() { CallEvent(OnChange, this); }
 
 void TComboBox::Select() {
-  if (OnSelect) OnSelect(this);
-  else Change();
+  if (OnSelect)
+    OnSelect(this);
+  else
+    Change();
 }
 
 }  // namespace cl

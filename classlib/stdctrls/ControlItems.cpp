@@ -29,7 +29,8 @@ void TControlItems::Insert(int index, const String& s) {
 
 void TControlItems::Delete(int index) {
   m_items.Delete(index);
-  if (const win::HWND window = m_window()) win::SendMessageA(window, m_messages.deleteString, static_cast<win::WPARAM>(index), 0);
+  if (const win::HWND window = m_window())
+    win::SendMessageA(window, m_messages.deleteString, static_cast<win::WPARAM>(index), 0);
 }
 
 void TControlItems::Clear() {

@@ -38,7 +38,8 @@ void TCustomEdit::SetSelStart(int value) {
 int TCustomEdit::SelLength() {
   win::DWORD start = 0;
   win::DWORD end = 0;
-  win::SendMessageA(Handle(), win::EM_GETSEL, reinterpret_cast<win::WPARAM>(&start), reinterpret_cast<win::LPARAM>(&end));
+  win::SendMessageA(Handle(), win::EM_GETSEL, reinterpret_cast<win::WPARAM>(&start),
+                    reinterpret_cast<win::LPARAM>(&end));
   return static_cast<int>(end - start);
 }
 

@@ -104,7 +104,8 @@ void TCustomLabel::DoDrawText(win::HDC dc, win::RECT& r, win::UINT flags) {
   DrawLabelText(dc, r, flags, [&](win::RECT& at) { win::DrawTextA(dc, text.c_str(), -1, &at, flags); });
 }
 
-void TCustomLabel::DrawLabelText(win::HDC dc, win::RECT& r, win::UINT flags, const std::function<void(win::RECT&)>& draw) {
+void TCustomLabel::DrawLabelText(win::HDC dc, win::RECT& r, win::UINT flags,
+                                 const std::function<void(win::RECT&)>& draw) {
   const win::ObjectSelector selectedFont(dc, Font()->Handle());
   win::SetBkMode(dc, win::TRANSPARENT);
   if (!Enabled() && !(flags & win::DT_CALCRECT)) {
@@ -166,8 +167,7 @@ void TCustomLabel::WndProc(TMessage& message) {
         return;
       }
       break;
-    default:
-      break;
+    default: break;
   }
   TGraphicControl::WndProc(message);
 }

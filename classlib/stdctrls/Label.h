@@ -1,7 +1,7 @@
 #pragma once
-// TCustomLabel (published as TLabel): text painted on the parent, without a window. With AutoSize the label takes the size of
-// its text (the width too unless WordWrap); a transparent label shows the parent behind the text.
-// Its accelerator (the letter after "&") focuses FocusControl.
+// TCustomLabel (published as TLabel): text painted on the parent, without a window. With AutoSize the label takes the
+// size of its text (the width too unless WordWrap); a transparent label shows the parent behind the text. Its
+// accelerator (the letter after "&") focuses FocusControl.
 #include <functional>
 
 #include "classlib/controls/GraphicControl.h"

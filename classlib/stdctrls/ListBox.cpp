@@ -7,8 +7,9 @@ namespace cl {
 
 TListBox::TListBox(TComponent* owner)
     : TWinControl(owner),
-      m_items(std::make_unique<TControlItems>(TItemMessages{win::LB_INSERTSTRING, win::LB_DELETESTRING, win::LB_RESETCONTENT},
-                                              [this] { return HandleAllocated() ? Handle() : nullptr; })) {
+      m_items(std::make_unique<TControlItems>(
+          TItemMessages{win::LB_INSERTSTRING, win::LB_DELETESTRING, win::LB_RESETCONTENT},
+          [this] { return HandleAllocated() ? Handle() : nullptr; })) {
   SetBounds(0, 0, 121, 97);
   SetTabStop(true);
   SetColor(clWindow);
@@ -46,8 +47,10 @@ void TListBox::DestroyWnd() {
 
 void TListBox::WndProc(TMessage& message) {
   if (message.Msg == CN_COMMAND) {
-    if (message.WParamHi() == win::LBN_SELCHANGE) Click();
-    else if (message.WParamHi() == win::LBN_DBLCLK) DblClick();
+    if (message.WParamHi() == win::LBN_SELCHANGE)
+      Click();
+    else if (message.WParamHi() == win::LBN_DBLCLK)
+      DblClick();
     return;
   }
   TWinControl::WndProc(message);

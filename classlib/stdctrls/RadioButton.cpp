@@ -14,7 +14,8 @@ void TRadioButton::SetChecked(bool value) {
   if (value == m_checked) return;
   m_checked = value;
   SetTabStop(value);
-  if (HandleAllocated()) win::SendMessageA(Handle(), win::BM_SETCHECK, value ? win::BST_CHECKED : win::BST_UNCHECKED, 0);
+  if (HandleAllocated())
+    win::SendMessageA(Handle(), win::BM_SETCHECK, value ? win::BST_CHECKED : win::BST_UNCHECKED, 0);
   if (!value) return;
   TurnSiblingsOff();
   if (!ClicksDisabled()) Click();

@@ -1,18 +1,18 @@
 #include "classlib/xml/AddressLoader.h"
 
-#include "classlib/xml/XMLDocError.h"
-
-#include <curl/curl.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <mutex>
+
+#include <curl/curl.h>
+
+#include "classlib/xml/XMLDocError.h"
 
 namespace cl {
 namespace {
@@ -146,8 +146,7 @@ std::string ReasonOf(CURLcode code) {
     case CURLE_SSL_ISSUER_ERROR:
     case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
     case CURLE_SSL_INVALIDCERTSTATUS:
-    case CURLE_SSL_CLIENTCERT:
-      return "no secure connection could be made with the server";
+    case CURLE_SSL_CLIENTCERT: return "no secure connection could be made with the server";
     case CURLE_GOT_NOTHING: return "the server closed the connection without answering";
     case CURLE_PARTIAL_FILE: return "the server closed the connection before the whole document came";
     case CURLE_SEND_ERROR:

@@ -1,14 +1,14 @@
 #include "classlib/xml/HtmlEntities.h"
 
-#include <libxml/HTMLparser.h>
-#include <libxml/SAX2.h>
-#include <libxml/entities.h>
-#include <libxml/parserInternals.h>
-
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+
+#include <libxml/HTMLparser.h>
+#include <libxml/SAX2.h>
+#include <libxml/entities.h>
+#include <libxml/parserInternals.h>
 
 namespace cl {
 namespace {

@@ -1,9 +1,9 @@
 #include "classlib/xml/ParseFailure.h"
 
+#include <string_view>
+
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
-
-#include <string_view>
 
 namespace cl {
 namespace {
@@ -49,8 +49,8 @@ std::string ReasonOfFailedParse(const xmlParserCtxt& context, const TParserRepor
   // The parser finds bytes that are no UTF-8 one character at a time; its report ends in hex bytes.
   if (error->code == XML_ERR_INVALID_CHAR && message.starts_with("Input is not proper UTF-8"))
     return "its text is not valid UTF-8 (line " + std::to_string(error->line) + ")";
-  return "it is not well-formed XML (line " + std::to_string(error->line) + ", column " +
-         std::to_string(error->int2) + "): " + std::string(message);
+  return "it is not well-formed XML (line " + std::to_string(error->line) + ", column " + std::to_string(error->int2) +
+         "): " + std::string(message);
 }
 
 }  // namespace cl

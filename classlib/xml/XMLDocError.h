@@ -1,7 +1,7 @@
 #pragma once
-#include "classlib/Exceptions.h"
-
 #include <string>
+
+#include "classlib/Exceptions.h"
 
 namespace cl {
 

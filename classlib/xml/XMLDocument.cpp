@@ -1,18 +1,18 @@
 #include "classlib/xml/XMLDocument.h"
 
-#include "classlib/xml/DocumentEncoding.h"
-#include "classlib/xml/HtmlEntities.h"
-#include "classlib/xml/ParseFailure.h"
-#include "classlib/xml/XMLDocError.h"
-#include "platform/system/CodePage.h"
+#include <algorithm>
+#include <cstring>
+#include <mutex>
 
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 #include <libxml/tree.h>
 
-#include <algorithm>
-#include <cstring>
-#include <mutex>
+#include "classlib/xml/DocumentEncoding.h"
+#include "classlib/xml/HtmlEntities.h"
+#include "classlib/xml/ParseFailure.h"
+#include "classlib/xml/XMLDocError.h"
+#include "platform/system/CodePage.h"
 
 namespace cl {
 namespace {

@@ -3,13 +3,13 @@
 // (the caller waits); Active := false releases it. Parsing never touches the network or the disk
 // beyond the address itself: no DTD is loaded and no external entity is read. A form streams it
 // like any other non-visual component.
+#include <memory>
+#include <string>
+
 #include "classlib/Component.h"
 #include "classlib/ObjectArena.h"
 #include "classlib/xml/AddressLoader.h"
 #include "classlib/xml/XMLNode.h"
-
-#include <memory>
-#include <string>
 
 struct _xmlDoc;
 struct _xmlNode;

@@ -1,14 +1,14 @@
 #include "classlib/xml/XMLNode.h"
 
-#include "classlib/xml/XMLDocument.h"
-#include "platform/system/CodePage.h"
+#include <algorithm>
+#include <cstring>
+#include <string_view>
 
 #include <libxml/entities.h>
 #include <libxml/tree.h>
 
-#include <algorithm>
-#include <cstring>
-#include <string_view>
+#include "classlib/xml/XMLDocument.h"
+#include "platform/system/CodePage.h"
 
 namespace cl {
 namespace {
@@ -32,8 +32,8 @@ bool IsBlank(const xmlChar* text) {
 // Nodes that the document's child lists show: elements, text with content, comments and the like.
 bool IsListed(const xmlNode* node) {
   if (node->type == XML_TEXT_NODE) return !IsBlank(node->content);
-  return node->type == XML_ELEMENT_NODE || node->type == XML_CDATA_SECTION_NODE ||
-         node->type == XML_COMMENT_NODE || node->type == XML_PI_NODE || node->type == XML_ENTITY_REF_NODE;
+  return node->type == XML_ELEMENT_NODE || node->type == XML_CDATA_SECTION_NODE || node->type == XML_COMMENT_NODE ||
+         node->type == XML_PI_NODE || node->type == XML_ENTITY_REF_NODE;
 }
 
 constexpr int kMaxEntityDepth = 8;
@@ -55,19 +55,15 @@ void AppendNodeText(const xmlNode* node, std::string& out, std::size_t& budget, 
       out.append(text, length);
       return;
     }
-    case XML_ELEMENT_NODE:
-      AppendText(node->children, out, budget, depth);
-      return;
+    case XML_ELEMENT_NODE: AppendText(node->children, out, budget, depth); return;
     case XML_ENTITY_REF_NODE: {
       if (depth >= kMaxEntityDepth) return;
       const xmlEntity* entity = xmlGetDocEntity(node->doc, node->name);
       // External entities are never read: their text is simply absent.
-      if (entity && entity->etype == XML_INTERNAL_GENERAL_ENTITY)
-        AppendText(entity->children, out, budget, depth + 1);
+      if (entity && entity->etype == XML_INTERNAL_GENERAL_ENTITY) AppendText(entity->children, out, budget, depth + 1);
       return;
     }
-    default:
-      return;
+    default: return;
   }
 }
 
@@ -102,8 +98,8 @@ bool HasName(const xmlNode* node, std::string_view name) {
   if (!node->ns || !node->ns->prefix) return IsText(node->name, name);
   const std::string_view local = node->name ? reinterpret_cast<const char*>(node->name) : "";
   const std::string_view prefix = reinterpret_cast<const char*>(node->ns->prefix);
-  return name.size() == prefix.size() + 1 + local.size() && name.starts_with(prefix) &&
-         name[prefix.size()] == ':' && name.ends_with(local);
+  return name.size() == prefix.size() + 1 + local.size() && name.starts_with(prefix) && name[prefix.size()] == ':' &&
+         name.ends_with(local);
 }
 
 // Whether an element is `local` in the namespace `uri` (both UTF-8, "" for no namespace).

@@ -29,7 +29,9 @@ class VirtualClock final : public Clock {
   void SleepUntil(std::uint64_t deadline) override { Set(deadline); }
   bool IsVirtual() const override { return true; }
   void Advance(std::uint64_t ms) { m_now += ms; }
-  void Set(std::uint64_t now) { if (now > m_now) m_now = now; }
+  void Set(std::uint64_t now) {
+    if (now > m_now) m_now = now;
+  }
 
  private:
   std::uint64_t m_now;

@@ -1,11 +1,11 @@
 #include "platform/commctrl/FlatScrollBars.h"
 
+#include <memory>
+
 #include "platform/controls/ScrollTracker.h"
 #include "platform/system/Ole.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowOwned.h"
-
-#include <memory>
 
 namespace win {
 namespace {

@@ -1,5 +1,10 @@
 #include "platform/commctrl/Header.h"
 
+#include <algorithm>
+#include <numeric>
+#include <utility>
+#include <vector>
+
 #include "platform/commctrl/ItemText.h"
 #include "platform/commctrl/Notify.h"
 #include "platform/controls/ControlPaint.h"
@@ -18,16 +23,11 @@
 #include "platform/window/WindowLong.h"
 #include "platform/window/WindowPos.h"
 
-#include <algorithm>
-#include <numeric>
-#include <utility>
-#include <vector>
-
 namespace win::commctrl {
 namespace {
 
-using controls::Style;
 using controls::Client;
+using controls::Style;
 
 using controls::PointFromLParam;
 
@@ -131,8 +131,10 @@ void PaintColumn(HWND hwnd, const HeaderData& data, HDC dc, int index, const REC
   const Column& c = data.columns[static_cast<std::size_t>(index)];
   const bool pressed = index == data.pressed && data.pressedInside;
   RECT edge = r;
-  if (pressed) FrameRect(dc, &edge, GetSysColorBrush(COLOR_3DSHADOW));
-  else DrawEdge(dc, &edge, EDGE_RAISED, BF_RECT);
+  if (pressed)
+    FrameRect(dc, &edge, GetSysColorBrush(COLOR_3DSHADOW));
+  else
+    DrawEdge(dc, &edge, EDGE_RAISED, BF_RECT);
   const int shift = pressed ? 1 : 0;
   RECT text{r.left + 6 + shift, r.top + shift, r.right - 6 + shift, r.bottom + shift};
   int cx = 0, cy = 0;
@@ -151,7 +153,8 @@ void PaintColumn(HWND hwnd, const HeaderData& data, HDC dc, int index, const REC
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, GetSysColor(IsWindowEnabled(hwnd) ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
   DrawTextW(dc, c.text.c_str(), static_cast<int>(c.text.size()), &text, format);
-  if (arrow && text.right > text.left) PaintSortArrow(dc, text.right + 4, (r.top + r.bottom) / 2, c.format & HDF_SORTUP);
+  if (arrow && text.right > text.left)
+    PaintSortArrow(dc, text.right + 4, (r.top + r.bottom) / 2, c.format & HDF_SORTUP);
 }
 
 void Paint(HWND hwnd, HeaderData& data, HDC dc) {
@@ -227,7 +230,8 @@ void EndTrack(HWND hwnd, HeaderData& data) {
   item.mask = HDI_WIDTH;
   item.cxy = data.trackWidth;
   NotifyItem(hwnd, Code(data, HDN_ENDTRACKW, HDN_ENDTRACKA), index, &item);
-  if (!(Style(hwnd) & HDS_FULLDRAG) && index < static_cast<int>(data.columns.size())) ChangeWidth(hwnd, data, index, data.trackWidth);
+  if (!(Style(hwnd) & HDS_FULLDRAG) && index < static_cast<int>(data.columns.size()))
+    ChangeWidth(hwnd, data, index, data.trackWidth);
 }
 
 // The release point counts, whether or not a move reported it first.
@@ -237,8 +241,10 @@ LRESULT OnLButtonUp(HWND hwnd, HeaderData& data, LPARAM lp) {
     const int width = std::max(0, data.trackStartWidth + p.x - data.trackStartX);
     if ((Style(hwnd) & HDS_FULLDRAG) && width != data.trackWidth) ChangeWidth(hwnd, data, data.tracked, width);
     data.trackWidth = width;
-    if (GetCapture() == hwnd) ReleaseCapture();
-    else EndTrack(hwnd, data);
+    if (GetCapture() == hwnd)
+      ReleaseCapture();
+    else
+      EndTrack(hwnd, data);
     return 0;
   }
   if (data.pressed < 0) return 0;
@@ -269,7 +275,8 @@ LRESULT OnLButtonDblClk(HWND hwnd, HeaderData& data, LPARAM lp) {
   HitTest(hwnd, data, hit);
   if (hit.flags & (HHT_ONDIVIDER | HHT_ONDIVOPEN))
     NotifyItem(hwnd, Code(data, HDN_DIVIDERDBLCLICKW, HDN_DIVIDERDBLCLICKA), hit.iItem);
-  else return OnLButtonDown(hwnd, data, lp);
+  else
+    return OnLButtonDown(hwnd, data, lp);
   return 0;
 }
 
@@ -326,7 +333,8 @@ LRESULT OnGetItem(const HeaderData& data, WPARAM index, HDITEMT<Char>* item) {
   if (item->mask & HDI_LPARAM) item->lParam = c.param;
   if (item->mask & HDI_IMAGE) item->iImage = c.image;
   if (item->mask & HDI_ORDER)
-    item->iOrder = static_cast<int>(std::find(data.order.begin(), data.order.end(), static_cast<int>(index)) - data.order.begin());
+    item->iOrder =
+        static_cast<int>(std::find(data.order.begin(), data.order.end(), static_cast<int>(index)) - data.order.begin());
   return TRUE;
 }
 

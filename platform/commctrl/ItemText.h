@@ -1,10 +1,10 @@
 #pragma once
 // Texts in the item records of the common controls, which come in ANSI and wide forms.
-#include "platform/system/CopyToBuffer.h"
-#include "platform/window/AnsiText.h"
-
 #include <cstdint>
 #include <string>
+
+#include "platform/system/CopyToBuffer.h"
+#include "platform/window/AnsiText.h"
 
 namespace win::commctrl {
 
@@ -17,8 +17,10 @@ bool HasText(const Char* text) {
 template <typename Char>
 std::u16string TextOf(const Char* text) {
   if (!HasText(text)) return {};
-  if constexpr (sizeof(Char) == 1) return wm::Widen(text);
-  else return std::u16string(text);
+  if constexpr (sizeof(Char) == 1)
+    return wm::Widen(text);
+  else
+    return std::u16string(text);
 }
 
 // The same into `out`, reusing its storage: a recycled item keeps its buffer.
@@ -44,16 +46,20 @@ template <typename Char>
 int CopyText(const std::u16string& text, Char* out, int size) {
   if (!out || size <= 0) return 0;
   std::basic_string<Char> converted;
-  if constexpr (sizeof(Char) == 1) converted = wm::Narrow(text);
-  else converted = text;
+  if constexpr (sizeof(Char) == 1)
+    converted = wm::Narrow(text);
+  else
+    converted = text;
   return static_cast<int>(CopyToBuffer(converted, out, static_cast<std::size_t>(size)));
 }
 
 // The length the text has in the caller's form.
 template <typename Char>
 int TextLength(const std::u16string& text) {
-  if constexpr (sizeof(Char) == 1) return static_cast<int>(wm::Narrow(text).size());
-  else return static_cast<int>(text.size());
+  if constexpr (sizeof(Char) == 1)
+    return static_cast<int>(wm::Narrow(text).size());
+  else
+    return static_cast<int>(text.size());
 }
 
 }  // namespace win::commctrl

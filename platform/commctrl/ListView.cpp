@@ -1,5 +1,9 @@
 #include "platform/commctrl/ListView.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "platform/commctrl/Header.h"
 #include "platform/commctrl/ItemText.h"
 #include "platform/commctrl/ListViewLayout.h"
@@ -26,10 +30,6 @@
 #include "platform/window/Window.h"
 #include "platform/window/WindowLong.h"
 #include "platform/window/WindowPos.h"
-
-#include <algorithm>
-#include <utility>
-#include <vector>
 
 namespace win::commctrl {
 namespace {
@@ -90,15 +90,18 @@ bool EnsureVisible(HWND hwnd, ListData& data, int i) {
   if (!Valid(data, i)) return false;
   const int line = i / PerLine(hwnd, data);
   const int page = LinesPerPage(hwnd, data);
-  if (line < data.top) ScrollTo(hwnd, data, line);
-  else if (line >= data.top + page) ScrollTo(hwnd, data, line - page + 1);
+  if (line < data.top)
+    ScrollTo(hwnd, data, line);
+  else if (line >= data.top + page)
+    ScrollTo(hwnd, data, line - page + 1);
   return true;
 }
 
 LRESULT OnScrollMessage(HWND hwnd, ListData& data, WORD code, int bar) {
   const bool thumb = code == SB_THUMBTRACK || code == SB_THUMBPOSITION;
-  const std::optional<int> top = controls::TopAfterScroll(code, data.top, LinesPerPage(hwnd, data), LineCount(hwnd, data),
-                                                thumb ? controls::ThumbTrackPosition(hwnd, bar) : 0);
+  const std::optional<int> top =
+      controls::TopAfterScroll(code, data.top, LinesPerPage(hwnd, data), LineCount(hwnd, data),
+                               thumb ? controls::ThumbTrackPosition(hwnd, bar) : 0);
   if (top) ScrollTo(hwnd, data, *top);
   return 0;
 }
@@ -279,8 +282,10 @@ LRESULT OnDeleteItem(HWND hwnd, ListData& data, int i) {
   NotifyList(hwnd, LVN_DELETEITEM, i, 0, 0, 0, 0, data.rows[static_cast<std::size_t>(i)].param);
   if (!FindWindowOwned<ListData>(hwnd) || !Valid(data, i)) return FALSE;
   data.rows.erase(data.rows.begin() + i);
-  if (data.anchor == i) data.anchor = -1;
-  else if (data.anchor > i) --data.anchor;
+  if (data.anchor == i)
+    data.anchor = -1;
+  else if (data.anchor > i)
+    --data.anchor;
   Relayout(hwnd, data);
   return TRUE;
 }
@@ -308,7 +313,10 @@ LRESULT OnGetNextItem(HWND hwnd, const ListData& data, int start, UINT flags) {
     const bool list = View(hwnd) == LVS_LIST;
     const int line = View(hwnd) == LVS_REPORT ? 1 : PerLine(hwnd, data);
     const int across = list ? line : 1, down = list ? 1 : line;
-    const int step = direction & LVNI_ABOVE ? -down : direction & LVNI_BELOW ? down : direction & LVNI_TOLEFT ? -across : across;
+    const int step = direction & LVNI_ABOVE    ? -down
+                     : direction & LVNI_BELOW  ? down
+                     : direction & LVNI_TOLEFT ? -across
+                                               : across;
     for (int i = start + step; Valid(data, i); i += step)
       if (matches(i)) return i;
     return -1;
@@ -321,7 +329,8 @@ LRESULT OnGetNextItem(HWND hwnd, const ListData& data, int start, UINT flags) {
 template <typename Char>
 LRESULT OnFindItem(const ListData& data, int start, const LVFINDINFOT<Char>* find) {
   if (!find) return -1;
-  const std::u16string key = (find->flags & (LVFI_STRING | LVFI_PARTIAL)) ? FoldCase(TextOf(find->psz)) : std::u16string();
+  const std::u16string key =
+      (find->flags & (LVFI_STRING | LVFI_PARTIAL)) ? FoldCase(TextOf(find->psz)) : std::u16string();
   auto matches = [&](int i) {
     const Row& row = data.rows[static_cast<std::size_t>(i)];
     if (find->flags & LVFI_PARAM) return row.param == find->lParam;
@@ -367,8 +376,10 @@ LRESULT OnGetSubItemRect(HWND hwnd, const ListData& data, int i, RECT* r) {
   if (!r || !Valid(data, i) || View(hwnd) != LVS_REPORT) return FALSE;
   const int column = r->top;
   if (column < 0 || column >= static_cast<int>(data.columns.size())) return FALSE;
-  if (column == 0 && r->left == LVIR_BOUNDS) *r = Bounds(hwnd, data, i);
-  else *r = SubItemRect(hwnd, data, i, column);
+  if (column == 0 && r->left == LVIR_BOUNDS)
+    *r = Bounds(hwnd, data, i);
+  else
+    *r = SubItemRect(hwnd, data, i, column);
   return TRUE;
 }
 
@@ -477,14 +488,16 @@ LRESULT OnNotify(HWND hwnd, ListData& data, const NMHDR* hdr) {
     case HDN_ITEMCLICKA: NotifyList(hwnd, LVN_COLUMNCLICK, -1, nm.iItem); return 0;
     case HDN_ITEMCHANGEDW:
     case HDN_ITEMCHANGEDA:
-      if (nm.pitem && (nm.pitem->mask & HDI_WIDTH) && nm.iItem >= 0 && nm.iItem < static_cast<int>(data.columns.size())) {
+      if (nm.pitem && (nm.pitem->mask & HDI_WIDTH) && nm.iItem >= 0 &&
+          nm.iItem < static_cast<int>(data.columns.size())) {
         data.columns[static_cast<std::size_t>(nm.iItem)].width = nm.pitem->cxy;
         Repaint(hwnd);
       }
       return 0;
   }
   // Everything else the header says goes on to the list's parent.
-  if (const HWND parent = GetParent(hwnd)) return SendMessageW(parent, WM_NOTIFY, hdr->idFrom, reinterpret_cast<LPARAM>(hdr));
+  if (const HWND parent = GetParent(hwnd))
+    return SendMessageW(parent, WM_NOTIFY, hdr->idFrom, reinterpret_cast<LPARAM>(hdr));
   return 0;
 }
 
@@ -521,8 +534,10 @@ void PaintItem(HWND hwnd, const ListData& data, HDC dc, int i) {
   RECT label = LabelRect(hwnd, data, i);
   const bool fullRow = report && (data.exStyle & LVS_EX_FULLROWSELECT);
   const RECT marked = fullRow ? RECT{label.left, bounds.top, bounds.right, bounds.bottom} : label;
-  if (selected) FillWith(dc, marked, GetSysColor(highlight ? COLOR_HIGHLIGHT : COLOR_3DFACE));
-  else if (data.textBackground != CLR_NONE && data.textBackground != data.background) FillWith(dc, label, data.textBackground);
+  if (selected)
+    FillWith(dc, marked, GetSysColor(highlight ? COLOR_HIGHLIGHT : COLOR_3DFACE));
+  else if (data.textBackground != CLR_NONE && data.textBackground != data.background)
+    FillWith(dc, label, data.textBackground);
   HIMAGELIST images = View(hwnd) == LVS_ICON ? data.normal : data.small;
   const RECT icon = IconRect(hwnd, data, i);
   if (images) {
@@ -533,8 +548,8 @@ void PaintItem(HWND hwnd, const ListData& data, HDC dc, int i) {
   const COLORREF normalText = IsWindowEnabled(hwnd) ? data.text : GetSysColor(COLOR_GRAYTEXT);
   SetTextColor(dc, highlight ? GetSysColor(COLOR_HIGHLIGHTTEXT) : normalText);
   const UINT firstAlign = report && !data.columns.empty() ? Justify(data.columns.front().format)
-                          : View(hwnd) == LVS_ICON                     ? DT_CENTER
-                                                                      : DT_LEFT;
+                          : View(hwnd) == LVS_ICON        ? DT_CENTER
+                                                          : DT_LEFT;
   DrawLabel(dc, TextAt(row, 0), label, firstAlign);
   if (report) {
     SetTextColor(dc, highlight && fullRow ? GetSysColor(COLOR_HIGHLIGHTTEXT) : normalText);
@@ -651,7 +666,8 @@ LRESULT OnRButtonUp(HWND hwnd, ListData& data, LPARAM lp) {
   const int i = HitItem(hwnd, data, p, flags, &column);
   if (NotifyActivate(hwnd, NM_RCLICK, i, column, p)) return 0;
   ClientToScreen(hwnd, &p);
-  SendMessageW(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), MAKELPARAM(static_cast<WORD>(p.x), static_cast<WORD>(p.y)));
+  SendMessageW(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd),
+               MAKELPARAM(static_cast<WORD>(p.x), static_cast<WORD>(p.y)));
   return 0;
 }
 
@@ -800,12 +816,15 @@ LRESULT Dispatch(HWND hwnd, ListData& data, UINT msg, WPARAM wp, LPARAM lp) {
     case LVM_DELETEITEM: return OnDeleteItem(hwnd, data, static_cast<int>(wp));
     case LVM_DELETEALLITEMS: return OnDeleteAll(hwnd, data);
     case LVM_GETNEXTITEM: return OnGetNextItem(hwnd, data, static_cast<int>(static_cast<INT_PTR>(wp)), LOWORD(lp));
-    case LVM_FINDITEMW: return OnFindItem(data, static_cast<int>(static_cast<INT_PTR>(wp)), reinterpret_cast<const LVFINDINFOW*>(lp));
-    case LVM_FINDITEMA: return OnFindItem(data, static_cast<int>(static_cast<INT_PTR>(wp)), reinterpret_cast<const LVFINDINFOA*>(lp));
+    case LVM_FINDITEMW:
+      return OnFindItem(data, static_cast<int>(static_cast<INT_PTR>(wp)), reinterpret_cast<const LVFINDINFOW*>(lp));
+    case LVM_FINDITEMA:
+      return OnFindItem(data, static_cast<int>(static_cast<INT_PTR>(wp)), reinterpret_cast<const LVFINDINFOA*>(lp));
     case LVM_GETITEMRECT: return OnGetItemRect(hwnd, data, static_cast<int>(wp), reinterpret_cast<RECT*>(lp));
     case LVM_GETSUBITEMRECT: return OnGetSubItemRect(hwnd, data, static_cast<int>(wp), reinterpret_cast<RECT*>(lp));
     case LVM_GETSTRINGWIDTHW:
-      return controls::TextMeasure(controls::ControlFont(data.font)).Width(TextOf(reinterpret_cast<const char16_t*>(lp)));
+      return controls::TextMeasure(controls::ControlFont(data.font))
+          .Width(TextOf(reinterpret_cast<const char16_t*>(lp)));
     case LVM_GETSTRINGWIDTHA:
       return controls::TextMeasure(controls::ControlFont(data.font)).Width(TextOf(reinterpret_cast<const char*>(lp)));
     case LVM_HITTEST: return OnHitTest(hwnd, data, reinterpret_cast<LVHITTESTINFO*>(lp), false);
@@ -827,14 +846,17 @@ LRESULT Dispatch(HWND hwnd, ListData& data, UINT msg, WPARAM wp, LPARAM lp) {
       return wp < data.columns.size() ? data.columns[wp].width : 0;
     case LVM_SETCOLUMNWIDTH: return OnSetColumnWidth(hwnd, data, wp, static_cast<SHORT>(LOWORD(lp)));
     case LVM_GETHEADER: return reinterpret_cast<LRESULT>(data.header);
-    case LVM_GETTOPINDEX: return View(hwnd) == LVS_REPORT || View(hwnd) == LVS_LIST ? data.top * PerLine(hwnd, data) : 0;
+    case LVM_GETTOPINDEX:
+      return View(hwnd) == LVS_REPORT || View(hwnd) == LVS_LIST ? data.top * PerLine(hwnd, data) : 0;
     case LVM_GETCOUNTPERPAGE:
       if (View(hwnd) == LVS_REPORT || View(hwnd) == LVS_LIST) return LinesPerPage(hwnd, data) * PerLine(hwnd, data);
       return Count(data);
     case LVM_GETORIGIN:
       if (lp) *reinterpret_cast<POINT*>(lp) = {0, 0};
       return View(hwnd) == LVS_ICON || View(hwnd) == LVS_SMALLICON;
-    case LVM_SETITEMSTATE: return OnSetItemState(hwnd, data, static_cast<int>(static_cast<INT_PTR>(wp)), reinterpret_cast<const LVITEMW*>(lp));
+    case LVM_SETITEMSTATE:
+      return OnSetItemState(hwnd, data, static_cast<int>(static_cast<INT_PTR>(wp)),
+                            reinterpret_cast<const LVITEMW*>(lp));
     case LVM_GETITEMSTATE: return Valid(data, static_cast<int>(wp)) ? data.rows[wp].state & static_cast<UINT>(lp) : 0;
     case LVM_SORTITEMS: return OnSortItems(hwnd, data, static_cast<LPARAM>(wp), reinterpret_cast<PFNLVCOMPARE>(lp));
     case LVM_GETSELECTEDCOUNT:

@@ -1,5 +1,7 @@
 #include "platform/commctrl/ListViewLayout.h"
 
+#include <algorithm>
+
 #include "platform/commctrl/Header.h"
 #include "platform/controls/ControlSupport.h"
 #include "platform/gdi/text/Text.h"
@@ -9,8 +11,6 @@
 #include "platform/window/Window.h"
 #include "platform/window/WindowLong.h"
 #include "platform/window/WindowPos.h"
-
-#include <algorithm>
 
 namespace win::commctrl::listview {
 
@@ -36,7 +36,8 @@ SIZE IconSize(HIMAGELIST list) {
 
 const std::u16string& TextAt(const Row& row, int subItem) {
   static const std::u16string none;
-  return subItem >= 0 && subItem < static_cast<int>(row.texts.size()) ? row.texts[static_cast<std::size_t>(subItem)] : none;
+  return subItem >= 0 && subItem < static_cast<int>(row.texts.size()) ? row.texts[static_cast<std::size_t>(subItem)]
+                                                                      : none;
 }
 
 int HeaderHeight(HWND hwnd, const ListData& data) {
@@ -179,9 +180,12 @@ int HitItem(HWND hwnd, const ListData& data, POINT p, UINT& flags, int* column) 
       for (std::size_t c = 0; c < columns.size(); ++c)
         if (p.x >= columns[c].left && p.x < columns[c].right) *column = static_cast<int>(c);
     }
-    if (controls::PointIn(IconRect(hwnd, data, i), p)) flags = LVHT_ONITEMICON;
-    else if (controls::PointIn(LabelRect(hwnd, data, i), p) || fullRow) flags = LVHT_ONITEMLABEL;
-    else continue;
+    if (controls::PointIn(IconRect(hwnd, data, i), p))
+      flags = LVHT_ONITEMICON;
+    else if (controls::PointIn(LabelRect(hwnd, data, i), p) || fullRow)
+      flags = LVHT_ONITEMLABEL;
+    else
+      continue;
     return i;
   }
   flags = LVHT_NOWHERE;

@@ -1,12 +1,12 @@
 #pragma once
 // What a list view holds and where its parts lie: items, columns, and the rectangles of cells,
 // icons and labels in each of the four views.
+#include <string>
+#include <vector>
+
 #include "platform/commctrl/ListView.h"
 #include "platform/controls/ControlSupport.h"
 #include "platform/gdi/SysColors.h"
-
-#include <string>
-#include <vector>
 
 namespace win::commctrl::listview {
 

@@ -1,5 +1,9 @@
 #include "platform/commctrl/StatusBar.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "platform/commctrl/ItemText.h"
 #include "platform/commctrl/Notify.h"
 #include "platform/controls/ControlPaint.h"
@@ -19,16 +23,11 @@
 #include "platform/window/WindowLong.h"
 #include "platform/window/WindowPos.h"
 
-#include <algorithm>
-#include <utility>
-#include <vector>
-
 namespace win::commctrl {
 namespace {
 
-using controls::Style;
 using controls::Client;
-
+using controls::Style;
 
 constexpr int kMaxParts = 256;
 constexpr int kVerticalBorder = 2;  // above the parts
@@ -210,7 +209,10 @@ LRESULT Dispatch(HWND hwnd, StatusData& data, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_PRINTCLIENT: Paint(hwnd, data, reinterpret_cast<HDC>(wp)); return 0;
     case WM_ERASEBKGND: return 1;
     // The parent passes its own WM_SIZE on; the bar then follows the parent's new size.
-    case WM_SIZE: PlaceInParent(hwnd, data); Repaint(hwnd); return 0;
+    case WM_SIZE:
+      PlaceInParent(hwnd, data);
+      Repaint(hwnd);
+      return 0;
     case WM_NCHITTEST: return OnNcHitTest(hwnd, wp, lp);
     case WM_LBUTTONUP: return Notify(hwnd, NM_CLICK);
     case WM_LBUTTONDBLCLK: return Notify(hwnd, NM_DBLCLK);

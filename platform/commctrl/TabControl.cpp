@@ -1,10 +1,14 @@
 #include "platform/commctrl/TabControl.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "platform/commctrl/ItemText.h"
 #include "platform/commctrl/Notify.h"
+#include "platform/commctrl/UpDown.h"
 #include "platform/controls/ControlPaint.h"
 #include "platform/controls/ControlState.h"
-#include "platform/commctrl/UpDown.h"
 #include "platform/controls/ControlSupport.h"
 #include "platform/controls/DialogCodes.h"
 #include "platform/controls/ScrollCodes.h"
@@ -24,15 +28,11 @@
 #include "platform/window/WindowLong.h"
 #include "platform/window/WindowPos.h"
 
-#include <algorithm>
-#include <utility>
-#include <vector>
-
 namespace win::commctrl {
 namespace {
 
-using controls::Style;
 using controls::Client;
+using controls::Style;
 
 using controls::PointFromLParam;
 
@@ -109,7 +109,8 @@ Layout Arrange(HWND hwnd, const TabData& data) {
   out.rows = data.tabs.empty() ? 0 : row + 1;
   int shift = 0;
   if (!multiLine)
-    for (int i = 0; i < std::min<int>(data.firstShown, static_cast<int>(data.tabs.size())); ++i) shift += widths[static_cast<std::size_t>(i)];
+    for (int i = 0; i < std::min<int>(data.firstShown, static_cast<int>(data.tabs.size())); ++i)
+      shift += widths[static_cast<std::size_t>(i)];
   const int selectedRow = data.selected >= 0 ? rowOf[static_cast<std::size_t>(data.selected)] : 0;
   const int stripHeight = out.rows * out.tabHeight;
   const bool bottom = Bottom(hwnd);
@@ -123,8 +124,10 @@ Layout Arrange(HWND hwnd, const TabData& data) {
   }
   out.body = client;
   if (out.rows > 0) {
-    if (bottom) out.body.bottom = client.bottom - kStripMargin - stripHeight;
-    else out.body.top = kStripMargin + stripHeight;
+    if (bottom)
+      out.body.bottom = client.bottom - kStripMargin - stripHeight;
+    else
+      out.body.top = kStripMargin + stripHeight;
   }
   return out;
 }
@@ -175,15 +178,18 @@ LRESULT OnAdjustRect(HWND hwnd, TabData& data, bool larger, RECT* r) {
   // The margins that the strip and frame take on each side, as they stand at this size.
   const int left = display.left - client.left, top = display.top - client.top;
   const int right = client.right - display.right, bottom = client.bottom - display.bottom;
-  if (larger) *r = {r->left - left, r->top - top, r->right + right, r->bottom + bottom};
-  else *r = {r->left + left, r->top + top, r->right - right, r->bottom - bottom};
+  if (larger)
+    *r = {r->left - left, r->top - top, r->right + right, r->bottom + bottom};
+  else
+    *r = {r->left + left, r->top + top, r->right - right, r->bottom - bottom};
   return 0;
 }
 
 int HitTab(HWND hwnd, const TabData& data, POINT p) {
   const Layout layout = Arrange(hwnd, data);
   // The selection is drawn over its neighbours, so it wins where they meet.
-  if (data.selected >= 0 && controls::PointIn(layout.rects[static_cast<std::size_t>(data.selected)], p)) return data.selected;
+  if (data.selected >= 0 && controls::PointIn(layout.rects[static_cast<std::size_t>(data.selected)], p))
+    return data.selected;
   for (std::size_t i = 0; i < layout.rects.size(); ++i)
     if (controls::PointIn(layout.rects[i], p) && p.x >= kStripMargin) return static_cast<int>(i);
   return -1;
@@ -313,8 +319,10 @@ LRESULT OnKeyDown(HWND hwnd, TabData& data, WPARAM key) {
   NMTCKEYDOWN nm;
   nm.wVKey = static_cast<WORD>(key);
   SendNotify(hwnd, TCN_KEYDOWN, nm.hdr);
-  if (key == VK_LEFT || key == VK_UP) ChangeSelection(hwnd, data, data.selected - 1);
-  else if (key == VK_RIGHT || key == VK_DOWN) ChangeSelection(hwnd, data, data.selected + 1);
+  if (key == VK_LEFT || key == VK_UP)
+    ChangeSelection(hwnd, data, data.selected - 1);
+  else if (key == VK_RIGHT || key == VK_DOWN)
+    ChangeSelection(hwnd, data, data.selected + 1);
   return 0;
 }
 
@@ -345,8 +353,10 @@ LRESULT OnInsertItem(HWND hwnd, TabData& data, WPARAM index, const TCITEMT<Char>
   Apply(tab, *item);
   const auto at = std::min<std::size_t>(index, data.tabs.size());
   data.tabs.insert(data.tabs.begin() + static_cast<std::ptrdiff_t>(at), std::move(tab));
-  if (data.selected < 0) data.selected = 0;  // the first tab comes selected
-  else if (static_cast<int>(at) <= data.selected) ++data.selected;
+  if (data.selected < 0)
+    data.selected = 0;  // the first tab comes selected
+  else if (static_cast<int>(at) <= data.selected)
+    ++data.selected;
   Relayout(hwnd, data);
   return static_cast<LRESULT>(at);
 }
@@ -373,8 +383,10 @@ LRESULT OnSetItem(HWND hwnd, TabData& data, WPARAM index, const TCITEMT<Char>* i
 LRESULT OnDeleteItem(HWND hwnd, TabData& data, WPARAM index) {
   if (index >= data.tabs.size()) return FALSE;
   data.tabs.erase(data.tabs.begin() + static_cast<std::ptrdiff_t>(index));
-  if (data.selected == static_cast<int>(index)) data.selected = -1;
-  else if (data.selected > static_cast<int>(index)) --data.selected;
+  if (data.selected == static_cast<int>(index))
+    data.selected = -1;
+  else if (data.selected > static_cast<int>(index))
+    --data.selected;
   data.firstShown = std::min(data.firstShown, std::max(0, static_cast<int>(data.tabs.size()) - 1));
   Relayout(hwnd, data);
   return TRUE;

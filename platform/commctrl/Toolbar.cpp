@@ -1,10 +1,14 @@
 #include "platform/commctrl/Toolbar.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "platform/commctrl/ItemText.h"
 #include "platform/commctrl/Notify.h"
+#include "platform/controls/Button.h"
 #include "platform/controls/ControlPaint.h"
 #include "platform/controls/ControlState.h"
-#include "platform/controls/Button.h"
 #include "platform/controls/ControlSupport.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/ObjectSelector.h"
@@ -23,15 +27,11 @@
 #include "platform/window/WindowPos.h"
 #include "platform/window/WindowTypes.h"
 
-#include <algorithm>
-#include <utility>
-#include <vector>
-
 namespace win::commctrl {
 namespace {
 
-using controls::Style;
 using controls::Client;
+using controls::Style;
 
 using controls::PointFromLParam;
 
@@ -89,8 +89,10 @@ SIZE ButtonSize(HWND hwnd, const ToolbarData& data) {
   if (texts)
     for (const ToolButton& b : data.buttons) textWidth = std::max(textWidth, measure.Width(TextOfButton(data, b)));
   SIZE size{data.bitmapSize.cx + 7, data.bitmapSize.cy + 7};
-  if (texts && list) size = {size.cx + textWidth + 4, std::max<LONG>(size.cy, measure.Height() + 7)};
-  else if (texts) size = {std::max<LONG>(size.cx, textWidth + 6), size.cy + measure.Height() + 1};
+  if (texts && list)
+    size = {size.cx + textWidth + 4, std::max<LONG>(size.cy, measure.Height() + 7)};
+  else if (texts)
+    size = {std::max<LONG>(size.cx, textWidth + 6), size.cy + measure.Height() + 1};
   if (data.buttonSize.cx > 0) size.cx = std::max(size.cx, data.buttonSize.cx);
   if (data.buttonSize.cy > 0) size.cy = std::max(size.cy, data.buttonSize.cy);
   return size;
@@ -191,9 +193,12 @@ void PaintButton(HWND hwnd, const ToolbarData& data, HDC dc, std::size_t index, 
     RECT inner{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
     FillRect(dc, &inner, GetSysColorBrush(COLOR_3DHILIGHT));
   }
-  if (!flat) DrawEdge(dc, &edge, down ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
-  else if (down) DrawEdge(dc, &edge, BDR_SUNKENOUTER, BF_RECT);
-  else if (hot) DrawEdge(dc, &edge, BDR_RAISEDINNER, BF_RECT);
+  if (!flat)
+    DrawEdge(dc, &edge, down ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+  else if (down)
+    DrawEdge(dc, &edge, BDR_SUNKENOUTER, BF_RECT);
+  else if (hot)
+    DrawEdge(dc, &edge, BDR_RAISEDINNER, BF_RECT);
   const int shift = down ? 1 : 0;
   const bool list = style & TBSTYLE_LIST;
   HIMAGELIST images = !enabled && data.disabledImages ? data.disabledImages
@@ -298,7 +303,8 @@ void Toggle(ToolbarData& data, int index) {
     auto inGroup = [&data](int i) {
       return (data.buttons[static_cast<std::size_t>(i)].record.fsStyle & BTNS_CHECKGROUP) == BTNS_CHECKGROUP;
     };
-    for (int i = index - 1; i >= 0 && inGroup(i); --i) data.buttons[static_cast<std::size_t>(i)].record.fsState &= ~TBSTATE_CHECKED;
+    for (int i = index - 1; i >= 0 && inGroup(i); --i)
+      data.buttons[static_cast<std::size_t>(i)].record.fsState &= ~TBSTATE_CHECKED;
     for (int i = index + 1; i < static_cast<int>(data.buttons.size()) && inGroup(i); ++i)
       data.buttons[static_cast<std::size_t>(i)].record.fsState &= ~TBSTATE_CHECKED;
     r.fsState |= TBSTATE_CHECKED;
@@ -361,8 +367,8 @@ LRESULT OnAddButtons(HWND hwnd, ToolbarData& data, WPARAM count, const TBBUTTON*
 template <typename Char>
 LRESULT OnInsertButton(HWND hwnd, ToolbarData& data, WPARAM index, const TBBUTTON* record) {
   if (!record) return FALSE;
-  const auto at = std::min<std::size_t>(static_cast<std::size_t>(static_cast<int>(index) < 0 ? data.buttons.size() : index),
-                                        data.buttons.size());
+  const auto at = std::min<std::size_t>(
+      static_cast<std::size_t>(static_cast<int>(index) < 0 ? data.buttons.size() : index), data.buttons.size());
   data.buttons.insert(data.buttons.begin() + static_cast<std::ptrdiff_t>(at), MakeButton<Char>(*record));
   AutoSize(hwnd, data);
   Repaint(hwnd);
@@ -465,7 +471,8 @@ LRESULT StateBit(const ToolbarData& data, WPARAM id, BYTE bit) {
 }
 
 LRESULT OnGetItemRect(HWND hwnd, const ToolbarData& data, int index, RECT* r) {
-  if (!r || index < 0 || index >= static_cast<int>(data.buttons.size()) || IsHidden(data.buttons[static_cast<std::size_t>(index)]))
+  if (!r || index < 0 || index >= static_cast<int>(data.buttons.size()) ||
+      IsHidden(data.buttons[static_cast<std::size_t>(index)]))
     return FALSE;
   *r = Arrange(hwnd, data)[static_cast<std::size_t>(index)];
   return TRUE;
@@ -490,7 +497,10 @@ LRESULT Dispatch(HWND hwnd, ToolbarData& data, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_PAINT: return controls::PaintGivenDcOrBeginPaint(hwnd, wp, [&](HDC dc) { Paint(hwnd, data, dc); });
     case WM_PRINTCLIENT: Paint(hwnd, data, reinterpret_cast<HDC>(wp)); return 0;
     case WM_ERASEBKGND: return 1;
-    case WM_SIZE: AutoSize(hwnd, data); Repaint(hwnd); return 0;
+    case WM_SIZE:
+      AutoSize(hwnd, data);
+      Repaint(hwnd);
+      return 0;
     case WM_ENABLE: Repaint(hwnd); return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: return OnLButtonDown(hwnd, data, lp);
@@ -505,7 +515,8 @@ LRESULT Dispatch(HWND hwnd, ToolbarData& data, UINT msg, WPARAM wp, LPARAM lp) {
       NMMOUSE nm;
       nm.pt = PointFromLParam(lp);
       const int index = ButtonAt(hwnd, data, nm.pt);
-      if (index >= 0) nm.dwItemSpec = static_cast<DWORD_PTR>(data.buttons[static_cast<std::size_t>(index)].record.idCommand);
+      if (index >= 0)
+        nm.dwItemSpec = static_cast<DWORD_PTR>(data.buttons[static_cast<std::size_t>(index)].record.idCommand);
       SendNotify(hwnd, NM_RCLICK, nm.hdr);
       return 0;
     }

@@ -1,9 +1,9 @@
 #include "platform/commctrl/TreeItems.h"
 
+#include <algorithm>
+
 #include "platform/HandleTable.h"
 #include "platform/system/CaseFold.h"
-
-#include <algorithm>
 
 namespace win::commctrl {
 namespace {

@@ -1,13 +1,13 @@
 #pragma once
 // The items of one tree view: a tree of nodes under an invisible root, found by handles that are
 // never reused, and the rows they show as (every item whose ancestors are all expanded).
-#include "platform/RecyclingPool.h"
-#include "platform/commctrl/TreeView.h"
-
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "platform/RecyclingPool.h"
+#include "platform/commctrl/TreeView.h"
 
 namespace win::commctrl {
 

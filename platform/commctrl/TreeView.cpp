@@ -1,10 +1,13 @@
 #include "platform/commctrl/TreeView.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/commctrl/ItemText.h"
 #include "platform/commctrl/Notify.h"
+#include "platform/commctrl/TreeItems.h"
 #include "platform/controls/ControlPaint.h"
 #include "platform/controls/ControlState.h"
-#include "platform/commctrl/TreeItems.h"
 #include "platform/controls/ControlSupport.h"
 #include "platform/controls/DialogCodes.h"
 #include "platform/controls/ScrollInfo.h"
@@ -22,14 +25,11 @@
 #include "platform/window/WindowLong.h"
 #include "platform/window/WindowPos.h"
 
-#include <algorithm>
-#include <utility>
-
 namespace win::commctrl {
 namespace {
 
-using controls::Style;
 using controls::Client;
+using controls::Style;
 
 using controls::PointFromLParam;
 
@@ -68,7 +68,9 @@ int ItemHeight(const TreeData& data) {
   return std::max(measure.Height(), cy) + 2;
 }
 
-int FullRows(HWND hwnd, const TreeData& data) { return std::max(0, static_cast<int>(Client(hwnd).bottom) / ItemHeight(data)); }
+int FullRows(HWND hwnd, const TreeData& data) {
+  return std::max(0, static_cast<int>(Client(hwnd).bottom) / ItemHeight(data));
+}
 
 int ImageWidth(const TreeData& data) {
   int cx = 0, cy = 0;
@@ -134,8 +136,10 @@ bool ShowRow(HWND hwnd, TreeData& data, int row) {
   if (row < 0) return false;
   const int full = std::max(1, FullRows(hwnd, data));
   const int before = data.top;
-  if (row < data.top) ScrollTo(hwnd, data, row);
-  else if (row >= data.top + full) ScrollTo(hwnd, data, row - full + 1);
+  if (row < data.top)
+    ScrollTo(hwnd, data, row);
+  else if (row >= data.top + full)
+    ScrollTo(hwnd, data, row - full + 1);
   return data.top != before;
 }
 
@@ -175,7 +179,8 @@ bool ExpandNode(HWND hwnd, TreeData& data, TreeNode* node, UINT code, bool byUse
   } else {
     node->state &= ~TVIS_EXPANDED;
     // The selection may not hide: it moves up to the collapsed item.
-    if (data.caret && data.caret != node && node->Contains(data.caret)) SelectNode(hwnd, data, node, TVC_UNKNOWN, false);
+    if (data.caret && data.caret != node && node->Contains(data.caret))
+      SelectNode(hwnd, data, node, TVC_UNKNOWN, false);
     node = data.items.FindItem(handle);
     if (!node) return true;
     if (code & TVE_COLLAPSERESET) ResetChildren(hwnd, data, handle);
@@ -239,8 +244,10 @@ bool DeleteNode(HWND hwnd, TreeData& data, TreeNode* node) {
       if (!next) next = data.items.PreviousSibling(*node);
       if (!next && node->parent != &root) next = node->parent;
     }
-    if (data.destroying) data.caret = nullptr;
-    else SelectNode(hwnd, data, next, TVC_UNKNOWN, false);
+    if (data.destroying)
+      data.caret = nullptr;
+    else
+      SelectNode(hwnd, data, next, TVC_UNKNOWN, false);
   }
   const HTREEITEM handle = node->handle;
   for (const HTREEITEM gone : data.items.PostOrder(*node)) {
@@ -290,8 +297,10 @@ LRESULT OnInsertItem(HWND hwnd, TreeData& data, const TVINSERTSTRUCTT<Char>* ins
   TreeNode& added = data.items.Insert(*parent, insert->hInsertAfter, node);
   // Only a new row changes the layout; under a collapsed item only a first child shows, as the
   // parent's button.
-  if (parentShown && parent->Expanded()) Relayout(hwnd, data);
-  else if (parentShown && parent->children.size() == 1) Repaint(hwnd);
+  if (parentShown && parent->Expanded())
+    Relayout(hwnd, data);
+  else if (parentShown && parent->children.size() == 1)
+    Repaint(hwnd);
   return reinterpret_cast<LRESULT>(added.handle);
 }
 
@@ -316,8 +325,10 @@ LRESULT OnSetItem(HWND hwnd, TreeData& data, const TVITEMT<Char>* item) {
   if (!node) return FALSE;
   const bool wasExpanded = node->Expanded();
   ApplyItem(*node, *item);
-  if (wasExpanded != node->Expanded()) Relayout(hwnd, data);
-  else Repaint(hwnd);
+  if (wasExpanded != node->Expanded())
+    Relayout(hwnd, data);
+  else
+    Repaint(hwnd);
   return TRUE;
 }
 
@@ -328,7 +339,8 @@ TreeNode* NextVisible(TreeData& data, TreeNode* node, int step) {
   const auto found = std::find(rows.begin(), rows.end(), node);
   if (found == rows.end()) return nullptr;
   const auto index = (found - rows.begin()) + step;
-  return index >= 0 && index < static_cast<std::ptrdiff_t>(rows.size()) ? rows[static_cast<std::size_t>(index)] : nullptr;
+  return index >= 0 && index < static_cast<std::ptrdiff_t>(rows.size()) ? rows[static_cast<std::size_t>(index)]
+                                                                        : nullptr;
 }
 
 LRESULT OnGetNextItem(TreeData& data, UINT code, HTREEITEM handle) {
@@ -428,11 +440,16 @@ TreeNode* HitTest(HWND hwnd, TreeData& data, POINT p, UINT& flags) {
   const int left = ItemLeft(hwnd, data, *node);
   const RECT label = LabelRect(hwnd, data, *node, row);
   const bool buttons = Style(hwnd) & TVS_HASBUTTONS;
-  if (p.x < left - data.indent) flags = TVHT_ONITEMINDENT;
-  else if (p.x < left) flags = buttons && node->HasChildren() ? TVHT_ONITEMBUTTON : TVHT_ONITEMINDENT;
-  else if (p.x < label.left) flags = TVHT_ONITEMICON;
-  else if (p.x < label.right) flags = TVHT_ONITEMLABEL;
-  else flags = TVHT_ONITEMRIGHT;
+  if (p.x < left - data.indent)
+    flags = TVHT_ONITEMINDENT;
+  else if (p.x < left)
+    flags = buttons && node->HasChildren() ? TVHT_ONITEMBUTTON : TVHT_ONITEMINDENT;
+  else if (p.x < label.left)
+    flags = TVHT_ONITEMICON;
+  else if (p.x < label.right)
+    flags = TVHT_ONITEMLABEL;
+  else
+    flags = TVHT_ONITEMRIGHT;
   return node;
 }
 
@@ -454,7 +471,8 @@ void DottedLine(HDC dc, int x0, int y0, int x1, int y1, COLORREF colour) {
       if (((x + y) & 1) == 0) SetPixelV(dc, x, y, colour);
 }
 
-void PaintLinesAndButton(HWND hwnd, const TreeData& data, TreeItems& items, HDC dc, const TreeNode& node, int y, int h) {
+void PaintLinesAndButton(HWND hwnd, const TreeData& data, TreeItems& items, HDC dc, const TreeNode& node, int y,
+                         int h) {
   const DWORD style = Style(hwnd);
   const int left = ItemLeft(hwnd, data, node);
   if (left < data.indent) return;  // a root item without the root column has neither
@@ -583,16 +601,20 @@ LRESULT OnKeyDown(HWND hwnd, TreeData& data, UINT key) {
     case VK_PRIOR: MoveCaret(hwnd, data, at(row - page)); break;
     case VK_NEXT: MoveCaret(hwnd, data, at(row + page)); break;
     case VK_LEFT:
-      if (caret->Expanded() && caret->HasChildren()) ExpandNode(hwnd, data, caret, TVE_COLLAPSE, true);
-      else if (caret->parent != &data.items.Root()) MoveCaret(hwnd, data, caret->parent);
+      if (caret->Expanded() && caret->HasChildren())
+        ExpandNode(hwnd, data, caret, TVE_COLLAPSE, true);
+      else if (caret->parent != &data.items.Root())
+        MoveCaret(hwnd, data, caret->parent);
       break;
     case VK_BACK:
       if (caret->parent != &data.items.Root()) MoveCaret(hwnd, data, caret->parent);
       break;
     case VK_RIGHT:
       if (!caret->HasChildren()) break;
-      if (!caret->Expanded()) ExpandNode(hwnd, data, caret, TVE_EXPAND, true);
-      else if (!caret->children.empty()) MoveCaret(hwnd, data, caret->children.front());
+      if (!caret->Expanded())
+        ExpandNode(hwnd, data, caret, TVE_EXPAND, true);
+      else if (!caret->children.empty())
+        MoveCaret(hwnd, data, caret->children.front());
       break;
     case kVkAdd: ExpandNode(hwnd, data, caret, TVE_EXPAND, true); break;
     case kVkSubtract: ExpandNode(hwnd, data, caret, TVE_COLLAPSE, true); break;
@@ -653,7 +675,8 @@ LRESULT OnRButtonUp(HWND hwnd, LPARAM lp) {
   if (SendNotify(hwnd, NM_RCLICK, hdr)) return 0;
   POINT p = PointFromLParam(lp);
   ClientToScreen(hwnd, &p);
-  SendMessageW(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), MAKELPARAM(static_cast<WORD>(p.x), static_cast<WORD>(p.y)));
+  SendMessageW(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd),
+               MAKELPARAM(static_cast<WORD>(p.x), static_cast<WORD>(p.y)));
   return 0;
 }
 
@@ -737,7 +760,8 @@ LRESULT Dispatch(HWND hwnd, TreeData& data, UINT msg, WPARAM wp, LPARAM lp) {
     case TVM_INSERTITEMW: return OnInsertItem(hwnd, data, reinterpret_cast<const TVINSERTSTRUCTW*>(lp));
     case TVM_INSERTITEMA: return OnInsertItem(hwnd, data, reinterpret_cast<const TVINSERTSTRUCTA*>(lp));
     case TVM_DELETEITEM: return DeleteNode(hwnd, data, data.items.Find(reinterpret_cast<HTREEITEM>(lp)));
-    case TVM_EXPAND: return ExpandNode(hwnd, data, data.items.FindItem(reinterpret_cast<HTREEITEM>(lp)), static_cast<UINT>(wp), false);
+    case TVM_EXPAND:
+      return ExpandNode(hwnd, data, data.items.FindItem(reinterpret_cast<HTREEITEM>(lp)), static_cast<UINT>(wp), false);
     case TVM_GETITEMRECT: return OnGetItemRect(hwnd, data, wp != 0, reinterpret_cast<RECT*>(lp));
     case TVM_GETCOUNT: return static_cast<LRESULT>(data.items.Count());
     case TVM_GETINDENT: return data.indent;

@@ -1,5 +1,9 @@
 #include "platform/commctrl/UpDown.h"
 
+#include <algorithm>
+#include <charconv>
+#include <string>
+
 #include "platform/commctrl/Notify.h"
 #include "platform/controls/ControlPaint.h"
 #include "platform/controls/ControlState.h"
@@ -18,10 +22,6 @@
 #include "platform/window/Window.h"
 #include "platform/window/WindowLong.h"
 #include "platform/window/WindowPos.h"
-
-#include <algorithm>
-#include <charconv>
-#include <string>
 
 namespace win::commctrl {
 namespace {
@@ -209,8 +209,10 @@ LRESULT OnTimer(HWND hwnd, UpDownData& data, WPARAM id) {
 
 LRESULT OnKeyDown(HWND hwnd, UpDownData& data, WPARAM key) {
   const bool horizontal = Horizontal(hwnd);
-  if (key == (horizontal ? VK_LEFT : VK_UP)) Step(hwnd, data, Half::First);
-  else if (key == (horizontal ? VK_RIGHT : VK_DOWN)) Step(hwnd, data, Half::Second);
+  if (key == (horizontal ? VK_LEFT : VK_UP))
+    Step(hwnd, data, Half::First);
+  else if (key == (horizontal ? VK_RIGHT : VK_DOWN))
+    Step(hwnd, data, Half::Second);
   return 0;
 }
 

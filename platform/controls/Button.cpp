@@ -1,5 +1,8 @@
 #include "platform/controls/Button.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/controls/ButtonPainter.h"
 #include "platform/controls/ControlCaption.h"
 #include "platform/controls/ControlPaint.h"
@@ -18,9 +21,6 @@
 #include "platform/window/Window.h"
 #include "platform/window/WindowLong.h"
 #include "platform/window/WindowPos.h"
-
-#include <algorithm>
-#include <vector>
 
 namespace win::controls {
 namespace {
@@ -67,7 +67,11 @@ void Click(HWND hwnd, const ButtonData& data) {
   switch (Type(hwnd)) {
     case BS_AUTOCHECKBOX: SendMessageW(hwnd, BM_SETCHECK, check ? BST_UNCHECKED : BST_CHECKED, 0); break;
     case BS_AUTO3STATE:
-      SendMessageW(hwnd, BM_SETCHECK, check == BST_UNCHECKED ? BST_CHECKED : check == BST_CHECKED ? BST_INDETERMINATE : BST_UNCHECKED, 0);
+      SendMessageW(hwnd, BM_SETCHECK,
+                   check == BST_UNCHECKED ? BST_CHECKED
+                   : check == BST_CHECKED ? BST_INDETERMINATE
+                                          : BST_UNCHECKED,
+                   0);
       break;
     case BS_AUTORADIOBUTTON:
       SendMessageW(hwnd, BM_SETCHECK, BST_CHECKED, 0);
@@ -103,9 +107,12 @@ void Paint(HWND hwnd, const ButtonData& data, HDC dc) {
   const bool pushLike = !IsCheckable(type) && type != BS_GROUPBOX;
   const HBRUSH background = AskColours(hwnd, dc, pushLike ? WM_CTLCOLORBTN : WM_CTLCOLORSTATIC, COLOR_3DFACE);
   const ObjectSelector selectedFont(dc, ControlFont(data.font));
-  if (pushLike) PaintPushButton(dc, look, background);
-  else if (type == BS_GROUPBOX) PaintGroupBox(dc, look, background);
-  else PaintCheckButton(dc, look, background);
+  if (pushLike)
+    PaintPushButton(dc, look, background);
+  else if (type == BS_GROUPBOX)
+    PaintGroupBox(dc, look, background);
+  else
+    PaintCheckButton(dc, look, background);
 }
 
 LRESULT OnSetFocus(HWND hwnd, ButtonData& data) {
@@ -190,9 +197,12 @@ LRESULT OnKeyUp(HWND hwnd, ButtonData& data, WPARAM key) {
 LRESULT OnGetDlgCode(HWND hwnd) {
   switch (Type(hwnd)) {
     case BS_DEFPUSHBUTTON: return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
-    case BS_PUSHBUTTON: case BS_PUSHBOX: case BS_OWNERDRAW: case BS_USERBUTTON:
-      return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
-    case BS_RADIOBUTTON: case BS_AUTORADIOBUTTON: return DLGC_BUTTON | DLGC_RADIOBUTTON;
+    case BS_PUSHBUTTON:
+    case BS_PUSHBOX:
+    case BS_OWNERDRAW:
+    case BS_USERBUTTON: return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
+    case BS_RADIOBUTTON:
+    case BS_AUTORADIOBUTTON: return DLGC_BUTTON | DLGC_RADIOBUTTON;
     case BS_GROUPBOX: return DLGC_STATIC;
   }
   return DLGC_BUTTON;

@@ -1,11 +1,11 @@
 #include "platform/controls/ButtonPainter.h"
 
+#include <algorithm>
+
 #include "platform/controls/Button.h"
 #include "platform/controls/ControlCaption.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/text/Text.h"
-
-#include <algorithm>
 
 namespace win::controls {
 namespace {
@@ -80,7 +80,8 @@ void PaintCheckButton(HDC dc, const ButtonLook& look, HBRUSH background) {
   DrawFrameControl(dc, &face, DFC_BUTTON, state);
 
   if (look.text.empty()) return;
-  const RECT area = leftText ? RECT{c.left, c.top, box.left - 4, c.bottom} : RECT{box.right + 4, c.top, c.right, c.bottom};
+  const RECT area =
+      leftText ? RECT{c.left, c.top, box.left - 4, c.bottom} : RECT{box.right + 4, c.top, c.right, c.bottom};
   const UINT format = TextFormat(look.style, DT_LEFT);
   const RECT text = PlaceText(dc, look.text, area, format);
   DrawCaption(dc, look.text, text, format, look.enabled);
@@ -89,7 +90,9 @@ void PaintCheckButton(HDC dc, const ButtonLook& look, HBRUSH background) {
   DrawTextW(dc, look.text.c_str(), static_cast<int>(look.text.size()), &extent, format | DT_CALCRECT);
   const int height = extent.bottom - extent.top, width = extent.right - extent.left;
   const int y = (format & DT_VCENTER) ? text.top + (text.bottom - text.top - height) / 2 : text.top;
-  const int x = (format & DT_RIGHT) ? text.right - width : (format & DT_CENTER) ? text.left + (text.right - text.left - width) / 2 : text.left;
+  const int x = (format & DT_RIGHT)    ? text.right - width
+                : (format & DT_CENTER) ? text.left + (text.right - text.left - width) / 2
+                                       : text.left;
   const RECT focus{x - 1, y - 1, std::min<LONG>(x + width + 1, area.right), y + height + 1};
   DrawFocusRect(dc, &focus);
 }

@@ -2,9 +2,9 @@
 // The classic look of buttons: a raised face that sinks while pushed (a black frame around the
 // default button), check boxes and radio buttons beside their text, group boxes as an etched frame
 // with the caption in its top edge. Reads the look it is given, never the button's state.
-#include "platform/Types.h"
-
 #include <string>
+
+#include "platform/Types.h"
 
 namespace win::controls {
 

@@ -1,5 +1,8 @@
 #include "platform/controls/ComboBox.h"
 
+#include <algorithm>
+#include <string>
+
 #include "platform/controls/ComboBoxMessages.h"
 #include "platform/controls/ComboBoxView.h"
 #include "platform/controls/ComboListLink.h"
@@ -13,17 +16,14 @@
 #include "platform/system/CopyToBuffer.h"
 #include "platform/window/Activation.h"
 #include "platform/window/DefWindowProc.h"
-#include "platform/window/Messages.h"
 #include "platform/window/MessageQueue.h"
+#include "platform/window/Messages.h"
 #include "platform/window/Painting.h"
 #include "platform/window/ProcCall.h"
 #include "platform/window/Styles.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowLong.h"
 #include "platform/window/WindowPos.h"
-
-#include <algorithm>
-#include <string>
 
 namespace win::controls {
 namespace {
@@ -118,8 +118,10 @@ void CloseWithCancel(HWND hwnd, State& s) {
 }
 
 void ToggleDrop(HWND hwnd, State& s) {
-  if (s.dropped) CloseWithPick(hwnd, s);
-  else Drop(hwnd, s);
+  if (s.dropped)
+    CloseWithPick(hwnd, s);
+  else
+    Drop(hwnd, s);
 }
 
 // Keys of the combo box and of its edit; true when the key was the combo's.
@@ -127,8 +129,10 @@ bool HandleKey(HWND hwnd, State& s, WPARAM key, bool alt) {
   const bool listStyle = ComboKind(hwnd) == CBS_DROPDOWNLIST;
   const int at = CurrentSelection(s);
   if (key == VK_F4 || (alt && (key == VK_DOWN || key == VK_UP))) {
-    if (key == VK_UP) CloseWithPick(hwnd, s);
-    else ToggleDrop(hwnd, s);
+    if (key == VK_UP)
+      CloseWithPick(hwnd, s);
+    else
+      ToggleDrop(hwnd, s);
     return true;
   }
   if (alt) return false;
@@ -136,8 +140,14 @@ bool HandleKey(HWND hwnd, State& s, WPARAM key, bool alt) {
   switch (key) {
     case VK_UP: StepSelection(hwnd, s, at < 0 ? 0 : at - 1); return true;
     case VK_DOWN: StepSelection(hwnd, s, at + 1); return true;
-    case VK_RETURN: if (!s.dropped) return false; CloseWithPick(hwnd, s); return true;
-    case VK_ESCAPE: if (!s.dropped) return false; CloseWithCancel(hwnd, s); return true;
+    case VK_RETURN:
+      if (!s.dropped) return false;
+      CloseWithPick(hwnd, s);
+      return true;
+    case VK_ESCAPE:
+      if (!s.dropped) return false;
+      CloseWithCancel(hwnd, s);
+      return true;
   }
   if (!listStyle && !s.dropped) return false;
   switch (key) {
@@ -153,8 +163,7 @@ LRESULT EditSubclass(HWND edit, UINT msg, WPARAM wp, LPARAM lp) {
   const HWND combo = GetParent(edit);
   const auto s = FindWindowOwned<State>(combo);
   if (!s) return DefWindowProcW(edit, msg, wp, lp);
-  if ((msg == WM_KEYDOWN || msg == WM_SYSKEYDOWN) && HandleKey(combo, *s, wp, msg == WM_SYSKEYDOWN))
-    return 0;
+  if ((msg == WM_KEYDOWN || msg == WM_SYSKEYDOWN) && HandleKey(combo, *s, wp, msg == WM_SYSKEYDOWN)) return 0;
   if (msg == WM_CHAR && s->dropped && (wp == u'\r' || wp == 27)) return 0;
   return CallWindowProcW(s->editProc, edit, msg, wp, lp);
 }
@@ -212,9 +221,9 @@ LRESULT OnCreate(HWND hwnd, State& s, LPARAM lp) {
   if (style & CBS_OWNERDRAWFIXED) s.fieldHeight = MeasureField(hwnd, s.fieldHeight);
   const bool simple = ComboKind(hwnd) == CBS_SIMPLE;
   const DWORD listStyle = ListStyleFor(style) | WS_BORDER | WS_VSCROLL | (simple ? WS_CHILD | WS_VISIBLE : WS_POPUP);
-  s.list = CreateWindowExW(simple ? 0 : WS_EX_TOOLWINDOW | WS_EX_TOPMOST, u"ComboLBox", nullptr, listStyle, 0, 0,
-                           10, 10, hwnd, simple ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(kListId)) : nullptr,
-                           nullptr, hwnd);
+  s.list =
+      CreateWindowExW(simple ? 0 : WS_EX_TOOLWINDOW | WS_EX_TOPMOST, u"ComboLBox", nullptr, listStyle, 0, 0, 10, 10,
+                      hwnd, simple ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(kListId)) : nullptr, nullptr, hwnd);
   if (!s.list) return -1;
   if (ComboKind(hwnd) != CBS_DROPDOWNLIST) {
     const DWORD editStyle = WS_CHILD | WS_VISIBLE | ((style & CBS_AUTOHSCROLL) ? ES_AUTOHSCROLL : 0) |
@@ -222,8 +231,8 @@ LRESULT OnCreate(HWND hwnd, State& s, LPARAM lp) {
     s.edit = CreateWindowExW(0, u"Edit", cs ? cs->lpszName : nullptr, editStyle, 0, 0, 10, 10, hwnd,
                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(kEditId)), nullptr, nullptr);
     if (!s.edit) return -1;
-    s.editProc = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(s.edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(EditSubclass)));
+    s.editProc =
+        reinterpret_cast<WNDPROC>(SetWindowLongPtrW(s.edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(EditSubclass)));
   }
   FitHeight(hwnd, s);
   Layout(hwnd, s);
@@ -277,7 +286,8 @@ void ShowMatchInList(const State& s) {
   const LRESULT length = SendMessageW(s.edit, WM_GETTEXTLENGTH, 0, 0);
   std::u16string typed(static_cast<std::size_t>(length) + 1, u'\0');
   SendMessageW(s.edit, WM_GETTEXT, typed.size(), reinterpret_cast<LPARAM>(typed.data()));
-  const LRESULT found = SendMessageW(s.list, LB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(typed.c_str()));
+  const LRESULT found =
+      SendMessageW(s.list, LB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(typed.c_str()));
   if (found >= 0) SendMessageW(s.list, LB_SETCURSEL, static_cast<WPARAM>(found), 0);
 }
 
@@ -312,8 +322,8 @@ LRESULT OnCommand(HWND hwnd, State& s, WPARAM wp, LPARAM lp) {
 LRESULT OnChar(HWND hwnd, State& s, WPARAM wp) {
   if (ComboKind(hwnd) != CBS_DROPDOWNLIST || wp < 0x20) return 0;
   const char16_t typed[2] = {static_cast<char16_t>(wp), 0};
-  const LRESULT found = SendMessageW(s.list, LB_FINDSTRING, static_cast<WPARAM>(CurrentSelection(s)),
-                                     reinterpret_cast<LPARAM>(typed));
+  const LRESULT found =
+      SendMessageW(s.list, LB_FINDSTRING, static_cast<WPARAM>(CurrentSelection(s)), reinterpret_cast<LPARAM>(typed));
   if (found >= 0) StepSelection(hwnd, s, static_cast<int>(found));
   return 0;
 }
@@ -384,8 +394,10 @@ LRESULT OnResetContent(HWND hwnd, State& s) {
 }
 
 LRESULT OnShowDropDown(HWND hwnd, State& s, WPARAM wp) {
-  if (wp) Drop(hwnd, s);
-  else CloseWithCancel(hwnd, s);
+  if (wp)
+    Drop(hwnd, s);
+  else
+    CloseWithCancel(hwnd, s);
   return TRUE;
 }
 
@@ -459,7 +471,10 @@ LRESULT Dispatch(HWND hwnd, State& s, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_CREATE: return OnCreate(hwnd, s, lp);
     case WM_DESTROY: return OnDestroy(hwnd, s);
     case WM_WINDOWPOSCHANGING: return OnWindowPosChanging(hwnd, s, lp);
-    case WM_SIZE: Layout(hwnd, s); Redraw(hwnd); return 0;
+    case WM_SIZE:
+      Layout(hwnd, s);
+      Redraw(hwnd);
+      return 0;
     case WM_SETTEXT: return OnSetText(hwnd, s, lp);
     case WM_GETTEXT: return OnGetText(s, wp, lp);
     case WM_GETTEXTLENGTH: return OnGetTextLength(s);
@@ -469,7 +484,9 @@ LRESULT Dispatch(HWND hwnd, State& s, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_PRINTCLIENT: PaintCombo(hwnd, s, reinterpret_cast<HDC>(wp)); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_ENABLE: return OnEnable(hwnd, s, wp);
-    case WM_SHOWWINDOW: if (!wp) CloseWithCancel(hwnd, s); return 0;
+    case WM_SHOWWINDOW:
+      if (!wp) CloseWithCancel(hwnd, s);
+      return 0;
     case WM_CANCELMODE: CloseWithCancel(hwnd, s); return 0;
     case WM_SETFOCUS: return OnSetFocus(hwnd, s);
     case WM_KILLFOCUS: return OnKillFocus(hwnd, s, wp);
@@ -509,7 +526,9 @@ LRESULT Dispatch(HWND hwnd, State& s, UINT msg, WPARAM wp, LPARAM lp) {
     case CB_GETCOMBOBOXINFO: return OnGetComboBoxInfo(hwnd, s, lp);
     case CB_SETEDITSEL: return OnSetEditSel(s, lp);
     case CB_GETEDITSEL: return s.edit ? SendMessageW(s.edit, EM_GETSEL, wp, lp) : CB_ERR;
-    case CB_LIMITTEXT: if (s.edit) SendMessageW(s.edit, EM_LIMITTEXT, wp, 0); return TRUE;
+    case CB_LIMITTEXT:
+      if (s.edit) SendMessageW(s.edit, EM_LIMITTEXT, wp, 0);
+      return TRUE;
   }
   return DefWindowProcW(hwnd, msg, wp, lp);
 }

@@ -1,5 +1,8 @@
 #include "platform/controls/ComboBoxView.h"
 
+#include <algorithm>
+#include <string>
+
 #include "platform/controls/ComboBoxMessages.h"
 #include "platform/controls/ControlSupport.h"
 #include "platform/controls/ListBoxMessages.h"
@@ -9,16 +12,13 @@
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/text/Text.h"
 #include "platform/window/Activation.h"
-#include "platform/window/Messages.h"
 #include "platform/window/MessageQueue.h"
-#include "platform/window/Window.h"
+#include "platform/window/Messages.h"
 #include "platform/window/Metrics.h"
 #include "platform/window/Styles.h"
+#include "platform/window/Window.h"
 #include "platform/window/WindowLong.h"
 #include "platform/window/WindowPos.h"
-
-#include <algorithm>
-#include <string>
 
 namespace win::controls {
 namespace {
@@ -54,12 +54,13 @@ void DrawOwnerField(HWND hwnd, const ComboBoxState& s, HDC dc, int index, const 
   di.CtlID = static_cast<UINT>(GetDlgCtrlID(hwnd));
   di.itemID = static_cast<UINT>(index);
   di.itemAction = ODA_DRAWENTIRE;
-  di.itemState = ODS_COMBOBOXEDIT | (highlight ? ODS_SELECTED | ODS_FOCUS : 0) |
-                 (IsWindowEnabled(hwnd) ? 0 : ODS_DISABLED);
+  di.itemState =
+      ODS_COMBOBOXEDIT | (highlight ? ODS_SELECTED | ODS_FOCUS : 0) | (IsWindowEnabled(hwnd) ? 0 : ODS_DISABLED);
   di.hwndItem = hwnd;
   di.hDC = dc;
   di.rcItem = rect;
-  if (index >= 0) di.itemData = static_cast<ULONG_PTR>(SendMessageW(s.list, LB_GETITEMDATA, static_cast<WPARAM>(index), 0));
+  if (index >= 0)
+    di.itemData = static_cast<ULONG_PTR>(SendMessageW(s.list, LB_GETITEMDATA, static_cast<WPARAM>(index), 0));
   SendMessageW(GetParent(hwnd), WM_DRAWITEM, di.CtlID, reinterpret_cast<LPARAM>(&di));
 }
 
@@ -146,8 +147,8 @@ void PaintCombo(HWND hwnd, const ComboBoxState& s, HDC dc) {
   RECT frame = client;
   DrawEdge(dc, &frame, EDGE_SUNKEN, BF_RECT);
   const RECT field = FieldRect(hwnd, s);
-  HBRUSH brush = AskColours(hwnd, dc, enabled ? WM_CTLCOLOREDIT : WM_CTLCOLORSTATIC,
-                            enabled ? COLOR_WINDOW : COLOR_BTNFACE);
+  HBRUSH brush =
+      AskColours(hwnd, dc, enabled ? WM_CTLCOLOREDIT : WM_CTLCOLORSTATIC, enabled ? COLOR_WINDOW : COLOR_BTNFACE);
   if (!enabled) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
   FillRect(dc, &field, brush);
   if (ComboKind(hwnd) == CBS_DROPDOWNLIST) PaintSelection(hwnd, s, dc);

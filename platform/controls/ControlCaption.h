@@ -1,8 +1,8 @@
 #pragma once
 // A control's caption: its window text, drawn as it is or, for a disabled control, grey and embossed.
-#include "platform/Types.h"
-
 #include <string>
+
+#include "platform/Types.h"
 
 namespace win::controls {
 

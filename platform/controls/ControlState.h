@@ -2,11 +2,11 @@
 // The per-window state of a standard control: made at WM_NCCREATE, owned by the window and released
 // with it. A handler holds its own reference for the length of a message, so a parent that destroys
 // the control while it is being notified leaves the handler working on live memory.
+#include <memory>
+
 #include "platform/window/DefWindowProc.h"
 #include "platform/window/Messages.h"
 #include "platform/window/WindowOwned.h"
-
-#include <memory>
 
 namespace win::controls {
 

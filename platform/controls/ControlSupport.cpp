@@ -5,8 +5,8 @@
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/text/Text.h"
 #include "platform/window/DefWindowProc.h"
-#include "platform/window/Messages.h"
 #include "platform/window/MessageQueue.h"
+#include "platform/window/Messages.h"
 #include "platform/window/MousePipeline.h"
 #include "platform/window/Painting.h"
 #include "platform/window/Styles.h"
@@ -26,8 +26,9 @@ void NotifyParent(HWND hwnd, WORD code, HWND target) {
 HBRUSH AskColours(HWND hwnd, HDC dc, UINT message, int backgroundIndex, HWND target) {
   if (!target) target = GetParent(hwnd);
   HBRUSH answer = nullptr;
-  if (target) answer = reinterpret_cast<HBRUSH>(SendMessageW(target, message, reinterpret_cast<WPARAM>(dc),
-                                                             reinterpret_cast<LPARAM>(hwnd)));
+  if (target)
+    answer = reinterpret_cast<HBRUSH>(
+        SendMessageW(target, message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(hwnd)));
   if (answer) return answer;
   const bool window = backgroundIndex == COLOR_WINDOW;
   SetTextColor(dc, GetSysColor(window ? COLOR_WINDOWTEXT : COLOR_BTNTEXT));
@@ -49,9 +50,7 @@ LRESULT SetFontAndRepaint(HWND hwnd, HFONT& font, WPARAM wp, LPARAM lp) {
   return 0;
 }
 
-HFONT ControlFont(HFONT chosen) {
-  return chosen ? chosen : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-}
+HFONT ControlFont(HFONT chosen) { return chosen ? chosen : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }
 
 TextMeasure::TextMeasure(HFONT font) {
   m_dc = CreateCompatibleDC(nullptr);

@@ -1,10 +1,10 @@
 #pragma once
 // What the standard controls share: notifying the parent, asking it for colours, the control's
 // font and measuring text in it.
-#include "platform/Types.h"
-
 #include <optional>
 #include <string_view>
+
+#include "platform/Types.h"
 
 namespace win::controls {
 

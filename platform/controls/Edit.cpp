@@ -1,5 +1,8 @@
 #include "platform/controls/Edit.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "platform/controls/ClipboardText.h"
 #include "platform/controls/ControlPaint.h"
 #include "platform/controls/ControlState.h"
@@ -17,9 +20,6 @@
 #include "platform/window/Styles.h"
 #include "platform/window/WindowLong.h"
 #include "platform/window/WindowPos.h"
-
-#include <algorithm>
-#include <limits>
 
 namespace win::controls {
 namespace {
@@ -113,8 +113,8 @@ void MoveCaret(HWND hwnd, State& s, std::size_t to, bool extend) {
 
 std::size_t VerticalTarget(HWND hwnd, const State& s, long long lineDelta) {
   const std::size_t line = CaretLine(s);
-  const long long target = std::clamp<long long>(static_cast<long long>(line) + lineDelta, 0,
-                                                 static_cast<long long>(s.lines.size()) - 1);
+  const long long target =
+      std::clamp<long long>(static_cast<long long>(line) + lineDelta, 0, static_cast<long long>(s.lines.size()) - 1);
   POINT at;
   PositionToPoint(hwnd, s, s.text.Caret(), at);
   return PositionOnLine(hwnd, s, static_cast<std::size_t>(target), at.x);
@@ -142,9 +142,12 @@ LRESULT OnKeyDown(HWND hwnd, State& s, WPARAM key) {
     case VK_RIGHT: {
       const bool left = key == VK_LEFT;
       std::size_t to;
-      if (s.text.HasSelection() && !shift && !control) to = left ? s.text.SelStart() : s.text.SelEnd();
-      else if (control) to = left ? s.text.PreviousWord(caret) : s.text.NextWord(caret);
-      else to = left ? StepLeft(s, caret) : StepRight(s, caret);
+      if (s.text.HasSelection() && !shift && !control)
+        to = left ? s.text.SelStart() : s.text.SelEnd();
+      else if (control)
+        to = left ? s.text.PreviousWord(caret) : s.text.NextWord(caret);
+      else
+        to = left ? StepLeft(s, caret) : StepRight(s, caret);
       MoveCaret(hwnd, s, to, shift);
       break;
     }
@@ -158,21 +161,23 @@ LRESULT OnKeyDown(HWND hwnd, State& s, WPARAM key) {
       if (!multi) break;
       MoveCaret(hwnd, s, VerticalTarget(hwnd, s, (key == VK_PRIOR ? -1 : 1) * VisibleLines(s)), shift);
       break;
-    case VK_HOME:
-      MoveCaret(hwnd, s, control || !multi ? 0 : lines[CaretLine(s)].start, shift);
-      break;
+    case VK_HOME: MoveCaret(hwnd, s, control || !multi ? 0 : lines[CaretLine(s)].start, shift); break;
     case VK_END: {
       const EditLine& line = lines[CaretLine(s)];
       MoveCaret(hwnd, s, control || !multi ? s.text.Size() : line.start + line.length, shift);
       break;
     }
     case VK_DELETE:
-      if (shift) Cut(hwnd, s);
-      else DeleteForward(hwnd, s);
+      if (shift)
+        Cut(hwnd, s);
+      else
+        DeleteForward(hwnd, s);
       break;
     case VK_INSERT:
-      if (control) Copy(hwnd, s);
-      else if (shift) Paste(hwnd, s);
+      if (control)
+        Copy(hwnd, s);
+      else if (shift)
+        Paste(hwnd, s);
       break;
   }
   return 0;
@@ -189,11 +194,14 @@ LRESULT OnChar(HWND hwnd, State& s, WPARAM wp) {
   const auto ch = static_cast<char16_t>(wp);
   const bool multi = IsMultiLine(hwnd);
   switch (ch) {
-    case 1: s.text.Select(0, s.text.Size()); SelectionMoved(hwnd, s); return 0;  // Ctrl+A
-    case 3: Copy(hwnd, s); return 0;                                             // Ctrl+C
-    case 22: Paste(hwnd, s); return 0;                                           // Ctrl+V
-    case 24: Cut(hwnd, s); return 0;                                             // Ctrl+X
-    case 26: Undo(hwnd, s); return 0;                                            // Ctrl+Z
+    case 1:
+      s.text.Select(0, s.text.Size());
+      SelectionMoved(hwnd, s);
+      return 0;                         // Ctrl+A
+    case 3: Copy(hwnd, s); return 0;    // Ctrl+C
+    case 22: Paste(hwnd, s); return 0;  // Ctrl+V
+    case 24: Cut(hwnd, s); return 0;    // Ctrl+X
+    case 26: Undo(hwnd, s); return 0;   // Ctrl+Z
     case 8: DeleteBackward(hwnd, s); return 0;
     case u'\r':
     case u'\n':
@@ -335,15 +343,18 @@ LRESULT OnGetSel(const State& s, WPARAM wp, LPARAM lp) {
   const auto start = static_cast<DWORD>(s.text.SelStart()), end = static_cast<DWORD>(s.text.SelEnd());
   if (wp) *reinterpret_cast<DWORD*>(wp) = start;
   if (lp) *reinterpret_cast<DWORD*>(lp) = end;
-  return MAKELRESULT(static_cast<WORD>(std::min<DWORD>(start, 0xFFFF)), static_cast<WORD>(std::min<DWORD>(end, 0xFFFF)));
+  return MAKELRESULT(static_cast<WORD>(std::min<DWORD>(start, 0xFFFF)),
+                     static_cast<WORD>(std::min<DWORD>(end, 0xFFFF)));
 }
 
 LRESULT OnSetSel(HWND hwnd, State& s, WPARAM wp, LPARAM lp) {
   const auto start = static_cast<long long>(static_cast<INT>(wp)), end = static_cast<long long>(static_cast<INT>(lp));
   const std::size_t size = s.text.Size();
-  if (start == -1) s.text.Select(s.text.Caret(), s.text.Caret());
-  else s.text.Select(static_cast<std::size_t>(std::clamp<long long>(start, 0, size)),
-                     end < 0 ? size : static_cast<std::size_t>(std::min<long long>(end, size)));
+  if (start == -1)
+    s.text.Select(s.text.Caret(), s.text.Caret());
+  else
+    s.text.Select(static_cast<std::size_t>(std::clamp<long long>(start, 0, size)),
+                  end < 0 ? size : static_cast<std::size_t>(std::min<long long>(end, size)));
   Redraw(hwnd);
   return 0;
 }
@@ -421,7 +432,8 @@ LRESULT OnLimitText(HWND hwnd, State& s, WPARAM wp) {
 
 LRESULT OnSetReadOnly(HWND hwnd, WPARAM wp) {
   const LONG style = GetWindowLongW(hwnd, GWL_STYLE);
-  SetWindowLongW(hwnd, GWL_STYLE, wp ? (style | static_cast<LONG>(ES_READONLY)) : (style & ~static_cast<LONG>(ES_READONLY)));
+  SetWindowLongW(hwnd, GWL_STYLE,
+                 wp ? (style | static_cast<LONG>(ES_READONLY)) : (style & ~static_cast<LONG>(ES_READONLY)));
   Redraw(hwnd);
   return TRUE;
 }
@@ -463,7 +475,8 @@ LRESULT OnFirstVisibleLine(HWND hwnd, const State& s) {
 LRESULT OnSetPasswordChar(HWND hwnd, State& s, WPARAM wp) {
   s.passwordChar = static_cast<char16_t>(wp);
   const LONG style = GetWindowLongW(hwnd, GWL_STYLE);
-  SetWindowLongW(hwnd, GWL_STYLE, wp ? (style | static_cast<LONG>(ES_PASSWORD)) : (style & ~static_cast<LONG>(ES_PASSWORD)));
+  SetWindowLongW(hwnd, GWL_STYLE,
+                 wp ? (style | static_cast<LONG>(ES_PASSWORD)) : (style & ~static_cast<LONG>(ES_PASSWORD)));
   Relayout(hwnd, s);
   Redraw(hwnd);
   return 0;
@@ -506,7 +519,10 @@ LRESULT Dispatch(HWND hwnd, State& s, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_PRINTCLIENT: PaintEdit(hwnd, s, reinterpret_cast<HDC>(wp)); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_ENABLE:
-    case WM_STYLECHANGED: Relayout(hwnd, s); Redraw(hwnd); return 0;
+    case WM_STYLECHANGED:
+      Relayout(hwnd, s);
+      Redraw(hwnd);
+      return 0;
     case WM_SETFOCUS: return OnSetFocus(hwnd, s);
     case WM_KILLFOCUS: return OnKillFocus(hwnd, s);
     case WM_GETDLGCODE:
@@ -524,9 +540,15 @@ LRESULT Dispatch(HWND hwnd, State& s, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_CUT: Cut(hwnd, s); return 0;
     case WM_COPY: Copy(hwnd, s); return 0;
     case WM_PASTE: Paste(hwnd, s); return 0;
-    case WM_CLEAR: if (!ReadOnly(hwnd)) Insert(hwnd, s, u""); return 0;
+    case WM_CLEAR:
+      if (!ReadOnly(hwnd)) Insert(hwnd, s, u"");
+      return 0;
     case WM_UNDO:
-    case EM_UNDO: { const bool could = s.text.CanUndo(); Undo(hwnd, s); return could; }
+    case EM_UNDO: {
+      const bool could = s.text.CanUndo();
+      Undo(hwnd, s);
+      return could;
+    }
     case EM_GETSEL: return OnGetSel(s, wp, lp);
     case EM_SETSEL: return OnSetSel(hwnd, s, wp, lp);
     case EM_GETRECT: return OnGetRect(s, lp);
@@ -561,8 +583,6 @@ LRESULT Dispatch(HWND hwnd, State& s, UINT msg, WPARAM wp, LPARAM lp) {
 
 }  // namespace
 
-LRESULT EditProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  return RunWithState<State>(hwnd, msg, wp, lp, Dispatch);
-}
+LRESULT EditProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) { return RunWithState<State>(hwnd, msg, wp, lp, Dispatch); }
 
 }  // namespace win::controls

@@ -8,8 +8,10 @@ std::size_t FittingPrefix(std::u16string_view text, int width, const MeasureText
   std::size_t low = 1, high = text.size();
   while (low < high) {
     const std::size_t mid = (low + high + 1) / 2;
-    if (measure(text.substr(0, mid)) <= width) low = mid;
-    else high = mid - 1;
+    if (measure(text.substr(0, mid)) <= width)
+      low = mid;
+    else
+      high = mid - 1;
   }
   return low;
 }
@@ -50,8 +52,10 @@ std::vector<EditLine> BreakLines(std::u16string_view text, bool multiLine, int w
     const std::size_t end = lf == std::u16string_view::npos ? text.size() : lf;
     const std::size_t visibleEnd = (end > start && text[end - 1] == u'\r') ? end - 1 : end;
     const std::u16string_view paragraph = text.substr(start, visibleEnd - start);
-    if (wrapWidth > 0 && !paragraph.empty()) WrapParagraph(paragraph, start, wrapWidth, measure, lines);
-    else lines.push_back({start, paragraph.size(), start + paragraph.size()});
+    if (wrapWidth > 0 && !paragraph.empty())
+      WrapParagraph(paragraph, start, wrapWidth, measure, lines);
+    else
+      lines.push_back({start, paragraph.size(), start + paragraph.size()});
     if (lf == std::u16string_view::npos) break;
     lines.back().next = lf + 1;
     start = lf + 1;

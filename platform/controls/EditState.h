@@ -1,11 +1,11 @@
 #pragma once
 // What an edit control keeps between messages. The line layout is a cache of the text, the font
 // and the format rectangle: Relayout (EditView.h) is its one writer.
+#include <vector>
+
+#include "platform/Types.h"
 #include "platform/controls/EditLayout.h"
 #include "platform/controls/EditText.h"
-#include "platform/Types.h"
-
-#include <vector>
 
 namespace win::controls {
 
@@ -18,12 +18,12 @@ struct EditState {
   RECT format;                // client coordinates
   int leftMargin = 1;
   int rightMargin = 1;
-  int xOffset = 0;            // pixels scrolled to the left
-  std::size_t topLine = 0;    // first visible line of a multi-line edit
+  int xOffset = 0;          // pixels scrolled to the left
+  std::size_t topLine = 0;  // first visible line of a multi-line edit
   char16_t passwordChar = u'*';
   std::vector<EditLine> lines;
   int lineHeight = 0;
-  bool verticalBar = false;    // created with WS_VSCROLL / WS_HSCROLL: the bars it keeps in step
+  bool verticalBar = false;  // created with WS_VSCROLL / WS_HSCROLL: the bars it keeps in step
   bool horizontalBar = false;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/controls/EditView.h"
 
+#include <algorithm>
+
 #include "platform/controls/ControlSupport.h"
 #include "platform/controls/EditMessages.h"
 #include "platform/controls/ScrollInfo.h"
@@ -12,8 +14,6 @@
 #include "platform/window/Styles.h"
 #include "platform/window/WindowLong.h"
 #include "platform/window/WindowPos.h"
-
-#include <algorithm>
 
 namespace win::controls {
 namespace {
@@ -102,10 +102,13 @@ std::size_t PositionOnLine(HWND hwnd, const EditState& s, std::size_t lineIndex,
 
 std::size_t PointToPosition(HWND hwnd, const EditState& s, POINT p, std::size_t* lineOut) {
   int row = 0;
-  if (p.y >= s.format.top) row = (p.y - s.format.top) / std::max(1, s.lineHeight);
-  else row = -1 - (s.format.top - p.y - 1) / std::max(1, s.lineHeight);
+  if (p.y >= s.format.top)
+    row = (p.y - s.format.top) / std::max(1, s.lineHeight);
+  else
+    row = -1 - (s.format.top - p.y - 1) / std::max(1, s.lineHeight);
   const long long wanted = static_cast<long long>(s.topLine) + row;
-  const std::size_t line = static_cast<std::size_t>(std::clamp<long long>(wanted, 0, static_cast<long long>(s.lines.size()) - 1));
+  const std::size_t line =
+      static_cast<std::size_t>(std::clamp<long long>(wanted, 0, static_cast<long long>(s.lines.size()) - 1));
   if (lineOut) *lineOut = line;
   return PositionOnLine(hwnd, s, line, p.x);
 }
@@ -115,8 +118,10 @@ bool ScrollCaretIntoView(HWND hwnd, EditState& s) {
   if (IsMultiLine(hwnd)) {
     const std::size_t line = CaretLine(s);
     const std::size_t visible = static_cast<std::size_t>(VisibleLines(s));
-    if (line < s.topLine) s.topLine = line, moved = true;
-    else if (line >= s.topLine + visible) s.topLine = line - visible + 1, moved = true;
+    if (line < s.topLine)
+      s.topLine = line, moved = true;
+    else if (line >= s.topLine + visible)
+      s.topLine = line - visible + 1, moved = true;
   }
   const DWORD style = EditStyle(hwnd);
   const bool scrollsSideways = !(style & ES_MULTILINE) || (style & (ES_AUTOHSCROLL | WS_HSCROLL));
@@ -176,8 +181,8 @@ void PaintEdit(HWND hwnd, const EditState& s, HDC dc) {
   const DWORD style = EditStyle(hwnd);
   const bool enabled = IsWindowEnabled(hwnd) != FALSE;
   const bool staticLook = (style & ES_READONLY) || !enabled;
-  HBRUSH brush = AskColours(hwnd, dc, staticLook ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT,
-                            staticLook ? COLOR_BTNFACE : COLOR_WINDOW);
+  HBRUSH brush =
+      AskColours(hwnd, dc, staticLook ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT, staticLook ? COLOR_BTNFACE : COLOR_WINDOW);
   if (!enabled) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
   RECT client;
   GetClientRect(hwnd, &client);

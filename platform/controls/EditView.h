@@ -1,9 +1,9 @@
 #pragma once
 // The geometry of an edit control: its format rectangle and lines, where a text position is drawn,
 // which position lies under a point, keeping the caret in view, scrolling and painting.
-#include "platform/controls/EditState.h"
-
 #include <string>
+
+#include "platform/controls/EditState.h"
 
 namespace win::controls {
 

@@ -1,5 +1,8 @@
 #include "platform/controls/ListBox.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "platform/controls/ComboListLink.h"
 #include "platform/controls/ControlPaint.h"
 #include "platform/controls/ControlState.h"
@@ -12,15 +15,12 @@
 #include "platform/system/CaseFold.h"
 #include "platform/window/Activation.h"
 #include "platform/window/DefWindowProc.h"
-#include "platform/window/Messages.h"
 #include "platform/window/MessageQueue.h"
+#include "platform/window/Messages.h"
 #include "platform/window/Painting.h"
 #include "platform/window/Styles.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowPos.h"
-
-#include <algorithm>
-#include <cstring>
 
 namespace win::controls {
 namespace {
@@ -69,8 +69,10 @@ void MeasureOwnerItems(HWND hwnd, State& s) {
 
 ListItem ItemFrom(HWND hwnd, LPARAM lp) {
   ListItem item;
-  if (HasStrings(ListStyle(hwnd))) item.text = lp ? reinterpret_cast<const char16_t*>(lp) : u"";
-  else item.data = static_cast<ULONG_PTR>(lp);
+  if (HasStrings(ListStyle(hwnd)))
+    item.text = lp ? reinterpret_cast<const char16_t*>(lp) : u"";
+  else
+    item.data = static_cast<ULONG_PTR>(lp);
   return item;
 }
 
@@ -88,8 +90,10 @@ LRESULT OnDeleteString(HWND hwnd, State& s, WPARAM wp) {
   const int index = static_cast<int>(static_cast<INT>(wp));
   if (!s.items.Valid(index)) return LB_ERR;
   s.items.Erase(index);
-  if (s.selected == index) s.selected = -1;
-  else if (s.selected > index) --s.selected;
+  if (s.selected == index)
+    s.selected = -1;
+  else if (s.selected > index)
+    --s.selected;
   SetTop(hwnd, s, s.top);
   ViewChanged(hwnd, s);
   return s.items.Count();
@@ -371,7 +375,10 @@ LRESULT OnCreate(HWND hwnd, State& s) {
 LRESULT Dispatch(HWND hwnd, State& s, UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_CREATE: return OnCreate(hwnd, s);
-    case WM_SIZE: SetTop(hwnd, s, s.top); ViewChanged(hwnd, s); return 0;
+    case WM_SIZE:
+      SetTop(hwnd, s, s.top);
+      ViewChanged(hwnd, s);
+      return 0;
     case WM_SETFONT: return OnSetFont(hwnd, s, wp, lp);
     case WM_GETFONT: return reinterpret_cast<LRESULT>(s.font);
     case WM_PAINT: return PaintGivenDcOrBeginPaint(hwnd, wp, [&](HDC dc) { PaintList(hwnd, s, dc); });
@@ -381,7 +388,9 @@ LRESULT Dispatch(HWND hwnd, State& s, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_SETFOCUS: return OnSetFocus(hwnd, s, true);
     case WM_KILLFOCUS: return OnSetFocus(hwnd, s, false);
     case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
-    case WM_MOUSEACTIVATE: if (s.combo) return MA_NOACTIVATE; break;
+    case WM_MOUSEACTIVATE:
+      if (s.combo) return MA_NOACTIVATE;
+      break;
     case WM_KEYDOWN: return OnKeyDown(hwnd, s, wp);
     case WM_CHAR: return OnChar(hwnd, s, wp);
     case WM_LBUTTONDOWN: return OnLButtonDown(hwnd, s, lp);

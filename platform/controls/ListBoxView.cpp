@@ -1,5 +1,7 @@
 #include "platform/controls/ListBoxView.h"
 
+#include <algorithm>
+
 #include "platform/controls/ControlSupport.h"
 #include "platform/controls/ListBoxMessages.h"
 #include "platform/controls/OwnerDraw.h"
@@ -9,14 +11,12 @@
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/text/Text.h"
 #include "platform/window/Activation.h"
-#include "platform/window/Messages.h"
 #include "platform/window/MessageQueue.h"
+#include "platform/window/Messages.h"
 #include "platform/window/Styles.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowLong.h"
 #include "platform/window/WindowPos.h"
-
-#include <algorithm>
 
 namespace win::controls {
 namespace {
@@ -128,8 +128,10 @@ void PaintList(HWND hwnd, const ListBoxState& s, HDC dc) {
   for (int i = s.top; i < s.items.Count(); ++i) {
     const RECT rect = ItemRect(hwnd, s, i);
     if (rect.top >= client.bottom) break;
-    if (ownerDrawn) DrawOwnerItem(hwnd, s, dc, i, rect);
-    else DrawTextItem(s, dc, i, rect, textColour);
+    if (ownerDrawn)
+      DrawOwnerItem(hwnd, s, dc, i, rect);
+    else
+      DrawTextItem(s, dc, i, rect, textColour);
   }
 }
 

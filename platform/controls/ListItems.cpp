@@ -1,8 +1,8 @@
 #include "platform/controls/ListItems.h"
 
-#include "platform/system/CaseFold.h"
-
 #include <algorithm>
+
+#include "platform/system/CaseFold.h"
 
 namespace win::controls {
 namespace {
@@ -32,15 +32,14 @@ int ListItems::Insert(int index, ListItem item) {
 
 int ListItems::SortedPlace(std::u16string_view text) const {
   const std::u16string key = FoldCase(text);
-  const auto place = std::find_if(m_items.begin(), m_items.end(),
-                                  [&](const ListItem& item) { return FoldCase(item.text) > key; });
+  const auto place =
+      std::find_if(m_items.begin(), m_items.end(), [&](const ListItem& item) { return FoldCase(item.text) > key; });
   return static_cast<int>(place - m_items.begin());
 }
 
 int ListItems::Find(int start, std::u16string_view prefix, bool exact) const {
-  return Search(Count(), start, [&](int i) {
-    return exact ? EqualsNoCase(At(i).text, prefix) : StartsWithNoCase(At(i).text, prefix);
-  });
+  return Search(Count(), start,
+                [&](int i) { return exact ? EqualsNoCase(At(i).text, prefix) : StartsWithNoCase(At(i).text, prefix); });
 }
 
 int ListItems::FindData(int start, ULONG_PTR data) const {

@@ -1,11 +1,11 @@
 #pragma once
 // The items of a list box: texts (or bare data for owner-drawn lists without strings), item data,
 // sorted insertion and the case-insensitive searches of LB_FINDSTRING and LB_FINDSTRINGEXACT.
-#include "platform/Types.h"
-
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/Types.h"
 
 namespace win::controls {
 

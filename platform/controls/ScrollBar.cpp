@@ -41,8 +41,10 @@ LRESULT OnCaptureChanged(HWND hwnd, LPARAM lp) {
 LRESULT OnKeyDown(HWND hwnd, WPARAM key) {
   WORD code;
   switch (key) {
-    case VK_UP: case VK_LEFT: code = SB_LINEUP; break;
-    case VK_DOWN: case VK_RIGHT: code = SB_LINEDOWN; break;
+    case VK_UP:
+    case VK_LEFT: code = SB_LINEUP; break;
+    case VK_DOWN:
+    case VK_RIGHT: code = SB_LINEDOWN; break;
     case VK_PRIOR: code = SB_PAGEUP; break;
     case VK_NEXT: code = SB_PAGEDOWN; break;
     case VK_HOME: code = SB_TOP; break;
@@ -89,8 +91,7 @@ LRESULT ScrollBarProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case SBM_SETSCROLLINFO:
       return SetScrollInfo(hwnd, SB_CTL, reinterpret_cast<LPCSCROLLINFO>(lp), static_cast<BOOL>(wp));
     case SBM_GETSCROLLINFO: return GetScrollInfo(hwnd, SB_CTL, reinterpret_cast<LPSCROLLINFO>(lp));
-    case SBM_GETSCROLLBARINFO:
-      return GetScrollBarInfo(hwnd, OBJID_CLIENT, reinterpret_cast<SCROLLBARINFO*>(lp));
+    case SBM_GETSCROLLBARINFO: return GetScrollBarInfo(hwnd, OBJID_CLIENT, reinterpret_cast<SCROLLBARINFO*>(lp));
   }
   return DefWindowProcW(hwnd, msg, wp, lp);
 }

@@ -1,10 +1,10 @@
 #include "platform/controls/ScrollBarLayout.h"
 
-#include "platform/system/MulDiv.h"
-#include "platform/window/Metrics.h"
-
 #include <algorithm>
 #include <cstdint>
+
+#include "platform/system/MulDiv.h"
+#include "platform/window/Metrics.h"
 
 namespace win::controls {
 namespace {
@@ -39,13 +39,14 @@ ScrollBarLayout LayoutScrollBar(const RECT& bar, bool vertical, const ScrollBarS
   const int track = layout.trackEnd - layout.trackStart;
   if (!enabled || state.Idle() || (state.disabledArrows & 3) == 3) return layout;
   const std::int64_t range = static_cast<std::int64_t>(state.max) - state.min + 1;
-  const int thumb = state.page ? static_cast<int>(std::max<std::int64_t>(sys::MulDiv64(state.page, track, range), kMinThumb))
-                               : GetSystemMetrics(vertical ? SM_CYVTHUMB : SM_CXHTHUMB);
+  const int thumb = state.page
+                        ? static_cast<int>(std::max<std::int64_t>(sys::MulDiv64(state.page, track, range), kMinThumb))
+                        : GetSystemMetrics(vertical ? SM_CYVTHUMB : SM_CXHTHUMB);
   if (thumb > track) return layout;
-  const int offset = static_cast<int>(std::clamp<std::int64_t>(
-      sys::MulDiv64(static_cast<std::int64_t>(state.pos) - state.min, track - thumb,
-             static_cast<std::int64_t>(state.MaxPos()) - state.min),
-      0, track - thumb));
+  const int offset = static_cast<int>(
+      std::clamp<std::int64_t>(sys::MulDiv64(static_cast<std::int64_t>(state.pos) - state.min, track - thumb,
+                                             static_cast<std::int64_t>(state.MaxPos()) - state.min),
+                               0, track - thumb));
   layout.hasThumb = true;
   layout.thumbStart = layout.trackStart + offset;
   layout.thumbEnd = layout.thumbStart + thumb;
@@ -77,7 +78,7 @@ int PositionAtThumb(const ScrollBarLayout& layout, const ScrollBarState& state) 
   const int free = (layout.trackEnd - layout.trackStart) - (layout.thumbEnd - layout.thumbStart);
   if (free <= 0) return state.min;
   const std::int64_t pos = state.min + sys::MulDiv64(layout.thumbStart - layout.trackStart,
-                                              static_cast<std::int64_t>(state.MaxPos()) - state.min, free);
+                                                     static_cast<std::int64_t>(state.MaxPos()) - state.min, free);
   return static_cast<int>(std::clamp<std::int64_t>(pos, state.min, state.MaxPos()));
 }
 

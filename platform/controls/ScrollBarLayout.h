@@ -11,7 +11,7 @@ enum ScrollPart : int { kNoPart = -1, kLineUp = 0, kLineDown = 1, kPageUp = 2, k
 struct ScrollBarLayout {
   RECT bar;
   bool vertical = false;
-  int arrow = 0;  // length of each arrow button along the bar
+  int arrow = 0;                     // length of each arrow button along the bar
   int trackStart = 0, trackEnd = 0;  // between the arrows, along the bar
   bool hasThumb = false;
   int thumbStart = 0, thumbEnd = 0;

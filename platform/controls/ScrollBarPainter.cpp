@@ -1,10 +1,10 @@
 #include "platform/controls/ScrollBarPainter.h"
 
+#include <cstdint>
+
 #include "platform/controls/ScrollInfo.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/SysColors.h"
-
-#include <cstdint>
 
 namespace win::controls {
 namespace {
@@ -18,7 +18,8 @@ HBRUSH TrackBrush() {
   static const HBRUSH brush = [] {
     auto word = [](int index) {
       const COLORREF c = GetSysColor(index);
-      return static_cast<std::uint32_t>(GetRValue(c)) << 16 | static_cast<std::uint32_t>(GetGValue(c)) << 8 | GetBValue(c);
+      return static_cast<std::uint32_t>(GetRValue(c)) << 16 | static_cast<std::uint32_t>(GetGValue(c)) << 8 |
+             GetBValue(c);
     };
     const std::uint32_t light = word(COLOR_3DHILIGHT), face = word(COLOR_SCROLLBAR);
     const std::uint32_t pixels[4] = {light, face, face, light};
@@ -46,9 +47,9 @@ void PaintArrowButton(HDC dc, const RECT& r, ArrowDirection dir, bool pressed, b
 void PaintScrollBar(HDC dc, const ScrollBarLayout& layout, UINT disabledArrows, bool enabled, int pressedPart) {
   const bool v = layout.vertical;
   PaintArrowButton(dc, layout.PartRect(kLineUp), v ? Direction::Up : Direction::Left, pressedPart == kLineUp,
-            !enabled || (disabledArrows & ESB_DISABLE_LTUP));
+                   !enabled || (disabledArrows & ESB_DISABLE_LTUP));
   PaintArrowButton(dc, layout.PartRect(kLineDown), v ? Direction::Down : Direction::Right, pressedPart == kLineDown,
-            !enabled || (disabledArrows & ESB_DISABLE_RTDN));
+                   !enabled || (disabledArrows & ESB_DISABLE_RTDN));
   if (!layout.hasThumb) {
     const RECT track = v ? RECT{layout.bar.left, layout.trackStart, layout.bar.right, layout.trackEnd}
                          : RECT{layout.trackStart, layout.bar.top, layout.trackEnd, layout.bar.bottom};

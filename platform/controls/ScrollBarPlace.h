@@ -2,9 +2,9 @@
 // Where a scroll bar of a window stands: a window scroll bar (SB_HORZ, SB_VERT) in the non-client
 // area beside the client area (the vertical one on its left with WS_EX_LEFTSCROLLBAR), a scroll bar
 // control (SB_CTL) over its whole client area.
-#include "platform/controls/ScrollBarLayout.h"
-
 #include <optional>
+
+#include "platform/controls/ScrollBarLayout.h"
 
 namespace win::controls {
 

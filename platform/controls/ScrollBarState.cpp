@@ -1,10 +1,10 @@
 #include "platform/controls/ScrollBarState.h"
 
+#include <array>
+
 #include "platform/controls/ScrollInfo.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowOwned.h"
-
-#include <array>
 
 namespace win::controls {
 namespace {

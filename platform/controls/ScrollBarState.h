@@ -1,9 +1,9 @@
 #pragma once
 // The scroll state kept for every window that has used a scroll bar: one record per bar (SB_HORZ,
 // SB_VERT, SB_CTL). Records are made on first use and owned by the window.
-#include "platform/Types.h"
-
 #include <algorithm>
+
+#include "platform/Types.h"
 
 namespace win::controls {
 

@@ -1,5 +1,8 @@
 #include "platform/controls/ScrollInfo.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "platform/controls/ScrollBarPlace.h"
 #include "platform/controls/ScrollBarState.h"
 #include "platform/controls/ScrollTracker.h"
@@ -7,9 +10,6 @@
 #include "platform/window/Window.h"
 #include "platform/window/WindowPos.h"
 #include "platform/window/WindowState.h"
-
-#include <algorithm>
-#include <climits>
 
 namespace win {
 namespace {
@@ -43,8 +43,10 @@ void FollowRange(HWND hwnd, int bar, ScrollBarState& s, UINT mask) {
   if (bar == SB_CTL || !(mask & (SIF_RANGE | SIF_PAGE))) return;
   const bool keep = (mask & SIF_DISABLENOSCROLL) != 0;
   if (s.Idle()) {
-    if (keep) s.disabledArrows = ESB_DISABLE_BOTH;
-    else ShowScrollBar(hwnd, bar, FALSE);
+    if (keep)
+      s.disabledArrows = ESB_DISABLE_BOTH;
+    else
+      ShowScrollBar(hwnd, bar, FALSE);
     return;
   }
   if (keep) s.disabledArrows = ESB_ENABLE_BOTH;
@@ -77,8 +79,8 @@ int SetScrollInfo(HWND hwnd, int bar, LPCSCROLLINFO info, BOOL redraw) {
   Clamp(*s);
   FollowRange(hwnd, bar, *s, info->fMask);
   if (!(s = FindScrollBarState(hwnd, bar, false))) return 0;
-  const bool changed = before.min != s->min || before.max != s->max || before.page != s->page ||
-                       before.pos != s->pos || before.disabledArrows != s->disabledArrows;
+  const bool changed = before.min != s->min || before.max != s->max || before.page != s->page || before.pos != s->pos ||
+                       before.disabledArrows != s->disabledArrows;
   if (redraw && changed) controls::RepaintScrollBar(hwnd, bar);
   return s->pos;
 }
@@ -152,7 +154,10 @@ BOOL EnableScrollBar(HWND hwnd, UINT bar, UINT arrows) {
 
 BOOL GetScrollBarInfo(HWND hwnd, LONG object, SCROLLBARINFO* info) {
   if (!info || info->cbSize != sizeof(SCROLLBARINFO)) return FALSE;
-  const int bar = object == OBJID_HSCROLL ? SB_HORZ : object == OBJID_VSCROLL ? SB_VERT : object == OBJID_CLIENT ? SB_CTL : -1;
+  const int bar = object == OBJID_HSCROLL   ? SB_HORZ
+                  : object == OBJID_VSCROLL ? SB_VERT
+                  : object == OBJID_CLIENT  ? SB_CTL
+                                            : -1;
   const wm::Window* w = wm::Find(hwnd);
   if (!w || bar < 0 || (bar == SB_CTL && !controls::IsScrollBarControl(hwnd))) return FALSE;
   const ScrollBarState* s = FindScrollBarState(hwnd, bar, true);

@@ -39,8 +39,10 @@ int Along(POINT p, bool vertical) { return vertical ? p.y : p.x; }
 void SendScroll(HWND hwnd, int bar, bool vertical, WORD code, int pos) {
   const UINT msg = vertical ? WM_VSCROLL : WM_HSCROLL;
   const WPARAM wp = MAKEWPARAM(code, static_cast<WORD>(pos));
-  if (bar == SB_CTL) SendMessageW(GetParent(hwnd), msg, wp, reinterpret_cast<LPARAM>(hwnd));
-  else SendMessageW(hwnd, msg, wp, 0);
+  if (bar == SB_CTL)
+    SendMessageW(GetParent(hwnd), msg, wp, reinterpret_cast<LPARAM>(hwnd));
+  else
+    SendMessageW(hwnd, msg, wp, 0);
 }
 
 bool ArrowDisabled(const ScrollBarState& state, int part) {

@@ -5,9 +5,9 @@
 // the release sends SB_THUMBPOSITION, then SB_ENDSCROLL. The pressing window holds the capture.
 // A scroll bar control feeds its own mouse messages in; for window scroll bars the tracker takes
 // the window's mouse messages out of the queue itself while the press lasts.
-#include "platform/Types.h"
-
 #include <optional>
+
+#include "platform/Types.h"
 
 namespace win::controls {
 

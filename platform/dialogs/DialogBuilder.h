@@ -1,10 +1,10 @@
 #pragma once
 // Building a dialog from a description in pixels (what a template turns into) and running it modally.
-#include "platform/dialogs/DialogTypes.h"
-#include "platform/window/WindowTypes.h"
-
 #include <string>
 #include <vector>
+
+#include "platform/dialogs/DialogTypes.h"
+#include "platform/window/WindowTypes.h"
 
 namespace win::dialogs {
 

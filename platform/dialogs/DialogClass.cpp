@@ -1,4 +1,6 @@
 // The "#32770" class: the dialog procedure is asked first; what it leaves gets the default handling.
+#include <memory>
+
 #include "platform/controls/Button.h"
 #include "platform/controls/DialogCodes.h"
 #include "platform/controls/EditMessages.h"
@@ -16,8 +18,6 @@
 #include "platform/window/Window.h"
 #include "platform/window/WindowLong.h"
 #include "platform/window/WindowOwned.h"
-
-#include <memory>
 
 namespace win::dialogs {
 namespace {
@@ -57,7 +57,8 @@ void ShowDefault(HWND dialog, HWND focused) {
 
 void FocusFirst(HWND dialog) {
   const auto state = FindDialog(dialog);
-  HWND target = state && IsWindow(state->savedFocus) && IsChild(dialog, state->savedFocus) ? state->savedFocus : nullptr;
+  HWND target =
+      state && IsWindow(state->savedFocus) && IsChild(dialog, state->savedFocus) ? state->savedFocus : nullptr;
   if (!target) target = GetNextDlgTabItem(dialog, nullptr, FALSE);
   if (target) FocusControl(dialog, target, false);
 }
@@ -98,8 +99,10 @@ LRESULT DefaultHandling(HWND dialog, UINT msg, WPARAM wp, LPARAM lp) {
       return TRUE;
     case WM_NEXTDLGCTL: {
       HWND target = nullptr;
-      if (LOWORD(lp)) target = reinterpret_cast<HWND>(wp);
-      else target = GetNextDlgTabItem(dialog, GetFocus(), wp != 0);
+      if (LOWORD(lp))
+        target = reinterpret_cast<HWND>(wp);
+      else
+        target = GetNextDlgTabItem(dialog, GetFocus(), wp != 0);
       if (target && IsChild(dialog, target)) FocusControl(dialog, target, !LOWORD(lp));
       return 0;
     }

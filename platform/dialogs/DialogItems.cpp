@@ -1,16 +1,16 @@
 // Reading and setting a dialog's controls by id.
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
 #include "platform/controls/Button.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/window/MessageQueue.h"
 #include "platform/window/Styles.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowLong.h"
-
-#include <cctype>
-#include <cerrno>
-#include <cstdlib>
-#include <limits>
-#include <string>
 
 namespace win {
 

@@ -1,4 +1,6 @@
 // The dialog manager: keyboard navigation between a dialog's controls.
+#include <algorithm>
+
 #include "platform/controls/Button.h"
 #include "platform/controls/DialogCodes.h"
 #include "platform/dialogs/DialogState.h"
@@ -10,8 +12,6 @@
 #include "platform/window/Styles.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowLong.h"
-
-#include <algorithm>
 
 namespace win {
 namespace {
@@ -55,7 +55,10 @@ bool OnKey(HWND dialog, const MSG& msg, LRESULT code) {
       SendMessageW(dialog, WM_NEXTDLGCTL, back ? 1 : 0, FALSE);
       return true;
     }
-    case VK_LEFT: case VK_UP: case VK_RIGHT: case VK_DOWN: {
+    case VK_LEFT:
+    case VK_UP:
+    case VK_RIGHT:
+    case VK_DOWN: {
       if (code & (DLGC_WANTARROWS | DLGC_WANTMESSAGE)) return false;
       const bool back = msg.wParam == VK_LEFT || msg.wParam == VK_UP;
       const HWND next = GetNextDlgGroupItem(dialog, focus, back);
@@ -93,7 +96,8 @@ bool OnKey(HWND dialog, const MSG& msg, LRESULT code) {
 
 BOOL IsDialogMessageW(HWND dialog, MSG* msg) {
   if (!msg || !dialog || (msg->hwnd != dialog && !IsChild(dialog, msg->hwnd))) return FALSE;
-  const LRESULT code = msg->hwnd ? SendMessageW(msg->hwnd, WM_GETDLGCODE, msg->wParam, reinterpret_cast<LPARAM>(msg)) : 0;
+  const LRESULT code =
+      msg->hwnd ? SendMessageW(msg->hwnd, WM_GETDLGCODE, msg->wParam, reinterpret_cast<LPARAM>(msg)) : 0;
   if (msg->message == WM_KEYDOWN && OnKey(dialog, *msg, code)) return TRUE;
   // The characters of the keys handled above must not reach the control as text.
   if (msg->message == WM_CHAR && !(code & (DLGC_WANTCHARS | DLGC_WANTMESSAGE))) {

@@ -1,11 +1,11 @@
 #pragma once
 // What the dialog code keeps per dialog beyond its window words (the dialog window owns it), and the
 // steps shared between the default procedure, the dialog manager and the creation code.
-#include "platform/dialogs/DialogTypes.h"
-#include "platform/window/WindowTypes.h"
-
 #include <memory>
 #include <vector>
+
+#include "platform/dialogs/DialogTypes.h"
+#include "platform/window/WindowTypes.h"
 
 namespace win::dialogs {
 

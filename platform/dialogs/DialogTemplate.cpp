@@ -1,4 +1,7 @@
 // Dialogs from in-memory templates, the modal loop and the dialog unit conversions.
+#include <algorithm>
+#include <cstring>
+
 #include "platform/controls/Button.h"
 #include "platform/dialogs/DialogBuilder.h"
 #include "platform/dialogs/DialogState.h"
@@ -13,9 +16,6 @@
 #include "platform/window/Window.h"
 #include "platform/window/WindowLong.h"
 #include "platform/window/WindowPos.h"
-
-#include <algorithm>
-#include <cstring>
 
 namespace win {
 namespace {
@@ -143,8 +143,9 @@ HWND ModalOwner(HWND window) {
 HWND Build(const DialogSpec& spec, HWND owner, DLGPROC proc, LPARAM param) {
   const RECT& r = spec.windowRect;
   SetPendingProcedure(proc);
-  const HWND dialog = CreateWindowExW(spec.exStyle, spec.className.c_str(), spec.title.c_str(), spec.style & ~WS_VISIBLE,
-                                      r.left, r.top, r.right - r.left, r.bottom - r.top, owner, nullptr, nullptr, nullptr);
+  const HWND dialog =
+      CreateWindowExW(spec.exStyle, spec.className.c_str(), spec.title.c_str(), spec.style & ~WS_VISIBLE, r.left, r.top,
+                      r.right - r.left, r.bottom - r.top, owner, nullptr, nullptr, nullptr);
   SetPendingProcedure(nullptr);
   if (!dialog) {
     if (spec.ownsFont) DeleteObject(spec.font);
@@ -158,17 +159,18 @@ HWND Build(const DialogSpec& spec, HWND owner, DLGPROC proc, LPARAM param) {
   }
   for (const ItemSpec& item : spec.items) {
     const RECT& ir = item.rect;
-    const HWND control = CreateWindowExW(
-        item.exStyle | WS_EX_NOPARENTNOTIFY, item.className.c_str(), item.text.c_str(), item.style | WS_CHILD, ir.left,
-        ir.top, ir.right - ir.left, ir.bottom - ir.top, dialog,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(item.id)), nullptr, const_cast<void*>(item.createData));
+    const HWND control = CreateWindowExW(item.exStyle | WS_EX_NOPARENTNOTIFY, item.className.c_str(), item.text.c_str(),
+                                         item.style | WS_CHILD, ir.left, ir.top, ir.right - ir.left, ir.bottom - ir.top,
+                                         dialog, reinterpret_cast<HMENU>(static_cast<INT_PTR>(item.id)), nullptr,
+                                         const_cast<void*>(item.createData));
     if (!control) {
       DestroyWindow(dialog);
       return nullptr;
     }
     if (spec.font) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(spec.font), FALSE);
     // The first default push button sets the dialog's default id.
-    if (state && (item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON && item.className == u"Button") state->defaultId = item.id;
+    if (state && (item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON && item.className == u"Button")
+      state->defaultId = item.id;
   }
   const HWND first = GetNextDlgTabItem(dialog, nullptr, FALSE);
   if (SendMessageW(dialog, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), param) && first && IsWindow(dialog))
@@ -226,7 +228,8 @@ HWND CreateDialogIndirectParamW(HINSTANCE, LPCDLGTEMPLATEW dlgTemplate, HWND own
   return dialogs::Build(ReadTemplate(dlgTemplate, owner), owner, proc, param);
 }
 
-HWND CreateDialogIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATEA dlgTemplate, HWND owner, DLGPROC proc, LPARAM param) {
+HWND CreateDialogIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATEA dlgTemplate, HWND owner, DLGPROC proc,
+                                LPARAM param) {
   return CreateDialogIndirectParamW(instance, dlgTemplate, owner, proc, param);
 }
 
@@ -240,7 +243,8 @@ INT_PTR DialogBoxIndirectParamW(HINSTANCE, LPCDLGTEMPLATEW dlgTemplate, HWND own
   return dialogs::RunModal(dialog, owner);
 }
 
-INT_PTR DialogBoxIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATEA dlgTemplate, HWND owner, DLGPROC proc, LPARAM param) {
+INT_PTR DialogBoxIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATEA dlgTemplate, HWND owner, DLGPROC proc,
+                                LPARAM param) {
   return DialogBoxIndirectParamW(instance, dlgTemplate, owner, proc, param);
 }
 

@@ -10,11 +10,15 @@ namespace win {
 LRESULT DefDlgProcA(HWND dialog, UINT msg, WPARAM wp, LPARAM lp);
 LRESULT DefDlgProcW(HWND dialog, UINT msg, WPARAM wp, LPARAM lp);
 
-HWND CreateDialogIndirectParamW(HINSTANCE instance, LPCDLGTEMPLATEW dlgTemplate, HWND owner, DLGPROC proc, LPARAM param);
-HWND CreateDialogIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATEA dlgTemplate, HWND owner, DLGPROC proc, LPARAM param);
+HWND CreateDialogIndirectParamW(HINSTANCE instance, LPCDLGTEMPLATEW dlgTemplate, HWND owner, DLGPROC proc,
+                                LPARAM param);
+HWND CreateDialogIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATEA dlgTemplate, HWND owner, DLGPROC proc,
+                                LPARAM param);
 // -1 when the dialog could not be made, or when nothing could ever end it (no input, no timer).
-INT_PTR DialogBoxIndirectParamW(HINSTANCE instance, LPCDLGTEMPLATEW dlgTemplate, HWND owner, DLGPROC proc, LPARAM param);
-INT_PTR DialogBoxIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATEA dlgTemplate, HWND owner, DLGPROC proc, LPARAM param);
+INT_PTR DialogBoxIndirectParamW(HINSTANCE instance, LPCDLGTEMPLATEW dlgTemplate, HWND owner, DLGPROC proc,
+                                LPARAM param);
+INT_PTR DialogBoxIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATEA dlgTemplate, HWND owner, DLGPROC proc,
+                                LPARAM param);
 BOOL EndDialog(HWND dialog, INT_PTR result);
 
 BOOL IsDialogMessageA(HWND dialog, MSG* msg);

@@ -1,6 +1,9 @@
 // The message box, laid out in pixels from its font and its text.
 #include "platform/dialogs/MessageBox.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/controls/Button.h"
 #include "platform/controls/Static.h"
 #include "platform/dialogs/DialogBuilder.h"
@@ -18,9 +21,6 @@
 #include "platform/window/Styles.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowPos.h"
-
-#include <algorithm>
-#include <vector>
 
 namespace win {
 namespace {
@@ -123,19 +123,30 @@ int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
   const int clientH = kMargin + bodyHeight + kMargin + kButtonHeight + kMargin;
 
   if (icon) {
-    spec.items.push_back({u"Static", u"", SS_ICON | WS_GROUP | WS_VISIBLE, 0,
-                          {kMargin, kMargin, kMargin + kIconSize, kMargin + kIconSize}, kMessageBoxIconId, nullptr});
+    spec.items.push_back({u"Static",
+                          u"",
+                          SS_ICON | WS_GROUP | WS_VISIBLE,
+                          0,
+                          {kMargin, kMargin, kMargin + kIconSize, kMargin + kIconSize},
+                          kMessageBoxIconId,
+                          nullptr});
   }
   const int textTop = kMargin + (bodyHeight - textSize.cy) / 2;
-  spec.items.push_back({u"Static", message, SS_LEFT | SS_NOPREFIX | WS_GROUP | WS_VISIBLE, 0,
-                        {textLeft, textTop, textLeft + textSize.cx, textTop + textSize.cy}, kMessageBoxTextId, nullptr});
+  spec.items.push_back({u"Static",
+                        message,
+                        SS_LEFT | SS_NOPREFIX | WS_GROUP | WS_VISIBLE,
+                        0,
+                        {textLeft, textTop, textLeft + textSize.cx, textTop + textSize.cy},
+                        kMessageBoxTextId,
+                        nullptr});
   const std::size_t defIndex = std::min<std::size_t>((type & MB_DEFMASK) >> 8, buttons.size() - 1);
   int x = (clientW - rowWidth) / 2;
   const int y = clientH - kMargin - kButtonHeight;
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     DWORD style = WS_TABSTOP | WS_VISIBLE | (i == defIndex ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
     if (i == 0) style |= WS_GROUP;
-    spec.items.push_back({u"Button", buttons[i].text, style, 0, {x, y, x + kButtonWidth, y + kButtonHeight}, buttons[i].id, nullptr});
+    spec.items.push_back(
+        {u"Button", buttons[i].text, style, 0, {x, y, x + kButtonWidth, y + kButtonHeight}, buttons[i].id, nullptr});
     x += kButtonWidth + kButtonGap;
   }
 

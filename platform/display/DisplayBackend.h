@@ -14,13 +14,13 @@
 //    pending or `timeoutMs` passed (-1: no limit) and never busy-waits.
 //  - Windows of other processes exist only on a shared screen: a back end without one finds none.
 //    A foreign window is known by a proxy handle that no window of ours ever has.
-#include "platform/Types.h"
-#include "platform/display/InputEvent.h"
-
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/Types.h"
+#include "platform/display/InputEvent.h"
 
 namespace win {
 

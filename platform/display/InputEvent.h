@@ -10,11 +10,11 @@ struct InputEvent {
   enum class Button { None, Left, Right, Middle };
 
   Kind kind = Kind::MouseMove;
-  POINT point;                 // mouse events: the screen point
+  POINT point;  // mouse events: the screen point
   Button button = Button::None;
-  int wheelDelta = 0;          // multiples of WHEEL_DELTA, positive away from the user
-  UINT virtualKey = 0;         // key events
-  char16_t character = 0;      // Char events, and the text a KeyDown produces (0 for none)
+  int wheelDelta = 0;      // multiples of WHEEL_DELTA, positive away from the user
+  UINT virtualKey = 0;     // key events
+  char16_t character = 0;  // Char events, and the text a KeyDown produces (0 for none)
 };
 
 }  // namespace win

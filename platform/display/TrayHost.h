@@ -2,9 +2,9 @@
 // The desktop's notification area as a display back end offers it. The shell (Shell_NotifyIcon)
 // keeps the icons and decides; a host only shows them and reports what happens to them: mouse
 // messages on an icon, and a tray that started anew and knows none of the icons any more.
-#include "platform/Types.h"
-
 #include <string>
+
+#include "platform/Types.h"
 
 namespace win {
 
@@ -13,7 +13,7 @@ struct TrayIcon {
   UINT id = 0;
   UINT callbackMessage = 0;  // 0: no callback
   HICON icon = nullptr;
-  std::u16string tip;        // at most 127 characters
+  std::u16string tip;  // at most 127 characters
   UINT version = 0;
 };
 

@@ -73,9 +73,10 @@ int BitmapObject::Describe(int size, void* out) const {
   bm.bmWidth = m_format.width;
   bm.bmHeight = m_format.height;
   // DIB sections report their padded rows; device bitmaps the platform's word-aligned rows.
-  bm.bmWidthBytes = m_format.dibSection
-                        ? static_cast<LONG>(Stride())
-                        : static_cast<LONG>(((static_cast<long long>(m_format.width) * m_format.bitsPerPixel + 15) / 16) * 2);
+  bm.bmWidthBytes =
+      m_format.dibSection
+          ? static_cast<LONG>(Stride())
+          : static_cast<LONG>(((static_cast<long long>(m_format.width) * m_format.bitsPerPixel + 15) / 16) * 2);
   bm.bmPlanes = 1;
   bm.bmBitsPixel = static_cast<WORD>(m_format.bitsPerPixel);
   bm.bmBits = m_format.dibSection ? const_cast<std::uint8_t*>(m_pixels.empty() ? nullptr : m_pixels.data()) : nullptr;

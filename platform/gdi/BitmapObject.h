@@ -1,11 +1,11 @@
 #pragma once
 // A bitmap: device-independent pixel memory with rows padded to 4 bytes. Compatible bitmaps are
 // 32-bit top-down; DIB sections keep the row order and depth they were made with.
-#include "platform/gdi/GdiObject.h"
-#include "platform/gdi/PixelView.h"
-
 #include <memory>
 #include <vector>
+
+#include "platform/gdi/GdiObject.h"
+#include "platform/gdi/PixelView.h"
 
 namespace win::gdi {
 
@@ -13,7 +13,7 @@ class BitmapObject final : public GdiObject {
  public:
   struct Format {
     int width = 0;
-    int height = 0;          // always positive; topDown says the row order
+    int height = 0;  // always positive; topDown says the row order
     int bitsPerPixel = 32;
     bool topDown = true;
     bool dibSection = false;  // made by CreateDIBSection: GetObject reports its bits and header
@@ -36,7 +36,7 @@ class BitmapObject final : public GdiObject {
   std::vector<RGBQUAD>& Palette() { return m_palette; }
   void SetPalette(const RGBQUAD* colours, int count, int first = 0);
 
-  SIZE dimension;   // SetBitmapDimensionEx, in 0.1 mm; kept only
+  SIZE dimension;              // SetBitmapDimensionEx, in 0.1 mm; kept only
   HDC selectedInto = nullptr;  // a bitmap is selected into one memory DC at a time
 
  private:

@@ -1,10 +1,10 @@
 // Creating bitmaps: compatible (device) bitmaps, plain bitmaps with initial bits and DIB sections.
+#include <algorithm>
+#include <cstring>
+
 #include "platform/gdi/BitmapObject.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Gdi.h"
-
-#include <algorithm>
-#include <cstring>
 
 namespace win {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 // Helpers shared by the blits: colour rules for monochrome bitmaps and the walk over the parts of
 // a destination rectangle that both the destination's and the source's clips let through.
+#include <functional>
+
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Raster.h"
-
-#include <functional>
 
 namespace win::gdi {
 

@@ -8,9 +8,7 @@
 namespace win {
 namespace gdi {
 
-bool IsMonochrome(const DrawTarget& target) {
-  return target.bitmap && target.bitmap->GetFormat().monochrome;
-}
+bool IsMonochrome(const DrawTarget& target) { return target.bitmap && target.bitmap->GetFormat().monochrome; }
 
 BlitColours MonoRules(const DeviceContext& dst, const DrawTarget& dstTarget, const DeviceContext& src,
                       const DrawTarget& srcTarget) {
@@ -60,12 +58,11 @@ BOOL BitBlt(HDC dstHandle, int x, int y, int width, int height, HDC srcHandle, i
   const gdi::BrushPaint brush = gdi::ResolveBrush(*dst, dstTarget, dst->state.brush);
   const gdi::BlitColours mono = gdi::MonoRules(*dst, dstTarget, *src, srcTarget);
   const RECT dstRect = dstTarget.ToPixel(RECT{x, y, x + width, y + height});
-  gdi::ForEachBlitPart(dstTarget, dstRect, srcTarget, srcTarget.ToPixel(POINT{sx, sy}),
-                       [&](const RECT& part, POINT from) {
-                         gdi::RopRect(dstTarget.view, part, &srcTarget.view, from.x, from.y, brush.colour, op,
-                                      mono.hasSource ? &mono.source : nullptr,
-                                      mono.hasDestination ? &mono.destination : nullptr);
-                       });
+  gdi::ForEachBlitPart(
+      dstTarget, dstRect, srcTarget, srcTarget.ToPixel(POINT{sx, sy}), [&](const RECT& part, POINT from) {
+        gdi::RopRect(dstTarget.view, part, &srcTarget.view, from.x, from.y, brush.colour, op,
+                     mono.hasSource ? &mono.source : nullptr, mono.hasDestination ? &mono.destination : nullptr);
+      });
   return TRUE;
 }
 

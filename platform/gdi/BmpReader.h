@@ -3,10 +3,10 @@
 // BI_BITFIELDS, either row order. The result is a DIB section (see DecodeDibPixels for its format)
 // or a readable reason; damaged data never reads outside the input nor allocates more than it
 // could fill.
-#include "platform/gdi/PictureResult.h"
-
 #include <cstdint>
 #include <span>
+
+#include "platform/gdi/PictureResult.h"
 
 namespace win::gdi {
 

@@ -1,10 +1,10 @@
 #pragma once
 // A brush: a solid colour, nothing (NULL_BRUSH), or an 8 x 8-style pattern taken from a bitmap.
-#include "platform/gdi/GdiObject.h"
-#include "platform/gdi/GdiTypes.h"
-
 #include <cstdint>
 #include <vector>
+
+#include "platform/gdi/GdiObject.h"
+#include "platform/gdi/GdiTypes.h"
 
 namespace win::gdi {
 

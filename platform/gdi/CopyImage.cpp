@@ -1,12 +1,12 @@
 // CopyImage: copies of icons and bitmaps at another size.
+#include <cstring>
+
 #include "platform/gdi/BitmapObject.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/IconObject.h"
 #include "platform/gdi/Icons.h"
 #include "platform/gdi/Resample.h"
 #include "platform/window/Metrics.h"
-
-#include <cstring>
 
 namespace win {
 namespace {

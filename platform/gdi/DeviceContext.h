@@ -2,12 +2,12 @@
 // The state behind an HDC, for the code that draws into device contexts (GDI itself and text).
 // Logical coordinates map to device ones by device = logical - window origin + viewport origin;
 // clip rectangles are kept in device coordinates, as the platform does.
+#include <memory>
+#include <vector>
+
 #include "platform/gdi/GdiTypes.h"
 #include "platform/gdi/PixelView.h"
 #include "platform/region/Region.h"
-
-#include <memory>
-#include <vector>
 
 namespace win::gdi {
 
@@ -59,7 +59,10 @@ class DeviceContext {
 
   DcKind Kind() const { return m_kind; }
   HWND Window() const { return m_window; }
-  void SetWindow(HWND window, DWORD flags) { m_window = window; m_flags = flags; }
+  void SetWindow(HWND window, DWORD flags) {
+    m_window = window;
+    m_flags = flags;
+  }
   DWORD Flags() const { return m_flags; }
 
   DcState state;

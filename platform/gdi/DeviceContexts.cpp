@@ -142,9 +142,18 @@ HGDIOBJ SelectObject(HDC handle, HGDIOBJ object) {
   gdi::DcState& s = dc->state;
   HGDIOBJ old = nullptr;
   switch (found->Kind()) {
-    case OBJ_PEN: old = s.pen; s.pen = object; break;
-    case OBJ_BRUSH: old = s.brush; s.brush = object; break;
-    case OBJ_FONT: old = s.font; s.font = object; break;
+    case OBJ_PEN:
+      old = s.pen;
+      s.pen = object;
+      break;
+    case OBJ_BRUSH:
+      old = s.brush;
+      s.brush = object;
+      break;
+    case OBJ_FONT:
+      old = s.font;
+      s.font = object;
+      break;
     case OBJ_BITMAP: {
       if (dc->Kind() != gdi::DcKind::Memory) return nullptr;
       auto* bitmap = static_cast<gdi::BitmapObject*>(found);

@@ -27,7 +27,8 @@ std::string ReadColourTable(std::span<const std::uint8_t> data, std::size_t at, 
                             DibHeader& header) {
   if (count > 256) return "the colour table has more than 256 entries";
   if (data.size() < at + count * entry) return "the data ends inside the colour table";
-  const std::size_t used = header.bitsPerPixel <= 8 ? std::min<std::size_t>(count, std::size_t{1} << header.bitsPerPixel) : 0;
+  const std::size_t used =
+      header.bitsPerPixel <= 8 ? std::min<std::size_t>(count, std::size_t{1} << header.bitsPerPixel) : 0;
   header.colours.resize(used);
   for (std::size_t i = 0; i < used; ++i) {
     const std::uint8_t* p = data.data() + at + i * entry;
@@ -51,7 +52,8 @@ std::string ParseCoreHeader(std::span<const std::uint8_t> data, DibHeader& heade
 
 std::string CheckDepth(int bits, DWORD compression) {
   const bool masked = bits == 16 || bits == 32;
-  if (!masked && bits != 1 && bits != 4 && bits != 8 && bits != 24) return "unsupported bit depth " + std::to_string(bits);
+  if (!masked && bits != 1 && bits != 4 && bits != 8 && bits != 24)
+    return "unsupported bit depth " + std::to_string(bits);
   if (compression == BI_RGB || (masked && compression == BI_BITFIELDS)) return {};
   if (compression == BI_RLE8 || compression == BI_RLE4) return "run-length compressed bitmaps are not supported";
   return "unsupported compression " + std::to_string(compression) + " at " + std::to_string(bits) + " bits per pixel";
@@ -96,19 +98,20 @@ std::string ParseDibHeader(std::span<const std::uint8_t> data, DibHeader& header
   }
   for (const DWORD mask : header.masks)
     if (!Contiguous(mask)) return "the colour masks are not runs of bits";
-  const std::size_t count = coloursUsed != 0 ? coloursUsed
+  const std::size_t count = coloursUsed != 0           ? coloursUsed
                             : header.bitsPerPixel <= 8 ? std::size_t{1} << header.bitsPerPixel
                                                        : 0;
   return ReadColourTable(data, at, count, 4, header);
 }
 
 std::size_t DibPixelBytes(const DibHeader& header) {
-  return static_cast<std::size_t>(DibStride(header.width, header.bitsPerPixel)) * static_cast<std::size_t>(header.height);
+  return static_cast<std::size_t>(DibStride(header.width, header.bitsPerPixel)) *
+         static_cast<std::size_t>(header.height);
 }
 
 std::unique_ptr<BitmapObject> DecodeDibPixels(const DibHeader& header, std::span<const std::uint8_t> pixels) {
-  const bool plain32 = header.bitsPerPixel == 32 && header.masks[0] == 0xFF0000 && header.masks[1] == 0xFF00 &&
-                       header.masks[2] == 0xFF;
+  const bool plain32 =
+      header.bitsPerPixel == 32 && header.masks[0] == 0xFF0000 && header.masks[1] == 0xFF00 && header.masks[2] == 0xFF;
   const bool kept = header.bitsPerPixel != 16 && (header.bitsPerPixel != 32 || plain32);
   BitmapObject::Format format;
   format.width = header.width;
@@ -134,7 +137,7 @@ std::unique_ptr<BitmapObject> DecodeDibPixels(const DibHeader& header, std::span
                           r = Channel(pixel, header.masks[0]);
       if (bytesPerPixel == 2) {
         to[3 * x] = static_cast<std::uint8_t>(b), to[3 * x + 1] = static_cast<std::uint8_t>(g),
-        to[3 * x + 2] = static_cast<std::uint8_t>(r);
+               to[3 * x + 2] = static_cast<std::uint8_t>(r);
       } else {
         const std::uint32_t value = (Channel(pixel, header.masks[3]) << 24) | (r << 16) | (g << 8) | b;
         std::memcpy(to + 4 * x, &value, 4);

@@ -2,25 +2,25 @@
 // Device-independent bitmaps as files and icon entries store them: an info header, colour masks, a
 // colour table and padded pixel rows. Shared by the BMP and icon-file readers. Sizes are checked
 // against the data before anything is allocated.
-#include "platform/gdi/BitmapObject.h"
-
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "platform/gdi/BitmapObject.h"
+
 namespace win::gdi {
 
 struct DibHeader {
   int width = 0;
-  int height = 0;               // positive; topDown gives the row order
+  int height = 0;  // positive; topDown gives the row order
   bool topDown = false;
-  int bitsPerPixel = 0;         // 1, 4, 8, 16, 24 or 32 as stored
-  DWORD compression = BI_RGB;   // BI_RGB or BI_BITFIELDS
+  int bitsPerPixel = 0;           // 1, 4, 8, 16, 24 or 32 as stored
+  DWORD compression = BI_RGB;     // BI_RGB or BI_BITFIELDS
   DWORD masks[4] = {0, 0, 0, 0};  // red, green, blue, alpha of BI_BITFIELDS and of 16-bit BI_RGB
   std::vector<RGBQUAD> colours;
-  std::size_t bytes = 0;        // header, masks and colour table: where the rows start when nothing says otherwise
+  std::size_t bytes = 0;  // header, masks and colour table: where the rows start when nothing says otherwise
 };
 
 // Reads the header, masks and colour table at the start of `data`; returns an error text, empty on success.

@@ -68,18 +68,26 @@ BOOL DrawEdge(HDC dc, RECT* r, UINT edge, UINT flags) {
   const bool flat = flags & (BF_FLAT | BF_MONO);
   if (edge & BDR_OUTER) {
     COLORREF light, dark;
-    if (flags & BF_MONO) light = dark = GetSysColor(COLOR_WINDOWFRAME);
-    else if (flat) light = dark = GetSysColor(COLOR_3DSHADOW);
-    else if (edge & BDR_RAISEDOUTER) light = GetSysColor(COLOR_3DLIGHT), dark = GetSysColor(COLOR_3DDKSHADOW);
-    else light = GetSysColor(COLOR_3DSHADOW), dark = GetSysColor(COLOR_3DHILIGHT);
+    if (flags & BF_MONO)
+      light = dark = GetSysColor(COLOR_WINDOWFRAME);
+    else if (flat)
+      light = dark = GetSysColor(COLOR_3DSHADOW);
+    else if (edge & BDR_RAISEDOUTER)
+      light = GetSysColor(COLOR_3DLIGHT), dark = GetSysColor(COLOR_3DDKSHADOW);
+    else
+      light = GetSysColor(COLOR_3DSHADOW), dark = GetSysColor(COLOR_3DHILIGHT);
     DrawRing(dc, inner, flags, light, dark);
   }
   if (edge & BDR_INNER) {
     COLORREF light, dark;
-    if (flags & BF_MONO) light = dark = GetSysColor(COLOR_WINDOW);
-    else if (flat) light = dark = GetSysColor(COLOR_3DFACE);
-    else if (edge & BDR_RAISEDINNER) light = GetSysColor(COLOR_3DHILIGHT), dark = GetSysColor(COLOR_3DSHADOW);
-    else light = GetSysColor(COLOR_3DDKSHADOW), dark = GetSysColor(COLOR_3DLIGHT);
+    if (flags & BF_MONO)
+      light = dark = GetSysColor(COLOR_WINDOW);
+    else if (flat)
+      light = dark = GetSysColor(COLOR_3DFACE);
+    else if (edge & BDR_RAISEDINNER)
+      light = GetSysColor(COLOR_3DHILIGHT), dark = GetSysColor(COLOR_3DSHADOW);
+    else
+      light = GetSysColor(COLOR_3DDKSHADOW), dark = GetSysColor(COLOR_3DLIGHT);
     DrawRing(dc, inner, flags, light, dark);
   }
   if ((flags & BF_MIDDLE) && !gdi::IsEmptyRect(inner))

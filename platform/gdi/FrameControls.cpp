@@ -1,10 +1,10 @@
 // The classic faces of caption buttons, scroll arrows, push buttons, check boxes and radio buttons.
+#include <algorithm>
+
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/ObjectSelector.h"
 #include "platform/gdi/SysColors.h"
-
-#include <algorithm>
 
 namespace win {
 namespace {
@@ -39,8 +39,10 @@ void DrawTriangle(HDC dc, const RECT& r, UINT part, int dx, int dy, int colour) 
   const int start = (vertical ? cy : cx) - rows / 2;
   for (int i = 0; i < rows; ++i) {  // row i lies i lines behind the point and is 2i + 1 long
     const int along = pointFirst ? start + i : start + rows - 1 - i;
-    if (vertical) Fill(dc, cx - i, along, cx + i + 1, along + 1, colour);
-    else Fill(dc, along, cy - i, along + 1, cy + i + 1, colour);
+    if (vertical)
+      Fill(dc, cx - i, along, cx + i + 1, along + 1, colour);
+    else
+      Fill(dc, along, cy - i, along + 1, cy + i + 1, colour);
   }
 }
 
@@ -138,8 +140,10 @@ void DrawCheckBox(HDC dc, const RECT& box, UINT state) {
   const bool indeterminate = checked && (state & DFCS_BUTTON3STATE);
   const bool grey = (state & DFCS_PUSHED) || !enabled || indeterminate;
   FillRect(dc, &well, GetSysColorBrush(grey ? COLOR_3DFACE : COLOR_WINDOW));
-  if (indeterminate) DrawTick(dc, well.left, well.top, COLOR_3DSHADOW);
-  else if (checked) DrawTick(dc, well.left, well.top, enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
+  if (indeterminate)
+    DrawTick(dc, well.left, well.top, COLOR_3DSHADOW);
+  else if (checked)
+    DrawTick(dc, well.left, well.top, enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
 }
 
 void DrawRadio(HDC dc, const RECT& box, UINT state) {

@@ -2,9 +2,9 @@
 // Every drawing object (bitmap, brush, pen, font, ...) lives in one handle table, so that
 // SelectObject, GetObject, GetObjectType and DeleteObject accept any kind, including kinds defined
 // elsewhere in the platform (fonts are made by the text code and registered here).
-#include "platform/Types.h"
-
 #include <memory>
+
+#include "platform/Types.h"
 
 namespace win::gdi {
 

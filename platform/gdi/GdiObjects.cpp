@@ -1,4 +1,6 @@
 // The object table, stock objects and the calls that work on any kind of object.
+#include <array>
+
 #include "platform/HandleTable.h"
 #include "platform/gdi/BitmapObject.h"
 #include "platform/gdi/BrushObject.h"
@@ -8,8 +10,6 @@
 #include "platform/gdi/ObjectSelection.h"
 #include "platform/gdi/PenObject.h"
 #include "platform/gdi/Raster.h"
-
-#include <array>
 
 namespace win {
 namespace gdi {
@@ -46,9 +46,7 @@ std::array<HGDIOBJ, STOCK_LAST + 1>& StockTable() {
 
 }  // namespace
 
-HGDIOBJ AddObject(std::unique_ptr<GdiObject> object) {
-  return object ? Objects().Add(std::move(object)) : nullptr;
-}
+HGDIOBJ AddObject(std::unique_ptr<GdiObject> object) { return object ? Objects().Add(std::move(object)) : nullptr; }
 
 GdiObject* FindObject(HGDIOBJ handle) { return handle ? Objects().Find(handle) : nullptr; }
 

@@ -32,14 +32,10 @@ int Saturated(Wide v) { return static_cast<int>(std::clamp<Wide>(v, INT_MIN, INT
 
 std::int64_t Channel(const TRIVERTEX& v, int i) {
   switch (i) {
-    case 0:
-      return v.Blue;
-    case 1:
-      return v.Green;
-    case 2:
-      return v.Red;
-    default:
-      return v.Alpha;
+    case 0: return v.Blue;
+    case 1: return v.Green;
+    case 2: return v.Red;
+    default: return v.Alpha;
   }
 }
 

@@ -1,4 +1,7 @@
 // DrawIconEx: icons by their AND mask, or blended by their alpha, clipped like every other drawing.
+#include <climits>
+#include <optional>
+
 #include "platform/gdi/ClipRects.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Gdi.h"
@@ -6,9 +9,6 @@
 #include "platform/gdi/Icons.h"
 #include "platform/gdi/Resample.h"
 #include "platform/window/Metrics.h"
-
-#include <climits>
-#include <optional>
 
 namespace win {
 namespace {
@@ -25,8 +25,7 @@ Bgra BlendOver(Bgra s, Bgra d) {
   if (a == 0) return d;
   auto channel = [a](unsigned sc, unsigned dc) { return (sc * a + dc * (255 - a) + 127) / 255; };
   Bgra out = 0;
-  for (int shift = 0; shift < 24; shift += 8)
-    out |= channel((s >> shift) & 0xFF, (d >> shift) & 0xFF) << shift;
+  for (int shift = 0; shift < 24; shift += 8) out |= channel((s >> shift) & 0xFF, (d >> shift) & 0xFF) << shift;
   const unsigned da = d >> 24;
   return out | ((a + (da * (255 - a) + 127) / 255) << 24);
 }
@@ -57,7 +56,8 @@ BOOL DrawIconEx(HDC handle, int x, int y, HICON iconHandle, int width, int heigh
   const bool blend = icon->hasAlpha && (flags & DI_IMAGE);
   // Shrinking alpha icons are averaged once; everything else maps each pixel to its nearest source.
   std::optional<gdi::IconObject> shrunk;
-  if (icon->hasAlpha && width <= icon->width && height <= icon->height && (width < icon->width || height < icon->height)) {
+  if (icon->hasAlpha && width <= icon->width && height <= icon->height &&
+      (width < icon->width || height < icon->height)) {
     shrunk.emplace(*icon);
     gdi::ResizeIcon(*shrunk, width, height);
     icon = &*shrunk;

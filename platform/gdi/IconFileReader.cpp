@@ -1,13 +1,13 @@
 #include "platform/gdi/IconFileReader.h"
 
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+
 #include "platform/gdi/DibReader.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Icons.h"
 #include "platform/window/Metrics.h"
-
-#include <cstdlib>
-#include <cstring>
-#include <optional>
 
 namespace win::gdi {
 namespace {
@@ -75,7 +75,8 @@ IconResult ReadIconFile(std::span<const std::uint8_t> data, int size) {
   const std::uint16_t kind = U16(data.data() + 2), count = U16(data.data() + 4);
   if (U16(data.data()) != 0 || (kind != 1 && kind != 2)) return IconResult::Failure("not an icon or cursor file");
   if (count == 0) return IconResult::Failure("the icon file holds no images");
-  if (data.size() < kDirectorySize + count * kEntrySize) return IconResult::Failure("the icon file ends inside its directory");
+  if (data.size() < kDirectorySize + count * kEntrySize)
+    return IconResult::Failure("the icon file ends inside its directory");
   if (size <= 0) size = GetSystemMetrics(SM_CXICON);
 
   std::optional<Entry> best;
@@ -100,7 +101,8 @@ IconResult ReadIconFile(std::span<const std::uint8_t> data, int size) {
     auto distance = [size](const Entry& x) { return std::abs(x.width - size) + std::abs(x.height - size); };
     if (!best || distance(e) < distance(*best) || (distance(e) == distance(*best) && e.bits > best->bits)) best = e;
   }
-  if (!best) return IconResult::Failure(sawPng ? "the icon file holds only PNG images" : "the icon file holds no images");
+  if (!best)
+    return IconResult::Failure(sawPng ? "the icon file holds only PNG images" : "the icon file holds no images");
   return MakeIcon(data.subspan(best->offset, best->bytes), *best, kind == 1, end);
 }
 

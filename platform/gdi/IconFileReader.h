@@ -2,10 +2,10 @@
 // Reading icon files (and cursor files, whose hot spot comes along): a directory of images, each a
 // device-independent bitmap twice as high as the picture, colour rows and then the AND mask.
 // Images stored as PNG are passed over: the PNG decoder lives above the platform.
-#include "platform/gdi/PictureResult.h"
-
 #include <cstdint>
 #include <span>
+
+#include "platform/gdi/PictureResult.h"
 
 namespace win::gdi {
 

@@ -1,10 +1,10 @@
 #include "platform/gdi/IconPixels.h"
 
+#include <algorithm>
+
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Icons.h"
 #include "platform/gdi/ObjectSelector.h"
-
-#include <algorithm>
 
 namespace win {
 

@@ -1,10 +1,10 @@
 #pragma once
 // An icon as straight (not premultiplied) 0xAARRGGBB pixels, rows top-down, the form desktops take
 // icons in (window icons, tray icons).
-#include "platform/gdi/GdiTypes.h"
-
 #include <cstdint>
 #include <vector>
+
+#include "platform/gdi/GdiTypes.h"
 
 namespace win {
 

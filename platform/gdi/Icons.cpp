@@ -1,10 +1,11 @@
 // Making, taking apart and destroying icons.
-#include "platform/gdi/BitmapObject.h"
-#include "platform/gdi/Gdi.h"
-#include "platform/gdi/IconObject.h"
 #include "platform/gdi/Icons.h"
 
 #include <algorithm>
+
+#include "platform/gdi/BitmapObject.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/gdi/IconObject.h"
 
 namespace win {
 namespace {

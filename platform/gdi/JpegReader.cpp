@@ -1,13 +1,13 @@
 #include "platform/gdi/JpegReader.h"
 
-#include "platform/gdi/BitmapObject.h"
-
 #include <csetjmp>
 #include <cstdio>
 #include <new>
 
-#include <jpeglib.h>
 #include <jerror.h>
+#include <jpeglib.h>
+
+#include "platform/gdi/BitmapObject.h"
 
 namespace win::gdi {
 namespace {
@@ -104,7 +104,7 @@ bool Decode(Decoding& d) {
     return false;
   }
   JSAMPARRAY inks = cmyk ? (*d.info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&d.info), JPOOL_IMAGE,
-                                                         d.info.output_width * 4, 1)
+                                                       d.info.output_width * 4, 1)
                          : nullptr;
   while (d.info.output_scanline < d.info.output_height) {
     std::uint8_t* row = d.bitmap->View().Row(static_cast<int>(d.info.output_scanline));

@@ -1,10 +1,10 @@
 #pragma once
 // Reading JPEG pictures (baseline and progressive; grey, colour and CMYK) into a top-down 24-bit
 // DIB section, or a readable reason. A file that ends early is an error, not a grey remainder.
-#include "platform/gdi/PictureResult.h"
-
 #include <cstdint>
 #include <span>
+
+#include "platform/gdi/PictureResult.h"
 
 namespace win::gdi {
 

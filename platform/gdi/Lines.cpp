@@ -1,13 +1,13 @@
 // Lines and outlined shapes: MoveToEx, LineTo, Polyline, Rectangle, RoundRect, Ellipse.
+#include <algorithm>
+#include <cstdlib>
+
 #include "platform/gdi/BrushObject.h"
 #include "platform/gdi/ClipRects.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Paint.h"
 #include "platform/gdi/Plotter.h"
 #include "platform/gdi/Shapes.h"
-
-#include <algorithm>
-#include <cstdlib>
 
 namespace win {
 namespace {
@@ -67,8 +67,10 @@ void FillRows(const gdi::DeviceContext& dc, const gdi::DrawTarget& target, const
   for (int y = box.top; y < box.bottom; ++y) {
     int x0, x1;
     if (!gdi::RoundedRowSpan(box, rx, ry, y, x0, x1)) continue;
-    if (brush.pattern && plainCopy) gdi::PaintRect(target, RECT{x0, y, x1, y + 1}, brush, 0xF0);
-    else plot.Span(x0, x1, y);
+    if (brush.pattern && plainCopy)
+      gdi::PaintRect(target, RECT{x0, y, x1, y + 1}, brush, 0xF0);
+    else
+      plot.Span(x0, x1, y);
   }
 }
 

@@ -1,12 +1,12 @@
 #include "platform/gdi/Paint.h"
 
+#include <vector>
+
 #include "platform/gdi/BrushObject.h"
 #include "platform/gdi/ClipRects.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/PenObject.h"
 #include "platform/gdi/SysColors.h"
-
-#include <vector>
 
 namespace win::gdi {
 

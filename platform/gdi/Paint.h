@@ -9,10 +9,10 @@ namespace win::gdi {
 class BrushObject;
 
 struct BrushPaint {
-  bool none = true;                     // NULL_BRUSH, a dead handle: nothing is painted
+  bool none = true;  // NULL_BRUSH, a dead handle: nothing is painted
   Bgra colour = 0;
   const BrushObject* pattern = nullptr;  // set for pattern brushes
-  POINT origin;                         // pixel position where the pattern starts
+  POINT origin;                          // pixel position where the pattern starts
 };
 
 struct PenPaint {

@@ -1,9 +1,9 @@
 #include "platform/gdi/PictureResult.h"
 
+#include <utility>
+
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Icons.h"
-
-#include <utility>
 
 namespace win::gdi {
 namespace {

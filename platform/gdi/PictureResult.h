@@ -1,10 +1,10 @@
 #pragma once
 // The outcome of reading a picture: a bitmap (or an icon), or the reason there is none. The platform
 // reports and never throws; the class library turns a failure into its own exception.
-#include "platform/Types.h"
-
 #include <cstddef>
 #include <string>
+
+#include "platform/Types.h"
 
 namespace win::gdi {
 

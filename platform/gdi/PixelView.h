@@ -1,10 +1,10 @@
 #pragma once
 // A window onto pixel memory that every drawing routine works on: bitmaps of either row order and
 // window surfaces alike. Row y starts at row0 + y * stride; stride is negative for bottom-up rows.
-#include "platform/gdi/GdiTypes.h"
-
 #include <cstddef>
 #include <cstdint>
+
+#include "platform/gdi/GdiTypes.h"
 
 namespace win {
 
@@ -17,8 +17,8 @@ struct PixelView {
   std::ptrdiff_t stride = 0;
   int width = 0;
   int height = 0;
-  int bitsPerPixel = 0;                // 1, 4, 8 (palette), 24 (B, G, R) or 32 (B, G, R, A/X)
-  const RGBQUAD* palette = nullptr;    // for 1, 4 and 8 bits per pixel
+  int bitsPerPixel = 0;              // 1, 4, 8 (palette), 24 (B, G, R) or 32 (B, G, R, A/X)
+  const RGBQUAD* palette = nullptr;  // for 1, 4 and 8 bits per pixel
   int paletteSize = 0;
 
   bool Empty() const { return row0 == nullptr || width <= 0 || height <= 0; }

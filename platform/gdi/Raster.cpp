@@ -184,8 +184,8 @@ std::uint32_t ApplyRop2(int rop2, std::uint32_t pen, std::uint32_t d) {
   return result;
 }
 
-void RopRect(const PixelView& dst, const RECT& r, const PixelView* src, int sx, int sy, Bgra pattern,
-             std::uint8_t rop, const MonoColours* srcMono, const MonoColours* dstMono) {
+void RopRect(const PixelView& dst, const RECT& r, const PixelView* src, int sx, int sy, Bgra pattern, std::uint8_t rop,
+             const MonoColours* srcMono, const MonoColours* dstMono) {
   const int w = r.right - r.left, h = r.bottom - r.top;
   if (w <= 0 || h <= 0) return;
   const bool usesSource = ((rop >> 2) & 0x33) != (rop & 0x33);
@@ -199,8 +199,7 @@ void RopRect(const PixelView& dst, const RECT& r, const PixelView* src, int sx, 
   // Rows are walked so that an overlapping source row is read before it is overwritten.
   const bool sameMemory = src && src->row0 == dst.row0;
   const bool upward = sameMemory && sy < r.top;
-  if (rop == 0xCC && src && src->bitsPerPixel == dst.bitsPerPixel && dst.bitsPerPixel >= 24 && !srcMono &&
-      !dstMono) {
+  if (rop == 0xCC && src && src->bitsPerPixel == dst.bitsPerPixel && dst.bitsPerPixel >= 24 && !srcMono && !dstMono) {
     const std::size_t bytes = static_cast<std::size_t>(w) * (dst.bitsPerPixel / 8);
     for (int i = 0; i < h; ++i) {
       const int row = upward ? h - 1 - i : i;
@@ -218,8 +217,7 @@ void RopRect(const PixelView& dst, const RECT& r, const PixelView* src, int sx, 
       StoreRow(dst, r.left, r.top + row, w, srcRow.data(), dstMono);
       continue;
     }
-    for (int x = 0; x < w; ++x)
-      dstRow[x] = ApplyRop3(rop, pattern, src ? srcRow[x] : 0, usesDest ? dstRow[x] : 0);
+    for (int x = 0; x < w; ++x) dstRow[x] = ApplyRop3(rop, pattern, src ? srcRow[x] : 0, usesDest ? dstRow[x] : 0);
     StoreRow(dst, r.left, r.top + row, w, dstRow.data(), dstMono);
   }
 }

@@ -2,10 +2,10 @@
 // Resampling of icons and copied images. Nearest-pixel keeps masks exact (every target pixel takes
 // one source pixel); icons with alpha that shrink average the area under each target pixel instead,
 // so that a large icon drawn small keeps its thin parts and smooth edges.
-#include "platform/gdi/Raster.h"
-
 #include <cstddef>
 #include <vector>
+
+#include "platform/gdi/Raster.h"
 
 namespace win::gdi {
 

@@ -41,7 +41,6 @@ std::unique_ptr<IconObject> DrawSampledIcon(const IconSampler& sample) {
   return icon;
 }
 
-
 bool InRoundedBox(double x, double y, double left, double top, double right, double bottom, double radius) {
   if (x < left || x >= right || y < top || y >= bottom) return false;
   const double cx = std::clamp(x, left + radius, right - radius), cy = std::clamp(y, top + radius, bottom - radius);

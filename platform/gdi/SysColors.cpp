@@ -1,8 +1,8 @@
 #include "platform/gdi/SysColors.h"
 
-#include "platform/gdi/BrushObject.h"
-
 #include <array>
+
+#include "platform/gdi/BrushObject.h"
 
 namespace win {
 namespace {
@@ -44,9 +44,7 @@ constexpr std::array<COLORREF, COLOR_COUNT> kColours = {
 
 }  // namespace
 
-DWORD GetSysColor(int index) {
-  return index >= 0 && index < COLOR_COUNT ? kColours[index] : 0;
-}
+DWORD GetSysColor(int index) { return index >= 0 && index < COLOR_COUNT ? kColours[index] : 0; }
 
 HBRUSH GetSysColorBrush(int index) {
   if (index < 0 || index >= COLOR_COUNT) return nullptr;

@@ -1,11 +1,11 @@
 // The system's icons, drawn here in code, 32 x 32 with alpha: the application (a blue rounded tile
 // with three white lines of a list and an amber dot) and the four of the message box.
+#include <algorithm>
+#include <cmath>
+
 #include "platform/gdi/IconObject.h"
 #include "platform/gdi/Icons.h"
 #include "platform/gdi/SampledIcon.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace win {
 namespace {
@@ -85,11 +85,26 @@ HICON Icon(bool (*picture)(double, double, Rgb&)) { return gdi::AddIcon(gdi::Dra
 HICON LoadIconA(HINSTANCE instance, LPCSTR name) {
   if (instance || !IS_INTRESOURCE(name)) return nullptr;
   switch (static_cast<WORD>(reinterpret_cast<ULONG_PTR>(name))) {
-    case IDI_APPLICATION_ID: { static const HICON icon = Icon(Application); return icon; }
-    case IDI_HAND_ID: { static const HICON icon = Icon(Hand); return icon; }
-    case IDI_QUESTION_ID: { static const HICON icon = Icon(Question); return icon; }
-    case IDI_EXCLAMATION_ID: { static const HICON icon = Icon(Exclamation); return icon; }
-    case IDI_ASTERISK_ID: { static const HICON icon = Icon(Asterisk); return icon; }
+    case IDI_APPLICATION_ID: {
+      static const HICON icon = Icon(Application);
+      return icon;
+    }
+    case IDI_HAND_ID: {
+      static const HICON icon = Icon(Hand);
+      return icon;
+    }
+    case IDI_QUESTION_ID: {
+      static const HICON icon = Icon(Question);
+      return icon;
+    }
+    case IDI_EXCLAMATION_ID: {
+      static const HICON icon = Icon(Exclamation);
+      return icon;
+    }
+    case IDI_ASTERISK_ID: {
+      static const HICON icon = Icon(Asterisk);
+      return icon;
+    }
   }
   return nullptr;
 }

@@ -87,8 +87,10 @@ bool QueryWindowDc(const DeviceContext& dc, WindowDcPlacement& placement) {
   placement.view = ViewOf(*geometry.surface);
   placement.origin = geometry.origin;
   RECT area{};
-  if (wholeWindow) GetWindowRect(dc.Window(), &area);
-  else GetClientRect(dc.Window(), &area);
+  if (wholeWindow)
+    GetWindowRect(dc.Window(), &area);
+  else
+    GetClientRect(dc.Window(), &area);
   placement.bounds = RECT{0, 0, area.right - area.left, area.bottom - area.top};
   placement.visible = geometry.clip;
   if (dc.hasPaintClip) {

@@ -11,8 +11,8 @@ class DeviceContext;
 struct WindowDcPlacement {
   PixelView view;
   POINT origin;
-  RECT bounds;                // device coordinates: (0, 0, width, height) of the window or client area
-  Region visible;             // surface coordinates
+  RECT bounds;     // device coordinates: (0, 0, width, height) of the window or client area
+  Region visible;  // surface coordinates
 };
 
 // False when the window is gone or has no surface: the DC then draws nothing.

@@ -1,11 +1,11 @@
 #include "platform/imagelist/ImageList.h"
 
+#include <memory>
+#include <vector>
+
 #include "platform/HandleTable.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Icons.h"
-
-#include <memory>
-#include <vector>
 
 namespace win {
 namespace {

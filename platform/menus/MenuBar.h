@@ -1,9 +1,9 @@
 #pragma once
 // The menu bar of a top-level window: the menu handle lives in the window's menu slot and the bar
 // takes one SM_CYMENU row of the non-client area under the caption.
-#include "platform/Types.h"
-
 #include <vector>
+
+#include "platform/Types.h"
 
 namespace win {
 

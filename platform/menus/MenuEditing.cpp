@@ -1,11 +1,11 @@
 // Creating and destroying menus and adding, changing and taking away their items.
-#include "platform/menus/MenuTable.h"
-#include "platform/menus/Menus.h"
-#include "platform/window/AnsiText.h"
-
 #include <memory>
 #include <optional>
 #include <unordered_set>
+
+#include "platform/menus/MenuTable.h"
+#include "platform/menus/Menus.h"
+#include "platform/window/AnsiText.h"
 
 namespace win {
 namespace menus {
@@ -155,7 +155,11 @@ BOOL ModifyMenuA(HMENU menu, UINT position, UINT flags, UINT_PTR item, LPCSTR te
 BOOL ModifyMenuW(HMENU menu, UINT position, UINT flags, UINT_PTR item, LPCWSTR text) {
   return menus::ModifyWith(menu, position, flags, item, text);
 }
-BOOL RemoveMenu(HMENU menu, UINT position, UINT flags) { return menus::Take(menu, position, flags, false) ? TRUE : FALSE; }
-BOOL DeleteMenu(HMENU menu, UINT position, UINT flags) { return menus::Take(menu, position, flags, true) ? TRUE : FALSE; }
+BOOL RemoveMenu(HMENU menu, UINT position, UINT flags) {
+  return menus::Take(menu, position, flags, false) ? TRUE : FALSE;
+}
+BOOL DeleteMenu(HMENU menu, UINT position, UINT flags) {
+  return menus::Take(menu, position, flags, true) ? TRUE : FALSE;
+}
 
 }  // namespace win

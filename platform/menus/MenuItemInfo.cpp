@@ -1,10 +1,10 @@
 // MENUITEMINFO: reading and writing the members of an item that the mask names.
+#include <cstddef>
+
 #include "platform/menus/MenuTable.h"
 #include "platform/menus/Menus.h"
 #include "platform/system/CopyToBuffer.h"
 #include "platform/window/AnsiText.h"
-
-#include <cstddef>
 
 namespace win {
 namespace menus {
@@ -31,8 +31,10 @@ bool Apply(MenuItem& item, HMENU owner, const Info& info) {
   if (mask & MIIM_TYPE) {
     // The old member: type and, for strings and bitmaps, what dwTypeData holds.
     item.type = info.fType;
-    if (info.fType & MFT_BITMAP) item.bitmap = reinterpret_cast<HBITMAP>(info.dwTypeData);
-    else if (!(info.fType & (MFT_SEPARATOR | MFT_OWNERDRAW))) item.text = ToWide(info.dwTypeData);
+    if (info.fType & MFT_BITMAP)
+      item.bitmap = reinterpret_cast<HBITMAP>(info.dwTypeData);
+    else if (!(info.fType & (MFT_SEPARATOR | MFT_OWNERDRAW)))
+      item.text = ToWide(info.dwTypeData);
   }
   if (mask & MIIM_FTYPE) item.type = info.fType;
   if (mask & MIIM_STRING) item.text = ToWide(info.dwTypeData);

@@ -1,9 +1,9 @@
 #include "platform/menus/MenuLook.h"
 
-#include "platform/gdi/text/Text.h"
-
 #include <algorithm>
 #include <string_view>
+
+#include "platform/gdi/text/Text.h"
 
 namespace win::menus {
 namespace {

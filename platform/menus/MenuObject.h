@@ -1,10 +1,10 @@
 #pragma once
 // The menu records behind HMENU handles (not part of the API).
-#include "platform/menus/MenuTypes.h"
-
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/menus/MenuTypes.h"
 
 namespace win::menus {
 

@@ -1,10 +1,10 @@
 // Reading items and switching their states: ids, submenus, texts, enabled, checked and default.
+#include <algorithm>
+
 #include "platform/menus/MenuObject.h"
 #include "platform/menus/Menus.h"
 #include "platform/system/CopyToBuffer.h"
 #include "platform/window/AnsiText.h"
-
-#include <algorithm>
 
 namespace win {
 namespace menus {
@@ -124,15 +124,18 @@ BOOL SetMenuDefaultItem(HMENU menu, UINT item, UINT byPosition) {
       index = item;
     } else {
       // Only this menu's own items, not those of its submenus.
-      index = static_cast<std::size_t>(std::find_if(m->items.begin(), m->items.end(),
-                                                    [&](const menus::MenuItem& i) { return i.id == item && !i.IsSeparator(); }) -
-                                       m->items.begin());
+      index = static_cast<std::size_t>(
+          std::find_if(m->items.begin(), m->items.end(),
+                       [&](const menus::MenuItem& i) { return i.id == item && !i.IsSeparator(); }) -
+          m->items.begin());
     }
     if (index >= m->items.size()) return FALSE;
   }
   for (std::size_t i = 0; i < m->items.size(); ++i) {
-    if (i == index) m->items[i].state |= MFS_DEFAULT;
-    else m->items[i].state &= ~MFS_DEFAULT;
+    if (i == index)
+      m->items[i].state |= MFS_DEFAULT;
+    else
+      m->items[i].state &= ~MFS_DEFAULT;
   }
   return TRUE;
 }

@@ -1,5 +1,10 @@
 #include "platform/menus/MenuTracking.h"
 
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <vector>
+
 #include "platform/menus/MenuLook.h"
 #include "platform/menus/MenuObject.h"
 #include "platform/menus/Menus.h"
@@ -15,11 +20,6 @@
 #include "platform/window/Timers.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowPos.h"
-
-#include <algorithm>
-#include <memory>
-#include <optional>
-#include <vector>
 
 namespace win {
 namespace menus {
@@ -177,8 +177,10 @@ void Tracker::Select(std::size_t level, int index, bool byMouse) {
   p.selected = index;
   if (Menu* menu = FindMenu(p.menu)) {
     for (std::size_t i = 0; i < menu->items.size(); ++i) {
-      if (static_cast<int>(i) == index) menu->items[i].state |= MFS_HILITE;
-      else menu->items[i].state &= ~MFS_HILITE;
+      if (static_cast<int>(i) == index)
+        menu->items[i].state |= MFS_HILITE;
+      else
+        menu->items[i].state &= ~MFS_HILITE;
     }
   }
   for (int i : {old, index}) {
@@ -231,15 +233,18 @@ void Tracker::Activate(std::size_t level, int index) {
   const auto item = ItemAt(level, index);
   if (!item || item->IsSeparator()) return;
   Select(level, index, false);
-  if (item->subMenu) OpenSubmenu(level, true);
-  else if (item->IsEnabled()) Choose(*item);
+  if (item->subMenu)
+    OpenSubmenu(level, true);
+  else if (item->IsEnabled())
+    Choose(*item);
 }
 
 std::pair<int, int> Tracker::HitTest(POINT screen) const {
   for (std::size_t l = m_levels.size(); l-- > 0;) {
     RECT window;
     if (!GetWindowRect(m_levels[l]->window, &window)) continue;
-    if (screen.x < window.left || screen.x >= window.right || screen.y < window.top || screen.y >= window.bottom) continue;
+    if (screen.x < window.left || screen.x >= window.right || screen.y < window.top || screen.y >= window.bottom)
+      continue;
     POINT client = screen;
     ScreenToClient(m_levels[l]->window, &client);
     const auto& items = m_levels[l]->layout.items;
@@ -281,8 +286,10 @@ void Tracker::OnMouse(const MSG& msg) {
       if (m_levels[l]->selected != index) CloseFrom(l + 1);
       Select(l, index, true);
       const auto item = ItemAt(l, index);
-      if (item && item->subMenu && item->IsEnabled()) StartSubmenuTimer(l);
-      else StopSubmenuTimer();
+      if (item && item->subMenu && item->IsEnabled())
+        StartSubmenuTimer(l);
+      else
+        StopSubmenuTimer();
       return;
     }
     case WM_LBUTTONDOWN:
@@ -330,8 +337,10 @@ void Tracker::OnKey(const MSG& msg) {
       return;
     case VK_RETURN: Activate(deepest, selected); return;
     case VK_ESCAPE:
-      if (deepest > 0) CloseFrom(deepest);
-      else Cancel();
+      if (deepest > 0)
+        CloseFrom(deepest);
+      else
+        Cancel();
       return;
     case VK_MENU:
     case VK_F10: Cancel(); return;
@@ -393,8 +402,10 @@ BOOL Tracker::Run(POINT at, const TPMPARAMS* params) {
       PostQuitMessage(static_cast<int>(msg.wParam));
       break;
     }
-    if (IsMouseMessage(msg.message)) OnMouse(msg);
-    else if (IsKeyMessage(msg.message)) OnKey(msg);
+    if (IsMouseMessage(msg.message))
+      OnMouse(msg);
+    else if (IsKeyMessage(msg.message))
+      OnKey(msg);
     else if (msg.message == WM_TIMER && msg.wParam == kSubmenuTimer && msg.hwnd == m_timerWindow) {
       const HWND window = m_timerWindow;
       for (std::size_t l = 0; l < m_levels.size(); ++l)
@@ -411,8 +422,10 @@ BOOL Tracker::Run(POINT at, const TPMPARAMS* params) {
   if (!shown) return FALSE;
   if (m_flags & TPM_RETURNCMD) return m_choice ? static_cast<BOOL>(*m_choice) : 0;
   if (m_choice && m_notify && IsWindow(m_owner)) {
-    if (m_system) PostMessageW(m_owner, WM_SYSCOMMAND, *m_choice, 0);
-    else PostMessageW(m_owner, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(*m_choice), 0), 0);
+    if (m_system)
+      PostMessageW(m_owner, WM_SYSCOMMAND, *m_choice, 0);
+    else
+      PostMessageW(m_owner, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(*m_choice), 0), 0);
   }
   return TRUE;
 }

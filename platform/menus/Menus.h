@@ -24,8 +24,8 @@ BOOL InsertMenuItemW(HMENU menu, UINT item, BOOL byPosition, const MENUITEMINFOW
 BOOL RemoveMenu(HMENU menu, UINT position, UINT flags);
 BOOL DeleteMenu(HMENU menu, UINT position, UINT flags);
 
-int GetMenuItemCount(HMENU menu);                 // -1 for a dead handle
-UINT GetMenuItemID(HMENU menu, int position);     // 0xFFFFFFFF for a submenu or a bad position
+int GetMenuItemCount(HMENU menu);              // -1 for a dead handle
+UINT GetMenuItemID(HMENU menu, int position);  // 0xFFFFFFFF for a submenu or a bad position
 HMENU GetSubMenu(HMENU menu, int position);
 BOOL GetMenuItemInfoA(HMENU menu, UINT item, BOOL byPosition, MENUITEMINFOA* info);
 BOOL GetMenuItemInfoW(HMENU menu, UINT item, BOOL byPosition, MENUITEMINFOW* info);
@@ -42,7 +42,7 @@ BOOL CheckMenuRadioItem(HMENU menu, UINT first, UINT last, UINT check, UINT flag
 // Copies at most size - 1 characters and a NUL; a null buffer asks for the length.
 int GetMenuStringA(HMENU menu, UINT item, LPSTR buffer, int size, UINT flags);
 int GetMenuStringW(HMENU menu, UINT item, LPWSTR buffer, int size, UINT flags);
-BOOL SetMenuDefaultItem(HMENU menu, UINT item, UINT byPosition);  // item -1 clears it
-UINT GetMenuDefaultItem(HMENU menu, UINT byPosition, UINT flags); // -1 when there is none
+BOOL SetMenuDefaultItem(HMENU menu, UINT item, UINT byPosition);   // item -1 clears it
+UINT GetMenuDefaultItem(HMENU menu, UINT byPosition, UINT flags);  // -1 when there is none
 
 }  // namespace win

@@ -1,15 +1,15 @@
 #include "platform/menus/PopupLayout.h"
 
+#include <algorithm>
+
+#include "platform/controls/OwnerDraw.h"
 #include "platform/gdi/ObjectSelector.h"
 #include "platform/gdi/text/Text.h"
 #include "platform/menus/MenuLook.h"
 #include "platform/menus/MenuObject.h"
-#include "platform/window/Messages.h"
 #include "platform/window/MessageQueue.h"
+#include "platform/window/Messages.h"
 #include "platform/window/Metrics.h"
-#include "platform/controls/OwnerDraw.h"
-
-#include <algorithm>
 
 namespace win::menus {
 namespace {

@@ -2,9 +2,9 @@
 // Where the items of a popup menu go: one rectangle per item in the popup's client coordinates,
 // items stacked in columns (a break starts a new column), every item as wide as its column.
 // Owner-drawn items are measured by their owner (WM_MEASUREITEM); the rest by the menu font.
-#include "platform/Types.h"
-
 #include <vector>
+
+#include "platform/Types.h"
 
 namespace win::menus {
 

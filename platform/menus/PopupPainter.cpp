@@ -1,5 +1,6 @@
 #include "platform/menus/PopupPainter.h"
 
+#include "platform/controls/OwnerDraw.h"
 #include "platform/gdi/DcStateSaver.h"
 #include "platform/gdi/ObjectSelector.h"
 #include "platform/gdi/SysColors.h"
@@ -9,8 +10,6 @@
 #include "platform/menus/ShownPopup.h"
 #include "platform/window/MessageQueue.h"
 #include "platform/window/Messages.h"
-#include "platform/controls/OwnerDraw.h"
-
 
 namespace win::menus {
 namespace {
@@ -29,8 +28,9 @@ UINT OwnerDrawState(const MenuItem& item, bool selected) {
 }
 
 void DrawOwnerItem(HDC dc, const ShownPopup& popup, const MenuItem& item, const RECT& r, bool selected) {
-  DRAWITEMSTRUCT dis{ODT_MENU, 0, item.id, ODA_DRAWENTIRE, OwnerDrawState(item, selected),
-                     reinterpret_cast<HWND>(popup.menu), dc, r, item.data};
+  DRAWITEMSTRUCT dis{
+      ODT_MENU, 0, item.id,  ODA_DRAWENTIRE, OwnerDrawState(item, selected), reinterpret_cast<HWND>(popup.menu),
+      dc,       r, item.data};
   // The owner may leave its pens, brushes and fonts behind.
   const DcStateSaver saved(dc);
   SendMessageW(popup.owner, WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&dis));
@@ -43,7 +43,8 @@ void Text(HDC dc, std::u16string_view text, RECT r, UINT format, COLORREF colour
 
 // Grey text of a disabled item, with its white shadow where the background shows.
 void Label(HDC dc, std::u16string_view text, const RECT& r, UINT format, COLORREF colour, bool embossed) {
-  if (embossed) Text(dc, text, RECT{r.left + 1, r.top + 1, r.right + 1, r.bottom + 1}, format, GetSysColor(COLOR_3DHILIGHT));
+  if (embossed)
+    Text(dc, text, RECT{r.left + 1, r.top + 1, r.right + 1, r.bottom + 1}, format, GetSysColor(COLOR_3DHILIGHT));
   Text(dc, text, r, format, colour);
 }
 
@@ -83,8 +84,10 @@ void DrawPlainItem(HDC dc, const MenuItem& item, const RECT& r, bool selected) {
   const RECT checkColumn{r.left, r.top, r.left + kCheckColumn, r.bottom};
   if (item.state & MFS_CHECKED) {
     const HBITMAP custom = item.checkedBitmap;
-    if (custom) Bitmap(dc, custom, r.left + 2, r);
-    else Label(dc, (item.type & MFT_RADIOCHECK) ? u"n" : u"a", checkColumn, DT_CENTER | DT_NOPREFIX, colour, embossed);
+    if (custom)
+      Bitmap(dc, custom, r.left + 2, r);
+    else
+      Label(dc, (item.type & MFT_RADIOCHECK) ? u"n" : u"a", checkColumn, DT_CENTER | DT_NOPREFIX, colour, embossed);
   } else if (item.uncheckedBitmap) {
     Bitmap(dc, item.uncheckedBitmap, r.left + 2, r);
   } else if (item.bitmap && !(item.type & MFT_BITMAP)) {
@@ -123,8 +126,10 @@ void PaintPopupItems(HDC dc, const ShownPopup& popup, const RECT& area) {
     if (!menu || i >= menu->items.size()) return;
     const MenuItem item = menu->items[i];
     const bool selected = popup.selected == static_cast<int>(i);
-    if (item.IsOwnerDraw()) DrawOwnerItem(dc, popup, item, r, selected);
-    else DrawPlainItem(dc, item, r, selected);
+    if (item.IsOwnerDraw())
+      DrawOwnerItem(dc, popup, item, r, selected);
+    else
+      DrawPlainItem(dc, item, r, selected);
   }
 }
 

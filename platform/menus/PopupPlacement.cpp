@@ -1,10 +1,10 @@
 #include "platform/menus/PopupPlacement.h"
 
+#include <algorithm>
+
 #include "platform/menus/MenuLook.h"
 #include "platform/menus/MenuTypes.h"
 #include "platform/window/Metrics.h"
-
-#include <algorithm>
 
 namespace win::menus {
 namespace {
@@ -24,13 +24,19 @@ bool Overlaps(POINT p, SIZE size, const RECT& r) {
 
 POINT PlacePopup(SIZE size, POINT at, UINT flags, const RECT* exclude) {
   POINT p = at;
-  if (flags & TPM_CENTERALIGN) p.x -= size.cx / 2;
-  else if (flags & TPM_RIGHTALIGN) p.x -= size.cx;
-  if (flags & TPM_VCENTERALIGN) p.y -= size.cy / 2;
-  else if (flags & TPM_BOTTOMALIGN) p.y -= size.cy;
+  if (flags & TPM_CENTERALIGN)
+    p.x -= size.cx / 2;
+  else if (flags & TPM_RIGHTALIGN)
+    p.x -= size.cx;
+  if (flags & TPM_VCENTERALIGN)
+    p.y -= size.cy / 2;
+  else if (flags & TPM_BOTTOMALIGN)
+    p.y -= size.cy;
   if (exclude && Overlaps(p, size, *exclude)) {
-    if (flags & TPM_VERTICAL) p.y = exclude->bottom;
-    else p.x = exclude->right;
+    if (flags & TPM_VERTICAL)
+      p.y = exclude->bottom;
+    else
+      p.x = exclude->right;
   }
   if (p.x + size.cx > GetSystemMetrics(SM_CXSCREEN)) p.x = at.x - size.cx;
   if (p.y + size.cy > GetSystemMetrics(SM_CYSCREEN)) p.y = at.y - size.cy;

@@ -4,8 +4,8 @@
 #include "platform/gdi/SysColors.h"
 #include "platform/menus/MenuLook.h"
 #include "platform/menus/MenuTypes.h"
-#include "platform/menus/ShownPopup.h"
 #include "platform/menus/PopupPainter.h"
+#include "platform/menus/ShownPopup.h"
 #include "platform/window/DefWindowProc.h"
 #include "platform/window/MessageQueue.h"
 #include "platform/window/Messages.h"
@@ -59,7 +59,8 @@ LRESULT OnPrint(HWND hwnd, WPARAM wp, LPARAM flags) {
 }
 
 LRESULT OnPrintClient(HWND hwnd, WPARAM wp) {
-  if (const ShownPopup* popup = FindShownPopup(hwnd)) PaintPopupItems(reinterpret_cast<HDC>(wp), *popup, ClientArea(hwnd));
+  if (const ShownPopup* popup = FindShownPopup(hwnd))
+    PaintPopupItems(reinterpret_cast<HDC>(wp), *popup, ClientArea(hwnd));
   return 0;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/menus/SystemMenu.h"
 
+#include <memory>
+
 #include "platform/menus/MenuTable.h"
 #include "platform/menus/Menus.h"
 #include "platform/window/Messages.h"
@@ -7,8 +9,6 @@
 #include "platform/window/Window.h"
 #include "platform/window/WindowOwned.h"
 #include "platform/window/WindowState.h"
-
-#include <memory>
 
 namespace win {
 namespace menus {
@@ -20,9 +20,8 @@ struct StandardItem {
 };
 
 constexpr StandardItem kStandardItems[] = {
-    {SC_RESTORE, u"&Restore"}, {SC_MOVE, u"&Move"},         {SC_SIZE, u"&Size"},
-    {SC_MINIMIZE, u"Mi&nimize"}, {SC_MAXIMIZE, u"Ma&ximize"}, {0, nullptr},
-    {SC_CLOSE, u"&Close\tAlt+F4"},
+    {SC_RESTORE, u"&Restore"},   {SC_MOVE, u"&Move"}, {SC_SIZE, u"&Size"},           {SC_MINIMIZE, u"Mi&nimize"},
+    {SC_MAXIMIZE, u"Ma&ximize"}, {0, nullptr},        {SC_CLOSE, u"&Close\tAlt+F4"},
 };
 
 // The window's own copy; the default procedure throws it away at WM_NCDESTROY (a destructor may
@@ -35,8 +34,10 @@ HMENU Build(HWND hwnd) {
   const HMENU menu = CreatePopupMenu();
   FindMenu(menu)->systemOwner = hwnd;
   for (const StandardItem& item : kStandardItems) {
-    if (item.text) AppendMenuW(menu, MF_STRING, item.command, item.text);
-    else AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    if (item.text)
+      AppendMenuW(menu, MF_STRING, item.command, item.text);
+    else
+      AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
   }
   return menu;
 }

@@ -1,10 +1,10 @@
 #pragma once
 // Owns one pixman region: set up when made, freed when it goes, deep-copied on copy, handed over on move.
 // pixman reports a failed allocation by its return value; here it becomes std::bad_alloc.
-#include <pixman.h>
-
 #include <new>
 #include <utility>
+
+#include <pixman.h>
 
 namespace win {
 

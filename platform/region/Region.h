@@ -3,10 +3,10 @@
 // shares its top and bottom, rectangles within a band are sorted by x and never touch, and vertically
 // adjacent bands with the same x spans are merged. Two equal sets therefore have equal lists.
 // pixman keeps its regions in exactly this form, so it does the work.
+#include <vector>
+
 #include "platform/Types.h"
 #include "platform/region/PixmanRegion.h"
-
-#include <vector>
 
 namespace win {
 

@@ -1,9 +1,9 @@
 #include "platform/region/RegionApi.h"
 
+#include <memory>
+
 #include "platform/HandleTable.h"
 #include "platform/region/Region.h"
-
-#include <memory>
 
 namespace win {
 namespace {

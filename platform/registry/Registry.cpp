@@ -1,16 +1,16 @@
 #include "platform/registry/Registry.h"
 
-#include "platform/HandleTable.h"
-#include "platform/registry/RegistryStore.h"
-#include "platform/system/CodePage.h"
-#include "platform/system/UserFolders.h"
-
 #include <cstring>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/HandleTable.h"
+#include "platform/registry/RegistryStore.h"
+#include "platform/system/CodePage.h"
+#include "platform/system/UserFolders.h"
 
 namespace win {
 namespace {
@@ -114,9 +114,13 @@ std::vector<BYTE> StoredDataToAnsi(DWORD type, std::vector<BYTE> stored) {
 template <typename Char>
 std::basic_string<Char> NameFor(const std::string& utf8);
 template <>
-std::string NameFor<char>(const std::string& utf8) { return Utf8ToAnsi(utf8); }
+std::string NameFor<char>(const std::string& utf8) {
+  return Utf8ToAnsi(utf8);
+}
 template <>
-std::u16string NameFor<char16_t>(const std::string& utf8) { return Utf8ToWide(utf8); }
+std::u16string NameFor<char16_t>(const std::string& utf8) {
+  return Utf8ToWide(utf8);
+}
 
 template <typename Char>
 std::vector<BYTE> DataFor(DWORD type, std::vector<BYTE> stored) {
@@ -329,8 +333,8 @@ LSTATUS RegDeleteKeyA(HKEY key, LPCSTR subKey) { return DeleteKey(key, Name(subK
 
 LSTATUS RegDeleteKeyW(HKEY key, LPCWSTR subKey) { return DeleteKey(key, Name(subKey)); }
 
-LSTATUS RegEnumKeyExA(HKEY key, DWORD index, LPSTR name, DWORD* nameLength, DWORD*, LPSTR keyClass,
-                      DWORD* classLength, FILETIME* lastWriteTime) {
+LSTATUS RegEnumKeyExA(HKEY key, DWORD index, LPSTR name, DWORD* nameLength, DWORD*, LPSTR keyClass, DWORD* classLength,
+                      FILETIME* lastWriteTime) {
   return EnumKey<char>(key, index, name, nameLength, keyClass, classLength, lastWriteTime);
 }
 
@@ -356,9 +360,9 @@ LSTATUS RegQueryInfoKeyA(HKEY key, LPSTR keyClass, DWORD* classLength, DWORD*, D
                          maxValueNameLength, maxValueLength, securityDescriptorSize, lastWriteTime);
 }
 
-LSTATUS RegQueryInfoKeyW(HKEY key, LPWSTR keyClass, DWORD* classLength, DWORD*, DWORD* subKeys,
-                         DWORD* maxSubKeyLength, DWORD* maxClassLength, DWORD* values, DWORD* maxValueNameLength,
-                         DWORD* maxValueLength, DWORD* securityDescriptorSize, FILETIME* lastWriteTime) {
+LSTATUS RegQueryInfoKeyW(HKEY key, LPWSTR keyClass, DWORD* classLength, DWORD*, DWORD* subKeys, DWORD* maxSubKeyLength,
+                         DWORD* maxClassLength, DWORD* values, DWORD* maxValueNameLength, DWORD* maxValueLength,
+                         DWORD* securityDescriptorSize, FILETIME* lastWriteTime) {
   return QueryInfo<char16_t>(key, keyClass, classLength, subKeys, maxSubKeyLength, maxClassLength, values,
                              maxValueNameLength, maxValueLength, securityDescriptorSize, lastWriteTime);
 }

@@ -1,17 +1,17 @@
 #include "platform/registry/RegistryStore.h"
 
-#include "platform/system/CaseFold.h"
-#include "platform/system/CodePage.h"
-#include "platform/system/FileTime.h"
-#include "platform/system/LastError.h"
-#include "platform/system/UserFolders.h"
+#include <algorithm>
+#include <cstring>
 
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cstring>
+#include "platform/system/CaseFold.h"
+#include "platform/system/CodePage.h"
+#include "platform/system/FileTime.h"
+#include "platform/system/LastError.h"
+#include "platform/system/UserFolders.h"
 
 namespace win {
 
@@ -79,8 +79,8 @@ class RegistryStore::Statement {
     return *this;
   }
   Statement& Bind(int index, const std::string& text) {
-    m_ok = m_ok && sqlite3_bind_text(m_stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) ==
-                       SQLITE_OK;
+    m_ok = m_ok &&
+           sqlite3_bind_text(m_stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) == SQLITE_OK;
     return *this;
   }
   Statement& BindBlob(int index, const BYTE* data, std::size_t size) {
@@ -151,8 +151,8 @@ std::unique_ptr<RegistryStore> RegistryStore::Open(const std::string& path, DWOR
   const auto slash = path.rfind('/');
   if (slash != std::string::npos && slash > 0 && !MakeFolders(path.substr(0, slash))) return nullptr;
   sqlite3* db = nullptr;
-  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                      nullptr) != SQLITE_OK) {
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr) !=
+      SQLITE_OK) {
     sqlite3_close(db);
     return nullptr;
   }

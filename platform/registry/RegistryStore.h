@@ -3,12 +3,12 @@
 // are UTF-8 and compared through their upper-case fold; each call is one short transaction, so
 // processes interleave safely and a killed process leaves only whole calls behind. Every call
 // answers a registry error code (ERROR_SUCCESS, ERROR_FILE_NOT_FOUND, ...).
-#include "platform/Types.h"
-
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/Types.h"
 
 struct sqlite3;
 
@@ -34,8 +34,8 @@ class RegistryStore {
     DWORD subKeys = 0;
     DWORD maxSubKeyName = 0;  // UTF-16 units
     DWORD values = 0;
-    DWORD maxValueName = 0;   // UTF-16 units
-    DWORD maxValueData = 0;   // bytes
+    DWORD maxValueName = 0;  // UTF-16 units
+    DWORD maxValueData = 0;  // bytes
     std::int64_t writtenTicks = 0;
   };
 

@@ -1,10 +1,10 @@
 #include "platform/shell/FileInfo.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstring>
 #include <string>
+
+#include <sys/stat.h>
 
 #include "platform/gdi/Icons.h"
 #include "platform/gdi/SampledIcon.h"
@@ -79,7 +79,7 @@ DWORD_PTR SHGetFileInfoA(LPCSTR path, DWORD /*fileAttributes*/, SHFILEINFOA* inf
     return 0;
   }
   const auto host = HostPathFromAnsi(path);
-  struct stat st{};
+  struct stat st {};
   if (!host || ::stat(host->c_str(), &st) != 0) {
     SetLastError(ERROR_FILE_NOT_FOUND);
     return 0;

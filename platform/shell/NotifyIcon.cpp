@@ -1,5 +1,10 @@
 #include "platform/shell/NotifyIcon.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
 #include "platform/display/DisplayBackend.h"
 #include "platform/display/TrayHost.h"
 #include "platform/system/CodePage.h"
@@ -8,11 +13,6 @@
 #include "platform/window/MousePipeline.h"
 #include "platform/window/Styles.h"
 #include "platform/window/Window.h"
-
-#include <algorithm>
-#include <cstddef>
-#include <string_view>
-#include <vector>
 
 namespace win {
 namespace {
@@ -26,15 +26,19 @@ std::vector<TrayIcon>& Icons() {
 
 TrayIcon* FindIcon(HWND hwnd, UINT id) {
   auto& icons = Icons();
-  const auto found = std::find_if(icons.begin(), icons.end(), [&](const TrayIcon& i) { return i.hwnd == hwnd && i.id == id; });
+  const auto found =
+      std::find_if(icons.begin(), icons.end(), [&](const TrayIcon& i) { return i.hwnd == hwnd && i.id == id; });
   return found == icons.end() ? nullptr : &*found;
 }
 
 template <typename Char>
 std::u16string TipOf(const NotifyIconData<Char>& data) {
-  const std::basic_string_view<Char> tip(data.szTip, std::find(data.szTip, data.szTip + kTipLength, Char{0}) - data.szTip);
-  if constexpr (sizeof(Char) == 1) return AnsiToWide(tip);
-  else return std::u16string(tip);
+  const std::basic_string_view<Char> tip(data.szTip,
+                                         std::find(data.szTip, data.szTip + kTipLength, Char{0}) - data.szTip);
+  if constexpr (sizeof(Char) == 1)
+    return AnsiToWide(tip);
+  else
+    return std::u16string(tip);
 }
 
 template <typename Char>
@@ -111,8 +115,7 @@ BOOL Notify(DWORD message, NotifyIconData<Char>* data) {
       known->version = data->uVersion;
       host.Modify(*known);
       return TRUE;
-    default:
-      return FALSE;
+    default: return FALSE;
   }
 }
 

@@ -1,11 +1,11 @@
 #include "platform/shell/ShellExecute.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cerrno>
 #include <string>
 #include <thread>
+
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include "platform/system/CodePage.h"
 

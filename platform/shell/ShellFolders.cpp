@@ -1,13 +1,13 @@
 #include "platform/shell/ShellFolders.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "platform/system/CodePage.h"
 #include "platform/system/Paths.h"
@@ -156,7 +156,7 @@ HRESULT SHGetSpecialFolderLocation(HWND, int folder, LPITEMIDLIST* list) {
   if (folder == CSIDL_DESKTOP) {
     *list = NewList({});
   } else {
-    struct stat st{};
+    struct stat st {};
     if (::stat(host.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return E_FAIL;
     const std::u16string path = ProgramPathFromHost(host);
     if (path.empty() || path.size() >= MAX_PATH) return E_FAIL;

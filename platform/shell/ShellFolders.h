@@ -15,7 +15,7 @@ namespace win {
 
 #pragma pack(push, 1)
 struct SHITEMID {
-  USHORT cb;       // the item's size with this field
+  USHORT cb;  // the item's size with this field
   BYTE abID[1];
 };
 struct ITEMIDLIST {

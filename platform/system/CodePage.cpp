@@ -1,22 +1,21 @@
 #include "platform/system/CodePage.h"
 
-#include "platform/system/LastError.h"
-
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <optional>
+
+#include "platform/system/LastError.h"
 
 namespace win {
 namespace {
 
 // 0x80-0x9F of code page 1252; the five bytes it leaves undefined map to the C1 control of the
 // same value, in both directions, so that every byte survives a round trip.
-constexpr std::array<char16_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr std::array<char16_t, 32> kHighControls = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                                    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 constexpr char16_t kReplacement = 0xFFFD;
 
@@ -68,13 +67,17 @@ std::optional<char32_t> NextUtf8(std::string_view utf8, std::size_t& i) {
   char32_t cp = 0;
   unsigned char low = 0x80;  // the valid range of the second byte narrows for some leads
   unsigned char high = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) { extra = 1; cp = lead & 0x1F; }
-  else if (lead >= 0xE0 && lead <= 0xEF) {
-    extra = 2; cp = lead & 0x0F;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    extra = 1;
+    cp = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    extra = 2;
+    cp = lead & 0x0F;
     if (lead == 0xE0) low = 0xA0;
     if (lead == 0xED) high = 0x9F;
   } else if (lead >= 0xF0 && lead <= 0xF4) {
-    extra = 3; cp = lead & 0x07;
+    extra = 3;
+    cp = lead & 0x07;
     if (lead == 0xF0) low = 0x90;
     if (lead == 0xF4) high = 0x8F;
   } else {
@@ -246,13 +249,12 @@ std::string Utf8ToAnsi(std::string_view utf8, bool* usedDefault) { return WideTo
 
 int MultiByteToWideChar(UINT codePage, DWORD flags, LPCSTR multiByte, int multiByteLength, LPWSTR wide,
                         int wideLength) {
-  if (!multiByte || multiByteLength == 0 || multiByteLength < -1 || wideLength < 0 ||
-      (wideLength > 0 && !wide)) {
+  if (!multiByte || multiByteLength == 0 || multiByteLength < -1 || wideLength < 0 || (wideLength > 0 && !wide)) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
   }
-  const std::string_view source(multiByte, multiByteLength == -1 ? std::strlen(multiByte) + 1
-                                                                 : static_cast<std::size_t>(multiByteLength));
+  const std::string_view source(
+      multiByte, multiByteLength == -1 ? std::strlen(multiByte) + 1 : static_cast<std::size_t>(multiByteLength));
   std::u16string result;
   if (IsAnsi(codePage)) {
     // Code page 1252 has no glyph forms of its control characters and no composite forms.
@@ -279,14 +281,14 @@ int MultiByteToWideChar(UINT codePage, DWORD flags, LPCSTR multiByte, int multiB
   return CopyOut(result, wide, wideLength);
 }
 
-int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR wide, int wideLength, LPSTR multiByte,
-                        int multiByteLength, LPCSTR defaultChar, BOOL* usedDefaultChar) {
+int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR wide, int wideLength, LPSTR multiByte, int multiByteLength,
+                        LPCSTR defaultChar, BOOL* usedDefaultChar) {
   if (!wide || wideLength == 0 || wideLength < -1 || multiByteLength < 0 || (multiByteLength > 0 && !multiByte)) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
   }
-  const std::u16string_view source(wide, wideLength == -1 ? std::char_traits<char16_t>::length(wide) + 1
-                                                          : static_cast<std::size_t>(wideLength));
+  const std::u16string_view source(
+      wide, wideLength == -1 ? std::char_traits<char16_t>::length(wide) + 1 : static_cast<std::size_t>(wideLength));
   std::string result;
   if (IsAnsi(codePage)) {
     if (flags & ~(WC_DEFAULTCHAR | WC_COMPOSITECHECK | WC_NO_BEST_FIT_CHARS)) {

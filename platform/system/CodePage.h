@@ -1,10 +1,10 @@
 #pragma once
 // The ANSI code page (1252) and UTF-8 conversions. The platform's 8-bit strings are in code page
 // 1252; characters it lacks become "?" (no best-fit guesses, so a lost character is visible).
-#include "platform/Types.h"
-
 #include <string>
 #include <string_view>
+
+#include "platform/Types.h"
 
 namespace win {
 
@@ -31,10 +31,9 @@ UINT GetACP();
 
 // CP_ACP, CP_THREAD_ACP and 1252 are the ANSI code page; CP_UTF8 is UTF-8. A length of -1 means
 // "up to and including the terminating NUL"; a zero output size asks for the size needed.
-int MultiByteToWideChar(UINT codePage, DWORD flags, LPCSTR multiByte, int multiByteLength,
-                        LPWSTR wide, int wideLength);
-int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR wide, int wideLength, LPSTR multiByte,
-                        int multiByteLength, LPCSTR defaultChar, BOOL* usedDefaultChar);
+int MultiByteToWideChar(UINT codePage, DWORD flags, LPCSTR multiByte, int multiByteLength, LPWSTR wide, int wideLength);
+int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR wide, int wideLength, LPSTR multiByte, int multiByteLength,
+                        LPCSTR defaultChar, BOOL* usedDefaultChar);
 
 // Every locale uses the ANSI code page; only LOCALE_IDEFAULTANSICODEPAGE is answered.
 int GetLocaleInfoA(LCID locale, LCTYPE type, LPSTR data, int dataLength);

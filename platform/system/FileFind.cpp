@@ -1,11 +1,5 @@
 #include "platform/system/FileFind.h"
 
-#include "platform/HandleTable.h"
-#include "platform/system/CaseFold.h"
-#include "platform/system/CodePage.h"
-#include "platform/system/LastError.h"
-#include "platform/system/Paths.h"
-
 #include <algorithm>
 #include <cstring>
 #include <mutex>
@@ -14,6 +8,12 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+
+#include "platform/HandleTable.h"
+#include "platform/system/CaseFold.h"
+#include "platform/system/CodePage.h"
+#include "platform/system/LastError.h"
+#include "platform/system/Paths.h"
 
 namespace win {
 namespace {

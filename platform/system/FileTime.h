@@ -1,9 +1,9 @@
 #pragma once
 // FILETIME: 100-nanosecond ticks since 1601-01-01 UTC, split into two DWORDs.
-#include "platform/Types.h"
-
 #include <cstdint>
 #include <ctime>
+
+#include "platform/Types.h"
 
 namespace win {
 

@@ -1,9 +1,9 @@
 #include "platform/system/KernelObjects.h"
 
+#include <mutex>
+
 #include "platform/HandleTable.h"
 #include "platform/system/LastError.h"
-
-#include <mutex>
 
 namespace win {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 // Kernel objects (named semaphores, ...) behind HANDLEs closed with CloseHandle. A kind of object
 // derives from KernelObject; its destructor gives back what the object holds.
-#include "platform/Types.h"
-
 #include <memory>
+
+#include "platform/Types.h"
 
 namespace win {
 

@@ -2,6 +2,8 @@
 
 namespace win {
 
-HKL GetKeyboardLayout(DWORD /*threadId*/) { return reinterpret_cast<HKL>(static_cast<UINT_PTR>(kDefaultKeyboardLayout)); }
+HKL GetKeyboardLayout(DWORD /*threadId*/) {
+  return reinterpret_cast<HKL>(static_cast<UINT_PTR>(kDefaultKeyboardLayout));
+}
 
 }  // namespace win

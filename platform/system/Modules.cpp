@@ -1,13 +1,13 @@
 #include "platform/system/Modules.h"
 
+#include <map>
+#include <mutex>
+#include <string>
+
 #include "platform/HandleTable.h"
 #include "platform/system/CaseFold.h"
 #include "platform/system/CodePage.h"
 #include "platform/system/LastError.h"
-
-#include <map>
-#include <mutex>
-#include <string>
 
 namespace win {
 namespace {
@@ -35,8 +35,10 @@ std::u16string LibraryKey(std::u16string_view name) {
   const auto slash = name.find_last_of(u"\\/");
   if (slash != std::u16string_view::npos) name.remove_prefix(slash + 1);
   std::u16string key = FoldCase(name);
-  if (!key.empty() && key.back() == u'.') key.pop_back();
-  else if (key.find(u'.') == std::u16string::npos) key += u".DLL";
+  if (!key.empty() && key.back() == u'.')
+    key.pop_back();
+  else if (key.find(u'.') == std::u16string::npos)
+    key += u".DLL";
   return key;
 }
 

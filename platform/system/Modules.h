@@ -3,9 +3,9 @@
 // A layer registers each library it provides (name compared without regard to case, ".DLL"
 // implied when no extension is given) with its entry points; loading counts references, and a
 // library freed as often as it was loaded is gone until loaded again, under a new handle.
-#include "platform/Types.h"
-
 #include <string_view>
+
+#include "platform/Types.h"
 
 namespace win {
 

@@ -1,9 +1,9 @@
 #pragma once
 // a * b / c without intermediate overflow, rounded half away from zero, the way pixel and point
 // sizes and scroll positions are scaled. -1 for a zero divisor.
-#include "platform/Types.h"
-
 #include <cstdint>
+
+#include "platform/Types.h"
 
 namespace win {
 

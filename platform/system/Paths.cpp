@@ -1,11 +1,5 @@
 #include "platform/system/Paths.h"
 
-#include "platform/system/CaseFold.h"
-#include "platform/system/CodePage.h"
-#include "platform/system/LastError.h"
-#include "platform/system/Modules.h"
-#include "platform/system/UserFolders.h"
-
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
@@ -15,6 +9,12 @@
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/system/CaseFold.h"
+#include "platform/system/CodePage.h"
+#include "platform/system/LastError.h"
+#include "platform/system/Modules.h"
+#include "platform/system/UserFolders.h"
 
 namespace win {
 namespace {

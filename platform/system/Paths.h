@@ -6,11 +6,11 @@
 // is the host path of that name, and a relative path stays relative to the current folder.
 // Host paths outside every drive come back in that rooted form, so both directions round-trip.
 // Network paths ("\\server\share") do not exist here.
-#include "platform/Types.h"
-
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/Types.h"
 
 namespace win {
 

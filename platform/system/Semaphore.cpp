@@ -1,9 +1,5 @@
 #include "platform/system/Semaphore.h"
 
-#include "platform/system/CodePage.h"
-#include "platform/system/LastError.h"
-#include "platform/system/UserFolders.h"
-
 #include <cerrno>
 #include <cstdio>
 #include <map>
@@ -16,6 +12,10 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/system/CodePage.h"
+#include "platform/system/LastError.h"
+#include "platform/system/UserFolders.h"
 
 namespace win {
 namespace {

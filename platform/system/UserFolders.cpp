@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -50,7 +51,9 @@ bool Unquote(std::string_view value, std::string& out) {
 
 std::string HomeFolder() { return Home(); }
 
-std::string XdgBaseFolder(const char* name, const char* fallbackUnderHome) { return XdgFolder(name, fallbackUnderHome); }
+std::string XdgBaseFolder(const char* name, const char* fallbackUnderHome) {
+  return XdgFolder(name, fallbackUnderHome);
+}
 
 std::string UserDirFromConfig(std::string_view config, std::string_view kind, const std::string& home) {
   const std::string key = "XDG_" + std::string(kind) + "_DIR";

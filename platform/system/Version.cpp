@@ -1,8 +1,8 @@
 #include "platform/system/Version.h"
 
-#include "platform/system/LastError.h"
-
 #include <cstring>
+
+#include "platform/system/LastError.h"
 
 namespace win {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "platform/display/DisplayBackend.h"
 #include "platform/window/Hooks.h"
-#include "platform/window/MousePipeline.h"
 #include "platform/window/Messages.h"
+#include "platform/window/MousePipeline.h"
 #include "platform/window/Styles.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowPos.h"

@@ -22,9 +22,9 @@ HWND GetCapture();
 namespace wm {
 HWND Activate(HWND hwnd, bool byMouse);
 void ActivateNext(HWND leaving);
-void WindowHidden(HWND hwnd);       // after a window lost WS_VISIBLE
-void BeforeDestroy(HWND hwnd);      // moves focus and capture out of a subtree about to die
-void ForgetWindow(HWND hwnd);       // silently drops every reference to a dying window
+void WindowHidden(HWND hwnd);   // after a window lost WS_VISIBLE
+void BeforeDestroy(HWND hwnd);  // moves focus and capture out of a subtree about to die
+void ForgetWindow(HWND hwnd);   // silently drops every reference to a dying window
 }  // namespace wm
 
 }  // namespace win

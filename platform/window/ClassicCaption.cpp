@@ -1,5 +1,7 @@
 #include "platform/window/ClassicCaption.h"
 
+#include <algorithm>
+
 #include "platform/gdi/DcStateSaver.h"
 #include "platform/gdi/Icons.h"
 #include "platform/gdi/SysColors.h"
@@ -9,8 +11,6 @@
 #include "platform/window/NonClient.h"
 #include "platform/window/Styles.h"
 #include "platform/window/WindowState.h"
-
-#include <algorithm>
 
 namespace win::wm {
 namespace {
@@ -72,8 +72,10 @@ void PaintTitle(const Window& w, HDC dc, RECT r, bool active) {
 void PaintButton(const Window& w, HDC dc, RECT r, LRESULT hit, UINT glyph, LRESULT pressed) {
   if (IsEmpty(r)) return;
   UINT state = glyph;
-  if (!CaptionButtonEnabled(w, hit)) state |= DFCS_INACTIVE;
-  else if (pressed == hit) state |= DFCS_PUSHED;
+  if (!CaptionButtonEnabled(w, hit))
+    state |= DFCS_INACTIVE;
+  else if (pressed == hit)
+    state |= DFCS_PUSHED;
   DrawFrameControl(dc, &r, DFC_CAPTION, state);
 }
 

@@ -1,17 +1,17 @@
 #include "platform/window/ControlText.h"
 
+#include <algorithm>
+#include <string>
+
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ComboBoxMessages.h"
 #include "platform/controls/Edit.h"
-#include "platform/controls/ListBox.h"
 #include "platform/controls/EditMessages.h"
+#include "platform/controls/ListBox.h"
 #include "platform/controls/ListBoxMessages.h"
 #include "platform/window/AnsiText.h"
 #include "platform/window/WindowClass.h"
 #include "platform/window/WindowState.h"
-
-#include <algorithm>
-#include <string>
 
 namespace win::wm {
 namespace {
@@ -43,12 +43,22 @@ bool ComboHasStrings(DWORD style) {
 // window's class, which keeps the common path of every call short.
 bool MayCarryText(UINT msg) {
   switch (msg) {
-    case EM_REPLACESEL: case EM_GETLINE:
-    case LB_ADDSTRING: case LB_INSERTSTRING: case LB_FINDSTRING: case LB_FINDSTRINGEXACT: case LB_SELECTSTRING:
-    case LB_GETTEXT: case LB_GETTEXTLEN:
-    case CB_ADDSTRING: case CB_INSERTSTRING: case CB_FINDSTRING: case CB_FINDSTRINGEXACT: case CB_SELECTSTRING:
-    case CB_GETLBTEXT: case CB_GETLBTEXTLEN:
-      return true;
+    case EM_REPLACESEL:
+    case EM_GETLINE:
+    case LB_ADDSTRING:
+    case LB_INSERTSTRING:
+    case LB_FINDSTRING:
+    case LB_FINDSTRINGEXACT:
+    case LB_SELECTSTRING:
+    case LB_GETTEXT:
+    case LB_GETTEXTLEN:
+    case CB_ADDSTRING:
+    case CB_INSERTSTRING:
+    case CB_FINDSTRING:
+    case CB_FINDSTRINGEXACT:
+    case CB_SELECTSTRING:
+    case CB_GETLBTEXT:
+    case CB_GETLBTEXTLEN: return true;
   }
   return false;
 }
@@ -63,8 +73,11 @@ TextKind KindOf(const Window& w, WNDPROC proc, UINT msg) {
     case ControlKind::List:
       if (!ListHasStrings(w.style)) return TextKind::None;
       switch (msg) {
-        case LB_ADDSTRING: case LB_INSERTSTRING: case LB_FINDSTRING: case LB_FINDSTRINGEXACT: case LB_SELECTSTRING:
-          return TextKind::In;
+        case LB_ADDSTRING:
+        case LB_INSERTSTRING:
+        case LB_FINDSTRING:
+        case LB_FINDSTRINGEXACT:
+        case LB_SELECTSTRING: return TextKind::In;
         case LB_GETTEXT: return TextKind::Out;
         case LB_GETTEXTLEN: return TextKind::Length;
       }
@@ -72,8 +85,11 @@ TextKind KindOf(const Window& w, WNDPROC proc, UINT msg) {
     case ControlKind::Combo:
       if (!ComboHasStrings(w.style)) return TextKind::None;
       switch (msg) {
-        case CB_ADDSTRING: case CB_INSERTSTRING: case CB_FINDSTRING: case CB_FINDSTRINGEXACT: case CB_SELECTSTRING:
-          return TextKind::In;
+        case CB_ADDSTRING:
+        case CB_INSERTSTRING:
+        case CB_FINDSTRING:
+        case CB_FINDSTRINGEXACT:
+        case CB_SELECTSTRING: return TextKind::In;
         case CB_GETLBTEXT: return TextKind::Out;
         case CB_GETLBTEXTLEN: return TextKind::Length;
       }

@@ -2,9 +2,9 @@
 // Messages of the standard controls that carry text (items of lists and combo boxes, the edit's
 // replacement text and lines) cross between ANSI and Unicode procedures converted, as WM_SETTEXT
 // does. Lists of owner-drawn items without strings carry data instead and pass unchanged.
-#include "platform/window/WindowTypes.h"
-
 #include <optional>
+
+#include "platform/window/WindowTypes.h"
 
 namespace win::wm {
 

@@ -1,18 +1,18 @@
 #include "platform/window/Cursors.h"
 
-#include "platform/display/DisplayBackend.h"
-#include "platform/gdi/IconObject.h"
-
 #include <map>
 #include <memory>
+
+#include "platform/display/DisplayBackend.h"
+#include "platform/gdi/IconObject.h"
 
 namespace win {
 namespace {
 
-constexpr WORD kStandardIds[] = {IDC_ARROW_ID,    IDC_IBEAM_ID,    IDC_WAIT_ID,    IDC_CROSS_ID,
-                                 IDC_UPARROW_ID,  IDC_SIZE_ID,     IDC_ICON_ID,    IDC_SIZENWSE_ID,
-                                 IDC_SIZENESW_ID, IDC_SIZEWE_ID,   IDC_SIZENS_ID,  IDC_SIZEALL_ID,
-                                 IDC_NO_ID,       IDC_HAND_ID,     IDC_APPSTARTING_ID, IDC_HELP_ID};
+constexpr WORD kStandardIds[] = {IDC_ARROW_ID,    IDC_IBEAM_ID,  IDC_WAIT_ID,        IDC_CROSS_ID,
+                                 IDC_UPARROW_ID,  IDC_SIZE_ID,   IDC_ICON_ID,        IDC_SIZENWSE_ID,
+                                 IDC_SIZENESW_ID, IDC_SIZEWE_ID, IDC_SIZENS_ID,      IDC_SIZEALL_ID,
+                                 IDC_NO_ID,       IDC_HAND_ID,   IDC_APPSTARTING_ID, IDC_HELP_ID};
 
 // Standard cursor handle -> its id. The display draws these shapes itself, so the handles carry an
 // empty picture; they only have to be real, lasting cursor handles.

@@ -1,12 +1,12 @@
 #include "platform/window/DcGeometry.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "platform/display/DisplayBackend.h"
 #include "platform/display/Surface.h"
 #include "platform/window/Styles.h"
 #include "platform/window/WindowState.h"
-
-#include <algorithm>
-#include <cstring>
 
 namespace win {
 namespace {

@@ -1,9 +1,10 @@
 #include "platform/window/DefWindowProc.h"
 
+#include <memory>
+
 #include "platform/controls/ScrollTracker.h"
 #include "platform/controls/WindowScrollBars.h"
 #include "platform/display/DisplayBackend.h"
-
 #include "platform/gdi/Gdi.h"
 #include "platform/menus/MenuTracking.h"
 #include "platform/menus/SystemMenu.h"
@@ -23,8 +24,6 @@
 #include "platform/window/WindowOwned.h"
 #include "platform/window/WindowPos.h"
 #include "platform/window/WindowState.h"
-
-#include <memory>
 
 namespace win {
 namespace wm {
@@ -114,9 +113,12 @@ LRESULT OnWindowPosChanged(HWND hwnd, LPARAM lp) {
     Send(hwnd, WM_MOVE, 0, MAKELPARAM(static_cast<WORD>(w->client.left), static_cast<WORD>(w->client.top)));
   if (!(w = Find(hwnd))) return 0;
   if (!(pos->flags & SWP_NOCLIENTSIZE) || (pos->flags & SWP_STATECHANGED)) {
-    const WPARAM kind = (w->style & WS_MINIMIZE) ? SIZE_MINIMIZED : (w->style & WS_MAXIMIZE) ? SIZE_MAXIMIZED : SIZE_RESTORED;
-    Send(hwnd, WM_SIZE, kind, MAKELPARAM(static_cast<WORD>(w->client.right - w->client.left),
-                                         static_cast<WORD>(w->client.bottom - w->client.top)));
+    const WPARAM kind = (w->style & WS_MINIMIZE)   ? SIZE_MINIMIZED
+                        : (w->style & WS_MAXIMIZE) ? SIZE_MAXIMIZED
+                                                   : SIZE_RESTORED;
+    Send(hwnd, WM_SIZE, kind,
+         MAKELPARAM(static_cast<WORD>(w->client.right - w->client.left),
+                    static_cast<WORD>(w->client.bottom - w->client.top)));
   }
   return 0;
 }
@@ -217,7 +219,8 @@ LRESULT OnNcLButtonDblClk(HWND hwnd, WPARAM hit, LPARAM lp) {
     return Send(hwnd, WM_SYSCOMMAND, (w->style & (WS_MAXIMIZE | WS_MINIMIZE)) ? SC_RESTORE : SC_MAXIMIZE, lp);
   if (static_cast<LRESULT>(hit) == HTSYSMENU) return Send(hwnd, WM_SYSCOMMAND, SC_CLOSE, lp);
   // A double click on a scroll bar is a second press.
-  if (static_cast<LRESULT>(hit) == HTHSCROLL || static_cast<LRESULT>(hit) == HTVSCROLL) return OnNcLButtonDown(hwnd, hit, lp);
+  if (static_cast<LRESULT>(hit) == HTHSCROLL || static_cast<LRESULT>(hit) == HTVSCROLL)
+    return OnNcLButtonDown(hwnd, hit, lp);
   return 0;
 }
 
@@ -261,8 +264,10 @@ LRESULT OnEraseBackground(const Window& w, WPARAM wp) {
 }
 
 LRESULT OnSetRedraw(Window& w, WPARAM wp) {
-  if (wp) w.style |= WS_VISIBLE;
-  else w.style &= ~WS_VISIBLE;
+  if (wp)
+    w.style |= WS_VISIBLE;
+  else
+    w.style &= ~WS_VISIBLE;
   return 0;
 }
 
@@ -318,7 +323,8 @@ LRESULT Default(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_GETTEXT: return OnGetText(*w, wp, lp);
     case WM_GETTEXTLENGTH: return static_cast<LRESULT>(w->text.size());
     case WM_SETICON: return OnSetIcon(*w, wp, lp);
-    case WM_GETICON: return reinterpret_cast<LRESULT>(wp == ICON_BIG ? w->iconBig : w->iconSmall ? w->iconSmall : w->iconBig);
+    case WM_GETICON:
+      return reinterpret_cast<LRESULT>(wp == ICON_BIG ? w->iconBig : w->iconSmall ? w->iconSmall : w->iconBig);
     case WM_CLOSE: DestroyWindow(hwnd); return 0;
     case WM_SYSCOMMAND: return OnSysCommand(hwnd, wp, lp);
     case WM_SYSCHAR:
@@ -344,7 +350,8 @@ LRESULT Default(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_RBUTTONUP: {
       POINT p = PointOf(lp);
       ClientToScreen(hwnd, &p);
-      Send(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), MAKELPARAM(static_cast<WORD>(p.x), static_cast<WORD>(p.y)));
+      Send(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd),
+           MAKELPARAM(static_cast<WORD>(p.x), static_cast<WORD>(p.y)));
       return 0;
     }
     case WM_CONTEXTMENU: return AskParent(*w, msg, wp, lp);

@@ -1,9 +1,9 @@
 #include "platform/window/Hooks.h"
 
-#include "platform/HandleTable.h"
-
 #include <algorithm>
 #include <vector>
+
+#include "platform/HandleTable.h"
 
 namespace win {
 namespace wm {

@@ -1,5 +1,9 @@
 #include "platform/window/MessageQueue.h"
 
+#include <deque>
+#include <stdexcept>
+#include <vector>
+
 #include "platform/clock/Clock.h"
 #include "platform/display/DisplayBackend.h"
 #include "platform/window/AnsiText.h"
@@ -12,10 +16,6 @@
 #include "platform/window/Window.h"
 #include "platform/window/WindowClass.h"
 #include "platform/window/WindowState.h"
-
-#include <deque>
-#include <stdexcept>
-#include <vector>
 
 namespace win {
 namespace wm {
@@ -109,7 +109,8 @@ bool Peek(MSG* out, HWND hwnd, UINT first, UINT last, UINT flags) {
   }
   if (!found) return false;
   s.last = *out;
-  if (HasHooks(WH_GETMESSAGE)) CallHooks(WH_GETMESSAGE, HC_ACTION, remove ? PM_REMOVE : PM_NOREMOVE, reinterpret_cast<LPARAM>(out));
+  if (HasHooks(WH_GETMESSAGE))
+    CallHooks(WH_GETMESSAGE, HC_ACTION, remove ? PM_REMOVE : PM_NOREMOVE, reinterpret_cast<LPARAM>(out));
   return true;
 }
 
@@ -168,7 +169,11 @@ UINT Register(const std::u16string& name) {
   std::uint32_t hash = 2166136261u;
   for (char16_t c : name) hash = (hash ^ static_cast<std::uint32_t>(c >= u'a' && c <= u'z' ? c - 32 : c)) * 16777619u;
   UINT id = 0xC000 + hash % 0x4000;
-  auto taken = [&](UINT v) { for (const auto& e : list) if (e.second == v) return true; return false; };
+  auto taken = [&](UINT v) {
+    for (const auto& e : list)
+      if (e.second == v) return true;
+    return false;
+  };
   while (taken(id)) id = id == 0xFFFF ? 0xC000 : id + 1;
   list.emplace_back(name, id);
   return id;
@@ -207,8 +212,10 @@ void DropTimerTick(HWND hwnd, UINT_PTR id) {
 }
 
 void PostInput(const MSG& msg, bool first) {
-  if (first) State().input.push_front(msg);
-  else State().input.push_back(msg);
+  if (first)
+    State().input.push_front(msg);
+  else
+    State().input.push_back(msg);
 }
 
 }  // namespace wm
@@ -247,7 +254,8 @@ BOOL TranslateMessage(const MSG* msg) {
   if (!msg || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN)) return FALSE;
   const char16_t ch = wm::CharacterOfKey(*msg);
   if (!ch) return FALSE;
-  wm::PostInput(MSG{msg->hwnd, msg->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR, ch, msg->lParam, msg->time, msg->pt}, true);
+  wm::PostInput(MSG{msg->hwnd, msg->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR, ch, msg->lParam, msg->time, msg->pt},
+                true);
   return TRUE;
 }
 

@@ -1,5 +1,8 @@
 #include "platform/window/MousePipeline.h"
 
+#include <cstdlib>
+#include <deque>
+
 #include "platform/clock/Clock.h"
 #include "platform/window/Activation.h"
 #include "platform/window/MessageQueue.h"
@@ -9,9 +12,6 @@
 #include "platform/window/Window.h"
 #include "platform/window/WindowPos.h"
 #include "platform/window/WindowState.h"
-
-#include <cstdlib>
-#include <deque>
 
 namespace win {
 namespace wm {
@@ -56,7 +56,9 @@ WPARAM KeyState() {
 
 // The client message for a button event; the non-client one is WM_NC* = client - 0x160.
 UINT ButtonMessage(InputEvent::Kind kind, InputEvent::Button b, bool doubleClick) {
-  const UINT base = b == InputEvent::Button::Left ? WM_LBUTTONDOWN : b == InputEvent::Button::Right ? WM_RBUTTONDOWN : WM_MBUTTONDOWN;
+  const UINT base = b == InputEvent::Button::Left    ? WM_LBUTTONDOWN
+                    : b == InputEvent::Button::Right ? WM_RBUTTONDOWN
+                                                     : WM_MBUTTONDOWN;
   if (kind == InputEvent::Kind::ButtonUp) return base + 1;
   return doubleClick ? base + 2 : base;
 }
@@ -98,7 +100,8 @@ bool IsDoubleClick(HWND hwnd, InputEvent::Button b, bool client, POINT p) {
 bool ActivateOnPress(HWND target, LRESULT hit, UINT msg) {
   const HWND top = TopLevelOf(target);
   if (!top || top == GetActiveWindow()) return true;
-  const LRESULT answer = Send(target, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top), MAKELPARAM(static_cast<WORD>(hit), static_cast<WORD>(msg)));
+  const LRESULT answer = Send(target, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top),
+                              MAKELPARAM(static_cast<WORD>(hit), static_cast<WORD>(msg)));
   if (answer != MA_NOACTIVATE && answer != MA_NOACTIVATEANDEAT) Activate(top, true);
   return answer != MA_ACTIVATEANDEAT && answer != MA_NOACTIVATEANDEAT;
 }
@@ -112,7 +115,9 @@ void MouseEvent(const InputEvent& e) {
 
   if (e.kind == InputEvent::Kind::Wheel) {
     const HWND focus = GetFocus() ? GetFocus() : GetActiveWindow();
-    if (focus) Post(focus, WM_MOUSEWHEEL, MAKEWPARAM(static_cast<WORD>(KeyState()), static_cast<WORD>(e.wheelDelta)), Packed(e.point));
+    if (focus)
+      Post(focus, WM_MOUSEWHEEL, MAKEWPARAM(static_cast<WORD>(KeyState()), static_cast<WORD>(e.wheelDelta)),
+           Packed(e.point));
     return;
   }
   HWND target = GetCapture();
@@ -139,7 +144,8 @@ void MouseEvent(const InputEvent& e) {
     const bool dbl = e.kind == InputEvent::Kind::ButtonDown && IsDoubleClick(target, e.button, client, e.point);
     msg = ButtonMessage(e.kind, e.button, dbl);
   }
-  Send(target, WM_SETCURSOR, reinterpret_cast<WPARAM>(target), MAKELPARAM(static_cast<WORD>(hit), static_cast<WORD>(msg)));
+  Send(target, WM_SETCURSOR, reinterpret_cast<WPARAM>(target),
+       MAKELPARAM(static_cast<WORD>(hit), static_cast<WORD>(msg)));
   if (e.kind == InputEvent::Kind::ButtonDown && !ActivateOnPress(target, hit, msg)) return;
   if (!IsWindow(target)) return;
   if (client) {
@@ -165,7 +171,8 @@ void KeyEvent(const InputEvent& e) {
     s.keyChars.emplace_back(vk, e.character);
     if (s.keyChars.size() > 64) s.keyChars.pop_front();
   }
-  const LPARAM lp = static_cast<LPARAM>(1 | (down ? (wasDown ? 0x40000000 : 0) : 0xC0000000) | (s.keys[VK_MENU] ? 0x20000000 : 0));
+  const LPARAM lp =
+      static_cast<LPARAM>(1 | (down ? (wasDown ? 0x40000000 : 0) : 0xC0000000) | (s.keys[VK_MENU] ? 0x20000000 : 0));
   const UINT msg = down ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
   Post(target, msg, vk, lp);
 }
@@ -177,14 +184,11 @@ POINT CursorPosition() { return State().cursor; }
 void TranslateInput(const InputEvent& event) {
   switch (event.kind) {
     case InputEvent::Kind::KeyDown:
-    case InputEvent::Kind::KeyUp:
-      KeyEvent(event);
-      return;
+    case InputEvent::Kind::KeyUp: KeyEvent(event); return;
     case InputEvent::Kind::Char:
       if (const HWND target = GetFocus() ? GetFocus() : GetActiveWindow()) Post(target, WM_CHAR, event.character, 1);
       return;
-    default:
-      MouseEvent(event);
+    default: MouseEvent(event);
   }
 }
 
@@ -246,9 +250,7 @@ BOOL SetCursorPos(int x, int y) {
   return TRUE;
 }
 
-SHORT GetKeyState(int virtualKey) {
-  return wm::State().keys[virtualKey & 0xFF] ? static_cast<SHORT>(0x8000) : 0;
-}
+SHORT GetKeyState(int virtualKey) { return wm::State().keys[virtualKey & 0xFF] ? static_cast<SHORT>(0x8000) : 0; }
 
 SHORT GetAsyncKeyState(int virtualKey) { return GetKeyState(virtualKey); }
 

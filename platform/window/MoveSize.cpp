@@ -1,5 +1,7 @@
 #include "platform/window/MoveSize.h"
 
+#include <algorithm>
+
 #include "platform/display/DisplayBackend.h"
 #include "platform/window/Activation.h"
 #include "platform/window/DefWindowProc.h"
@@ -10,8 +12,6 @@
 #include "platform/window/Window.h"
 #include "platform/window/WindowPos.h"
 #include "platform/window/WindowState.h"
-
-#include <algorithm>
 
 namespace win::wm {
 namespace {
@@ -58,7 +58,9 @@ void RunMoveSizeLoop(HWND hwnd, WPARAM command) {
   while (IsWindow(hwnd) && GetCapture() == hwnd && NextMessage(msg)) {
     if (msg.message == WM_LBUTTONUP || msg.message == WM_NCLBUTTONUP) break;
     if (msg.message == WM_KEYDOWN && (msg.wParam == VK_RETURN || msg.wParam == VK_ESCAPE)) {
-      if (msg.wParam == VK_ESCAPE) MoveWindow(hwnd, original.left, original.top, original.right - original.left, original.bottom - original.top, TRUE);
+      if (msg.wParam == VK_ESCAPE)
+        MoveWindow(hwnd, original.left, original.top, original.right - original.left, original.bottom - original.top,
+                   TRUE);
       break;
     }
     if (msg.message != WM_MOUSEMOVE && msg.message != WM_NCMOUSEMOVE) {

@@ -17,8 +17,10 @@ std::shared_ptr<void> OwnedObjects::Find(OwnedKind kind) const {
 // A replaced or detached object dies only once the list is consistent again.
 void OwnedObjects::Attach(OwnedKind kind, std::shared_ptr<void> object) {
   const std::size_t i = IndexOf(kind);
-  if (i == m_objects.size()) m_objects.emplace_back(kind, std::move(object));
-  else std::swap(m_objects[i].second, object);
+  if (i == m_objects.size())
+    m_objects.emplace_back(kind, std::move(object));
+  else
+    std::swap(m_objects[i].second, object);
 }
 
 void OwnedObjects::Detach(OwnedKind kind) {

@@ -1,13 +1,13 @@
 #include "platform/window/Painting.h"
 
+#include <optional>
+
 #include "platform/display/DisplayBackend.h"
 #include "platform/region/Region.h"
 #include "platform/region/RegionApi.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Styles.h"
 #include "platform/window/WindowState.h"
-
-#include <optional>
 
 namespace win {
 namespace wm {
@@ -235,9 +235,7 @@ BOOL ValidateRect(HWND hwnd, const RECT* rect) {
   return RedrawWindow(hwnd, rect, nullptr, RDW_VALIDATE | RDW_NOCHILDREN);
 }
 
-BOOL ValidateRgn(HWND hwnd, HRGN rgn) {
-  return RedrawWindow(hwnd, nullptr, rgn, RDW_VALIDATE | RDW_NOCHILDREN);
-}
+BOOL ValidateRgn(HWND hwnd, HRGN rgn) { return RedrawWindow(hwnd, nullptr, rgn, RDW_VALIDATE | RDW_NOCHILDREN); }
 
 BOOL UpdateWindow(HWND hwnd) { return RedrawWindow(hwnd, nullptr, nullptr, RDW_UPDATENOW | RDW_NOCHILDREN); }
 
@@ -300,8 +298,10 @@ int SetWindowRgn(HWND hwnd, HRGN rgn, BOOL redraw) {
   if (rgn && !r) return 0;
   const bool visible = wm::IsVisibleChain(*w);
   const Region before = wm::ScreenShape(*w);
-  if (r) w->shape = *r;
-  else w->shape.reset();
+  if (r)
+    w->shape = *r;
+  else
+    w->shape.reset();
   if (rgn) DeleteRegion(rgn);  // the window owns it from now on
   if (w->hasSurface) CurrentDisplay().SetShape(hwnd, w->shape ? &*w->shape : nullptr);
   if (visible && redraw) {

@@ -1,15 +1,15 @@
 #include "platform/window/ProcCall.h"
 
-#include "platform/window/AnsiText.h"
-#include "platform/system/CopyToBuffer.h"
-#include "platform/window/ControlText.h"
-#include "platform/window/Messages.h"
-#include "platform/window/WindowState.h"
-
 #include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include "platform/system/CopyToBuffer.h"
+#include "platform/window/AnsiText.h"
+#include "platform/window/ControlText.h"
+#include "platform/window/Messages.h"
+#include "platform/window/WindowState.h"
 
 namespace win {
 namespace wm {
@@ -70,8 +70,7 @@ LRESULT CallAnsiFromWide(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp
           proc, hwnd, msg, wp, lp, [](const char16_t* s) { return Narrow(CopyString(s)); });
     case WM_CHAR:
     case WM_SYSCHAR:
-    case WM_DEADCHAR:
-      return proc(hwnd, msg, static_cast<unsigned char>(NarrowChar(static_cast<char16_t>(wp))), lp);
+    case WM_DEADCHAR: return proc(hwnd, msg, static_cast<unsigned char>(NarrowChar(static_cast<char16_t>(wp))), lp);
   }
   if (const auto converted = CallWithControlText(proc, false, hwnd, msg, wp, lp)) return *converted;
   return proc(hwnd, msg, wp, lp);
@@ -93,12 +92,11 @@ LRESULT CallWideFromAnsi(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp
     case WM_NCCREATE:
     case WM_CREATE:
       if (!lp) break;
-      return CallWithCreateStruct<CREATESTRUCTA, CREATESTRUCTW, std::u16string>(
-          proc, hwnd, msg, wp, lp, [](const char* s) { return Widen(s); });
+      return CallWithCreateStruct<CREATESTRUCTA, CREATESTRUCTW, std::u16string>(proc, hwnd, msg, wp, lp,
+                                                                                [](const char* s) { return Widen(s); });
     case WM_CHAR:
     case WM_SYSCHAR:
-    case WM_DEADCHAR:
-      return proc(hwnd, msg, WidenChar(static_cast<unsigned char>(wp)), lp);
+    case WM_DEADCHAR: return proc(hwnd, msg, WidenChar(static_cast<unsigned char>(wp)), lp);
   }
   if (const auto converted = CallWithControlText(proc, true, hwnd, msg, wp, lp)) return *converted;
   return proc(hwnd, msg, wp, lp);

@@ -1,12 +1,12 @@
 #include "platform/window/Timers.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/clock/Clock.h"
 #include "platform/window/MessageQueue.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Window.h"
-
-#include <algorithm>
-#include <vector>
 
 namespace win {
 namespace wm {
@@ -51,7 +51,8 @@ void QueueDueTimers() {
   std::vector<Timer*> due;
   for (Timer& t : State().list)
     if (t.due <= now && !HasQueuedTick(t.hwnd, t.id)) due.push_back(&t);
-  std::sort(due.begin(), due.end(), [](const Timer* a, const Timer* b) { return a->due != b->due ? a->due < b->due : a->order < b->order; });
+  std::sort(due.begin(), due.end(),
+            [](const Timer* a, const Timer* b) { return a->due != b->due ? a->due < b->due : a->order < b->order; });
   for (Timer* t : due) {
     QueueTimerTick(t->hwnd, t->id, t->proc);
     // A late loop gets one tick, not a burst.

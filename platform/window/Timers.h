@@ -2,10 +2,10 @@
 // Timers on the clock in force (platform/clock). Ticks are queued only when the loop looks for
 // messages and one is due, at most one per timer; callbacks run only from DispatchMessage; killing a
 // timer drops its queued tick.
-#include "platform/window/WindowTypes.h"
-
 #include <cstdint>
 #include <optional>
+
+#include "platform/window/WindowTypes.h"
 
 namespace win {
 

@@ -1,17 +1,16 @@
 #include "platform/window/WindowClass.h"
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 #include "platform/controls/SystemClasses.h"
 #include "platform/system/CaseFold.h"
 #include "platform/system/CopyToBuffer.h"
-
 #include "platform/window/AnsiText.h"
 #include "platform/window/ProcCall.h"
 #include "platform/window/Styles.h"
 #include "platform/window/WindowState.h"
-
-#include <algorithm>
-#include <cstring>
-#include <vector>
 
 namespace win {
 namespace wm {
@@ -136,9 +135,7 @@ void FillInfo(const WindowClass& cls, WC* out, bool unicode, const Char* menuNam
 
 }  // namespace
 
-bool SameName(const std::u16string& a, const std::u16string& b) {
-  return EqualsNoCase(a, b);
-}
+bool SameName(const std::u16string& a, const std::u16string& b) { return EqualsNoCase(a, b); }
 
 std::shared_ptr<WindowClass> FindClass(const char16_t* nameOrAtom) {
   RegisterSystemClasses();
@@ -157,16 +154,16 @@ using wm::Widen;
 
 ATOM RegisterClassExW(const WNDCLASSEXW* wc) {
   if (!wc || !wc->lpszClassName || IS_INTRESOURCE(wc->lpszClassName)) return 0;
-  return wm::Register({wc->style, wc->lpfnWndProc, wc->cbClsExtra, wc->cbWndExtra, wc->hInstance, wc->hIcon, wc->hIconSm,
-                       wc->hCursor, wc->hbrBackground,
-                       wc->lpszMenuName && !IS_INTRESOURCE(wc->lpszMenuName) ? wc->lpszMenuName : u"", wc->lpszClassName,
-                       true});
+  return wm::Register({wc->style, wc->lpfnWndProc, wc->cbClsExtra, wc->cbWndExtra, wc->hInstance, wc->hIcon,
+                       wc->hIconSm, wc->hCursor, wc->hbrBackground,
+                       wc->lpszMenuName && !IS_INTRESOURCE(wc->lpszMenuName) ? wc->lpszMenuName : u"",
+                       wc->lpszClassName, true});
 }
 
 ATOM RegisterClassExA(const WNDCLASSEXA* wc) {
   if (!wc || !wc->lpszClassName || IS_INTRESOURCE(wc->lpszClassName)) return 0;
-  return wm::Register({wc->style, wc->lpfnWndProc, wc->cbClsExtra, wc->cbWndExtra, wc->hInstance, wc->hIcon, wc->hIconSm,
-                       wc->hCursor, wc->hbrBackground,
+  return wm::Register({wc->style, wc->lpfnWndProc, wc->cbClsExtra, wc->cbWndExtra, wc->hInstance, wc->hIcon,
+                       wc->hIconSm, wc->hCursor, wc->hbrBackground,
                        wc->lpszMenuName && !IS_INTRESOURCE(wc->lpszMenuName) ? Widen(wc->lpszMenuName) : u"",
                        Widen(wc->lpszClassName), false});
 }

@@ -1,9 +1,9 @@
 #pragma once
 // Window classes. Names are found without regard to case and reported exactly as registered.
-#include "platform/window/WindowTypes.h"
-
 #include <memory>
 #include <string>
+
+#include "platform/window/WindowTypes.h"
 
 namespace win {
 

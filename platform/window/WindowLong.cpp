@@ -1,5 +1,7 @@
 #include "platform/window/WindowLong.h"
 
+#include <cstring>
+
 #include "platform/display/DisplayBackend.h"
 #include "platform/system/LastError.h"
 #include "platform/window/AnsiText.h"
@@ -8,8 +10,6 @@
 #include "platform/window/Styles.h"
 #include "platform/window/WindowClass.h"
 #include "platform/window/WindowState.h"
-
-#include <cstring>
 
 namespace win {
 namespace wm {
@@ -94,8 +94,10 @@ BOOL SetProp(HWND hwnd, const void* name, HANDLE value, bool unicode) {
   Window* w = Find(hwnd);
   if (!w || !name) return FALSE;
   const std::u16string key = PropName(name, unicode);
-  if (Property* p = FindProp(*w, key)) p->value = value;
-  else w->props.push_back({key, value});
+  if (Property* p = FindProp(*w, key))
+    p->value = value;
+  else
+    w->props.push_back({key, value});
   return TRUE;
 }
 
@@ -139,13 +141,18 @@ LONG SetLong32(HWND hwnd, int index, LONG value, bool unicode) {
   if (PointerIndex(index)) return 0;
   // Styles are unsigned bits: widen without sign extension.
   const bool bits = index == GWL_STYLE || index == GWL_EXSTYLE;
-  return static_cast<LONG>(wm::SetLong(hwnd, index, bits ? static_cast<LONG_PTR>(static_cast<DWORD>(value)) : value, unicode));
+  return static_cast<LONG>(
+      wm::SetLong(hwnd, index, bits ? static_cast<LONG_PTR>(static_cast<DWORD>(value)) : value, unicode));
 }
 
 }  // namespace
 
-LONG GetWindowLongA(HWND hwnd, int index) { return PointerIndex(index) ? 0 : static_cast<LONG>(wm::GetLong(hwnd, index, false)); }
-LONG GetWindowLongW(HWND hwnd, int index) { return PointerIndex(index) ? 0 : static_cast<LONG>(wm::GetLong(hwnd, index, true)); }
+LONG GetWindowLongA(HWND hwnd, int index) {
+  return PointerIndex(index) ? 0 : static_cast<LONG>(wm::GetLong(hwnd, index, false));
+}
+LONG GetWindowLongW(HWND hwnd, int index) {
+  return PointerIndex(index) ? 0 : static_cast<LONG>(wm::GetLong(hwnd, index, true));
+}
 LONG SetWindowLongA(HWND hwnd, int index, LONG value) { return SetLong32(hwnd, index, value, false); }
 LONG SetWindowLongW(HWND hwnd, int index, LONG value) { return SetLong32(hwnd, index, value, true); }
 
@@ -166,12 +173,14 @@ BOOL SetWindowTextW(HWND hwnd, LPCWSTR text) {
 int GetWindowTextA(HWND hwnd, LPSTR buffer, int size) {
   if (!buffer || size <= 0) return 0;
   buffer[0] = 0;
-  return static_cast<int>(wm::Send(hwnd, WM_GETTEXT, static_cast<WPARAM>(size), reinterpret_cast<LPARAM>(buffer), false));
+  return static_cast<int>(
+      wm::Send(hwnd, WM_GETTEXT, static_cast<WPARAM>(size), reinterpret_cast<LPARAM>(buffer), false));
 }
 int GetWindowTextW(HWND hwnd, LPWSTR buffer, int size) {
   if (!buffer || size <= 0) return 0;
   buffer[0] = 0;
-  return static_cast<int>(wm::Send(hwnd, WM_GETTEXT, static_cast<WPARAM>(size), reinterpret_cast<LPARAM>(buffer), true));
+  return static_cast<int>(
+      wm::Send(hwnd, WM_GETTEXT, static_cast<WPARAM>(size), reinterpret_cast<LPARAM>(buffer), true));
 }
 int GetWindowTextLengthA(HWND hwnd) { return static_cast<int>(wm::Send(hwnd, WM_GETTEXTLENGTH, 0, 0, false)); }
 int GetWindowTextLengthW(HWND hwnd) { return static_cast<int>(wm::Send(hwnd, WM_GETTEXTLENGTH, 0, 0, true)); }

@@ -5,10 +5,10 @@
 // window may be destroyed underneath it.
 // Destructors of attached objects must not call the platform: windows still alive at exit go down
 // with the handle tables, in no set order.
+#include <memory>
+
 #include "platform/window/OwnedObjects.h"
 #include "platform/window/WindowTypes.h"
-
-#include <memory>
 
 namespace win {
 namespace wm {

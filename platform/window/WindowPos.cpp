@@ -1,5 +1,7 @@
 #include "platform/window/WindowPos.h"
 
+#include <algorithm>
+
 #include "platform/display/DisplayBackend.h"
 #include "platform/window/Activation.h"
 #include "platform/window/Hooks.h"
@@ -9,8 +11,6 @@
 #include "platform/window/Styles.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowState.h"
-
-#include <algorithm>
 
 namespace win {
 namespace wm {
@@ -29,7 +29,10 @@ bool Restack(Window& w, HWND after) {
   const auto before = kids;
   std::erase(kids, w.handle);
   const bool band = parent->isDesktop;
-  auto isTopmost = [](HWND h) { const Window* s = Find(h); return s && (s->exStyle & WS_EX_TOPMOST); };
+  auto isTopmost = [](HWND h) {
+    const Window* s = Find(h);
+    return s && (s->exStyle & WS_EX_TOPMOST);
+  };
   if (after == HWND_TOPMOST && band) w.exStyle |= WS_EX_TOPMOST;
   if (after == HWND_NOTOPMOST && band) w.exStyle &= ~WS_EX_TOPMOST;
   auto firstOfBand = [&] {
@@ -117,15 +120,18 @@ void SendSizeAndMove(HWND hwnd) {
   Window* w = Find(hwnd);
   if (!w) return;
   w->sizeSent = true;
-  const WPARAM kind = (w->style & WS_MINIMIZE) ? SIZE_MINIMIZED : (w->style & WS_MAXIMIZE) ? SIZE_MAXIMIZED : SIZE_RESTORED;
+  const WPARAM kind = (w->style & WS_MINIMIZE)   ? SIZE_MINIMIZED
+                      : (w->style & WS_MAXIMIZE) ? SIZE_MAXIMIZED
+                                                 : SIZE_RESTORED;
   Send(hwnd, WM_SIZE, kind, MAKELPARAM(static_cast<WORD>(Width(w->client)), static_cast<WORD>(Height(w->client))));
   if (!(w = Find(hwnd))) return;
   Send(hwnd, WM_MOVE, 0, MAKELPARAM(static_cast<WORD>(w->client.left), static_cast<WORD>(w->client.top)));
 }
 
 void HideForDestroy(HWND hwnd) {
-  SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER |
-                                              (GetActiveWindow() == hwnd ? 0 : SWP_NOACTIVATE));
+  SetWindowPos(
+      hwnd, nullptr, 0, 0, 0, 0,
+      SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | (GetActiveWindow() == hwnd ? 0 : SWP_NOACTIVATE));
 }
 
 HWND WindowAt(POINT screen, HWND skip) {
@@ -271,7 +277,8 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     if (resized || childMoved) {
       wm::InvalidateWindow(hwnd, nullptr, everything);
     } else {
-      if (pos.flags & SWP_FRAMECHANGED) wm::InvalidateWindow(hwnd, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_NOCHILDREN);
+      if (pos.flags & SWP_FRAMECHANGED)
+        wm::InvalidateWindow(hwnd, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_NOCHILDREN);
       if (restacked) {
         Window* again = Find(hwnd);
         if (again) {
@@ -290,8 +297,10 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
   if (pos.flags & SWP_HIDEWINDOW) {
     wm::WindowHidden(hwnd);
   } else if (!(pos.flags & SWP_NOACTIVATE)) {
-    if (w->style & WS_CHILD) wm::Send(hwnd, WM_CHILDACTIVATE, 0, 0);
-    else if (w->style & WS_VISIBLE) SetActiveWindow(hwnd);
+    if (w->style & WS_CHILD)
+      wm::Send(hwnd, WM_CHILDACTIVATE, 0, 0);
+    else if (w->style & WS_VISIBLE)
+      SetActiveWindow(hwnd);
   }
   return TRUE;
 }
@@ -335,9 +344,10 @@ BOOL ChangeState(HWND hwnd, DWORD newState, bool show, bool activate) {
     ShowWindow(hwnd, activate ? SW_SHOW : SW_SHOWNA);
     return wasVisible;
   }
-  if (HasHooks(WH_CBT) &&
-      CallHooks(WH_CBT, HCBT_MINMAX, reinterpret_cast<WPARAM>(hwnd),
-                newState & WS_MINIMIZE ? SW_MINIMIZE : newState & WS_MAXIMIZE ? SW_MAXIMIZE : SW_RESTORE) != 0)
+  if (HasHooks(WH_CBT) && CallHooks(WH_CBT, HCBT_MINMAX, reinterpret_cast<WPARAM>(hwnd),
+                                    newState & WS_MINIMIZE   ? SW_MINIMIZE
+                                    : newState & WS_MAXIMIZE ? SW_MAXIMIZE
+                                                             : SW_RESTORE) != 0)
     return wasVisible;
   if (!(w = Find(hwnd))) return FALSE;
   if (!oldState) w->restoreRect = w->window;
@@ -357,7 +367,8 @@ BOOL ChangeState(HWND hwnd, DWORD newState, bool show, bool activate) {
   if (show && !wasVisible) Send(hwnd, WM_SHOWWINDOW, TRUE, 0);
   if (!(w = Find(hwnd))) return FALSE;
   w->style = (w->style & ~(WS_MINIMIZE | WS_MAXIMIZE)) | newState;
-  if (w->hasSurface && ((oldState ^ newState) & WS_MINIMIZE)) CurrentDisplay().SetMinimized(hwnd, (newState & WS_MINIMIZE) != 0);
+  if (w->hasSurface && ((oldState ^ newState) & WS_MINIMIZE))
+    CurrentDisplay().SetMinimized(hwnd, (newState & WS_MINIMIZE) != 0);
   if (!(w = Find(hwnd))) return FALSE;
   const bool wasActive = GetActiveWindow() == hwnd;
   SetWindowPos(hwnd, nullptr, target.left, target.top, target.right - target.left, target.bottom - target.top,
@@ -380,17 +391,15 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
     case SW_HIDE:
       if (!wasVisible) return FALSE;
       wm::Send(hwnd, WM_SHOWWINDOW, FALSE, 0);
-      SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER |
-                                                  (GetActiveWindow() == hwnd ? 0 : SWP_NOACTIVATE));
+      SetWindowPos(
+          hwnd, nullptr, 0, 0, 0, 0,
+          SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | (GetActiveWindow() == hwnd ? 0 : SWP_NOACTIVATE));
       return TRUE;
     case SW_MINIMIZE:
     case SW_SHOWMINNOACTIVE:
-    case SW_FORCEMINIMIZE:
-      return wm::ChangeState(hwnd, WS_MINIMIZE, true, false);
-    case SW_SHOWMINIMIZED:
-      return wm::ChangeState(hwnd, WS_MINIMIZE, true, topLevel);
-    case SW_SHOWMAXIMIZED:
-      return wm::ChangeState(hwnd, WS_MAXIMIZE, true, topLevel);
+    case SW_FORCEMINIMIZE: return wm::ChangeState(hwnd, WS_MINIMIZE, true, false);
+    case SW_SHOWMINIMIZED: return wm::ChangeState(hwnd, WS_MINIMIZE, true, topLevel);
+    case SW_SHOWMAXIMIZED: return wm::ChangeState(hwnd, WS_MAXIMIZE, true, topLevel);
     case SW_RESTORE:
     case SW_SHOWNORMAL:
     case SW_SHOWDEFAULT:
@@ -399,8 +408,7 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
         return wm::ChangeState(hwnd, back, true, topLevel);
       }
       break;
-    default:
-      break;
+    default: break;
   }
   if (wasVisible) {
     if (topLevel && (cmd == SW_SHOW || cmd == SW_SHOWNORMAL || cmd == SW_SHOWDEFAULT || cmd == SW_RESTORE))
@@ -410,7 +418,8 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
   wm::Send(hwnd, WM_SHOWWINDOW, TRUE, 0);
   if (!(w = Find(hwnd))) return FALSE;
   const bool activate = topLevel && cmd != SW_SHOWNA && cmd != SW_SHOWNOACTIVATE;
-  SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | (activate ? 0 : SWP_NOACTIVATE));
+  SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
+               SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | (activate ? 0 : SWP_NOACTIVATE));
   return FALSE;
 }
 

@@ -1,17 +1,17 @@
 #pragma once
 // The window manager's own records (not part of the API). A Window is found again by handle after
 // every call into a window procedure: any procedure may destroy any window.
-#include "platform/HandleTable.h"
-#include "platform/Types.h"
-#include "platform/region/Region.h"
-#include "platform/window/OwnedObjects.h"
-#include "platform/window/WindowTypes.h"
-
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/HandleTable.h"
+#include "platform/Types.h"
+#include "platform/region/Region.h"
+#include "platform/window/OwnedObjects.h"
+#include "platform/window/WindowTypes.h"
 
 namespace win::wm {
 
@@ -58,10 +58,10 @@ struct Window {
   // What controls and the class library attach (WindowOwned.h): released with this record, after
   // the window's WM_NCDESTROY.
   OwnedObjects owned;
-  RECT restoreRect;  // where a minimized or maximized window returns to
+  RECT restoreRect;         // where a minimized or maximized window returns to
   HICON iconBig = nullptr;  // WM_SETICON
   HICON iconSmall = nullptr;
-  bool wasMaximized = false;  // a minimized window that restores to maximized
+  bool wasMaximized = false;   // a minimized window that restores to maximized
   bool captionActive = false;  // the last WM_NCACTIVATE the default procedure saw
 
   // Painting: the update region in window coordinates and what the next paint must do.
@@ -78,7 +78,6 @@ struct Window {
   bool hasSurface = false;
   bool isDesktop = false;
 };
-
 
 Window* Find(HWND hwnd);
 Window& Desktop();

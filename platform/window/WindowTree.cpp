@@ -1,4 +1,4 @@
-#include "platform/window/Window.h"
+#include <algorithm>
 
 #include "platform/display/DisplayBackend.h"
 #include "platform/window/Activation.h"
@@ -8,11 +8,10 @@
 #include "platform/window/Messages.h"
 #include "platform/window/Styles.h"
 #include "platform/window/Timers.h"
+#include "platform/window/Window.h"
 #include "platform/window/WindowClass.h"
 #include "platform/window/WindowPos.h"
 #include "platform/window/WindowState.h"
-
-#include <algorithm>
 
 namespace win {
 namespace wm {
@@ -35,7 +34,10 @@ void Link(Window& parent, const Window& w) {
   }
   auto at = kids.begin();
   if (!(w.exStyle & WS_EX_TOPMOST))
-    at = std::find_if(kids.begin(), kids.end(), [](HWND h) { const Window* s = Find(h); return !s || !(s->exStyle & WS_EX_TOPMOST); });
+    at = std::find_if(kids.begin(), kids.end(), [](HWND h) {
+      const Window* s = Find(h);
+      return !s || !(s->exStyle & WS_EX_TOPMOST);
+    });
   kids.insert(at, w.handle);
 }
 
@@ -108,7 +110,8 @@ HWND CreateWith(const CreateArgs& a, HWND hwnd) {
   Window* w = Find(hwnd);
   CS cs = MakeCreateStruct<CS>(a, *w);
   CBT cbt{&cs, HWND_TOP};
-  if (HasHooks(WH_CBT) && CallHooks(WH_CBT, HCBT_CREATEWND, reinterpret_cast<WPARAM>(hwnd), reinterpret_cast<LPARAM>(&cbt)) != 0) {
+  if (HasHooks(WH_CBT) &&
+      CallHooks(WH_CBT, HCBT_CREATEWND, reinterpret_cast<WPARAM>(hwnd), reinterpret_cast<LPARAM>(&cbt)) != 0) {
     Unlink(hwnd);
     return nullptr;
   }
@@ -141,9 +144,12 @@ HWND CreateWith(const CreateArgs& a, HWND hwnd) {
   NotifyParents(hwnd, WM_CREATE);
   if (!IsWindow(hwnd)) return nullptr;
   if (a.style & WS_VISIBLE) {
-    if (a.style & WS_MAXIMIZE) ShowWindow(hwnd, SW_SHOWMAXIMIZED);
-    else if (a.style & WS_MINIMIZE) ShowWindow(hwnd, SW_SHOWMINIMIZED);
-    else ShowWindow(hwnd, SW_SHOW);
+    if (a.style & WS_MAXIMIZE)
+      ShowWindow(hwnd, SW_SHOWMAXIMIZED);
+    else if (a.style & WS_MINIMIZE)
+      ShowWindow(hwnd, SW_SHOWMINIMIZED);
+    else
+      ShowWindow(hwnd, SW_SHOW);
   }
   return IsWindow(hwnd) ? hwnd : nullptr;
 }
@@ -201,14 +207,17 @@ HWND Create(const CreateArgs& a) {
     CreateSurfaceFor(*raw);
     RestackSurfaces();
   }
-  return a.unicode ? CreateWith<CREATESTRUCTW, CBT_CREATEWNDW>(a, hwnd) : CreateWith<CREATESTRUCTA, CBT_CREATEWNDA>(a, hwnd);
+  return a.unicode ? CreateWith<CREATESTRUCTW, CBT_CREATEWNDW>(a, hwnd)
+                   : CreateWith<CREATESTRUCTA, CBT_CREATEWNDA>(a, hwnd);
 }
 
 template <typename Char>
 bool TextMatches(const Window& w, const Char* name) {
   if (!name) return true;
-  if constexpr (sizeof(Char) == 1) return w.text == Widen(name);
-  else return w.text == name;
+  if constexpr (sizeof(Char) == 1)
+    return w.text == Widen(name);
+  else
+    return w.text == name;
 }
 
 bool ClassMatches(const Window& w, const char16_t* cls) {
@@ -335,8 +344,8 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
   wm::DesktopHandle();
   auto found = wm::FindClass(className);
   if (!found) return nullptr;
-  return wm::Create({exStyle, found->name, className, windowName, style, x, y, width, height, parent, menu, instance,
-                     param, true});
+  return wm::Create(
+      {exStyle, found->name, className, windowName, style, x, y, width, height, parent, menu, instance, param, true});
 }
 
 HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
@@ -346,14 +355,15 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
   const std::u16string wide = IS_INTRESOURCE(className) ? std::u16string() : wm::Widen(className);
   auto found = wm::FindClass(IS_INTRESOURCE(className) ? reinterpret_cast<LPCWSTR>(className) : wide.c_str());
   if (!found) return nullptr;
-  return wm::Create({exStyle, found->name, className, windowName, style, x, y, width, height, parent, menu, instance,
-                     param, false});
+  return wm::Create(
+      {exStyle, found->name, className, windowName, style, x, y, width, height, parent, menu, instance, param, false});
 }
 
 BOOL DestroyWindow(HWND hwnd) {
   Window* w = Find(hwnd);
   if (!w || w->isDesktop || w->destroying) return FALSE;
-  if (wm::HasHooks(WH_CBT) && wm::CallHooks(WH_CBT, HCBT_DESTROYWND, reinterpret_cast<WPARAM>(hwnd), 0) != 0) return FALSE;
+  if (wm::HasHooks(WH_CBT) && wm::CallHooks(WH_CBT, HCBT_DESTROYWND, reinterpret_cast<WPARAM>(hwnd), 0) != 0)
+    return FALSE;
   if (!(w = Find(hwnd)) || w->destroying) return FALSE;
   w->destroying = true;
 
@@ -525,12 +535,16 @@ HWND FindWindowExW(HWND parent, HWND childAfter, LPCWSTR className, LPCWSTR wind
 HWND FindWindowExA(HWND parent, HWND childAfter, LPCSTR className, LPCSTR windowName) {
   wm::DesktopHandle();
   const std::u16string cls = className && !IS_INTRESOURCE(className) ? wm::Widen(className) : std::u16string();
-  const char16_t* clsArg = !className ? nullptr : IS_INTRESOURCE(className) ? reinterpret_cast<LPCWSTR>(className) : cls.c_str();
+  const char16_t* clsArg = !className                  ? nullptr
+                           : IS_INTRESOURCE(className) ? reinterpret_cast<LPCWSTR>(className)
+                                                       : cls.c_str();
   const std::u16string name = windowName ? wm::Widen(windowName) : std::u16string();
   return wm::FindHereOrElsewhere(parent, childAfter, clsArg, windowName ? &name : nullptr);
 }
 
-HWND FindWindowW(LPCWSTR className, LPCWSTR windowName) { return FindWindowExW(nullptr, nullptr, className, windowName); }
+HWND FindWindowW(LPCWSTR className, LPCWSTR windowName) {
+  return FindWindowExW(nullptr, nullptr, className, windowName);
+}
 HWND FindWindowA(LPCSTR className, LPCSTR windowName) { return FindWindowExA(nullptr, nullptr, className, windowName); }
 
 int GetDlgCtrlID(HWND hwnd) {

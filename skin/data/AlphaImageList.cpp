@@ -57,8 +57,8 @@ void TsImgListItem::Assign(const cl::TPersistent* source) {
 void TsImgListItem::ReadImgData(cl::TStream& stream) {
   cl::Byte size[4];
   stream.ReadBuffer(size, 4);
-  const cl::Int64 count = cl::Int64(size[0]) | cl::Int64(size[1]) << 8 | cl::Int64(size[2]) << 16 |
-                          cl::Int64(size[3]) << 24;
+  const cl::Int64 count =
+      cl::Int64(size[0]) | cl::Int64(size[1]) << 8 | cl::Int64(size[2]) << 16 | cl::Int64(size[3]) << 24;
   // The count is checked against what the stream holds before anything is allocated for it.
   if (count > stream.Size() - stream.Position()) throw cl::EReadError();
   auto data = std::make_unique<cl::TMemoryStream>();

@@ -16,9 +16,7 @@ bool IsIndexedSource(PixelScheme s) {
   return s == PixelScheme::Indexed || s == PixelScheme::Gray || s == PixelScheme::GrayAlpha;
 }
 bool IsIndexedTarget(PixelScheme s) { return s == PixelScheme::Indexed || s == PixelScheme::Gray; }
-bool HasAlpha(PixelScheme s) {
-  return s == PixelScheme::GrayAlpha || s == PixelScheme::RGBA || s == PixelScheme::BGRA;
-}
+bool HasAlpha(PixelScheme s) { return s == PixelScheme::GrayAlpha || s == PixelScheme::RGBA || s == PixelScheme::BGRA; }
 
 // Calls op(sourcePixel, targetPixel) for every target pixel that Mask selects. The unmasked case
 // is its own loop so that the compiler can vectorise it.
@@ -40,8 +38,10 @@ inline std::uint16_t Read16(const std::uint8_t* p, bool swap) {
   return swap ? std::uint16_t(p[0] << 8 | p[1]) : std::uint16_t(p[0] | p[1] << 8);
 }
 inline void Write16(std::uint8_t* p, std::uint16_t v, bool swap) {
-  if (swap) p[0] = std::uint8_t(v >> 8), p[1] = std::uint8_t(v);
-  else p[0] = std::uint8_t(v), p[1] = std::uint8_t(v >> 8);
+  if (swap)
+    p[0] = std::uint8_t(v >> 8), p[1] = std::uint8_t(v);
+  else
+    p[0] = std::uint8_t(v), p[1] = std::uint8_t(v >> 8);
 }
 inline std::uint8_t Scale16To8(std::uint16_t v) { return std::uint8_t(std::uint32_t(v) * 255u / 65535u); }
 
@@ -58,21 +58,22 @@ inline void WriteField(std::uint8_t* p, std::size_t bit, int bits, std::uint32_t
   const int tail = int((last + 1) * 8 - (bit + bits));
   std::uint32_t mask = ((1u << bits) - 1) << tail;
   value = (value << tail) & mask;
-  for (std::size_t i = last + 1; i-- > first; mask >>= 8, value >>= 8)
-    p[i] = std::uint8_t((p[i] & ~mask) | value);
+  for (std::size_t i = last + 1; i-- > first; mask >>= 8, value >>= 8) p[i] = std::uint8_t((p[i] & ~mask) | value);
 }
 
 // One RGB(A) pixel into B, G, R (and A). Sample16: two-byte source samples; the rest as named.
 template <bool kSample16, bool kSourceAlpha, bool kTargetAlpha, bool kGamma>
-void RgbRowToBgr(const std::uint8_t* source, std::uint8_t* target, int count, std::uint8_t mask,
-                 bool swap, const std::uint8_t* gamma) {
+void RgbRowToBgr(const std::uint8_t* source, std::uint8_t* target, int count, std::uint8_t mask, bool swap,
+                 const std::uint8_t* gamma) {
   constexpr int kSampleBytes = kSample16 ? 2 : 1;
   constexpr int kSourceStep = (kSourceAlpha ? 4 : 3) * kSampleBytes;
   constexpr int kTargetStep = kTargetAlpha ? 4 : 3;
   auto component = [&](const std::uint8_t* p) -> std::uint8_t {
     std::uint8_t v;
-    if constexpr (kSample16) v = Scale16To8(Read16(p, swap));
-    else v = *p;
+    if constexpr (kSample16)
+      v = Scale16To8(Read16(p, swap));
+    else
+      v = *p;
     if constexpr (kGamma) v = gamma[v];
     return v;
   };
@@ -84,8 +85,10 @@ void RgbRowToBgr(const std::uint8_t* source, std::uint8_t* target, int count, st
     out[1] = g;
     out[2] = r;
     if constexpr (kSourceAlpha && kTargetAlpha) {
-      if constexpr (kSample16) out[3] = Scale16To8(Read16(in + 3 * kSampleBytes, swap));
-      else out[3] = in[3];
+      if constexpr (kSample16)
+        out[3] = Scale16To8(Read16(in + 3 * kSampleBytes, swap));
+      else
+        out[3] = in[3];
     }
   });
 }
@@ -93,8 +96,10 @@ void RgbRowToBgr(const std::uint8_t* source, std::uint8_t* target, int count, st
 template <bool kSample16, bool kSourceAlpha, bool kTargetAlpha>
 void RgbRowToBgr(const std::uint8_t* source, std::uint8_t* target, int count, std::uint8_t mask, bool swap,
                  const std::uint8_t* gamma) {
-  if (gamma) RgbRowToBgr<kSample16, kSourceAlpha, kTargetAlpha, true>(source, target, count, mask, swap, gamma);
-  else RgbRowToBgr<kSample16, kSourceAlpha, kTargetAlpha, false>(source, target, count, mask, swap, gamma);
+  if (gamma)
+    RgbRowToBgr<kSample16, kSourceAlpha, kTargetAlpha, true>(source, target, count, mask, swap, gamma);
+  else
+    RgbRowToBgr<kSample16, kSourceAlpha, kTargetAlpha, false>(source, target, count, mask, swap, gamma);
 }
 
 }  // namespace
@@ -141,8 +146,10 @@ void TColorManager::PrepareConversion() {
   m_rowConverter = nullptr;
   if (IsIndexedSource(m_sourceScheme) != IsIndexedTarget(m_targetScheme))
     throw EColorConversionError(graphic_text::kIndexedMix);
-  m_sourceOptions = ConvertOptions(HasAlpha(m_sourceScheme) ? m_sourceOptions | AlphaPresent : m_sourceOptions & ~AlphaPresent);
-  m_targetOptions = ConvertOptions(HasAlpha(m_targetScheme) ? m_targetOptions | AlphaPresent : m_targetOptions & ~AlphaPresent);
+  m_sourceOptions =
+      ConvertOptions(HasAlpha(m_sourceScheme) ? m_sourceOptions | AlphaPresent : m_sourceOptions & ~AlphaPresent);
+  m_targetOptions =
+      ConvertOptions(HasAlpha(m_targetScheme) ? m_targetOptions | AlphaPresent : m_targetOptions & ~AlphaPresent);
   const bool source16 = m_sourceBits == 16, target16 = m_targetBits == 16;
   const bool bothByteSized = (m_sourceBits == 8 || source16) && (m_targetBits == 8 || target16);
   switch (m_sourceScheme) {
@@ -151,8 +158,10 @@ void TColorManager::PrepareConversion() {
       if (!source16 && !target16) m_rowConverter = &TColorManager::RowIndexed;
       break;
     case PixelScheme::Gray:
-      if (!source16 && !target16) m_rowConverter = &TColorManager::RowIndexed;
-      else if (bothByteSized) m_rowConverter = &TColorManager::RowGray;
+      if (!source16 && !target16)
+        m_rowConverter = &TColorManager::RowIndexed;
+      else if (bothByteSized)
+        m_rowConverter = &TColorManager::RowGray;
       break;
     case PixelScheme::GrayAlpha:
       if (bothByteSized) m_rowConverter = &TColorManager::RowGray;
@@ -164,8 +173,7 @@ void TColorManager::PrepareConversion() {
           (m_sourceBits == 8 || source16))
         m_rowConverter = &TColorManager::RowRGBToBGR;
       break;
-    default:
-      break;
+    default: break;
   }
   m_changed = false;
 }
@@ -207,7 +215,8 @@ void TColorManager::RowGray(const std::uint8_t* source, std::uint8_t* target, in
       Write16(target + 2 * t, Read16(source + std::size_t(s) * step, swap), false);
     });
   } else if (m_sourceBits == 16) {
-    ForMaskedPixels(count, mask, [&](int s, int t) { target[t] = Scale16To8(Read16(source + std::size_t(s) * step, swap)); });
+    ForMaskedPixels(count, mask,
+                    [&](int s, int t) { target[t] = Scale16To8(Read16(source + std::size_t(s) * step, swap)); });
   } else if (m_targetBits == 16) {
     ForMaskedPixels(count, mask, [&](int s, int t) {
       Write16(target + 2 * t, std::uint16_t(source[std::size_t(s) * step] * 65535u / 255u), false);

@@ -11,14 +11,26 @@
 namespace skin {
 
 enum class PixelScheme : std::uint8_t {
-  Unknown = 0, Indexed, Gray, GrayAlpha, RGB, RGBA, BGR, BGRA, Scheme8, CMYK, CIELab, YCbCr, PhotoYCC
+  Unknown = 0,
+  Indexed,
+  Gray,
+  GrayAlpha,
+  RGB,
+  RGBA,
+  BGR,
+  BGRA,
+  Scheme8,
+  CMYK,
+  CIELab,
+  YCbCr,
+  PhotoYCC
 };
 
 // Bit values of a set of conversion options.
 enum ConvertOption : std::uint8_t {
-  AlphaPresent = 1,     // the side has an alpha sample
-  ApplyGamma = 2,       // target: colour components pass through the gamma table
-  SwapBytes16 = 4,      // source: 16-bit samples are big-endian
+  AlphaPresent = 1,  // the side has an alpha sample
+  ApplyGamma = 2,    // target: colour components pass through the gamma table
+  SwapBytes16 = 4,   // source: 16-bit samples are big-endian
   LabByteRange = 8,
   LabChromaOffset = 16,
 };

@@ -110,8 +110,8 @@ void TsLoadedSkin::FillConstantIndexes() {
   std::int16_t* checks[] = {&c.CheckBoxChecked,    &c.CheckBoxUnchecked,    &c.CheckBoxGrayed,
                             &c.RadioButtonChecked, &c.RadioButtonUnchecked, &c.RadioButtonGrayed,
                             &c.SmallBoxChecked,    &c.SmallBoxUnchecked,    &c.SmallBoxGrayed};
-  const char* checkKeys[] = {"BOXCHECKED",     "BOXUNCHECKED", "BOXGRAYED",     "RADIOCHECKED", "RADIOUNCHECKED",
-                             "RADIOGRAYED",    "SMALLCHECKED", "SMALLUNCHECKED", "SMALLGRAYED"};
+  const char* checkKeys[] = {"BOXCHECKED",  "BOXUNCHECKED", "BOXGRAYED",      "RADIOCHECKED", "RADIOUNCHECKED",
+                             "RADIOGRAYED", "SMALLCHECKED", "SMALLUNCHECKED", "SMALLGRAYED"};
   for (int k = 0; k < 9; ++k)
     *checks[k] = c.IndexGLOBALINFO > -1 ? mask(c.IndexGLOBALINFO, "GLOBALINFO", checkKeys[k]) : -1;
 
@@ -162,10 +162,14 @@ void TsLoadedSkin::FillConstantIndexes() {
   }
 
   const Scroll bars[] = {
-      {"SCROLLBAR1H", &c.IndexScrollBar1H, &c.MaskScrollBar1H, nullptr, &c.PatternScrollBar1H, &c.HotPatternScrollBar1H},
-      {"SCROLLBAR1V", &c.IndexScrollBar1V, &c.MaskScrollBar1V, nullptr, &c.PatternScrollBar1V, &c.HotPatternScrollBar1V},
-      {"SCROLLBAR2H", &c.IndexScrollBar2H, &c.MaskScrollBar2H, nullptr, &c.PatternScrollBar2H, &c.HotPatternScrollBar2H},
-      {"SCROLLBAR2V", &c.IndexScrollBar2V, &c.MaskScrollBar2V, nullptr, &c.PatternScrollBar2V, &c.HotPatternScrollBar2V},
+      {"SCROLLBAR1H", &c.IndexScrollBar1H, &c.MaskScrollBar1H, nullptr, &c.PatternScrollBar1H,
+       &c.HotPatternScrollBar1H},
+      {"SCROLLBAR1V", &c.IndexScrollBar1V, &c.MaskScrollBar1V, nullptr, &c.PatternScrollBar1V,
+       &c.HotPatternScrollBar1V},
+      {"SCROLLBAR2H", &c.IndexScrollBar2H, &c.MaskScrollBar2H, nullptr, &c.PatternScrollBar2H,
+       &c.HotPatternScrollBar2H},
+      {"SCROLLBAR2V", &c.IndexScrollBar2V, &c.MaskScrollBar2V, nullptr, &c.PatternScrollBar2V,
+       &c.HotPatternScrollBar2V},
   };
   for (const auto& b : bars) *b.index = section(b.name);
   for (const auto& b : bars) {

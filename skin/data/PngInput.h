@@ -26,8 +26,7 @@ class PngInput {
 
 class PngMemoryInput : public PngInput {
  public:
-  PngMemoryInput(const void* data, std::size_t size)
-      : m_data(static_cast<const std::uint8_t*>(data)), m_size(size) {}
+  PngMemoryInput(const void* data, std::size_t size) : m_data(static_cast<const std::uint8_t*>(data)), m_size(size) {}
   std::size_t Read(void* buffer, std::size_t count) override;
   std::uint64_t Position() const override { return m_position; }
   void Seek(std::uint64_t position) override { m_position = position; }

@@ -2,10 +2,10 @@
 
 #include <cstring>
 
+#include "classlib/graphics/Colors.h"
 #include "platform/ScopeGuard.h"
 #include "skin/data/GraphicErrors.h"
 #include "skin/data/LZ77Decoder.h"
-#include "classlib/graphics/Colors.h"
 #include "skin/data/PngCrc.h"
 #include "skin/data/PngRowFilter.h"
 
@@ -317,8 +317,7 @@ int PngReader::SetupPngColorDepth(PngColorType colorType, int bitDepth) {
       configure(PixelScheme::RGBA, 4, PixelScheme::BGRA, 4, 8);
       bytesPerPixel = bitDepth * 4 / 8;
       break;
-    default:
-      throw EInvalidGraphic(graphic_text::kInvalidColorFormat);
+    default: throw EInvalidGraphic(graphic_text::kInvalidColorFormat);
   }
   m_target.SetPixelFormat(m_colors.PixelFormatFor(true));
   if (greyPalette) {
@@ -370,8 +369,10 @@ void PngReader::DecodeImageData() {
     m_rows[0] = {};
     m_rows[1] = {};
   });
-  if (m_header.InterlaceMethod == 1) DecodeInterlaced();
-  else DecodeSequential(rowSize);
+  if (m_header.InterlaceMethod == 1)
+    DecodeInterlaced();
+  else
+    DecodeSequential(rowSize);
   while (ChunkIs(kIDAT)) {
     ReadChunkData();
     ReadChunkHeader();

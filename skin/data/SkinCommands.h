@@ -53,9 +53,7 @@ inline constexpr win::WORD CmdGetApplication = 60;
 inline constexpr win::WORD CmdGetClientOffset = 61;
 
 // WParam of a skin command: MakeLong(argument, code).
-constexpr win::WPARAM SkinCommandWParam(win::WORD Code, win::WORD Arg = 0) {
-  return win::MAKEWPARAM(Arg, Code);
-}
+constexpr win::WPARAM SkinCommandWParam(win::WORD Code, win::WORD Arg = 0) { return win::MAKEWPARAM(Arg, Code); }
 constexpr win::WORD SkinCommandCode(win::WPARAM WParam) { return win::HIWORD(WParam); }
 constexpr win::WORD SkinCommandArg(win::WPARAM WParam) { return win::LOWORD(WParam); }
 

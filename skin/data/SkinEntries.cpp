@@ -2,9 +2,9 @@
 
 #include "classlib/Exceptions.h"
 #include "classlib/MemIniFile.h"
+#include "classlib/Streams.h"
 #include "classlib/StringList.h"
 #include "classlib/SysUtils.h"
-#include "classlib/Streams.h"
 #include "classlib/graphics/Bitmap.h"
 #include "classlib/graphics/JPEGImage.h"
 #include "skin/data/LoadedSkin.h"
@@ -66,9 +66,12 @@ std::optional<TsSkinEntry> ParsePictureFile(const std::string& v) {
   e.Kind = TsEntryKind::PictureFile;
   e.FileName = ExtractWordAt(1, v, bang);
   // The extension test is case-sensitive: other names are no pictures.
-  if (e.FileName.find(".BMP") != std::string::npos) e.IsPng = false;
-  else if (e.FileName.find(".PNG") != std::string::npos) e.IsPng = true;
-  else return std::nullopt;
+  if (e.FileName.find(".BMP") != std::string::npos)
+    e.IsPng = false;
+  else if (e.FileName.find(".PNG") != std::string::npos)
+    e.IsPng = true;
+  else
+    return std::nullopt;
   auto& m = e.Mask;
   m.ImageCount = MaskField(Number(ExtractWordAt(2, v, bang)));
   m.MaskType = MaskField(Number(ExtractWordAt(3, v, bang)));
@@ -141,12 +144,9 @@ std::optional<TsSkinEntry> ParseSkinEntry(const std::string& Value) {
   switch (Value[0]) {
     case '~':
     case '@':
-    case '^':
-      return ParseFixed(Value);
-    case '!':
-      return ParsePictureFile(Value);
-    default:
-      break;
+    case '^': return ParseFixed(Value);
+    case '!': return ParsePictureFile(Value);
+    default: break;
   }
   return ParseRectangleOrBitmap(Value, true);
 }

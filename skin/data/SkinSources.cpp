@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "classlib/FileUtils.h"
+#include "classlib/MemIniFile.h"
+#include "classlib/Streams.h"
+#include "classlib/StringList.h"
 #include "platform/system/FileFind.h"
 #include "platform/system/KernelObjects.h"
-#include "classlib/MemIniFile.h"
-#include "classlib/StringList.h"
-#include "classlib/Streams.h"
-#include "skin/data/SkinEntries.h"
 #include "skin/data/Recolour.h"
+#include "skin/data/SkinEntries.h"
 #include "skin/data/SkinOptions.h"
 #include "skin/data/StoredSkinFields.h"
 #include "skin/data/StoredSkins.h"
@@ -86,8 +86,8 @@ std::vector<std::string> ListSkinNames(const TsSkinRequest& Request, int Kind, s
     if (FirstName.empty()) FirstName = name;
   };
   win::WIN32_FIND_DATAA found{};
-  const win::HANDLE find = cl::DirectoryExists(dir) ? win::FindFirstFileA((dir + "\\*.*").c_str(), &found)
-                                                     : win::INVALID_HANDLE_VALUE;
+  const win::HANDLE find =
+      cl::DirectoryExists(dir) ? win::FindFirstFileA((dir + "\\*.*").c_str(), &found) : win::INVALID_HANDLE_VALUE;
   if (find != win::INVALID_HANDLE_VALUE) {
     do {
       const std::string name = found.cFileName;
@@ -163,8 +163,7 @@ TsSkinLoadResult LoadSkin(const TsSkinRequest& Request, TsSkinNotices& Notices) 
       }
       break;
     }
-    case TsSkinSourceKind::None:
-      break;
+    case TsSkinSourceKind::None: break;
   }
   if (fields) {
     LoadStoredSkinEntries(*fields, Request.Manager, *skin);

@@ -23,7 +23,7 @@ struct TsSkinRequest {
   std::string SkinName;
   std::string ApplicationPath;
   const TsStoredSkins* StoredSkins = nullptr;  // the manager's InternalSkins; none when nil
-  std::vector<std::string> CommonSections;  // as the manager keeps them (blanks removed)
+  std::vector<std::string> CommonSections;     // as the manager keeps them (blanks removed)
   int HueOffset = 0;
   int Saturation = 0;
   TsSkinManager* Manager = nullptr;  // written into every mask
@@ -42,9 +42,9 @@ enum class TsSkinSourceKind { None, PackedFile, Folder, Stored };
 
 struct TsSkinSource {
   TsSkinSourceKind Kind = TsSkinSourceKind::None;
-  std::string Path;        // the packed file, or the folder with its final "\"
-  int StoredIndex = -1;    // the stored skin
-  std::string SkinName;    // the name in force: a stored skin standing in gives its own
+  std::string Path;      // the packed file, or the folder with its final "\"
+  int StoredIndex = -1;  // the stored skin
+  std::string SkinName;  // the name in force: a stored skin standing in gives its own
 };
 
 // A packed file wins over a folder of the same name; then the stored skin of that exact name, then the
@@ -54,7 +54,7 @@ TsSkinSource FindSkinSource(const TsSkinRequest& Request);
 struct TsSkinLoadResult {
   std::unique_ptr<TsLoadedSkin> Skin;  // null when there is no source at all
   std::string SkinName;
-  bool Packed = false;                 // pictures come from the packed-skin reader
+  bool Packed = false;  // pictures come from the packed-skin reader
 };
 
 // The skin names a user can choose, sorted as the string list sorts: every stored skin, then from

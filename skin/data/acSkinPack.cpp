@@ -1,9 +1,9 @@
 #include "skin/data/acSkinPack.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <cstring>
+
+#include <zlib.h>
 
 #include "classlib/SysUtils.h"
 #include "platform/ScopeGuard.h"

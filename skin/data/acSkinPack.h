@@ -30,9 +30,9 @@ class EPackedSkinError : public cl::Exception {
 };
 
 struct TacImageItem {
-  std::string Name;                 // as stored
-  bool IsBitmap = false;            // the extension, upper-cased, is ".BMP"
-  std::vector<std::uint8_t> Data;   // the unpacked bytes
+  std::string Name;                // as stored
+  bool IsBitmap = false;           // the extension, upper-cased, is ".BMP"
+  std::vector<std::uint8_t> Data;  // the unpacked bytes
 };
 using TacImageItems = std::vector<TacImageItem>;
 

@@ -66,8 +66,8 @@ struct TsMaskData {
   std::string ClassName;
   std::string PropertyName;
   win::RECT R{};
-  std::uint16_t ImageCount = 0;   // images side by side (the states)
-  std::uint16_t MaskType = 0;     // rows below the first
+  std::uint16_t ImageCount = 0;  // images side by side (the states)
+  std::uint16_t MaskType = 0;    // rows below the first
   std::uint16_t BorderWidth = 0;
   std::uint16_t DrawMode = 0;
   TacImgType ImgType = itisaBorder;

@@ -1,9 +1,9 @@
 #include "skin/paint/AlphaRows.h"
 
+#include <cstring>
+
 #include <emmintrin.h>
 #include <tmmintrin.h>
-
-#include <cstring>
 
 namespace skin {
 
@@ -72,7 +72,8 @@ __attribute__((target("ssse3"))) void AlphaRowSsse3(std::uint8_t* Dst, const std
   for (; x + 4 <= Count; x += 4) {
     std::uint8_t* d = Dst + x * 3;
     const __m128i s = Load(Src + x * 4);
-    const __m128i raw = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(d)), _mm_cvtsi32_si128(Word(d + 8)));
+    const __m128i raw =
+        _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(d)), _mm_cvtsi32_si128(Word(d + 8)));
     const __m128i dv = _mm_shuffle_epi8(raw, spread);
     const __m128i lo = _mm_unpacklo_epi8(s, zero), hi = _mm_unpackhi_epi8(s, zero);
     const __m128i r = _mm_shuffle_epi8(_mm_packus_epi16(Mix(lo, _mm_unpacklo_epi8(dv, zero), SpreadAlpha(lo)),

@@ -21,9 +21,9 @@ struct BackgroundQuery {
   cl::TColor Color = 0;           // answer: the background colour (Kind 1)
   int OffsetX = 0;                // answer: the asker's left edge in Bitmap
   int OffsetY = 0;
-  cl::TRect R{};            // the asker's area in its own coordinates (with DrawFlag)
-  std::uint8_t Kind = 0;    // 0 not answered, 1 colour, 2 bitmap
-  bool DrawFlag = false;    // the answerer paints the background into DC (area R)
+  cl::TRect R{};          // the asker's area in its own coordinates (with DrawFlag)
+  std::uint8_t Kind = 0;  // 0 not answered, 1 colour, 2 bitmap
+  bool DrawFlag = false;  // the answerer paints the background into DC (area R)
   win::HDC DC = nullptr;
 };
 

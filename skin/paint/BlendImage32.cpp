@@ -42,7 +42,8 @@ SourceBlock RecolouredBlock(cl::TBitmap* Src, int Left, int Top, int Width, int 
     for (int x = 0; x < Width; ++x) {
       std::uint32_t v = ReadBgra(from + x * 4);
       if (v != kKeyPixel) {
-        const int grey = (static_cast<int>(v & 0xFF) + static_cast<int>(v >> 8 & 0xFF) + static_cast<int>(v >> 16 & 0xFF)) / 3;
+        const int grey =
+            (static_cast<int>(v & 0xFF) + static_cast<int>(v >> 8 & 0xFF) + static_cast<int>(v >> 16 & 0xFF)) / 3;
         std::uint32_t out = v & 0xFF000000u;
         for (int ch = 0; ch < 3; ++ch)
           out |= static_cast<std::uint32_t>(std::min(255, Nearest(grey * colour[ch] / 255.0))) << (ch * 8);
@@ -58,7 +59,8 @@ SourceBlock RecolouredBlock(cl::TBitmap* Src, int Left, int Top, int Width, int 
 // the pixel as it is.
 void BlendPixel(std::uint8_t* D, std::uint32_t S, int Alpha) {
   if (Alpha == 0) return;
-  const int s0 = static_cast<int>(S & 0xFF), s1 = static_cast<int>(S >> 8 & 0xFF), s2 = static_cast<int>(S >> 16 & 0xFF);
+  const int s0 = static_cast<int>(S & 0xFF), s1 = static_cast<int>(S >> 8 & 0xFF),
+            s2 = static_cast<int>(S >> 16 & 0xFF);
   D[0] = static_cast<std::uint8_t>(((s0 - D[0]) * Alpha + D[0] * 256) >> 8);
   D[1] = static_cast<std::uint8_t>(((s1 - D[1]) * Alpha + D[1] * 256) >> 8);
   D[2] = static_cast<std::uint8_t>(((s2 - D[2]) * Alpha + D[2] * 256) >> 8);
@@ -71,7 +73,8 @@ class SourceRows {
       : m_src(Src), m_left(Left), m_top(Top), m_block(Block) {}
   const std::uint8_t* Row(int y) const {
     if (m_block)
-      return reinterpret_cast<const std::uint8_t*>(m_block->pixels.data() + static_cast<std::size_t>(y) * m_block->width);
+      return reinterpret_cast<const std::uint8_t*>(m_block->pixels.data() +
+                                                   static_cast<std::size_t>(y) * m_block->width);
     return static_cast<const std::uint8_t*>(m_src->ScanLine(m_top + y)) + m_left * 4;
   }
 

@@ -23,7 +23,9 @@ std::array<int, 3> Bgr(cl::TColor Colour) {
   return {static_cast<int>(c >> 16 & 0xFF), static_cast<int>(c >> 8 & 0xFF), static_cast<int>(c & 0xFF)};
 }
 
-bool IsColour(const std::uint8_t* P, const std::array<int, 3>& Bgr) { return P[0] == Bgr[0] && P[1] == Bgr[1] && P[2] == Bgr[2]; }
+bool IsColour(const std::uint8_t* P, const std::array<int, 3>& Bgr) {
+  return P[0] == Bgr[0] && P[1] == Bgr[1] && P[2] == Bgr[2];
+}
 
 }  // namespace
 
@@ -54,7 +56,8 @@ void MakeGreyscale24(cl::TBitmap* Bmp) {
   if (!Is(Bmp, cl::pf24bit)) return;
   for (int y = 0; y < Bmp->Height(); ++y) {
     std::uint8_t* p = Row(Bmp, y);
-    for (int x = 0; x < Bmp->Width(); ++x, p += 3) p[0] = p[1] = p[2] = static_cast<std::uint8_t>((p[0] + p[1] + p[2]) / 3);
+    for (int x = 0; x < Bmp->Width(); ++x, p += 3)
+      p[0] = p[1] = p[2] = static_cast<std::uint8_t>((p[0] + p[1] + p[2]) / 3);
   }
 }
 
@@ -151,7 +154,8 @@ void CrossFadeBitmaps(cl::TBitmap* Out, cl::TBitmap* A, cl::TBitmap* B, cl::TBit
     height = std::min(height, Mask->Height());
   }
   const CrossFadeRowFn mixRow = CrossFadeRowForThisProcessor();
-  for (int y = 0; y < height; ++y) mixRow(Row(Out, y), Row(A, y), Row(B, y), Mask ? Row(Mask, y) : nullptr, Weight, width);
+  for (int y = 0; y < height; ++y)
+    mixRow(Row(Out, y), Row(A, y), Row(B, y), Mask ? Row(Mask, y) : nullptr, Weight, width);
 }
 
 void TintByMask(cl::TBitmap* Bmp, cl::TBitmap* Mask, cl::TColor Colour) {

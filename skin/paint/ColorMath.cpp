@@ -11,7 +11,9 @@ namespace skin {
 
 namespace {
 
-int Channel(cl::TColor Colour, int Shift) { return static_cast<int>(static_cast<std::uint32_t>(Colour) >> Shift & 0xFF); }
+int Channel(cl::TColor Colour, int Shift) {
+  return static_cast<int>(static_cast<std::uint32_t>(Colour) >> Shift & 0xFF);
+}
 
 cl::TColor Rgb(int R, int G, int B) { return R | G << 8 | B << 16; }
 

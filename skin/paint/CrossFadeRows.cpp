@@ -24,10 +24,12 @@ inline __m128i Mix16(const std::uint8_t* A, const std::uint8_t* B, const std::ui
     whi = _mm_unpackhi_epi8(m, zero);
   }
   // b * 256 is b unpacked into the high byte of each lane.
-  const __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_sub_epi16(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero)), wlo),
-                                   _mm_unpacklo_epi8(zero, b));
-  const __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_sub_epi16(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero)), whi),
-                                   _mm_unpackhi_epi8(zero, b));
+  const __m128i lo =
+      _mm_add_epi16(_mm_mullo_epi16(_mm_sub_epi16(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero)), wlo),
+                    _mm_unpacklo_epi8(zero, b));
+  const __m128i hi =
+      _mm_add_epi16(_mm_mullo_epi16(_mm_sub_epi16(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero)), whi),
+                    _mm_unpackhi_epi8(zero, b));
   return _mm_packus_epi16(_mm_srli_epi16(lo, 8), _mm_srli_epi16(hi, 8));
 }
 
@@ -58,11 +60,11 @@ void CrossFadeRowSse2(std::uint8_t* Out, const std::uint8_t* A, const std::uint8
   for (; VectorStepFits(x, Width); x += 4) {
     const __m128i m = Mix16(A + x * 3, B + x * 3, Mask ? Mask + x * 3 : nullptr, weight);
     // Pixel k's three bytes move from 3k to 4k.
-    const __m128i spread = _mm_or_si128(
-        _mm_or_si128(_mm_and_si128(m, _mm_set_epi32(0, 0, 0, 0x00FFFFFF)),
-                     _mm_and_si128(_mm_slli_si128(m, 1), _mm_set_epi32(0, 0, 0x00FFFFFF, 0))),
-        _mm_or_si128(_mm_and_si128(_mm_slli_si128(m, 2), _mm_set_epi32(0, 0x00FFFFFF, 0, 0)),
-                     _mm_and_si128(_mm_slli_si128(m, 3), _mm_set_epi32(0x00FFFFFF, 0, 0, 0))));
+    const __m128i spread =
+        _mm_or_si128(_mm_or_si128(_mm_and_si128(m, _mm_set_epi32(0, 0, 0, 0x00FFFFFF)),
+                                  _mm_and_si128(_mm_slli_si128(m, 1), _mm_set_epi32(0, 0, 0x00FFFFFF, 0))),
+                     _mm_or_si128(_mm_and_si128(_mm_slli_si128(m, 2), _mm_set_epi32(0, 0x00FFFFFF, 0, 0)),
+                                  _mm_and_si128(_mm_slli_si128(m, 3), _mm_set_epi32(0x00FFFFFF, 0, 0, 0))));
     StoreKeepingFourthBytes(Out + x * 4, spread);
   }
   MixTail(Out, A, B, Mask, Weight, x, Width);

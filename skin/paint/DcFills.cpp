@@ -1,9 +1,9 @@
 #include "skin/paint/DcFills.h"
 
 #include "classlib/Exceptions.h"
-#include "classlib/graphics/Canvas.h"
 #include "classlib/controls/GraphicControl.h"
 #include "classlib/controls/WinControl.h"
+#include "classlib/graphics/Canvas.h"
 #include "classlib/graphics/Colors.h"
 #include "platform/gdi/DcStateSaver.h"
 #include "platform/gdi/Gdi.h"

@@ -1,8 +1,8 @@
 #include "skin/paint/FastPixels.h"
 
-#include <emmintrin.h>
-
 #include <algorithm>
+
+#include <emmintrin.h>
 
 #include "classlib/Exceptions.h"
 #include "classlib/graphics/Bitmap.h"

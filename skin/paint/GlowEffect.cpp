@@ -83,9 +83,9 @@ void TacGlowEffect::Show(const cl::TRect& R, const cl::TRect& VisibleR, win::HWN
     GlowForm->SetFormStyle(cl::fsStayOnTop);
 
   const win::HWND wnd = GlowForm->Handle();
-  win::SetWindowLongW(wnd, win::GWL_EXSTYLE,
-                      win::GetWindowLongW(wnd, win::GWL_EXSTYLE) | win::WS_EX_LAYERED | win::WS_EX_TOOLWINDOW |
-                          win::WS_EX_TRANSPARENT);
+  win::SetWindowLongW(
+      wnd, win::GWL_EXSTYLE,
+      win::GetWindowLongW(wnd, win::GWL_EXSTYLE) | win::WS_EX_LAYERED | win::WS_EX_TOOLWINDOW | win::WS_EX_TRANSPARENT);
   {
     const win::HDC screen = win::GetDC(nullptr);
     const win::ScopeGuard release([screen] { win::ReleaseDC(nullptr, screen); });
@@ -118,7 +118,8 @@ void TacGlowEffect::GlowWndProc(cl::TMessage& Message) {
 }
 
 TGlowHandle ShowGlow(const cl::TRect& R, const cl::TRect& VisibleR, const std::string& SectionName,
-                     TsSkinManager* Manager, win::HWND OwnerWnd, std::uint8_t, int Margin, const std::string& MaskName) {
+                     TsSkinManager* Manager, win::HWND OwnerWnd, std::uint8_t, int Margin,
+                     const std::string& MaskName) {
   if (!LayeredWindowsAvailable()) return {};
   auto glow = std::make_unique<TacGlowEffect>(Manager ? Manager : DefaultSkinManager());
   const TsLoadedSkin* skin = LoadedSkinOf(glow->Manager);
@@ -148,8 +149,8 @@ TacGlowEffect* FindGlow(TGlowHandle Handle) {
 }
 
 void InitGlows() {
-  SetGlowLink({[](const cl::TRect& R, const cl::TRect& VisibleR, const std::string& SectionName,
-                  TsSkinManager* Manager, win::HWND OwnerWnd,
+  SetGlowLink({[](const cl::TRect& R, const cl::TRect& VisibleR, const std::string& SectionName, TsSkinManager* Manager,
+                  win::HWND OwnerWnd,
                   int Margin) { return ShowGlow(R, VisibleR, SectionName, Manager, OwnerWnd, 255, Margin, "GLOW"); },
                HideGlow, ClearGlows});
 }

@@ -88,7 +88,8 @@ void PaintHorizontal(cl::TBitmap* Bmp, const cl::TRect& R, const TsGradArray& Po
     x = i + 1 == Points.size() ? last : std::min(last, Nearest(x0 + Points[i].Percent * hundredth));
     if (x - x0 <= 0) continue;
     ChannelRamp ramp(Points[i].Color1, Points[i].Color2, x - x0);
-    for (int column = x0; column <= x; ++column, ramp.Advance()) ramp.Write(&line[static_cast<std::size_t>(column - R.left) * 3]);
+    for (int column = x0; column <= x; ++column, ramp.Advance())
+      ramp.Write(&line[static_cast<std::size_t>(column - R.left) * 3]);
     painted = true;
   }
   // The bands meet end to end from R.Left to R.Right - 1, so a painted line is a whole line. A

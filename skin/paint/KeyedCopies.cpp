@@ -46,8 +46,7 @@ void CopyKeyed(cl::TBitmap* DstBmp, cl::TBitmap* SrcBmp, int X, int Y, cl::TRect
       }
       switch (Mode) {
         case KeyPixel::LeaveOut:
-        case KeyPixel::OwnPixel:
-          break;
+        case KeyPixel::OwnPixel: break;
         case KeyPixel::Fill:
           fill.Put(d);
           if (bpp == 4) d[3] = 0;

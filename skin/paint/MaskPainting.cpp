@@ -44,8 +44,8 @@ void StretchSlice(cl::TBitmap* Dst, const cl::TRect& Area, cl::TBitmap* Src, con
   if (S.w <= 0 || S.h <= 0 || Area.right <= Area.left || Area.bottom <= Area.top) return;
   const win::HDC dc = Dst->Canvas()->Handle();
   const int oldMode = win::SetStretchBltMode(dc, win::HALFTONE);
-  win::StretchBlt(dc, Area.left, Area.top, RectWidth(Area), RectHeight(Area), Src->Canvas()->Handle(), S.x, S.y, S.w, S.h,
-                  win::SRCCOPY);
+  win::StretchBlt(dc, Area.left, Area.top, RectWidth(Area), RectHeight(Area), Src->Canvas()->Handle(), S.x, S.y, S.w,
+                  S.h, win::SRCCOPY);
   win::SetStretchBltMode(dc, oldMode);
 }
 

@@ -13,9 +13,9 @@ namespace skin {
 struct TsMaskData;
 
 // DrawMode bits of a border mask.
-inline constexpr int DrawModeStretch = 1;       // sides and centre stretched instead of tiled (no transparency mask)
-inline constexpr int DrawModeNoNormal = 2;      // nothing in state 0
-inline constexpr int DrawModeFillCentre = 4;    // the centre is painted when the caller asks for filling
+inline constexpr int DrawModeStretch = 1;     // sides and centre stretched instead of tiled (no transparency mask)
+inline constexpr int DrawModeNoNormal = 2;    // nothing in state 0
+inline constexpr int DrawModeFillCentre = 4;  // the centre is painted when the caller asks for filling
 
 // State State of Mask (the last image past the last state) with its top-left corner at P; the part
 // left of or above the bitmap is cut off. Mode 1 paints normally, any other mode faded. Key pixels

@@ -1,9 +1,9 @@
 #include "skin/paint/MaskedCopies.h"
 
-#include <emmintrin.h>
-
 #include <algorithm>
 #include <cstring>
+
+#include <emmintrin.h>
 
 #include "skin/data/RectUtils.h"
 #include "skin/data/sMaskData.h"
@@ -109,7 +109,8 @@ bool Is24(const PixelPlane& P) { return P.Bpp == 3; }
 
 }  // namespace
 
-void CopyMaskedTile(cl::TRect DstRect, cl::TRect SrcRect, cl::TBitmap* Dst, const CacheRef& CI, const TsMaskData& Mask) {
+void CopyMaskedTile(cl::TRect DstRect, cl::TRect SrcRect, cl::TBitmap* Dst, const CacheRef& CI,
+                    const TsMaskData& Mask) {
   const PixelPlane dst(Dst), src(MasterBitmapOf(Mask.Manager));
   if (!Is24(dst) || !Is24(src)) return;
   const ParentPixels parent(CI);
@@ -144,7 +145,8 @@ void PaintMaskedImage(cl::TRect DstRect, cl::TRect SrcRect, cl::TBitmap* Dst, cl
   // Closed rectangles as half-open ones; without images the image rows end where the mask begins.
   cl::TRect s{SrcRect.left, SrcRect.top, SrcRect.right + 1, SrcRect.bottom + 1};
   if (Mask.ImageCount < 1) s.bottom = std::min<int>(s.bottom, offset);
-  const Clipped c = Clip({DstRect.left, DstRect.top, DstRect.right + 1, DstRect.bottom + 1}, s, dst, src, src.Height - offset);
+  const Clipped c =
+      Clip({DstRect.left, DstRect.top, DstRect.right + 1, DstRect.bottom + 1}, s, dst, src, src.Height - offset);
   if (c.Empty()) return;
   const KeyBytes key(KeyColour);
   const int lift = Mode == 1 ? 0 : 100;

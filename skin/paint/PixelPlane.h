@@ -36,7 +36,9 @@ struct PixelPlane {
 struct KeyBytes {
   std::uint8_t b, g, r;
   explicit KeyBytes(cl::TColor Colour)
-      : b(static_cast<std::uint8_t>(Colour >> 16)), g(static_cast<std::uint8_t>(Colour >> 8)), r(static_cast<std::uint8_t>(Colour)) {}
+      : b(static_cast<std::uint8_t>(Colour >> 16)),
+        g(static_cast<std::uint8_t>(Colour >> 8)),
+        r(static_cast<std::uint8_t>(Colour)) {}
   bool Matches(const std::uint8_t* P) const { return P[0] == b && P[1] == g && P[2] == r; }
   void Put(std::uint8_t* P) const {
     P[0] = b;

@@ -32,7 +32,8 @@ struct SectionLook {
 };
 
 // The section's large pattern picture, or nil when it has none that can be drawn.
-cl::TGraphic* PatternPicture(const TsLoadedSkin& Skin, int SkinIndex, const std::string& Section, const char* Property) {
+cl::TGraphic* PatternPicture(const TsLoadedSkin& Skin, int SkinIndex, const std::string& Section,
+                             const char* Property) {
   const int i = Skin.FindPatternIndex(SkinIndex, Section, Property);
   if (i < 0 || i >= static_cast<int>(Skin.pa.size())) return nullptr;
   cl::TJPEGImage* picture = Skin.pa[i].Img.get();
@@ -69,7 +70,9 @@ SectionLook LookOf(const TsLoadedSkin& Skin, int SkinIndex, const std::string& S
   return look;
 }
 
-void FillColour(cl::TBitmap* T, const cl::TRect& A, cl::TColor Colour) { FillRectColor(T->Canvas()->Handle(), A, Colour); }
+void FillColour(cl::TBitmap* T, const cl::TRect& A, cl::TColor Colour) {
+  FillRectColor(T->Canvas()->Handle(), A, Colour);
+}
 
 // The gradient of the look over A of T, or its colour when it has no points.
 void PaintGradientOrColour(cl::TBitmap* T, const cl::TRect& A, const SectionLook& Look) {

@@ -25,7 +25,8 @@ struct TileSource {
 void LayTiles(win::HDC Dst, const TileSource& S, int AnchorX, int AnchorY, const cl::TRect& Area) {
   for (int x = AnchorX; x < Area.right; x += S.w) {
     for (int y = AnchorY; y < Area.bottom; y += S.h)
-      win::BitBlt(Dst, x, y, std::min(S.w, Area.right - x), std::min(S.h, Area.bottom - y), S.dc, S.x, S.y, win::SRCCOPY);
+      win::BitBlt(Dst, x, y, std::min(S.w, Area.right - x), std::min(S.h, Area.bottom - y), S.dc, S.x, S.y,
+                  win::SRCCOPY);
   }
 }
 

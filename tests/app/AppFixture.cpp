@@ -1,8 +1,8 @@
 #include "tests/app/AppFixture.h"
 
-#include <unistd.h>
-
 #include <sstream>
+
+#include <unistd.h>
 
 #include "classlib/Registry.h"
 #include "classlib/extctrls/Timer.h"
@@ -80,8 +80,8 @@ void AppTest::SetUp() {
   };
   AppServices().ShellExecuteA = [this](win::HWND window, const char* operation, const char* file,
                                        const char* parameters, const char* directory, int showCmd) {
-    shellCalls.push_back({window, operation ? operation : "", file ? file : "", parameters != nullptr,
-                          directory != nullptr, showCmd});
+    shellCalls.push_back(
+        {window, operation ? operation : "", file ? file : "", parameters != nullptr, directory != nullptr, showCmd});
     return reinterpret_cast<win::HINSTANCE>(42);
   };
 }

@@ -10,9 +10,9 @@
 #include "app/AppServices.h"
 #include "app/rssTree.h"
 #include "skin/data/SkinUnit.h"
-#include "unicode/UnicodeUnit.h"
 #include "tests/classlib/controls/ControlFixture.h"
 #include "tests/platform/system/ScopedEnvironment.h"
+#include "unicode/UnicodeUnit.h"
 
 namespace app::test {
 

@@ -18,7 +18,9 @@ struct Item {
   bool operator==(const Item&) const = default;
 };
 
-void PrintTo(const Item& i, std::ostream* os) { *os << "{" << i.title << "|" << i.link << "|" << i.description << "|" << i.date << "}"; }
+void PrintTo(const Item& i, std::ostream* os) {
+  *os << "{" << i.title << "|" << i.link << "|" << i.description << "|" << i.date << "}";
+}
 
 std::vector<Item> ItemsOf(TRSSTreeForm& form) {
   std::vector<Item> items;
@@ -60,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
     Shapes, FeedLoad,
     ::testing::Values(
         FeedCase{"plain",
-                 std::string(kHead) + "<rss><channel><title>News</title><link>x</link><description>y</description>"
+                 std::string(kHead) +
+                     "<rss><channel><title>News</title><link>x</link><description>y</description>"
                      "<item><title>A</title><link>la</link><description>da</description><pubDate>pa</pubDate></item>"
                      "<item><title>B</title><link>lb</link><description>db</description><pubDate>pb</pubDate></item>"
                      "<item><title>C</title><link>lc</link><description>dc</description><pubDate>pc</pubDate></item>"
@@ -68,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "News RSS Feed",
                  {{"A", "la", "da", "pa"}, {"B", "lb", "db", "pb"}, {"C", "lc", "dc", "pc"}}},
         FeedCase{"entitiesAndCdata",
-                 std::string(kHead) + "<rss><channel><title>Q &amp; A</title>"
+                 std::string(kHead) +
+                     "<rss><channel><title>Q &amp; A</title>"
                      "<item><title>1 &lt; 2 &#233;</title><link>h?a=1&amp;b=2</link>"
                      "<description><![CDATA[<b>bold</b> & more]]></description><pubDate/></item></channel></rss>",
                  "Q & A RSS Feed",
@@ -80,21 +84,23 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"\xC0 la carte", "", "", ""}}},
         FeedCase{"utf8OutsideTheCodePage",
                  std::string(kHead) + "<rss><channel><title>\xE2\x82\xAC</title>"
-                     "<item><title>\xD0\x96 and \xC3\xA9</title></item></channel></rss>",
+                                      "<item><title>\xD0\x96 and \xC3\xA9</title></item></channel></rss>",
                  "\x80 RSS Feed",
                  {{"? and \xE9", "", "", ""}}},
         FeedCase{"titleNotFirstAndStrangersSkipped",
-                 std::string(kHead) + "<rss><channel><link>x</link><title>Late</title>"
+                 std::string(kHead) +
+                     "<rss><channel><link>x</link><title>Late</title>"
                      "<item><title>A</title></item><textInput/><item><link>only</link></item></channel></rss>",
                  "Late RSS Feed",
                  {{"A", "", "", ""}, {"", "only", "", ""}}},
-        FeedCase{"noItems", std::string(kHead) + "<rss><channel><title>Empty</title></channel></rss>",
-                 "Empty RSS Feed", {}},
+        FeedCase{
+            "noItems", std::string(kHead) + "<rss><channel><title>Empty</title></channel></rss>", "Empty RSS Feed", {}},
         FeedCase{"emptyChannel", std::string(kHead) + "<rss><channel/></rss>", " RSS Feed", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-const char* kRdf = "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\" "
-                   "xmlns:dc=\"http://purl.org/dc/elements/1.1/\"";
+const char* kRdf =
+    "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\" "
+    "xmlns:dc=\"http://purl.org/dc/elements/1.1/\"";
 
 // RSS 1.0 and 0.90 (RDF) put the items beside the channel, and any version may give RSS's elements a
 // prefix; RSS 2.0 reads as it always did, foreign elements of the same local name ignored.
@@ -102,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
     RssVersions, FeedLoad,
     ::testing::Values(
         FeedCase{"rss10",
-                 std::string(kRdf) + " xmlns=\"http://purl.org/rss/1.0/\"><channel rdf:about=\"c\"><title>One</title>"
+                 std::string(kRdf) +
+                     " xmlns=\"http://purl.org/rss/1.0/\"><channel rdf:about=\"c\"><title>One</title>"
                      "<items><rdf:Seq><rdf:li rdf:resource=\"a\"/></rdf:Seq></items></channel><image/>"
                      "<item rdf:about=\"a\"><title>A</title><link>la</link><description>da</description>"
                      "<dc:date>2026</dc:date></item><item><title>B</title></item></rdf:RDF>",
@@ -110,17 +117,18 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"A", "la", "da", ""}, {"B", "", "", ""}}},
         FeedCase{"rss10Prefixed",
                  std::string(kRdf) + " xmlns:rss=\"http://purl.org/rss/1.0/\"><rss:channel><rss:title>P</rss:title>"
-                     "</rss:channel><rss:item><dc:title>not this</dc:title><rss:title>A</rss:title>"
-                     "<rss:link>la</rss:link></rss:item><item><title>no RSS</title></item></rdf:RDF>",
+                                     "</rss:channel><rss:item><dc:title>not this</dc:title><rss:title>A</rss:title>"
+                                     "<rss:link>la</rss:link></rss:item><item><title>no RSS</title></item></rdf:RDF>",
                  "P RSS Feed",
                  {{"A", "la", "", ""}}},
         FeedCase{"rss090",
                  std::string(kRdf) + " xmlns=\"http://my.netscape.com/rdf/simple/0.9/\"><channel><title>Old</title>"
-                     "</channel><item><title>A</title><link>la</link></item></rdf:RDF>",
+                                     "</channel><item><title>A</title><link>la</link></item></rdf:RDF>",
                  "Old RSS Feed",
                  {{"A", "la", "", ""}}},
         FeedCase{"rss20ForeignNamesIgnored",
-                 std::string(kHead) + "<rss xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><channel>"
+                 std::string(kHead) +
+                     "<rss xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><channel>"
                      "<dc:title>not this</dc:title><title>Two</title><item><dc:title>no</dc:title><title>A</title>"
                      "<pubDate>pa</pubDate></item><dc:item><title>no item</title></dc:item></channel>"
                      "<item><title>outside</title></item></rss>",

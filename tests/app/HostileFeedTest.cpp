@@ -1,7 +1,5 @@
 // Feeds that attack the loader: each ends in a clear error or a bounded result, reads no local
 // file, and leaves a window that loads the next feed.
-#include "tests/classlib/xml/LocalHttpServer.h"
-
 #include "classlib/Exceptions.h"
 #include "classlib/comctrls/TreeView.h"
 #include "classlib/stdctrls/BitBtn.h"
@@ -9,6 +7,7 @@
 #include "classlib/stdctrls/Label.h"
 #include "classlib/xml/XMLDocument.h"
 #include "tests/app/AppFixture.h"
+#include "tests/classlib/xml/LocalHttpServer.h"
 
 namespace app::test {
 namespace {

@@ -10,8 +10,8 @@
 #include "classlib/graphics/JPEGImage.h"
 #include "classlib/graphics/Picture.h"
 #include "classlib/stdctrls/BitBtn.h"
-#include "classlib/stdctrls/CheckBox.h"
 #include "classlib/stdctrls/Button.h"
+#include "classlib/stdctrls/CheckBox.h"
 #include "classlib/xml/XMLDocument.h"
 #include "tests/app/AppFixture.h"
 #include "unicode/UniStdCtrls.h"
@@ -24,8 +24,8 @@ namespace {
 TEST_F(AppTest, OffWindowHoldersAndTheDocumentComeInStreamOrder) {
   StoreUserId("alice");
   TRSSTreeForm& form = StartApp();
-  const std::vector<cl::TComponent*> order = {form.cbBusy,  form.PageControl1,  form.TabSheet1, form.ListView1,
-                                              form.Button3, form.Button1,       form.XMLDocument1, form.Timer2};
+  const std::vector<cl::TComponent*> order = {form.cbBusy,  form.PageControl1, form.TabSheet1,    form.ListView1,
+                                              form.Button3, form.Button1,      form.XMLDocument1, form.Timer2};
   for (std::size_t i = 1; i < order.size(); ++i) {
     ASSERT_NE(order[i], nullptr) << i;
     EXPECT_LT(order[i - 1]->ComponentIndex(), order[i]->ComponentIndex()) << order[i]->Name();
@@ -93,7 +93,7 @@ TEST_F(AppTest, TheUnicodeLabelShowsTheDecorativeLineAndSendsItsCodePageForm) {
   const cl::WideString caption = label->Caption();
   ASSERT_EQ(caption.size(), 73u) << "decoded from the stored UTF-8";
   // A few units of the line at known places: symbols and the marks laid over them.
-  const std::pair<std::size_t, char16_t> units[] = {{0, u'*'},       {1, u'\u0321'}, {2, u'\u034C'}, {11, u'\u0131'},
+  const std::pair<std::size_t, char16_t> units[] = {{0, u'*'},       {1, u'\u0321'},  {2, u'\u034C'}, {11, u'\u0131'},
                                                     {28, u'\u25AB'}, {37, u'\u03C0'}, {72, u'*'}};
   for (const auto& [index, unit] : units) EXPECT_EQ(caption[index], unit) << index;
   EXPECT_EQ(label->Font()->Name(), "MS Sans Serif");

@@ -52,12 +52,10 @@ TEST_P(Rotation, StepsBackAndForthBetweenTheFirstItemAndTheLastButOne) {
   EXPECT_TRUE(boxes.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Items, Rotation,
-    ::testing::Values(RotationCase{"five", 5, 10, {0, 1, 2, 3, 2, 1, 0, 1, 2, 3, 2}},
-                      RotationCase{"two", 2, 4, {0, 1}},
-                      RotationCase{"one", 1, 3, {0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Items, Rotation,
+                         ::testing::Values(RotationCase{"five", 5, 10, {0, 1, 2, 3, 2, 1, 0, 1, 2, 3, 2}},
+                                           RotationCase{"two", 2, 4, {0, 1}}, RotationCase{"one", 1, 3, {0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AppTest, RaisingTheLengthWhileRunningMovesTheForwardEnd) {
   StoreUserId("alice");
@@ -147,8 +145,8 @@ TEST_F(AppTest, TheLinkChoiceGoesInFrontOfTheTitle) {
   answers = {"http://mine"};
   form.RadioButton2->SetChecked(true);
   form.BitBtn6Click(form.BitBtn6);
-  EXPECT_EQ(messenger.statuses, (std::vector<String>{"L0 Ticincx (Vesperine) ", " U (Vesperine) ",
-                                                     "http://mine Ticincx (Vesperine) "}));
+  EXPECT_EQ(messenger.statuses,
+            (std::vector<String>{"L0 Ticincx (Vesperine) ", " U (Vesperine) ", "http://mine Ticincx (Vesperine) "}));
   EXPECT_EQ(prompts.back(), "Write your own link");
 }
 

@@ -43,10 +43,10 @@ TEST_F(AppTest, WindowHasItsDesignSettings) {
 
 struct StartCase {
   const char* name;
-  const char* storedId;             // nullptr: none stored
-  std::deque<String> answers;       // the prompt's answers
-  const char* updatePage;           // nullptr: none stored
-  String expectedId;                // in the registry afterwards ("<missing>" when none)
+  const char* storedId;        // nullptr: none stored
+  std::deque<String> answers;  // the prompt's answers
+  const char* updatePage;      // nullptr: none stored
+  String expectedId;           // in the registry afterwards ("<missing>" when none)
   bool terminates;
   int versionIndex;
   int boxesShown;
@@ -77,13 +77,12 @@ TEST_P(Start, AsksForTheUserIdOnlyWhenNoneIsStored) {
 
 INSTANTIATE_TEST_SUITE_P(
     UserId, Start,
-    ::testing::Values(
-        StartCase{"stored", "alice", {}, nullptr, "alice", false, 0, 0},
-        StartCase{"asked", nullptr, {"bob"}, nullptr, "bob", false, 0, 0},
-        StartCase{"backslashRefused", nullptr, {"a\\b", "bob"}, nullptr, "bob", false, 0, 1},
-        StartCase{"emptyAnswerEnds", nullptr, {""}, nullptr, "<missing>", true, 0, 0},
-        StartCase{"messenger8", "alice", {}, kMessenger8UpdatePage, "alice", false, 1, 0},
-        StartCase{"otherUpdatePage", "alice", {}, "http://elsewhere/", "alice", false, 0, 0}),
+    ::testing::Values(StartCase{"stored", "alice", {}, nullptr, "alice", false, 0, 0},
+                      StartCase{"asked", nullptr, {"bob"}, nullptr, "bob", false, 0, 0},
+                      StartCase{"backslashRefused", nullptr, {"a\\b", "bob"}, nullptr, "bob", false, 0, 1},
+                      StartCase{"emptyAnswerEnds", nullptr, {""}, nullptr, "<missing>", true, 0, 0},
+                      StartCase{"messenger8", "alice", {}, kMessenger8UpdatePage, "alice", false, 1, 0},
+                      StartCase{"otherUpdatePage", "alice", {}, "http://elsewhere/", "alice", false, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AppTest, SecondInstanceSaysSoAndEndsWithoutShowing) {

@@ -1,9 +1,8 @@
-#include "classlib/Collection.h"
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
+#include "classlib/Collection.h"
 #include "classlib/Exceptions.h"
 
 using namespace cl;

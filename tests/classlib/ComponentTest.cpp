@@ -1,9 +1,8 @@
-#include "classlib/Component.h"
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
+#include "classlib/Component.h"
 #include "classlib/Exceptions.h"
 
 using namespace cl;
@@ -20,9 +19,7 @@ class TProbe : public TComponent {
     SetName(name);
     m_log.push_back(name + " created");
   }
-  ~TProbe() override {
-    m_log.push_back(Name() + " destroyed" + (HasState(csDestroying) ? " (destroying)" : ""));
-  }
+  ~TProbe() override { m_log.push_back(Name() + " destroyed" + (HasState(csDestroying) ? " (destroying)" : "")); }
   void AfterConstruction() override {
     m_log.push_back(Name() + " after construction");
     if (failAfterConstruction) throw EInvalidOperation("refused");
@@ -33,8 +30,7 @@ class TProbe : public TComponent {
   }
   void Notification(TComponent* component, TOperation operation) override {
     TComponent::Notification(component, operation);
-    if (component != this)
-      m_log.push_back(Name() + (operation == opInsert ? " +" : " -") + component->Name());
+    if (component != this) m_log.push_back(Name() + (operation == opInsert ? " +" : " -") + component->Name());
   }
 
   static inline bool failAfterConstruction = false;
@@ -135,10 +131,10 @@ TEST(Component, OwnerAnnouncesOnlyComponentsThatAskedForFreeNotification) {
     if (asked) last->FreeNotification(first);
     log.clear();
     form.reset();
-    const Log expected = asked ? Log{"Form destroyed (destroying)", "First -Last", "Last destroyed (destroying)",
-                                     "First destroyed (destroying)"}
-                               : Log{"Form destroyed (destroying)", "Last destroyed (destroying)",
-                                     "First destroyed (destroying)"};
+    const Log expected =
+        asked ? Log{"Form destroyed (destroying)", "First -Last", "Last destroyed (destroying)",
+                    "First destroyed (destroying)"}
+              : Log{"Form destroyed (destroying)", "Last destroyed (destroying)", "First destroyed (destroying)"};
     EXPECT_EQ(log, expected);
   }
 }

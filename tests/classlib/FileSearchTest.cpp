@@ -1,12 +1,12 @@
-#include "classlib/FileSearch.h"
-
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <set>
 
-#include "TempDir.h"
+#include <gtest/gtest.h>
+
+#include "classlib/FileSearch.h"
 #include "platform/system/LastError.h"
+
+#include "TempDir.h"
 
 using namespace cl;
 

@@ -1,6 +1,6 @@
-#include "classlib/FileUtils.h"
-
 #include <gtest/gtest.h>
+
+#include "classlib/FileUtils.h"
 
 #include "TempDir.h"
 

@@ -1,10 +1,9 @@
-#include "classlib/List.h"
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "classlib/Exceptions.h"
+#include "classlib/List.h"
 
 using namespace cl;
 

@@ -1,12 +1,12 @@
-#include "classlib/MemIniFile.h"
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
-#include "TempDir.h"
+#include "classlib/MemIniFile.h"
 #include "classlib/StringList.h"
 #include "classlib/SysUtils.h"
+
+#include "TempDir.h"
 
 using namespace cl;
 
@@ -77,9 +77,9 @@ struct IntegerCase {
 
 TEST(MemIniFile, ReadIntegerTakesHexAfter0xOrDollarElseDefault) {
   const IntegerCase cases[] = {
-      {"16", 16},   {"0x10", 16}, {"0X10", 16}, {"$10", 16},  {"-12", -12}, {"0x", -7},
-      {"0X", -7},   {"1O", -7},   {"12a", -7},  {"", -7},     {"0", 0},     {"0xFFFFFFFF", -1},
-      {"0x1g", -7}, {"00", 0},    {" 5", 5},    {"5 x", -7},   {"-1", -1},
+      {"16", 16},   {"0x10", 16}, {"0X10", 16}, {"$10", 16}, {"-12", -12}, {"0x", -7},
+      {"0X", -7},   {"1O", -7},   {"12a", -7},  {"", -7},    {"0", 0},     {"0xFFFFFFFF", -1},
+      {"0x1g", -7}, {"00", 0},    {" 5", 5},    {"5 x", -7}, {"-1", -1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);

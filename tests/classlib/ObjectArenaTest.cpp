@@ -1,16 +1,17 @@
-#include "classlib/ObjectArena.h"
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
+#include "classlib/ObjectArena.h"
 
 namespace cl {
 namespace {
 
 // Notes its own end, so that a test sees every object destroyed exactly once.
 struct Noted {
-  Noted(std::vector<int>& ends, int id) : ends(ends), id(id), text(std::to_string(id) + " needs a heap block of its own") {}
+  Noted(std::vector<int>& ends, int id)
+      : ends(ends), id(id), text(std::to_string(id) + " needs a heap block of its own") {}
   ~Noted() { ends.push_back(id); }
   std::vector<int>& ends;
   int id;

@@ -1,10 +1,9 @@
-#include "classlib/Registry.h"
+#include <cstring>
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "classlib/Exceptions.h"
+#include "classlib/Registry.h"
 #include "tests/platform/system/ScopedEnvironment.h"
 
 namespace cl {

@@ -1,14 +1,14 @@
-#include "classlib/Streams.h"
-
-#include <gtest/gtest.h>
-
 #include <cstring>
 #include <numeric>
 #include <vector>
 
-#include "TempDir.h"
+#include <gtest/gtest.h>
+
 #include "classlib/Exceptions.h"
+#include "classlib/Streams.h"
 #include "classlib/StringList.h"
+
+#include "TempDir.h"
 
 using namespace cl;
 

@@ -1,12 +1,12 @@
-#include "classlib/StringList.h"
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
-#include "TempDir.h"
 #include "classlib/Exceptions.h"
 #include "classlib/Streams.h"
+#include "classlib/StringList.h"
+
+#include "TempDir.h"
 
 using namespace cl;
 
@@ -86,8 +86,8 @@ TEST(StringListFile, MissingFileAndUnwritablePathRaiseFileErrors) {
     list.LoadFromFile(dir.File("missing.txt"));
     FAIL() << "no exception";
   } catch (const EFOpenError& e) {
-    EXPECT_EQ(e.Message(), "Cannot open file \"" + dir.File("missing.txt") +
-                               "\". The system cannot find the file specified");
+    EXPECT_EQ(e.Message(),
+              "Cannot open file \"" + dir.File("missing.txt") + "\". The system cannot find the file specified");
   }
   EXPECT_EQ(Lines(list), std::vector<String>{"kept"});
   EXPECT_THROW(list.SaveToFile(dir.File("no/such/dir.txt")), EFCreateError);
@@ -204,9 +204,12 @@ TEST(StringList, SortedListKeepsOrderAndAppliesDuplicates) {
 TEST(StringList, IndexOutOfBoundsNamesTheIndex) {
   TStringList list{"a"};
   const std::pair<const char*, std::function<void()>> calls[] = {
-      {"Strings", [&] { list.Strings(1); }},     {"Objects", [&] { list.Objects(-1); }},
-      {"Delete", [&] { list.Delete(1); }},       {"Insert", [&] { list.Insert(2, "x"); }},
-      {"SetString", [&] { list.SetString(5, "x"); }}, {"Exchange", [&] { list.Exchange(0, 3); }},
+      {"Strings", [&] { list.Strings(1); }},
+      {"Objects", [&] { list.Objects(-1); }},
+      {"Delete", [&] { list.Delete(1); }},
+      {"Insert", [&] { list.Insert(2, "x"); }},
+      {"SetString", [&] { list.SetString(5, "x"); }},
+      {"Exchange", [&] { list.Exchange(0, 3); }},
   };
   const int expected[] = {1, -1, 1, 2, 5, 3};
   for (std::size_t i = 0; i < std::size(calls); ++i) {

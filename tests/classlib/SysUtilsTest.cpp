@@ -1,11 +1,10 @@
-#include "classlib/SysUtils.h"
-
 #include <optional>
 
 #include <gtest/gtest.h>
 
 #include "classlib/Exceptions.h"
 #include "classlib/Format.h"
+#include "classlib/SysUtils.h"
 #include "platform/system/CaseFold.h"
 #include "platform/system/CodePage.h"
 
@@ -101,12 +100,8 @@ TEST(Format, Directives) {
 
 TEST(Format, MismatchedOrMissingArgumentsRaise) {
   const FormatCase cases[] = {
-      {"%d", {"text"}, ""},
-      {"%s", {3}, ""},
-      {"%s %s", {"only one"}, ""},
-      {"%", {}, ""},
-      {"%q", {1}, ""},
-      {"%f", {1}, ""},
+      {"%d", {"text"}, ""}, {"%s", {3}, ""}, {"%s %s", {"only one"}, ""},
+      {"%", {}, ""},        {"%q", {1}, ""}, {"%f", {1}, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.format);
@@ -153,8 +148,10 @@ TEST(Floats, ExplicitSettingsReadTheirOwnSeparatorWhateverTheProcessUses) {
     std::optional<double> value;
   };
   const Case cases[] = {
-      {',', '.', "6.30", 6.30}, {',', '.', "6,30", std::nullopt},
-      {'.', ',', "2,5", 2.5},   {'.', ',', "2.5", std::nullopt},
+      {',', '.', "6.30", 6.30},
+      {',', '.', "6,30", std::nullopt},
+      {'.', ',', "2,5", 2.5},
+      {'.', ',', "2.5", std::nullopt},
   };
   const char saved = DecimalSeparator;
   for (const Case& c : cases) {
@@ -195,13 +192,13 @@ TEST(LetterCase, EachRuleFoldsItsOwnRange) {
   };
   const Row rows[] = {
       {u"Form", u"FORM", true, true, true},
-      {u"\u00E9t\u00E9", u"\u00C9T\u00C9", true, true, false},    // Latin-1
+      {u"\u00E9t\u00E9", u"\u00C9T\u00C9", true, true, false},                        // Latin-1
       {u"\u00FF\u0161\u0153\u017E", u"\u0178\u0160\u0152\u017D", true, true, false},  // code page pairs beyond Latin-1
       {u"\u0142\u0107", u"\u0141\u0106", true, std::nullopt, std::nullopt},  // Latin Extended-A outside the code page
       {u"\u03C3\u0436", u"\u03A3\u0416", true, std::nullopt, std::nullopt},  // Greek and Cyrillic
-      {u"\u00DF", u"SS", false, false, false},                         // no one-letter capital
-      {u"\u00D7", u"\u00F7", false, false, false},                     // signs, not letters
-      {u"\u00B5", u"\u039C", false, std::nullopt, std::nullopt},       // the micro sign is no Greek mu
+      {u"\u00DF", u"SS", false, false, false},                               // no one-letter capital
+      {u"\u00D7", u"\u00F7", false, false, false},                           // signs, not letters
+      {u"\u00B5", u"\u039C", false, std::nullopt, std::nullopt},             // the micro sign is no Greek mu
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(win::WideToUtf8(row.a));

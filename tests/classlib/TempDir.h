@@ -1,11 +1,10 @@
 #pragma once
 // A fresh directory for one test, removed with everything in it at the end.
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-
-#include <cstdlib>
 
 class TempDir {
  public:

@@ -1,7 +1,6 @@
-#include "classlib/Themes.h"
-
 #include <gtest/gtest.h>
 
+#include "classlib/Themes.h"
 #include "platform/system/Modules.h"
 
 namespace cl::test {

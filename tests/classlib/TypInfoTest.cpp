@@ -1,9 +1,8 @@
-#include "classlib/TypInfo.h"
-
 #include <gtest/gtest.h>
 
 #include "classlib/ComObj.h"
 #include "classlib/Exceptions.h"
+#include "classlib/TypInfo.h"
 #include "classlib/graphics/Font.h"
 
 using namespace cl;

@@ -1,7 +1,6 @@
-#include "classlib/Win32Version.h"
-
 #include <gtest/gtest.h>
 
+#include "classlib/Win32Version.h"
 #include "platform/system/Version.h"
 
 namespace cl::test {

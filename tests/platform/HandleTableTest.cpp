@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include "platform/HandleTable.h"
 #include "platform/Types.h"
-
-#include <gtest/gtest.h>
 
 namespace win {
 namespace {

@@ -1,9 +1,9 @@
-#include "platform/ScopeGuard.h"
+#include <stdexcept>
+#include <string>
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-#include <string>
+#include "platform/ScopeGuard.h"
 
 namespace win {
 namespace {
@@ -73,7 +73,9 @@ TEST(DismissableScopeGuard, UndoesOnlyWorkThatDidNotFinish) {
     EXPECT_EQ(undone, c.undone) << c.name;
   }
   int undone = 0;
-  { const DismissableScopeGuard undo([&] { ++undone; }); }
+  {
+    const DismissableScopeGuard undo([&] { ++undone; });
+  }
   EXPECT_EQ(undone, 1) << "a scope left before the dismissal, without an exception, undoes too";
 }
 

@@ -1,15 +1,15 @@
 #include "tests/support/Golden.h"
 
-#include "platform/gdi/BitmapObject.h"
-#include "platform/gdi/Raster.h"
-#include "tools/pngwriter/PngWriter.h"
-
-#include <png.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <vector>
+
+#include <png.h>
+
+#include "platform/gdi/BitmapObject.h"
+#include "platform/gdi/Raster.h"
+#include "tools/pngwriter/PngWriter.h"
 
 namespace vesp::test {
 namespace {
@@ -53,8 +53,7 @@ bool ReadPng(const std::filesystem::path& path, int channels, png::Pixels& out, 
 
 }  // namespace
 
-::testing::AssertionResult MatchesGolden(const win::gdi::PixelView& view, const std::string& name,
-                                         GoldenAlpha alpha) {
+::testing::AssertionResult MatchesGolden(const win::gdi::PixelView& view, const std::string& name, GoldenAlpha alpha) {
   if (view.Empty()) return ::testing::AssertionFailure() << "no pixels to compare with " << name;
   const png::Pixels actual = FromView(view, alpha);
   const std::filesystem::path golden = std::filesystem::path(VESP_GOLDEN_DIR) / name;
@@ -73,9 +72,9 @@ bool ReadPng(const std::filesystem::path& path, int channels, png::Pixels& out, 
   }
   if (expected.Width != actual.Width || expected.Height != actual.Height) {
     png::WriteFile(actualPath, actual);
-    return ::testing::AssertionFailure() << name << ": size " << actual.Width << "x" << actual.Height
-                                         << ", golden " << expected.Width << "x" << expected.Height
-                                         << "; actual written to " << actualPath;
+    return ::testing::AssertionFailure() << name << ": size " << actual.Width << "x" << actual.Height << ", golden "
+                                         << expected.Width << "x" << expected.Height << "; actual written to "
+                                         << actualPath;
   }
   std::size_t differing = 0;
   std::ostringstream first;

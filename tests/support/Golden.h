@@ -4,12 +4,12 @@
 // With VESP_UPDATE_GOLDEN=1 in the environment the golden file is (re)written instead, on purpose only.
 // Pictures that are looked at rather than compared (screenshots of end-to-end tests) go to
 // <build dir>/test-output/.
-#include "platform/Types.h"
-#include "platform/gdi/PixelView.h"
+#include <string>
 
 #include <gtest/gtest.h>
 
-#include <string>
+#include "platform/Types.h"
+#include "platform/gdi/PixelView.h"
 
 namespace vesp::test {
 

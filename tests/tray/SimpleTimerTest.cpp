@@ -1,6 +1,5 @@
-#include "tray/SimpleTimer.h"
-
 #include "tests/classlib/controls/ControlFixture.h"
+#include "tray/SimpleTimer.h"
 
 using namespace cl;
 
@@ -32,7 +31,8 @@ TEST_F(SimpleTimerTest, TimersShareOneWindowThatLivesWhileAnyTimerDoes) {
   ASSERT_TRUE(a->Start());
   ASSERT_TRUE(b->Start());
   Run(1000);
-  EXPECT_EQ(ticks, (std::vector<std::pair<char, std::uint64_t>>{{'a', 300}, {'b', 500}, {'a', 600}, {'a', 900}, {'b', 1000}}));
+  EXPECT_EQ(ticks,
+            (std::vector<std::pair<char, std::uint64_t>>{{'a', 300}, {'b', 500}, {'a', 600}, {'a', 900}, {'b', 1000}}));
 
   a.reset();
   EXPECT_EQ(SimpleTimerWindow(), window) << "the second timer still needs the window";

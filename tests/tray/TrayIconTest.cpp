@@ -1,9 +1,8 @@
-#include "tests/tray/TrayIconFixture.h"
-
 #include "classlib/graphics/Icon.h"
 #include "classlib/graphics/ImageList.h"
 #include "classlib/menus/PopupMenu.h"
 #include "platform/gdi/Icons.h"
+#include "tests/tray/TrayIconFixture.h"
 
 using namespace cl;
 
@@ -31,12 +30,13 @@ TEST_P(TrayIconTip, TheTipIsTheHintCutTo127Characters) {
   EXPECT_EQ(Shown(*icon)->callbackMessage, TRAY_CALLBACK_MESSAGE);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Hints, TrayIconTip,
-    testing::Values(TipCase{"Short", "Vesperine - Click to restore", true, u"Vesperine - Click to restore"},
-                    TipCase{"Long", String(120, 'a') + String(80, 'b'), true, std::u16string(120, u'a') + std::u16string(7, u'b')},
-                    TipCase{"HintOff", "Vesperine", false, u""}, TipCase{"Empty", "", true, u""}),
-    [](const testing::TestParamInfo<TipCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Hints, TrayIconTip,
+                         testing::Values(TipCase{"Short", "Vesperine - Click to restore", true,
+                                                 u"Vesperine - Click to restore"},
+                                         TipCase{"Long", String(120, 'a') + String(80, 'b'), true,
+                                                 std::u16string(120, u'a') + std::u16string(7, u'b')},
+                                         TipCase{"HintOff", "Vesperine", false, u""}, TipCase{"Empty", "", true, u""}),
+                         [](const testing::TestParamInfo<TipCase>& info) { return info.param.name; });
 
 TEST_F(TrayIconTest, IconVisibleAddsAndRemovesAndChangesReachAShownIconOnly) {
   auto icon = MakeComponent<TTrayIcon>();
@@ -76,7 +76,9 @@ TEST_P(TrayIconClick, ClicksAndDoubleClicks) {
   icon->OnMouseDown = [&](TObject*, TMouseButton, TShiftState shift, int x, int y) {
     log.push_back((shift & ssLeft) && x == 600 && y == 740 ? "down" : "down?");
   };
-  icon->OnMouseUp = [&](TObject*, TMouseButton, TShiftState shift, int, int) { log.push_back(shift & ssLeft ? "up" : "up?"); };
+  icon->OnMouseUp = [&](TObject*, TMouseButton, TShiftState shift, int, int) {
+    log.push_back(shift & ssLeft ? "up" : "up?");
+  };
   icon->SetIconVisible(true);
   for (win::UINT message : GetParam().messages) Mouse(*icon, message);
   EXPECT_EQ(log, GetParam().atOnce);
@@ -89,14 +91,22 @@ TEST_P(TrayIconClick, ClicksAndDoubleClicks) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sequences, TrayIconClick,
-    testing::Values(
-        ClickCase{"ClickAtReleaseWithoutDblClickHandler", false, {win::WM_LBUTTONDOWN, win::WM_LBUTTONUP},
-                  {"down", "click", "up"}, {}},
-        ClickCase{"ClickWaitsOutTheDoubleClickTime", true, {win::WM_LBUTTONDOWN, win::WM_LBUTTONUP}, {"down", "up"}, {"click"}},
-        ClickCase{"DoubleClickSuppressesTheClick", true,
-                  {win::WM_LBUTTONDOWN, win::WM_LBUTTONUP, win::WM_LBUTTONDBLCLK, win::WM_LBUTTONUP},
-                  {"down", "up", "dblclick", "up"}, {}},
-        ClickCase{"ReleaseWithoutPressIsNoClick", false, {win::WM_LBUTTONUP}, {"up"}, {}}),
+    testing::Values(ClickCase{"ClickAtReleaseWithoutDblClickHandler",
+                              false,
+                              {win::WM_LBUTTONDOWN, win::WM_LBUTTONUP},
+                              {"down", "click", "up"},
+                              {}},
+                    ClickCase{"ClickWaitsOutTheDoubleClickTime",
+                              true,
+                              {win::WM_LBUTTONDOWN, win::WM_LBUTTONUP},
+                              {"down", "up"},
+                              {"click"}},
+                    ClickCase{"DoubleClickSuppressesTheClick",
+                              true,
+                              {win::WM_LBUTTONDOWN, win::WM_LBUTTONUP, win::WM_LBUTTONDBLCLK, win::WM_LBUTTONUP},
+                              {"down", "up", "dblclick", "up"},
+                              {}},
+                    ClickCase{"ReleaseWithoutPressIsNoClick", false, {win::WM_LBUTTONUP}, {"up"}, {}}),
     [](const testing::TestParamInfo<ClickCase>& info) { return info.param.name; });
 
 TEST_F(TrayIconTest, DisabledIconsIgnoreTheMouseButNotBalloons) {
@@ -153,8 +163,12 @@ class TrayIconMenu : public TrayIconTest {
       menu->Items()->Add(item);
     }
     icon->SetPopupMenu(menu);
-    icon->OnMouseDown = [this](TObject*, TMouseButton button, TShiftState, int, int) { log.push_back(button == mbRight ? "right down" : "down"); };
-    icon->OnMouseUp = [this](TObject*, TMouseButton button, TShiftState, int, int) { log.push_back(button == mbRight ? "right up" : "up"); };
+    icon->OnMouseDown = [this](TObject*, TMouseButton button, TShiftState, int, int) {
+      log.push_back(button == mbRight ? "right down" : "down");
+    };
+    icon->OnMouseUp = [this](TObject*, TMouseButton button, TShiftState, int, int) {
+      log.push_back(button == mbRight ? "right up" : "up");
+    };
     icon->SetIconVisible(true);
   }
   void TearDown() override {
@@ -201,7 +215,9 @@ TEST_F(TrayIconTest, EnterOnTheFirstMoveAndExitOnceTheCursorLeaves) {
   Log log;
   icon->OnMouseEnter = [&](TObject*) { log.push_back("enter"); };
   icon->OnMouseExit = [&](TObject*) { log.push_back("exit"); };
-  icon->OnMouseMove = [&](TObject*, TShiftState, int x, int y) { log.push_back("move " + std::to_string(x) + "," + std::to_string(y)); };
+  icon->OnMouseMove = [&](TObject*, TShiftState, int x, int y) {
+    log.push_back("move " + std::to_string(x) + "," + std::to_string(y));
+  };
   icon->SetIconVisible(true);
   Mouse(*icon, win::WM_MOUSEMOVE, {600, 740});
   EXPECT_EQ(log, (Log{"move 600,740"})) << "no enter and exit unless asked for";

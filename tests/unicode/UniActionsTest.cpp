@@ -1,6 +1,4 @@
 // Wide captions and hints of actions, and the links that carry them into controls and menu items.
-#include "unicode/UniActions.h"
-
 #include <typeindex>
 
 #include "classlib/comctrls/ToolBar.h"
@@ -8,6 +6,7 @@
 #include "classlib/stdctrls/CheckBox.h"
 #include "classlib/stdctrls/Edit.h"
 #include "tests/unicode/UniFormFixture.h"
+#include "unicode/UniActions.h"
 #include "unicode/UniMenuItem.h"
 #include "unicode/UniStdCtrls.h"
 #include "unicode/WideActionLinks.h"
@@ -143,10 +142,8 @@ TEST_F(UniActionsTest, EachKindOfControlGetsTheWideLinkOfItsKind) {
   auto* toolButton = cl::NewComponent<cl::TToolButton>(form.get());
   toolButton->SetParent(toolBar);
   const std::vector<std::pair<cl::TControl*, std::type_index>> cases = {
-      {toolButton, typeid(TUniToolButtonActionLink)},
-      {Add<cl::TButton>(), typeid(TUniButtonActionLink)},
-      {Add<cl::TCheckBox>(), typeid(TUniButtonActionLink)},
-      {Add<cl::TEdit>(), typeid(TUniControlActionLink)},
+      {toolButton, typeid(TUniToolButtonActionLink)},       {Add<cl::TButton>(), typeid(TUniButtonActionLink)},
+      {Add<cl::TCheckBox>(), typeid(TUniButtonActionLink)}, {Add<cl::TEdit>(), typeid(TUniControlActionLink)},
       {Add<TUniLabel>(), typeid(TUniControlActionLink)},
   };
   for (const auto& [control, expected] : cases) {

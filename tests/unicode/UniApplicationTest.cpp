@@ -1,7 +1,5 @@
 // The Unicode layer's hooks on the application: wide characters for Unicode windows, the wide hint
 // through the hint action, the idle control, the wide title, and the start-up registrations.
-#include "unicode/UniApplication.h"
-
 #include "classlib/actnlist/HintAction.h"
 #include "platform/system/Atoms.h"
 #include "platform/system/CodePage.h"
@@ -9,6 +7,7 @@
 #include "tests/classlib/controls/ControlFixture.h"
 #include "unicode/UniActions.h"
 #include "unicode/UniAppIdleEventControl.h"
+#include "unicode/UniApplication.h"
 #include "unicode/UniDialogs.h"
 #include "unicode/UniStdCtrls.h"
 #include "unicode/UnicodeUnit.h"
@@ -25,9 +24,12 @@ class THintShower : public cl::test::TTestShape {
  public:
   using TTestShape::TTestShape;
   bool ExecuteAction(cl::TBasicAction* action) override {
-    if (auto* wide = dynamic_cast<TUniHintAction*>(action)) shown.push_back(u"wide:" + wide->Hint());
-    else if (auto* plain = dynamic_cast<cl::THintAction*>(action)) shown.push_back(u"8-bit:" + win::AnsiToWide(plain->Hint()));
-    else return false;
+    if (auto* wide = dynamic_cast<TUniHintAction*>(action))
+      shown.push_back(u"wide:" + wide->Hint());
+    else if (auto* plain = dynamic_cast<cl::THintAction*>(action))
+      shown.push_back(u"8-bit:" + win::AnsiToWide(plain->Hint()));
+    else
+      return false;
     return true;
   }
   std::vector<WideString> shown;
@@ -100,13 +102,12 @@ TEST_P(WideChars, ACharacterTypedArrivesOnceAsTheWindowCanTakeIt) {
   win::DestroyWindow(window);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Typing, WideChars,
-    ::testing::Values(CharCase{"ThaiIntoUnicodeWindow", true, true, u'\u0E01', u'\u0E01'},
-                      CharCase{"LatinIntoUnicodeWindow", true, true, u'\u00E9', u'\u00E9'},
-                      CharCase{"ThaiIntoAnsiWindow", true, false, u'\u0E01', u'\u0E01'},
-                      CharCase{"ThaiWithoutTheLayer", false, true, u'\u0E01', u'\u0001'}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Typing, WideChars,
+                         ::testing::Values(CharCase{"ThaiIntoUnicodeWindow", true, true, u'\u0E01', u'\u0E01'},
+                                           CharCase{"LatinIntoUnicodeWindow", true, true, u'\u00E9', u'\u00E9'},
+                                           CharCase{"ThaiIntoAnsiWindow", true, false, u'\u0E01', u'\u0E01'},
+                                           CharCase{"ThaiWithoutTheLayer", false, true, u'\u0E01', u'\u0001'}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UniApplicationTest, TheApplicationsMessageHandlerCanTakeAWideCharacterFirst) {
   const win::HWND window = FocusedWindow(true);

@@ -1,13 +1,12 @@
 // Wide property storage: helpers sorted by component and gone with it, wide values kept in step
 // with their 8-bit properties, and the resource filers of wide properties.
-#include "unicode/UniClasses.h"
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "classlib/TypInfo.h"
 #include "platform/system/CodePage.h"
+#include "unicode/UniClasses.h"
 
 namespace uni::test {
 namespace {
@@ -119,11 +118,12 @@ class TWideThing : public cl::TPersistent {
   char16_t m_passwordChar = 0;
 };
 
-const bool g_published = (cl::PublishProperties(TWideThing::StaticClass(),
-                                                {cl::WideStringProperty("Caption", &TWideThing::Caption, &TWideThing::SetCaption),
-                                                 cl::WideCharProperty("PasswordChar", &TWideThing::PasswordChar,
-                                                                      &TWideThing::SetPasswordChar, u'\0')}),
-                          true);
+const bool g_published =
+    (cl::PublishProperties(
+         TWideThing::StaticClass(),
+         {cl::WideStringProperty("Caption", &TWideThing::Caption, &TWideThing::SetCaption),
+          cl::WideCharProperty("PasswordChar", &TWideThing::PasswordChar, &TWideThing::SetPasswordChar, u'\0')}),
+     true);
 
 cl::TFilerValue Ansi(const cl::String& s) { return {cl::TValueType::vaString, s, {}}; }
 cl::TFilerValue Wide(const cl::WideString& s) { return {cl::TValueType::vaWString, {}, s}; }

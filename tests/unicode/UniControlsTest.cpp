@@ -1,12 +1,11 @@
 // Wide captions and hints of class library controls, and hints shown in the wide hint window.
-#include "unicode/UniControls.h"
-
 #include "classlib/extctrls/Panel.h"
 #include "classlib/stdctrls/Edit.h"
 #include "classlib/stdctrls/Label.h"
 #include "platform/display/Surface.h"
 #include "tests/support/Golden.h"
 #include "tests/unicode/UniFormFixture.h"
+#include "unicode/UniControls.h"
 #include "unicode/UniStdCtrls.h"
 
 namespace uni::test {

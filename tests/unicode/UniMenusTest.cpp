@@ -1,7 +1,5 @@
 // Wide menu items: their captions and shortcut texts in the platform menu, accelerators the class
 // library moved, and the popup list's wide hints.
-#include "unicode/UniMenuItem.h"
-
 #include "classlib/graphics/Canvas.h"
 #include "classlib/menus/PopupMenu.h"
 #include "classlib/stdctrls/AccelChar.h"
@@ -11,6 +9,7 @@
 #include "tests/classlib/controls/ControlFixture.h"
 #include "unicode/UniApplication.h"
 #include "unicode/UniErrors.h"
+#include "unicode/UniMenuItem.h"
 #include "unicode/UniPlatform.h"
 #include "unicode/UniPopupList.h"
 #include "unicode/UnicodeUnit.h"

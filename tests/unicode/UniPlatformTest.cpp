@@ -1,6 +1,4 @@
 // Platform flags and the wide text calls: wide text reaches windows and the screen unchanged.
-#include "unicode/UniPlatform.h"
-
 #include <cstdint>
 
 #include "classlib/graphics/Bitmap.h"
@@ -8,6 +6,7 @@
 #include "platform/gdi/text/Text.h"
 #include "platform/system/LastError.h"
 #include "tests/classlib/controls/ControlFixture.h"
+#include "unicode/UniPlatform.h"
 
 namespace uni::test {
 namespace {
@@ -22,7 +21,8 @@ TEST(UniPlatformFlags, OurPlatformIsUnicodeAndRecentEnough) {
 }
 
 TEST_F(UniPlatformTest, AThaiCaptionReachesTheWindowUnchanged) {
-  const win::HWND window = win::CreateWindowExW(0, u"STATIC", u"", win::WS_POPUP, 0, 0, 50, 20, nullptr, nullptr, nullptr, nullptr);
+  const win::HWND window =
+      win::CreateWindowExW(0, u"STATIC", u"", win::WS_POPUP, 0, 0, 50, 20, nullptr, nullptr, nullptr, nullptr);
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(WideSetWindowText(window, kThai));
   char16_t text[32] = {};

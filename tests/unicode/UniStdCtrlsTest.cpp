@@ -1,7 +1,5 @@
 // The Unicode label: its wide caption drawn as it is, its 8-bit caption in the code page, its
 // measuring, its accelerator and its extra resource values.
-#include "unicode/UniStdCtrls.h"
-
 #include <map>
 
 #include "classlib/Filer.h"
@@ -11,6 +9,7 @@
 #include "platform/gdi/SysColors.h"
 #include "tests/classlib/controls/ControlFixture.h"
 #include "tests/support/Golden.h"
+#include "unicode/UniStdCtrls.h"
 
 namespace uni::test {
 namespace {
@@ -67,7 +66,9 @@ TEST_F(UniLabelTest, TheCaptionDrawsUnchangedAndADisabledLabelIsEngraved) {
   EXPECT_TRUE(vesp::test::MatchesGolden(win::gdi::ViewOf(Picture()), "unicode/uni-label.png"));
 
   const auto colours = Colours(disabled->BoundsRect());
-  const auto has = [&](int index) { return colours.count(win::GetSysColor(index)) ? colours.at(win::GetSysColor(index)) : 0; };
+  const auto has = [&](int index) {
+    return colours.count(win::GetSysColor(index)) ? colours.at(win::GetSysColor(index)) : 0;
+  };
   EXPECT_GT(has(win::COLOR_BTNHIGHLIGHT), 0);
   EXPECT_GT(has(win::COLOR_BTNSHADOW), 0);
   EXPECT_EQ(colours.count(win::RGB(0, 0, 0)), 0u) << "no text in the font colour";

@@ -1,12 +1,11 @@
 // UTF-7 in both directions with the edge cases of RFC 2152, and typed characters through the
 // keyboard's code page.
-#include "unicode/UniSystem.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/system/CodePage.h"
 #include "platform/system/KeyboardLayout.h"
 #include "unicode/UniErrors.h"
+#include "unicode/UniSystem.h"
 
 namespace uni::test {
 namespace {
@@ -34,23 +33,22 @@ TEST_P(EncodeUTF7Test, Encodes) {
   EXPECT_EQ(out, c.encoded);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EncodeUTF7Test,
-    ::testing::Values(EncodeCase{"PlusOutsideARun", u"A+B", false, true, "A+-B"},
-                      EncodeCase{"LoneEAcute", u"\u00E9", false, true, "+AOk"},
-                      EncodeCase{"RunBeforeBase64Letter", u"\u00E9a", false, true, "+AOk-a"},
-                      EncodeCase{"RunBeforeBlank", u"\u00E9 ", false, true, "+AOk "},
-                      EncodeCase{"RunBeforeMinus", u"\u00E9-", false, true, "+AOk--"},
-                      EncodeCase{"VerboseEndsEveryRun", u"\u00E9", true, true, "+AOk-"},
-                      EncodeCase{"PlusInsideARun", u"\u00E9+", false, true, "+AOkAKw"},
-                      EncodeCase{"TwoUnitsShareGroups", u"\u65E5\u672C", false, true, "+ZeVnLA"},
-                      EncodeCase{"OptionalDirectKept", u"a!b", false, true, "a!b"},
-                      EncodeCase{"OptionalShifted", u"a!b", false, false, "a+ACE-b"},
-                      EncodeCase{"BackslashAlwaysShifted", u"\\", false, true, "+AFw"},
-                      EncodeCase{"SpacesDirect", u"\t\r\n ", false, false, "\t\r\n "},
-                      EncodeCase{"Empty", u"", false, true, ""},
-                      EncodeCase{"EmptyVerbose", u"", true, true, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, EncodeUTF7Test,
+                         ::testing::Values(EncodeCase{"PlusOutsideARun", u"A+B", false, true, "A+-B"},
+                                           EncodeCase{"LoneEAcute", u"\u00E9", false, true, "+AOk"},
+                                           EncodeCase{"RunBeforeBase64Letter", u"\u00E9a", false, true, "+AOk-a"},
+                                           EncodeCase{"RunBeforeBlank", u"\u00E9 ", false, true, "+AOk "},
+                                           EncodeCase{"RunBeforeMinus", u"\u00E9-", false, true, "+AOk--"},
+                                           EncodeCase{"VerboseEndsEveryRun", u"\u00E9", true, true, "+AOk-"},
+                                           EncodeCase{"PlusInsideARun", u"\u00E9+", false, true, "+AOkAKw"},
+                                           EncodeCase{"TwoUnitsShareGroups", u"\u65E5\u672C", false, true, "+ZeVnLA"},
+                                           EncodeCase{"OptionalDirectKept", u"a!b", false, true, "a!b"},
+                                           EncodeCase{"OptionalShifted", u"a!b", false, false, "a+ACE-b"},
+                                           EncodeCase{"BackslashAlwaysShifted", u"\\", false, true, "+AFw"},
+                                           EncodeCase{"SpacesDirect", u"\t\r\n ", false, false, "\t\r\n "},
+                                           EncodeCase{"Empty", u"", false, true, ""},
+                                           EncodeCase{"EmptyVerbose", u"", true, true, ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct DecodeCase {
   const char* name;
@@ -92,8 +90,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UTF7Strings, RoundTripKeepsEveryText) {
-  const cl::WideString texts[] = {u"", u"plain", u"1 + 1 = 2", u"a+-b", u"\u0E2A\u0E27\u0E31\u0E2A\u0E14\u0E35 x-y",
-                                  u"*\u0321\u034C l\u0321", u"\U0001F600\u00E9+", u"~\\{}", u"\u00E9-\u00E9a\u00E9/"};
+  const cl::WideString texts[] = {u"",
+                                  u"plain",
+                                  u"1 + 1 = 2",
+                                  u"a+-b",
+                                  u"\u0E2A\u0E27\u0E31\u0E2A\u0E14\u0E35 x-y",
+                                  u"*\u0321\u034C l\u0321",
+                                  u"\U0001F600\u00E9+",
+                                  u"~\\{}",
+                                  u"\u00E9-\u00E9a\u00E9/"};
   for (const auto& text : texts) EXPECT_EQ(DecodeUTF7(EncodeUTF7(text)), text) << win::WideToUtf8(text);
 }
 

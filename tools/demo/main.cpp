@@ -2,6 +2,9 @@
 // screen works: a caption strip to drag it by, a close box, the standard controls (an edit, a combo
 // box, buttons), clicks counted, a context menu, and an icon in the system tray that brings the
 // window back when it was hidden.
+#include <cstdio>
+#include <string>
+
 #include "platform/Api.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/ComboBoxMessages.h"
@@ -15,9 +18,6 @@
 #include "platform/menus/MenuTypes.h"
 #include "platform/menus/Menus.h"
 #include "platform/shell/NotifyIcon.h"
-
-#include <cstdio>
-#include <string>
 
 namespace {
 
@@ -75,8 +75,8 @@ void Paint(HWND hwnd) {
   const int left = 16, width = client.right - 32;
   Text(dc, u"A window of the platform on a real screen.", {left, 40, left + width, 60}, DT_SINGLELINE,
        RGB(0x20, 0x20, 0x20));
-  Text(dc, u"Drag the blue strip, type, pick a feed, click the buttons;", {left, 64, left + width, 84},
-       DT_SINGLELINE, RGB(0x50, 0x50, 0x50));
+  Text(dc, u"Drag the blue strip, type, pick a feed, click the buttons;", {left, 64, left + width, 84}, DT_SINGLELINE,
+       RGB(0x50, 0x50, 0x50));
   Text(dc, u"the tray icon brings a hidden window back. Right-click: a menu.", {left, 82, left + width, 102},
        DT_SINGLELINE, RGB(0x50, 0x50, 0x50));
   const std::string clicks = "Clicks: " + std::to_string(g_state.clicks);
@@ -158,15 +158,15 @@ LRESULT DemoProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     }
     case WM_CREATE: {
-      g_state.edit = MakeControl(hwnd, u"Edit", u"", WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, {16, 108, 404, 132},
-                                 kCommandEdit);
-      const HWND feeds = MakeControl(hwnd, u"ComboBox", u"", WS_TABSTOP | CBS_DROPDOWNLIST,
-                                     {16, 142, 200, 242}, kCommandFeeds);
+      g_state.edit =
+          MakeControl(hwnd, u"Edit", u"", WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, {16, 108, 404, 132}, kCommandEdit);
+      const HWND feeds =
+          MakeControl(hwnd, u"ComboBox", u"", WS_TABSTOP | CBS_DROPDOWNLIST, {16, 142, 200, 242}, kCommandFeeds);
       for (const char16_t* feed : {u"World news", u"Science", u"Weather"})
         SendMessageW(feeds, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(feed));
       SendMessageW(feeds, CB_SETCURSEL, 0, 0);
-      g_state.countClicks = MakeControl(hwnd, u"Button", u"Count clicks", BS_AUTOCHECKBOX, {16, 184, 150, 206},
-                                        kCommandCount);
+      g_state.countClicks =
+          MakeControl(hwnd, u"Button", u"Count clicks", BS_AUTOCHECKBOX, {16, 184, 150, 206}, kCommandCount);
       SendMessageW(g_state.countClicks, BM_SETCHECK, BST_CHECKED, 0);
       MakeControl(hwnd, u"Button", u"Clear", BS_PUSHBUTTON, {224, 182, 304, 208}, kCommandClear);
       MakeControl(hwnd, u"Button", u"Hide to tray", BS_PUSHBUTTON, {312, 182, 404, 208}, kCommandHide);

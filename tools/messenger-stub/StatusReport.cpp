@@ -1,11 +1,11 @@
 #include "tools/messenger-stub/StatusReport.h"
 
-#include "platform/registry/Registry.h"
-#include "platform/system/CodePage.h"
-
 #include <cstdio>
 #include <optional>
 #include <vector>
+
+#include "platform/registry/Registry.h"
+#include "platform/system/CodePage.h"
 
 namespace vesp::messenger {
 namespace {
@@ -85,7 +85,8 @@ std::u16string UserId(HKEY pager) {
 std::string StatusReport() {
   const HKEY pager = OpenForReading(u"Software\\Yahoo\\Pager");
   const std::u16string id = UserId(pager);
-  const HKEY messages = id.empty() ? nullptr : OpenForReading(u"Software\\Yahoo\\Pager\\profiles\\" + id + u"\\Custom Msgs");
+  const HKEY messages =
+      id.empty() ? nullptr : OpenForReading(u"Software\\Yahoo\\Pager\\profiles\\" + id + u"\\Custom Msgs");
   std::string line = "status user=" + (pager ? StringValue(pager, u"Yahoo! User ID") : std::string("-"));
   line += " 1_W=" + StringValue(messages, u"1_W");
   line += " 1=" + StringValue(messages, u"1");

@@ -2,12 +2,12 @@
 // of the messenger's class on the X display; each status command (WM_COMMAND 388) prints one line
 // with what the registry holds as the custom status (see StatusReport.h). "ready" is printed once
 // the window exists. It never changes the registry.
+#include <cstdio>
+
 #include "platform/Api.h"
 #include "platform/display/x11/X11Display.h"
 #include "platform/gdi/Gdi.h"
 #include "tools/messenger-stub/StatusReport.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -43,8 +43,8 @@ int main() {
   wc.lpszClassName = u"YahooBuddyMain";
   wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_WINDOW + 1));
   RegisterClassW(&wc);
-  const HWND hwnd = CreateWindowExW(0, u"YahooBuddyMain", u"Messenger stand-in", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                                    40, 40, 240, 120, nullptr, nullptr, nullptr, nullptr);
+  const HWND hwnd = CreateWindowExW(0, u"YahooBuddyMain", u"Messenger stand-in", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40,
+                                    40, 240, 120, nullptr, nullptr, nullptr, nullptr);
   if (!hwnd) {
     std::fprintf(stderr, "messenger-stub: cannot create its window\n");
     return 1;

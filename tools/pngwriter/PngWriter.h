@@ -11,8 +11,8 @@ namespace vesp::png {
 struct Pixels {
   int Width = 0;
   int Height = 0;
-  int Channels = 4;                  // 3: R G B, 4: R G B A, 1: an index into Palette
-  std::vector<std::uint8_t> Bytes;   // rows top-down, without padding
+  int Channels = 4;                   // 3: R G B, 4: R G B A, 1: an index into Palette
+  std::vector<std::uint8_t> Bytes;    // rows top-down, without padding
   std::vector<std::uint8_t> Palette;  // R G B triples, for one channel
 };
 

@@ -6,10 +6,6 @@
 // KEY begins with HKEY_CURRENT_USER, HKCU, HKEY_LOCAL_MACHINE or HKLM; without one it is below
 // HKEY_CURRENT_USER. Exit status: 0 done, 1 key or value not found, 2 usage, bad data or a
 // failing store. Text is UTF-8; binary data is hex ("61 62 00" or "616200").
-#include "platform/registry/Registry.h"
-#include "platform/system/CaseFold.h"
-#include "platform/system/CodePage.h"
-
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -17,6 +13,10 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "platform/registry/Registry.h"
+#include "platform/system/CaseFold.h"
+#include "platform/system/CodePage.h"
 
 namespace {
 
@@ -57,7 +57,11 @@ std::string ErrorText(LSTATUS status) {
 }
 
 KeyPath ParseKey(const std::string& text) {
-  struct Root { const char* name; HKEY key; const char* fullName; };
+  struct Root {
+    const char* name;
+    HKEY key;
+    const char* fullName;
+  };
   const Root roots[] = {{"HKEY_CURRENT_USER", HKEY_CURRENT_USER, "HKEY_CURRENT_USER"},
                         {"HKCU", HKEY_CURRENT_USER, "HKEY_CURRENT_USER"},
                         {"HKEY_LOCAL_MACHINE", HKEY_LOCAL_MACHINE, "HKEY_LOCAL_MACHINE"},
@@ -94,9 +98,12 @@ std::optional<std::vector<BYTE>> ParseHex(const std::string& text) {
       continue;
     }
     int digit = -1;
-    if (c >= '0' && c <= '9') digit = c - '0';
-    else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-    else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+      digit = c - '0';
+    else if (c >= 'a' && c <= 'f')
+      digit = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F')
+      digit = c - 'A' + 10;
     if (digit < 0) return std::nullopt;
     if (high < 0) {
       high = digit;
@@ -120,7 +127,8 @@ std::optional<DWORD> ParseDword(const std::string& text) {
   } catch (const std::exception&) {
     return std::nullopt;
   }
-  if (used != (hex ? text.size() - 2 : text.size()) || value < -2147483648LL || value > 4294967295LL) return std::nullopt;
+  if (used != (hex ? text.size() - 2 : text.size()) || value < -2147483648LL || value > 4294967295LL)
+    return std::nullopt;
   return static_cast<DWORD>(value);
 }
 

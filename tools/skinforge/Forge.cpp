@@ -37,7 +37,8 @@ std::vector<Placed> Layout(const std::vector<PictureSpec>& pictures, int& height
   for (const auto& p : pictures) {
     if (p.Form == '!') continue;
     const int w = p.Width * p.Images, h = p.Height * (p.MaskType + 1);
-    if (w > MasterBitmapWidth) throw std::invalid_argument(p.Section + " " + p.Key + " is wider than the master bitmap");
+    if (w > MasterBitmapWidth)
+      throw std::invalid_argument(p.Section + " " + p.Key + " is wider than the master bitmap");
     if (x + w > MasterBitmapWidth) x = 0, y += shelf + 1, shelf = 0;
     placed.push_back({&p, x, y});
     x += w + 1;

@@ -10,9 +10,7 @@ namespace {
 
 using Draw = std::function<void(Layer&, int state, const Palette&)>;
 
-FRect Whole(const Layer& l, double inset = 0) {
-  return {inset, inset, l.Width() - inset, l.Height() - inset};
-}
+FRect Whole(const Layer& l, double inset = 0) { return {inset, inset, l.Width() - inset, l.Height() - inset}; }
 
 Rgb Pick(int state, Rgb normal, Rgb hot, Rgb pressed) { return state == 0 ? normal : state == 1 ? hot : pressed; }
 
@@ -86,7 +84,8 @@ void Track(Layer& l, int s, const Palette& P) { l.RoundRect(Whole(l), 0, s == 0 
 void Thumb(Layer& l, int s, const Palette& P) {
   l.RoundRect(Whole(l), 0, P["track"]);
   const bool wide = l.Width() >= l.Height();
-  const FRect r = wide ? FRect{2, 4, l.Width() - 2.0, l.Height() - 4.0} : FRect{4, 2, l.Width() - 4.0, l.Height() - 2.0};
+  const FRect r =
+      wide ? FRect{2, 4, l.Width() - 2.0, l.Height() - 4.0} : FRect{4, 2, l.Width() - 4.0, l.Height() - 2.0};
   const double radius = (wide ? r.Bottom - r.Top : r.Right - r.Left) / 2;
   l.RoundRect(r, radius, Pick(s, P["thumb"], P["thumb-hot"], P["accent"]));
 }
@@ -180,7 +179,8 @@ Draw CaptionButton(Caption kind) {
       case Caption::Min: l.Line(cx - g, cy + g * 0.5, cx + g, cy + g * 0.5, w, c); break;
       case Caption::Norm:
         l.Line(cx - g + 2, cy - g, cx + g, cy - g, w, c), l.Line(cx + g, cy - g, cx + g, cy + g - 2, w, c);
-        l.Line(cx - g, cy - g + 2, cx + g - 2, cy - g + 2, w, c), l.Line(cx + g - 2, cy - g + 2, cx + g - 2, cy + g, w, c);
+        l.Line(cx - g, cy - g + 2, cx + g - 2, cy - g + 2, w, c),
+            l.Line(cx + g - 2, cy - g + 2, cx + g - 2, cy + g, w, c);
         l.Line(cx + g - 2, cy + g, cx - g, cy + g, w, c), l.Line(cx - g, cy + g, cx - g, cy - g + 2, w, c);
         break;
       case Caption::Help:

@@ -20,7 +20,9 @@ Rgb Mix(Rgb A, Rgb B, int W) {
 }
 
 Layer::Layer(int Width, int Height)
-    : m_width(Width), m_height(Height), m_color(static_cast<std::size_t>(Width) * Height),
+    : m_width(Width),
+      m_height(Height),
+      m_color(static_cast<std::size_t>(Width) * Height),
       m_cover(static_cast<std::size_t>(Width) * Height) {}
 
 template <class Inside>

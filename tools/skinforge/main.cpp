@@ -30,8 +30,9 @@ int main(int argc, char** argv) {
   }
   try {
     const std::filesystem::path sources = argv[1], output = argv[2];
-    const auto skin = ForgeSkin(Palette::Parse(ReadText(sources / "palette.txt")),
-                                ParseGeometry(ReadText(sources / "geometry.txt")), ReadText(sources / "Options.template"));
+    const auto skin =
+        ForgeSkin(Palette::Parse(ReadText(sources / "palette.txt")), ParseGeometry(ReadText(sources / "geometry.txt")),
+                  ReadText(sources / "Options.template"));
     // A picture dropped from the sources must not linger in the folder that gets packed.
     std::filesystem::remove_all(output);
     std::filesystem::create_directories(output);

@@ -1,12 +1,12 @@
 #include "tools/skinpack/SkinPackWriter.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+
+#include <zlib.h>
 
 #include "platform/system/CaseFold.h"
 
@@ -57,8 +57,8 @@ std::vector<PackedSkinEntry> ReadSkinFolder(const std::string& Folder) {
   for (const auto& path : files) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + path.string());
-    entries.push_back({path.filename().string(),
-                       std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())});
+    entries.push_back({path.filename().string(), std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in),
+                                                                           std::istreambuf_iterator<char>())});
   }
   return entries;
 }

@@ -42,7 +42,8 @@ int main() {
   form->SetBounds(160, 140, 360, 220);
   tray::NewMinimizingTrayIcon(form, "Vesperine - Click to restore");
   win::POINT button{};
-  if (MinimizeButtonAt(form->Handle(), button)) std::printf("minimize %d %d\n", static_cast<int>(button.x), static_cast<int>(button.y));
+  if (MinimizeButtonAt(form->Handle(), button))
+    std::printf("minimize %d %d\n", static_cast<int>(button.x), static_cast<int>(button.y));
   std::fflush(stdout);
   cl::Application->Run();
   return 0;

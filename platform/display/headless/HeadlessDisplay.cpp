@@ -69,7 +69,9 @@ bool HeadlessDisplay::PollInput(InputEvent& event) {
 // Nothing outside the script can arrive, so there is never anything to wait for.
 bool HeadlessDisplay::WaitForInput(int) { return !m_input.empty(); }
 
-void HeadlessDisplay::MoveMouse(int x, int y) { Push(Mouse(InputEvent::Kind::MouseMove, InputEvent::Button::None, x, y)); }
+void HeadlessDisplay::MoveMouse(int x, int y) {
+  Push(Mouse(InputEvent::Kind::MouseMove, InputEvent::Button::None, x, y));
+}
 void HeadlessDisplay::Press(InputEvent::Button b, int x, int y) { Push(Mouse(InputEvent::Kind::ButtonDown, b, x, y)); }
 void HeadlessDisplay::Release(InputEvent::Button b, int x, int y) { Push(Mouse(InputEvent::Kind::ButtonUp, b, x, y)); }
 

@@ -2,14 +2,14 @@
 // A display kept in memory: surfaces are plain pixel stores and input comes from a script that tests
 // fill (mouse moves, presses, releases and wheel turns at screen points, keys and characters). The
 // script goes through the same loop and pipeline as real input.
-#include "platform/display/DisplayBackend.h"
-#include "platform/display/Surface.h"
-#include "platform/display/headless/RecordingTray.h"
-
 #include <deque>
 #include <map>
 #include <memory>
 #include <optional>
+
+#include "platform/display/DisplayBackend.h"
+#include "platform/display/Surface.h"
+#include "platform/display/headless/RecordingTray.h"
 
 namespace win {
 

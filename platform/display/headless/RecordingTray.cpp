@@ -8,7 +8,8 @@ namespace {
 
 template <typename Icons>
 auto* FindIn(Icons& icons, HWND hwnd, UINT id) {
-  const auto found = std::find_if(icons.begin(), icons.end(), [&](const TrayIcon& i) { return i.hwnd == hwnd && i.id == id; });
+  const auto found =
+      std::find_if(icons.begin(), icons.end(), [&](const TrayIcon& i) { return i.hwnd == hwnd && i.id == id; });
   return found == icons.end() ? nullptr : &*found;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // A tray kept in memory for tests: it records what the shell asked of it, shows the icons it holds,
 // and plays the user and the desktop: clicks on an icon, a tray that goes away and one that starts.
-#include "platform/display/TrayHost.h"
-
 #include <vector>
+
+#include "platform/display/TrayHost.h"
 
 namespace win {
 

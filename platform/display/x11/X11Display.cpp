@@ -3,18 +3,15 @@
 #include "platform/HandleTable.h"
 #include "platform/gdi/IconPixels.h"
 #include "platform/system/CodePage.h"
+#include "platform/window/Activation.h"
 #include "platform/window/MessageQueue.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Styles.h"
 #include "platform/window/WindowClass.h"
 #include "platform/window/WindowLong.h"
 #include "platform/window/WindowPos.h"
-#include "platform/window/Activation.h"
 
 // Xlib's macros (None, Bool, Status) after our own headers.
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-
 #include <chrono>
 #include <optional>
 
@@ -29,6 +26,9 @@
 #include "platform/display/x11/XWindowHints.h"
 #include "platform/display/x11/XWindowMessenger.h"
 #include "platform/display/x11/XWorkArea.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace win {
 namespace {
@@ -85,11 +85,11 @@ struct X11Display::Entry {
   RECT rect;
   Region damage;
   bool shown = false;
-  bool minimized = false;             // iconified (or, without a window manager, unmapped)
-  bool unmanaged = false;             // override-redirect: the window manager never sees it
+  bool minimized = false;  // iconified (or, without a window manager, unmapped)
+  bool unmanaged = false;  // override-redirect: the window manager never sees it
   bool topmost = false;
-  bool layeredWindow = false;         // its X window was made for per-pixel alpha
-  std::optional<Surface> picture;     // a layered window's picture, shown instead of the surface
+  bool layeredWindow = false;      // its X window was made for per-pixel alpha
+  std::optional<Surface> picture;  // a layered window's picture, shown instead of the surface
   unsigned long placedSerial = 0;  // the request of our latest move; configure events before it are stale
   unsigned long stateSerial = 0;   // the same for our latest map, unmap or iconify
 };
@@ -249,8 +249,10 @@ void X11Display::Restack(const std::vector<HWND>& topToBottom) {
 void X11Display::SetShape(HWND hwnd, const Region* shape) {
   Entry* entry = FindEntry(hwnd);
   if (!entry) return;
-  if (shape) entry->window->SetShape(shape->Rects());
-  else entry->window->ClearShape();
+  if (shape)
+    entry->window->SetShape(shape->Rects());
+  else
+    entry->window->ClearShape();
   XFlush(m_x->Get());
 }
 
@@ -264,8 +266,10 @@ void X11Display::Present(HWND hwnd, const RECT& damage) {
 void X11Display::Flush() {
   for (auto& [hwnd, entry] : m_entries) {
     if (!entry->shown || entry->damage.IsEmpty()) continue;
-    if (entry->picture) entry->window->PresentLayered(x11::PixelView::Of(*entry->picture));
-    else entry->window->Present(x11::PixelView::Of(entry->surface), entry->damage.Rects());
+    if (entry->picture)
+      entry->window->PresentLayered(x11::PixelView::Of(*entry->picture));
+    else
+      entry->window->Present(x11::PixelView::Of(entry->surface), entry->damage.Rects());
     entry->damage.SetEmpty();
   }
 }
@@ -445,7 +449,8 @@ void X11Display::SetActive(HWND hwnd) {
 
 bool X11Display::BeginManagedDrag(HWND hwnd, LRESULT hitTest, POINT screen) {
   Entry* entry = FindEntry(hwnd);
-  return entry && !entry->unmanaged && entry->window->BeginManagedDrag(static_cast<int>(hitTest), screen.x, screen.y, Button1);
+  return entry && !entry->unmanaged &&
+         entry->window->BeginManagedDrag(static_cast<int>(hitTest), screen.x, screen.y, Button1);
 }
 
 bool X11Display::DeliverIncoming(const XEvent& xevent) {

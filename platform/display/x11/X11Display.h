@@ -3,14 +3,14 @@
 // showing the window's surface; damage is collected and sent when the loop goes idle. X events
 // become the same InputEvents a headless script makes; exposure, the window manager's moves and
 // close requests, and messages from other processes are handled on the way.
-#include "platform/display/DisplayBackend.h"
-#include "platform/display/Surface.h"
-#include "platform/region/Region.h"
-
 #include <deque>
 #include <map>
 #include <memory>
 #include <unordered_map>
+
+#include "platform/display/DisplayBackend.h"
+#include "platform/display/Surface.h"
+#include "platform/region/Region.h"
 
 union _XEvent;
 

@@ -1,15 +1,14 @@
 #include "platform/display/x11/X11Tray.h"
 
-#include "platform/gdi/IconPixels.h"
-#include "platform/window/Metrics.h"
-
-#include <X11/Xlib.h>
-
 #include <algorithm>
 
 #include "platform/display/x11/XConnection.h"
 #include "platform/display/x11/XTrayIcon.h"
 #include "platform/display/x11/XTrayOwnerWatch.h"
+#include "platform/gdi/IconPixels.h"
+#include "platform/window/Metrics.h"
+
+#include <X11/Xlib.h>
 
 namespace win::x11 {
 
@@ -25,7 +24,8 @@ X11Tray::X11Tray(XConnection& connection)
 X11Tray::~X11Tray() = default;
 
 X11Tray::Shown* X11Tray::Find(HWND hwnd, UINT id) {
-  const auto found = std::find_if(m_icons.begin(), m_icons.end(), [&](const auto& s) { return s->hwnd == hwnd && s->id == id; });
+  const auto found =
+      std::find_if(m_icons.begin(), m_icons.end(), [&](const auto& s) { return s->hwnd == hwnd && s->id == id; });
   return found == m_icons.end() ? nullptr : found->get();
 }
 
@@ -48,9 +48,10 @@ bool X11Tray::Add(const TrayIcon& icon) {
   auto shown = std::make_unique<Shown>();
   shown->hwnd = hwnd;
   shown->id = id;
-  shown->window = std::make_unique<XTrayIcon>(m_connection, GetDoubleClickTime(), [hwnd, id](UINT message, int x, int y) {
-    if (const auto mouse = GetTrayEvents().mouse) mouse(hwnd, id, message, POINT{x, y});
-  });
+  shown->window =
+      std::make_unique<XTrayIcon>(m_connection, GetDoubleClickTime(), [hwnd, id](UINT message, int x, int y) {
+        if (const auto mouse = GetTrayEvents().mouse) mouse(hwnd, id, message, POINT{x, y});
+      });
   Show(*shown, icon);
   if (!shown->window->Dock(m_watch->Owner())) return false;
   m_icons.push_back(std::move(shown));

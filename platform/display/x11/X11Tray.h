@@ -2,10 +2,10 @@
 // The freedesktop system tray as the notification area: one docked XTrayIcon per icon. A tray that
 // starts after the one holding the icons went knows none of them: the icons are dropped and the
 // shell is told, so that programs add them again.
-#include "platform/display/TrayHost.h"
-
 #include <memory>
 #include <vector>
+
+#include "platform/display/TrayHost.h"
 
 union _XEvent;
 

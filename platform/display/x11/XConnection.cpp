@@ -1,9 +1,9 @@
 #include "platform/display/x11/XConnection.h"
 
+#include <cstdio>
+
 #include <X11/extensions/XShm.h>
 #include <X11/extensions/shape.h>
-
-#include <cstdio>
 
 namespace win::x11 {
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
 // One connection to an X server. X protocol errors never end the process: they are recorded, and
 // code that expects them (a window of another process may vanish at any time) asks with an XErrorTrap.
-#include <X11/Xlib.h>
-
 #include <memory>
 #include <string>
 #include <unordered_map>
+
+#include <X11/Xlib.h>
 
 namespace win::x11 {
 

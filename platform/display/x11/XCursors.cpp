@@ -1,9 +1,9 @@
 #include "platform/display/x11/XCursors.h"
 
-#include <X11/cursorfont.h>
-
 #include "platform/display/x11/XConnection.h"
 #include "platform/window/Cursors.h"
+
+#include <X11/cursorfont.h>
 
 namespace win::x11 {
 namespace {

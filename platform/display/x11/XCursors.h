@@ -1,11 +1,11 @@
 #pragma once
 // The server's font cursors standing for the standard cursors, made on first use and kept for the
 // connection's life.
-#include <X11/Xlib.h>
-
 #include <map>
 
 #include "platform/Types.h"
+
+#include <X11/Xlib.h>
 
 namespace win::x11 {
 

@@ -1,8 +1,8 @@
 #include "platform/display/x11/XEventWait.h"
 
-#include <poll.h>
-
 #include <cerrno>
+
+#include <poll.h>
 
 #include "platform/display/x11/XConnection.h"
 

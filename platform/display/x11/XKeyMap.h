@@ -1,9 +1,9 @@
 #pragma once
 // X key and pointer state in the terms of window messages: virtual-key codes, the character a key
 // types, and the MK_* flags of mouse messages.
-#include <X11/Xlib.h>
-
 #include "platform/Types.h"
+
+#include <X11/Xlib.h>
 
 namespace win::x11 {
 

@@ -1,13 +1,14 @@
 #include "platform/display/x11/XPresenter.h"
 
-#include <X11/Xutil.h>
-#include <sys/ipc.h>
-#include <sys/shm.h>
-
 #include <algorithm>
 #include <cstring>
 
+#include <sys/ipc.h>
+#include <sys/shm.h>
+
 #include "platform/display/x11/XConnection.h"
+
+#include <X11/Xutil.h>
 
 namespace win::x11 {
 namespace {
@@ -38,10 +39,12 @@ bool Clip(const PixelView& view, const RECT& in, RECT& out) {
 }  // namespace
 
 XPresenter::XPresenter(XConnection& connection, Window window, Visual* visual, int depth, Mode mode)
-    : m_connection(connection), m_window(window), m_visual(visual), m_depth(depth),
+    : m_connection(connection),
+      m_window(window),
+      m_visual(visual),
+      m_depth(depth),
       m_gc(XCreateGC(connection.Get(), window, 0, nullptr)),
-      m_shmWanted(mode == Mode::Auto && connection.HasShm() &&
-                  ServerLayoutMatches(connection.Get(), visual, depth)) {}
+      m_shmWanted(mode == Mode::Auto && connection.HasShm() && ServerLayoutMatches(connection.Get(), visual, depth)) {}
 
 XPresenter::~XPresenter() {
   ReleaseShm();
@@ -118,22 +121,22 @@ void XPresenter::PutWithShm(const PixelView& view, const RECT& r) {
     std::memcpy(m_shmImage->data + static_cast<std::size_t>(y) * m_shmImage->bytes_per_line + r.left * 4,
                 view.pixels + static_cast<std::size_t>(y) * view.stride + r.left * 4, bytes);
   }
-  XShmPutImage(m_connection.Get(), m_window, m_gc, m_shmImage, r.left, r.top, r.left, r.top,
-               r.right - r.left, r.bottom - r.top, False);
+  XShmPutImage(m_connection.Get(), m_window, m_gc, m_shmImage, r.left, r.top, r.left, r.top, r.right - r.left,
+               r.bottom - r.top, False);
 }
 
 void XPresenter::PutWithoutShm(const PixelView& view, const RECT& r) {
   // An image header over the caller's pixels; Xlib converts them when the server's layout differs.
   XImage* image = XCreateImage(m_connection.Get(), m_visual, m_depth, ZPixmap, 0,
-                               const_cast<char*>(reinterpret_cast<const char*>(view.pixels)),
-                               view.width, view.height, 32, view.stride);
+                               const_cast<char*>(reinterpret_cast<const char*>(view.pixels)), view.width, view.height,
+                               32, view.stride);
   if (!image) return;
   image->byte_order = LSBFirst;
   image->bitmap_bit_order = LSBFirst;
   image->bits_per_pixel = 32;
   XInitImage(image);
-  XPutImage(m_connection.Get(), m_window, m_gc, image, r.left, r.top, r.left, r.top,
-            r.right - r.left, r.bottom - r.top);
+  XPutImage(m_connection.Get(), m_window, m_gc, image, r.left, r.top, r.left, r.top, r.right - r.left,
+            r.bottom - r.top);
   image->data = nullptr;
   XDestroyImage(image);
 }

@@ -2,13 +2,13 @@
 // Sends a window's pixels to its X window. Only the damaged rectangles travel. With MIT-SHM the
 // pixels go through one shared segment sized to the window; without it (a remote server, or a
 // server whose image layout differs from ours) XPutImage sends them over the socket.
-#include <X11/Xlib.h>
-#include <X11/extensions/XShm.h>
-
 #include <span>
 
 #include "platform/Types.h"
 #include "platform/display/x11/PixelView.h"
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XShm.h>
 
 namespace win::x11 {
 

@@ -1,10 +1,10 @@
 #include "platform/display/x11/XScreenReader.h"
 
-#include <X11/Xutil.h>
-
 #include <algorithm>
 
 #include "platform/display/x11/XConnection.h"
+
+#include <X11/Xutil.h>
 
 namespace win::x11 {
 
@@ -15,8 +15,8 @@ Surface ReadScreen(XConnection& connection, const RECT& area) {
   const int right = std::min<LONG>(area.right, connection.ScreenWidth());
   const int bottom = std::min<LONG>(area.bottom, connection.ScreenHeight());
   if (left >= right || top >= bottom) return surface;
-  XImage* image = XGetImage(connection.Get(), connection.Root(), left, top, right - left, bottom - top, AllPlanes,
-                            ZPixmap);
+  XImage* image =
+      XGetImage(connection.Get(), connection.Root(), left, top, right - left, bottom - top, AllPlanes, ZPixmap);
   if (!image) return surface;
   for (int y = top; y < bottom; ++y) {
     std::uint8_t* row = surface.Row(y - area.top);

@@ -1,8 +1,5 @@
 #include "platform/display/x11/XTopLevelWindow.h"
 
-#include <X11/Xatom.h>
-#include <X11/Xutil.h>
-
 #include <cerrno>
 #include <vector>
 
@@ -12,25 +9,28 @@
 #include "platform/display/x11/XWindowHints.h"
 #include "platform/display/x11/XWindowShape.h"
 
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+
 namespace win::x11 {
 namespace {
 
 constexpr long kEventMask = ExposureMask | StructureNotifyMask | ButtonPressMask | ButtonReleaseMask |
-                            PointerMotionMask | KeyPressMask | KeyReleaseMask | EnterWindowMask |
-                            LeaveWindowMask | FocusChangeMask;
+                            PointerMotionMask | KeyPressMask | KeyReleaseMask | EnterWindowMask | LeaveWindowMask |
+                            FocusChangeMask;
 
 // Hit-test codes of our non-client model and the window manager's drag directions for them.
 long DragDirection(int hitTest) {
   switch (hitTest) {
-    case 2: return 8;    // HTCAPTION: move
-    case 10: return 7;   // HTLEFT
-    case 11: return 3;   // HTRIGHT
-    case 12: return 1;   // HTTOP
-    case 13: return 0;   // HTTOPLEFT
-    case 14: return 2;   // HTTOPRIGHT
-    case 15: return 5;   // HTBOTTOM
-    case 16: return 6;   // HTBOTTOMLEFT
-    case 17: return 4;   // HTBOTTOMRIGHT
+    case 2: return 8;   // HTCAPTION: move
+    case 10: return 7;  // HTLEFT
+    case 11: return 3;  // HTRIGHT
+    case 12: return 1;  // HTTOP
+    case 13: return 0;  // HTTOPLEFT
+    case 14: return 2;  // HTTOPRIGHT
+    case 15: return 5;  // HTBOTTOM
+    case 16: return 6;  // HTBOTTOMLEFT
+    case 17: return 4;  // HTBOTTOMRIGHT
     default: return -1;
   }
 }
@@ -42,7 +42,8 @@ bool WindowManagerSupports(XConnection& connection, Atom wanted) {
   unsigned char* data = nullptr;
   bool found = false;
   if (XGetWindowProperty(connection.Get(), connection.Root(), connection.Intern("_NET_SUPPORTED"), 0, 4096, False,
-                         XA_ATOM, &type, &format, &count, &after, &data) == Success && data) {
+                         XA_ATOM, &type, &format, &count, &after, &data) == Success &&
+      data) {
     const long* atoms = reinterpret_cast<const long*>(data);
     for (unsigned long i = 0; i < count && !found; ++i) found = static_cast<Atom>(atoms[i]) == wanted;
     XFree(data);
@@ -64,7 +65,8 @@ bool CompositorRunning(XConnection& connection) {
 XTopLevelWindow::XTopLevelWindow(XConnection& connection, const XTopLevelOptions& options)
     : m_connection(connection),
       m_visual(options.layered ? ArgbVisualChoice(connection) : DefaultVisualChoice(connection)),
-      m_overrideRedirect(options.overrideRedirect), m_bounds(options.bounds) {
+      m_overrideRedirect(options.overrideRedirect),
+      m_bounds(options.bounds) {
   Display* display = connection.Get();
   XSetWindowAttributes attributes{};
   attributes.override_redirect = options.overrideRedirect ? True : False;
@@ -235,8 +237,7 @@ bool XTopLevelWindow::BeginManagedDrag(int hitTest, int screenX, int screenY, in
   event.xclient.data.l[2] = direction;
   event.xclient.data.l[3] = button;
   event.xclient.data.l[4] = 1;  // source: application
-  XSendEvent(m_connection.Get(), m_connection.Root(), False, SubstructureRedirectMask | SubstructureNotifyMask,
-             &event);
+  XSendEvent(m_connection.Get(), m_connection.Root(), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
   XFlush(m_connection.Get());
   return true;
 }

@@ -2,8 +2,6 @@
 // The X window behind one top-level window of ours. It is created without decorations (we draw the
 // frame), carries the class name and title other processes search by, and shows the window's
 // surface through an XPresenter.
-#include <X11/Xlib.h>
-
 #include <memory>
 #include <span>
 #include <string>
@@ -13,19 +11,21 @@
 #include "platform/display/x11/PixelView.h"
 #include "platform/display/x11/XVisuals.h"
 
+#include <X11/Xlib.h>
+
 namespace win::x11 {
 
 class XConnection;
 class XPresenter;
 
 struct XTopLevelOptions {
-  RECT bounds{0, 0, 1, 1};  // screen coordinates
+  RECT bounds{0, 0, 1, 1};        // screen coordinates
   bool overrideRedirect = false;  // popup menus, glows, overlays: placed exactly, never managed
   bool layered = false;           // per-pixel alpha through the ARGB visual when there is one
   bool toolWindow = false;
   bool topmost = false;
-  bool clickThrough = false;      // clicks fall through to what lies below (glows)
-  std::string className;          // the window class; other processes find the window by it
+  bool clickThrough = false;  // clicks fall through to what lies below (glows)
+  std::string className;      // the window class; other processes find the window by it
   std::u16string title;
 };
 

@@ -1,12 +1,12 @@
 #include "platform/display/x11/XTrayIcon.h"
 
-#include <X11/Xatom.h>
-#include <X11/Xutil.h>
-
 #include <algorithm>
 
 #include "platform/display/x11/XConnection.h"
 #include "platform/display/x11/XWindowHints.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
 
 namespace win::x11 {
 namespace {
@@ -36,8 +36,11 @@ bool MessagesOf(unsigned button, ButtonMessages& out) {
 }  // namespace
 
 XTrayIcon::XTrayIcon(XConnection& connection, unsigned doubleClickMs, MouseCallback onMouse)
-    : m_connection(connection), m_doubleClickMs(doubleClickMs), m_onMouse(std::move(onMouse)),
-      m_width(kInitialSize), m_height(kInitialSize) {
+    : m_connection(connection),
+      m_doubleClickMs(doubleClickMs),
+      m_onMouse(std::move(onMouse)),
+      m_width(kInitialSize),
+      m_height(kInitialSize) {
   Display* display = connection.Get();
   XSetWindowAttributes attributes{};
   // The tray's own background shows through where the icon is transparent.
@@ -110,9 +113,7 @@ bool XTrayIcon::HandleEvent(const XEvent& event) {
       // a stray top-level window.
       if (event.xreparent.parent == m_connection.Root()) XUnmapWindow(m_connection.Get(), m_window);
       break;
-    case MotionNotify:
-      Mouse(kMouseMove, event);
-      break;
+    case MotionNotify: Mouse(kMouseMove, event); break;
     case ButtonPress: {
       ButtonMessages messages{};
       if (!MessagesOf(event.xbutton.button, messages)) break;
@@ -129,8 +130,7 @@ bool XTrayIcon::HandleEvent(const XEvent& event) {
       if (MessagesOf(event.xbutton.button, messages)) Mouse(messages.up, event);
       break;
     }
-    default:
-      break;
+    default: break;
   }
   return true;
 }
@@ -154,8 +154,8 @@ void XTrayIcon::Paint() {
   if (!image) return;
   if (!m_icon.empty()) {
     // Centred, shrunk (nearest pixel) when the tray gives us less room than the icon has.
-    const double scale = std::min({1.0, static_cast<double>(m_width) / m_iconWidth,
-                                   static_cast<double>(m_height) / m_iconHeight});
+    const double scale =
+        std::min({1.0, static_cast<double>(m_width) / m_iconWidth, static_cast<double>(m_height) / m_iconHeight});
     const int drawWidth = std::max(1, static_cast<int>(m_iconWidth * scale));
     const int drawHeight = std::max(1, static_cast<int>(m_iconHeight * scale));
     const int left = (m_width - drawWidth) / 2, top = (m_height - drawHeight) / 2;

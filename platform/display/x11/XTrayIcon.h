@@ -2,14 +2,14 @@
 // One icon docked in the freedesktop system tray: a small window that the tray embeds (XEmbed) after
 // a dock request to the tray's owner. Mouse input on it is reported as the mouse message codes the
 // tray callback carries (WM_LBUTTONDOWN, WM_LBUTTONDBLCLK, ...).
-#include <X11/Xlib.h>
-
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/Types.h"
+
+#include <X11/Xlib.h>
 
 namespace win::x11 {
 

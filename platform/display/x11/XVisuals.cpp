@@ -1,8 +1,8 @@
 #include "platform/display/x11/XVisuals.h"
 
-#include <X11/Xutil.h>
-
 #include "platform/display/x11/XConnection.h"
+
+#include <X11/Xutil.h>
 
 namespace win::x11 {
 
@@ -19,8 +19,7 @@ XVisualChoice ArgbVisualChoice(XConnection& connection) {
   wanted.depth = 32;
   wanted.c_class = TrueColor;
   int count = 0;
-  XVisualInfo* infos =
-      XGetVisualInfo(display, VisualScreenMask | VisualDepthMask | VisualClassMask, &wanted, &count);
+  XVisualInfo* infos = XGetVisualInfo(display, VisualScreenMask | VisualDepthMask | VisualClassMask, &wanted, &count);
   XVisualChoice choice = DefaultVisualChoice(connection);
   for (int i = 0; i < count; ++i) {
     const unsigned long colours = infos[i].red_mask | infos[i].green_mask | infos[i].blue_mask;

@@ -1,13 +1,13 @@
 #include "platform/display/x11/XWindowDirectory.h"
 
-#include <X11/Xatom.h>
-#include <X11/Xutil.h>
-
 #include <algorithm>
 
 #include "platform/display/x11/XConnection.h"
 #include "platform/system/CaseFold.h"
 #include "platform/system/CodePage.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
 
 namespace win::x11 {
 namespace {
@@ -18,7 +18,8 @@ std::optional<std::string> ReadString(XConnection& connection, Window window, At
   unsigned long count = 0, after = 0;
   unsigned char* data = nullptr;
   if (XGetWindowProperty(connection.Get(), window, property, 0, 1024, False, AnyPropertyType, &type, &format, &count,
-                         &after, &data) != Success || !data) {
+                         &after, &data) != Success ||
+      !data) {
     return std::nullopt;
   }
   std::optional<std::string> text;

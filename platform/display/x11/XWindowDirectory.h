@@ -2,11 +2,11 @@
 // Top-level windows are visible to every process on the display. Each of ours carries its window
 // class in the _VESP_WINDOW_CLASS property and its title in _NET_WM_NAME, so another process can
 // find it the way FindWindow finds a window: class compared without regard to case, title exactly.
-#include <X11/Xlib.h>
-
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <X11/Xlib.h>
 
 namespace win::x11 {
 

@@ -1,11 +1,12 @@
 #include "platform/display/x11/XWindowHints.h"
 
-#include <X11/Xatom.h>
-#include <X11/Xutil.h>
 #include <unistd.h>
 
 #include "platform/display/x11/XConnection.h"
 #include "platform/system/CodePage.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
 
 namespace win::x11 {
 namespace {
@@ -101,7 +102,8 @@ void SetKeepAbove(XConnection& connection, Window window, bool above, bool mappe
   unsigned char* data = nullptr;
   std::vector<long> states;
   if (XGetWindowProperty(connection.Get(), window, state, 0, 64, False, XA_ATOM, &type, &format, &count, &after,
-                         &data) == Success && data) {
+                         &data) == Success &&
+      data) {
     const long* atoms = reinterpret_cast<const long*>(data);
     for (unsigned long i = 0; i < count; ++i) {
       if (static_cast<Atom>(atoms[i]) != aboveAtom) states.push_back(atoms[i]);
@@ -119,8 +121,9 @@ bool WindowManagerRunning(XConnection& connection) {
   unsigned long count = 0, after = 0;
   unsigned char* data = nullptr;
   bool running = false;
-  if (XGetWindowProperty(connection.Get(), connection.Root(), connection.Intern("_NET_SUPPORTING_WM_CHECK"), 0, 1, False,
-                         XA_WINDOW, &type, &format, &count, &after, &data) == Success && data) {
+  if (XGetWindowProperty(connection.Get(), connection.Root(), connection.Intern("_NET_SUPPORTING_WM_CHECK"), 0, 1,
+                         False, XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
+      data) {
     running = count == 1;
     XFree(data);
   }

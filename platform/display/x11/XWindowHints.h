@@ -1,11 +1,11 @@
 #pragma once
 // What a top-level X window tells the desktop's window manager: that we draw our own frame, the
 // taskbar title and icon, the program's class, its stacking and the kind of window it is.
-#include <X11/Xlib.h>
-
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include <X11/Xlib.h>
 
 namespace win::x11 {
 

@@ -24,14 +24,14 @@ long Wire(std::uintptr_t value) { return static_cast<long>(static_cast<std::uint
 }  // namespace
 
 XWindowMessenger::XWindowMessenger(XConnection& connection)
-    : m_connection(connection), m_messageAtom(connection.Intern("_VESP_WINDOW_MESSAGE")),
+    : m_connection(connection),
+      m_messageAtom(connection.Intern("_VESP_WINDOW_MESSAGE")),
       m_replyAtom(connection.Intern("_VESP_WINDOW_REPLY")),
       m_replyWindow(XCreateSimpleWindow(connection.Get(), connection.Root(), -1, -1, 1, 1, 0, 0, 0)) {}
 
 XWindowMessenger::~XWindowMessenger() { XDestroyWindow(m_connection.Get(), m_replyWindow); }
 
-bool XWindowMessenger::Deliver(Window target, UINT message, WPARAM wParam, LPARAM lParam, Window replyTo,
-                               long serial) {
+bool XWindowMessenger::Deliver(Window target, UINT message, WPARAM wParam, LPARAM lParam, Window replyTo, long serial) {
   XEvent event{};
   event.xclient.type = ClientMessage;
   event.xclient.window = target;
@@ -63,7 +63,8 @@ std::optional<LRESULT> XWindowMessenger::Send(Window target, UINT message, WPARA
     if (XCheckIfEvent(display, &reply, IsReply, reinterpret_cast<XPointer>(&match))) {
       return static_cast<LRESULT>(static_cast<std::int32_t>(reply.xclient.data.l[1]));
     }
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) return std::nullopt;
     pollfd fd{m_connection.Fd(), POLLIN, 0};
     poll(&fd, 1, static_cast<int>(left.count()));

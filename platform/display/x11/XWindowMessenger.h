@@ -3,12 +3,12 @@
 // _VESP_WINDOW_MESSAGE client message; a sent (not posted) one names a reply window and a serial,
 // and the receiver answers with _VESP_WINDOW_REPLY. Message numbers, wParam and lParam travel as
 // 32-bit values, which is what the X protocol carries.
-#include <X11/Xlib.h>
-
 #include <chrono>
 #include <optional>
 
 #include "platform/Types.h"
+
+#include <X11/Xlib.h>
 
 namespace win::x11 {
 

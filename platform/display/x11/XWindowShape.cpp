@@ -1,11 +1,11 @@
 #include "platform/display/x11/XWindowShape.h"
 
-#include <X11/Xutil.h>
-#include <X11/extensions/shape.h>
-
 #include <vector>
 
 #include "platform/display/x11/XConnection.h"
+
+#include <X11/Xutil.h>
+#include <X11/extensions/shape.h>
 
 namespace win::x11 {
 
@@ -33,8 +33,10 @@ void ClearWindowShape(XConnection& connection, Window window) {
 
 void SetInputThrough(XConnection& connection, Window window, bool through) {
   if (!connection.HasShape()) return;
-  if (through) XShapeCombineRectangles(connection.Get(), window, ShapeInput, 0, 0, nullptr, 0, ShapeSet, Unsorted);
-  else XShapeCombineMask(connection.Get(), window, ShapeInput, 0, 0, None, ShapeSet);
+  if (through)
+    XShapeCombineRectangles(connection.Get(), window, ShapeInput, 0, 0, nullptr, 0, ShapeSet, Unsorted);
+  else
+    XShapeCombineMask(connection.Get(), window, ShapeInput, 0, 0, None, ShapeSet);
 }
 
 }  // namespace win::x11

@@ -1,11 +1,11 @@
 #pragma once
 // A window region becomes the X window's shape: the bounding shape (what is drawn) and the input
 // shape (what takes clicks) are both the union of the rectangles, in window coordinates.
-#include <X11/Xlib.h>
-
 #include <span>
 
 #include "platform/Types.h"
+
+#include <X11/Xlib.h>
 
 namespace win::x11 {
 

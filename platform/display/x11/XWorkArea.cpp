@@ -1,9 +1,9 @@
 #include "platform/display/x11/XWorkArea.h"
 
+#include "platform/display/x11/XConnection.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
-
-#include "platform/display/x11/XConnection.h"
 
 namespace win::x11 {
 
@@ -14,7 +14,8 @@ std::optional<RECT> ReadWorkArea(XConnection& connection) {
   unsigned char* data = nullptr;
   std::optional<RECT> area;
   if (XGetWindowProperty(connection.Get(), connection.Root(), connection.Intern("_NET_WORKAREA"), 0, 4, False,
-                         XA_CARDINAL, &type, &format, &count, &after, &data) == Success && data) {
+                         XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
+      data) {
     const long* v = reinterpret_cast<const long*>(data);  // format 32 comes as long
     if (format == 32 && count >= 4 && v[2] > 0 && v[3] > 0)
       area = RECT{static_cast<LONG>(v[0]), static_cast<LONG>(v[1]), static_cast<LONG>(v[0] + v[2]),

@@ -1,4 +1,7 @@
 // DrawText: the layout of DrawTextLayout drawn with the DC's font and colours.
+#include <cstring>
+#include <string_view>
+
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/text/DrawTextLayout.h"
 #include "platform/gdi/text/FontObject.h"
@@ -6,9 +9,6 @@
 #include "platform/gdi/text/Text.h"
 #include "platform/gdi/text/TextPainter.h"
 #include "platform/system/CodePage.h"
-
-#include <cstring>
-#include <string_view>
 
 namespace win {
 namespace {

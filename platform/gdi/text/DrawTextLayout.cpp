@@ -1,9 +1,9 @@
 #include "platform/gdi/text/DrawTextLayout.h"
 
+#include <algorithm>
+
 #include "platform/gdi/text/TextConstants.h"
 #include "platform/gdi/text/Utf16.h"
-
-#include <algorithm>
 
 namespace win {
 namespace {
@@ -63,7 +63,8 @@ class Layout {
     std::size_t start = 0;
     while (true) {
       const std::size_t tab = line.find(u'\t', start);
-      const std::u16string_view chunk = line.substr(start, tab == std::u16string_view::npos ? line.size() - start : tab - start);
+      const std::u16string_view chunk =
+          line.substr(start, tab == std::u16string_view::npos ? line.size() - start : tab - start);
       if (!chunk.empty()) {
         pieces.push_back({std::u16string(chunk), x});
         x += m_measure(chunk);

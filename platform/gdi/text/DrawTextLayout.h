@@ -15,12 +15,12 @@
 // - DT_VCENTER and DT_BOTTOM act only with DT_SINGLELINE. The answer is the height from the
 //   rectangle's top to the bottom of the last line.
 // - DT_CALCRECT keeps the left and top and gives the widest line's width and all lines' height.
-#include "platform/Types.h"
-
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/Types.h"
 
 namespace win {
 

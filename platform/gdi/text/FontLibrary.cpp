@@ -1,9 +1,9 @@
 #include "platform/gdi/text/FontLibrary.h"
 
+#include <ft2build.h>
+
 #include "platform/gdi/text/OutlineFace.h"
 #include "platform/gdi/text/RealizedFont.h"
-
-#include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
 

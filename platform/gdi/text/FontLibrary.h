@@ -2,15 +2,15 @@
 // Owns everything fonts are made of for the life of the process: the FreeType instance, the
 // fontconfig lookups, the opened faces (one per file and pixel size) and the realised logical fonts
 // (one per distinct LOGFONT, shared by every font handle that asks for it).
-#include "platform/gdi/text/FontLocator.h"
-#include "platform/gdi/text/FontSubstitutes.h"
-#include "platform/gdi/text/FreeTypeLibrary.h"
-#include "platform/gdi/text/LogFont.h"
-
 #include <array>
 #include <map>
 #include <memory>
 #include <tuple>
+
+#include "platform/gdi/text/FontLocator.h"
+#include "platform/gdi/text/FontSubstitutes.h"
+#include "platform/gdi/text/FreeTypeLibrary.h"
+#include "platform/gdi/text/LogFont.h"
 
 namespace win {
 

@@ -1,8 +1,8 @@
 #include "platform/gdi/text/FontLocator.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <memory>
+
+#include <fontconfig/fontconfig.h>
 
 namespace win {
 namespace {

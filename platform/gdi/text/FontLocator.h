@@ -17,8 +17,7 @@ struct FontFile {
   bool oblique = false;   // italic asked for, the file is upright: slant the outlines
 
   bool operator<(const FontFile& other) const {
-    return std::tie(path, index, embolden, oblique) <
-           std::tie(other.path, other.index, other.embolden, other.oblique);
+    return std::tie(path, index, embolden, oblique) < std::tie(other.path, other.index, other.embolden, other.oblique);
   }
 };
 

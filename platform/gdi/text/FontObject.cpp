@@ -1,14 +1,14 @@
 #include "platform/gdi/text/FontObject.h"
 
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/text/FontLibrary.h"
 #include "platform/gdi/text/RealizedFont.h"
 #include "platform/gdi/text/Text.h"
 #include "platform/system/CodePage.h"
-
-#include <algorithm>
-#include <cstring>
-#include <string_view>
 
 namespace win {
 namespace {

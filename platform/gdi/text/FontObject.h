@@ -1,10 +1,10 @@
 #pragma once
 // A font handle's object: the logical font as created, realised on first use and again after the
 // stand-in faces change (FontLibrary::UseStandIns), so that every handle draws with the faces in use.
+#include <memory>
+
 #include "platform/gdi/GdiObject.h"
 #include "platform/gdi/text/LogFont.h"
-
-#include <memory>
 
 namespace win {
 

@@ -1,9 +1,9 @@
 #include "platform/gdi/text/FontSubstitutes.h"
 
-#include "platform/system/CaseFold.h"
-
 #include <array>
 #include <filesystem>
+
+#include "platform/system/CaseFold.h"
 
 namespace win {
 namespace {
@@ -48,7 +48,8 @@ FaceChoice SubstituteFace(std::string_view faceName, StandIns standIns, std::str
     FaceChoice choice;
     choice.family = entry.family;
     choice.kind = entry.kind;
-    if (entry.hasMetricCompatible && standIns == StandIns::MetricCompatible) UseMetricCompatible(choice, std::string(folder));
+    if (entry.hasMetricCompatible && standIns == StandIns::MetricCompatible)
+      UseMetricCompatible(choice, std::string(folder));
     return choice;
   }
   FaceChoice choice;

@@ -13,7 +13,9 @@ namespace {
 
 void* Allocate(FT_Memory, long size) { return std::malloc(static_cast<std::size_t>(size)); }
 void Free(FT_Memory, void* block) { std::free(block); }
-void* Reallocate(FT_Memory, long, long size, void* block) { return std::realloc(block, static_cast<std::size_t>(size)); }
+void* Reallocate(FT_Memory, long, long size, void* block) {
+  return std::realloc(block, static_cast<std::size_t>(size));
+}
 
 FT_MemoryRec_ g_memory{nullptr, Allocate, Free, Reallocate};
 

@@ -6,8 +6,8 @@
 namespace win {
 
 struct GlyphBitmap {
-  int left = 0;    // from the pen to the first column
-  int top = 0;     // from the baseline up to the first row
+  int left = 0;  // from the pen to the first column
+  int top = 0;   // from the baseline up to the first row
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> coverage;  // width * height, rows top-down

@@ -1,10 +1,10 @@
 #pragma once
 // A shaped piece of text, ready to draw: each glyph's pixel position from the run's pen origin on
 // the baseline (y grows downwards), and the run's whole advance.
-#include "platform/gdi/text/GlyphBitmap.h"
-
 #include <cstdint>
 #include <vector>
+
+#include "platform/gdi/text/GlyphBitmap.h"
 
 namespace win {
 

@@ -7,9 +7,9 @@ namespace win {
 inline constexpr int LF_FACESIZE = 32;
 
 struct LOGFONTA {
-  LONG lfHeight = 0;       // < 0: character (em) height in pixels; > 0: cell height; 0: default
+  LONG lfHeight = 0;  // < 0: character (em) height in pixels; > 0: cell height; 0: default
   LONG lfWidth = 0;
-  LONG lfEscapement = 0;   // tenths of a degree, counter-clockwise
+  LONG lfEscapement = 0;  // tenths of a degree, counter-clockwise
   LONG lfOrientation = 0;
   LONG lfWeight = 0;
   BYTE lfItalic = 0;

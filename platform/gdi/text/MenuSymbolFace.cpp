@@ -7,7 +7,16 @@
 namespace win {
 namespace {
 
-enum Symbol : std::uint32_t { kNone = 0, kMinimise = 1, kMaximise = 2, kRestore = 3, kClose = 4, kCheck = 5, kBullet = 6, kArrow = 7 };
+enum Symbol : std::uint32_t {
+  kNone = 0,
+  kMinimise = 1,
+  kMaximise = 2,
+  kRestore = 3,
+  kClose = 4,
+  kCheck = 5,
+  kBullet = 6,
+  kArrow = 7
+};
 
 constexpr int kSamples = 4;  // per axis and pixel
 
@@ -76,7 +85,8 @@ MenuSymbolFace::MenuSymbolFace(int emPixels)
     return DistanceToSegment(x, y, s * 0.15, s * 0.5, s * 0.4, s * 0.78) <= half ||
            DistanceToSegment(x, y, s * 0.4, s * 0.78, s * 0.85, s * 0.2) <= half;
   });
-  m_glyphs[kBullet] = Rasterise(m_side, [=](double x, double y) { return std::hypot(x - s / 2, y - s / 2) <= s * 0.28; });
+  m_glyphs[kBullet] =
+      Rasterise(m_side, [=](double x, double y) { return std::hypot(x - s / 2, y - s / 2) <= s * 0.28; });
   m_glyphs[kArrow] = Rasterise(m_side, [=](double x, double y) {
     // Half as wide as high, its point on the middle row.
     const double left = s * 0.35, height = s * 0.7, top = (s - height) / 2;
@@ -100,8 +110,6 @@ std::uint32_t MenuSymbolFace::SymbolFor(char16_t ch) {
   }
 }
 
-const GlyphBitmap& MenuSymbolFace::Glyph(std::uint32_t id) {
-  return m_glyphs[id < m_glyphs.size() ? id : kNone];
-}
+const GlyphBitmap& MenuSymbolFace::Glyph(std::uint32_t id) { return m_glyphs[id < m_glyphs.size() ? id : kNone]; }
 
 }  // namespace win

@@ -4,10 +4,10 @@
 // the plain menu look "a" check mark, "n" radio bullet and "4" submenu arrow (a triangle to the right).
 // We draw them ourselves, sized from the em: each sits in a square of 0.6 em on the baseline,
 // with a quarter em of space around it, anti-aliased by 4 x 4 sampling.
-#include "platform/gdi/text/GlyphBitmap.h"
-
 #include <array>
 #include <cstdint>
+
+#include "platform/gdi/text/GlyphBitmap.h"
 
 namespace win {
 

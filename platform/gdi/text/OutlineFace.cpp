@@ -4,18 +4,20 @@
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 #include FT_TRUETYPE_TABLES_H
-#include <hb.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
+
+#include <hb.h>
 
 namespace win {
 namespace {
 
 constexpr FT_Pos kEmboldenStrength = 64;  // one pixel wider, as synthetic bold is one pixel wider
 
-int Scale(long fontUnits, double scale) { return static_cast<int>(std::lround(static_cast<double>(fontUnits) * scale)); }
+int Scale(long fontUnits, double scale) {
+  return static_cast<int>(std::lround(static_cast<double>(fontUnits) * scale));
+}
 
 int Round26Dot6(hb_position_t v) { return static_cast<int>(std::lround(v / 64.0)); }
 
@@ -56,7 +58,10 @@ std::unique_ptr<OutlineFace> OutlineFace::Open(FT_LibraryRec_* library, const Fo
 }
 
 OutlineFace::OutlineFace(FT_FaceRec_* face, hb_font_t* shaper, const FontFile& file, bool monochrome)
-    : m_face(face), m_shaper(shaper), m_buffer(hb_buffer_create()), m_embolden(file.embolden),
+    : m_face(face),
+      m_shaper(shaper),
+      m_buffer(hb_buffer_create()),
+      m_embolden(file.embolden),
       m_monochrome(monochrome) {
   Measure();
 }
@@ -122,8 +127,8 @@ bool OutlineFace::Covers(char32_t ch) const { return FT_Get_Char_Index(m_face, c
 void OutlineFace::Shape(std::u16string_view text, GlyphRun& run) {
   if (text.empty()) return;
   hb_buffer_clear_contents(m_buffer);
-  hb_buffer_add_utf16(m_buffer, reinterpret_cast<const std::uint16_t*>(text.data()), static_cast<int>(text.size()),
-                      0, static_cast<int>(text.size()));
+  hb_buffer_add_utf16(m_buffer, reinterpret_cast<const std::uint16_t*>(text.data()), static_cast<int>(text.size()), 0,
+                      static_cast<int>(text.size()));
   hb_buffer_set_direction(m_buffer, HB_DIRECTION_LTR);
   hb_buffer_guess_segment_properties(m_buffer);
   const auto& features = ShapingFeatures();
@@ -153,7 +158,8 @@ const GlyphBitmap& OutlineFace::Glyph(std::uint32_t id) {
   const FT_Int32 target = m_monochrome ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_LIGHT;
   if (FT_Load_Glyph(m_face, id, FT_LOAD_NO_BITMAP | target) != 0) return bitmap;
   FT_GlyphSlot slot = m_face->glyph;
-  if (m_embolden && slot->format == FT_GLYPH_FORMAT_OUTLINE) FT_Outline_EmboldenXY(&slot->outline, kEmboldenStrength, 0);
+  if (m_embolden && slot->format == FT_GLYPH_FORMAT_OUTLINE)
+    FT_Outline_EmboldenXY(&slot->outline, kEmboldenStrength, 0);
   if (FT_Render_Glyph(slot, m_monochrome ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_NORMAL) != 0) return bitmap;
 
   const FT_Bitmap& source = slot->bitmap;

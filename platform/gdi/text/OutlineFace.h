@@ -7,14 +7,14 @@
 // text functions place characters on whole pixels; kerning and ligatures are not applied, so the
 // width of a text is the sum of the widths of its characters. Combining marks keep the positions
 // the font's mark tables give them.
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+
 #include "platform/gdi/text/FaceMetrics.h"
 #include "platform/gdi/text/FontLocator.h"
 #include "platform/gdi/text/GlyphBitmap.h"
 #include "platform/gdi/text/GlyphRun.h"
-
-#include <memory>
-#include <string_view>
-#include <unordered_map>
 
 struct FT_LibraryRec_;
 struct FT_FaceRec_;

@@ -1,13 +1,13 @@
 #include "platform/gdi/text/RealizedFont.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/gdi/text/FontLibrary.h"
 #include "platform/gdi/text/FontSubstitutes.h"
 #include "platform/gdi/text/OutlineFace.h"
 #include "platform/gdi/text/Utf16.h"
 #include "platform/system/CodePage.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace win {
 namespace {
@@ -31,7 +31,9 @@ int QuarterTurnsOf(LONG escapement) {
 }  // namespace
 
 RealizedFont::RealizedFont(FontLibrary& library, const LOGFONTW& logFont)
-    : m_library(library), m_logFont(logFont), m_quarterTurns(QuarterTurnsOf(logFont.lfEscapement)),
+    : m_library(library),
+      m_logFont(logFont),
+      m_quarterTurns(QuarterTurnsOf(logFont.lfEscapement)),
       m_weight(logFont.lfWeight <= 0 ? FW_NORMAL : std::clamp<LONG>(logFont.lfWeight, FW_THIN, FW_HEAVY)),
       m_monochrome(logFont.lfQuality == NONANTIALIASED_QUALITY) {
   const FaceChoice choice = SubstituteFace(WideToUtf8(FaceName(logFont)), library.StandInsInUse());
@@ -80,8 +82,8 @@ RealizedFont::RealizedFont(FontLibrary& library, const LOGFONTW& logFont)
   tm.tmItalic = italic ? 255 : 0;
   tm.tmUnderlined = logFont.lfUnderline != 0 ? 255 : 0;
   tm.tmStruckOut = logFont.lfStrikeOut != 0 ? 255 : 0;
-  tm.tmPitchAndFamily = static_cast<BYTE>(TMPF_FIXED_PITCH | TMPF_VECTOR | TMPF_TRUETYPE |
-                                          (m_symbols ? FF_DECORATIVE : FF_SWISS));
+  tm.tmPitchAndFamily =
+      static_cast<BYTE>(TMPF_FIXED_PITCH | TMPF_VECTOR | TMPF_TRUETYPE | (m_symbols ? FF_DECORATIVE : FF_SWISS));
   tm.tmCharSet = logFont.lfCharSet == DEFAULT_CHARSET ? ANSI_CHARSET : logFont.lfCharSet;
 }
 

@@ -3,20 +3,20 @@
 // shaped runs of text (cached, since the same captions are drawn on every repaint).
 //
 // Height: a negative lfHeight is the em (character) height in pixels, a positive one the cell height
-// (ascent + descent: the largest size whose cell is not taller), 0 a cell of 16 pixels. Escapement is honoured in quarter turns: 900 reads
-// upwards, 2700 downwards, -900 equals 2700 and -2700 equals 900; other angles round to the nearest
-// quarter turn. lfWidth is not honoured: glyphs keep their natural widths. NONANTIALIASED_QUALITY
-// draws 1-bit glyphs, every other quality grey anti-aliased ones.
+// (ascent + descent: the largest size whose cell is not taller), 0 a cell of 16 pixels. Escapement is honoured in
+// quarter turns: 900 reads upwards, 2700 downwards, -900 equals 2700 and -2700 equals 900; other angles round to the
+// nearest quarter turn. lfWidth is not honoured: glyphs keep their natural widths. NONANTIALIASED_QUALITY draws 1-bit
+// glyphs, every other quality grey anti-aliased ones.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
 #include "platform/gdi/text/FaceMetrics.h"
 #include "platform/gdi/text/GlyphRun.h"
 #include "platform/gdi/text/LogFont.h"
 #include "platform/gdi/text/MenuSymbolFace.h"
 #include "platform/gdi/text/TextMetric.h"
-
-#include <memory>
-#include <string>
-#include <string_view>
-#include <unordered_map>
 
 namespace win {
 

@@ -1,13 +1,13 @@
 // Metrics, measuring and the two text output calls.
+#include <algorithm>
+#include <string_view>
+
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/text/FontObject.h"
 #include "platform/gdi/text/RealizedFont.h"
 #include "platform/gdi/text/Text.h"
 #include "platform/gdi/text/TextPainter.h"
 #include "platform/system/CodePage.h"
-
-#include <algorithm>
-#include <string_view>
 
 namespace win {
 namespace {

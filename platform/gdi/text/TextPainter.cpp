@@ -1,11 +1,11 @@
 #include "platform/gdi/text/TextPainter.h"
 
+#include <algorithm>
+
 #include "platform/gdi/Raster.h"
 #include "platform/gdi/text/RealizedFont.h"
 #include "platform/gdi/text/TextConstants.h"
 #include "platform/gdi/text/Utf16.h"
-
-#include <algorithm>
 
 namespace win {
 namespace {
@@ -187,4 +187,3 @@ void FillTextRect(TextTarget& target, const RECT& rect, COLORREF color) {
 }
 
 }  // namespace win
-

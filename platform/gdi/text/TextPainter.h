@@ -2,9 +2,9 @@
 // Puts shaped text on pixels. Glyph coverage blends the text colour over what is there
 // (anti-aliased edges mix with the background; 1-bit glyphs replace it). A rotated font turns the
 // whole line, background and underline included, about its reference point in quarter turns.
-#include "platform/gdi/text/TextTarget.h"
-
 #include <string_view>
+
+#include "platform/gdi/text/TextTarget.h"
 
 namespace win {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The pixels text is drawn into, with the device rectangles that may change (the clip).
-#include "platform/gdi/PixelView.h"
-
 #include <vector>
+
+#include "platform/gdi/PixelView.h"
 
 namespace win {
 

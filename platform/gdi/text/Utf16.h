@@ -1,9 +1,9 @@
 #pragma once
 // The character facts text layout needs, over UTF-16 text walked by code points.
-#include "platform/system/CodePage.h"
-
 #include <cstddef>
 #include <string_view>
+
+#include "platform/system/CodePage.h"
 
 namespace win {
 

@@ -1,5 +1,4 @@
 #include "classlib/actnlist/Action.h"
-
 #include "classlib/comctrls/ToolBar.h"
 #include "classlib/menus/PopupMenu.h"
 #include "classlib/stdctrls/Button.h"

@@ -1,5 +1,4 @@
 #include "classlib/comctrls/ListView.h"
-
 #include "classlib/graphics/ImageList.h"
 #include "platform/commctrl/ListView.h"
 #include "tests/classlib/controls/ControlFixture.h"
@@ -84,7 +83,8 @@ TEST_F(ListViewTest, ItemsAndTheirSubItemsReachTheWindowAndSurviveANewOne) {
   ASSERT_EQ(WindowCount(view), 3);
   EXPECT_EQ(WindowText(view, 0, 1), "since Away");
   EXPECT_EQ(view->Selected(), view->Items()->Item(2));
-  EXPECT_EQ(win::SendMessageA(view->Handle(), win::LVM_GETNEXTITEM, static_cast<win::WPARAM>(-1), win::LVNI_SELECTED), 2);
+  EXPECT_EQ(win::SendMessageA(view->Handle(), win::LVM_GETNEXTITEM, static_cast<win::WPARAM>(-1), win::LVNI_SELECTED),
+            2);
 
   view->Items()->Item(0)->Delete();
   EXPECT_EQ(view->Items()->Count(), 2);

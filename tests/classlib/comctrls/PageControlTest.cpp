@@ -1,5 +1,4 @@
 #include "classlib/comctrls/PageControl.h"
-
 #include "platform/commctrl/TabControl.h"
 #include "tests/classlib/controls/ControlFixture.h"
 
@@ -41,7 +40,8 @@ class PageControlTest : public ControlTest {
     item.mask = win::TCIF_TEXT;
     item.pszText = text;
     item.cchTextMax = sizeof text;
-    win::SendMessageA(pages->Handle(), win::TCM_GETITEMA, static_cast<win::WPARAM>(index), reinterpret_cast<win::LPARAM>(&item));
+    win::SendMessageA(pages->Handle(), win::TCM_GETITEMA, static_cast<win::WPARAM>(index),
+                      reinterpret_cast<win::LPARAM>(&item));
     return text;
   }
 

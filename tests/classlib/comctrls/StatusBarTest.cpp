@@ -1,5 +1,4 @@
 #include "classlib/comctrls/StatusBar.h"
-
 #include "platform/commctrl/StatusBar.h"
 #include "tests/classlib/controls/ControlFixture.h"
 

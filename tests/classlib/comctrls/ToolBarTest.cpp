@@ -1,5 +1,4 @@
 #include "classlib/comctrls/ToolBar.h"
-
 #include "classlib/graphics/ImageList.h"
 #include "classlib/menus/MenuItem.h"
 #include "classlib/menus/PopupMenu.h"
@@ -48,7 +47,9 @@ class ToolBarTest : public ControlTest {
     Pump();
   }
 
-  bool Checked(int index) { return win::SendMessageA(bar->Handle(), win::TB_ISBUTTONCHECKED, static_cast<win::WPARAM>(index), 0); }
+  bool Checked(int index) {
+    return win::SendMessageA(bar->Handle(), win::TB_ISBUTTONCHECKED, static_cast<win::WPARAM>(index), 0);
+  }
 
   TOwned<TForm> form;
   TToolBar* bar = nullptr;

@@ -1,8 +1,7 @@
-#include "classlib/comctrls/TreeView.h"
-
 #include <cstring>
 #include <map>
 
+#include "classlib/comctrls/TreeView.h"
 #include "platform/commctrl/TreeView.h"
 #include "tests/classlib/controls/ControlFixture.h"
 

@@ -2,10 +2,10 @@
 // Control and form tests: a virtual clock, a scripted headless screen, the forms unit around each
 // test, message boxes caught instead of shown, and a recorder that sits in front of a control's
 // window method.
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "classlib/Exceptions.h"
 #include "classlib/SysUtils.h"
@@ -49,7 +49,10 @@ class TTestPanel : public TCustomControl {
     SetControlStyle(ControlStyle() | csAcceptsControls);
   }
   using TWinControl::CreateParams;
-  void Paint() override { Canvas()->Brush()->SetColor(Color()); Canvas()->FillRect(ClientRect()); }
+  void Paint() override {
+    Canvas()->Brush()->SetColor(Color());
+    Canvas()->FillRect(ClientRect());
+  }
 };
 
 // A graphic control that fills itself with its colour.

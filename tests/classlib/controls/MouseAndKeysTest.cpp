@@ -60,9 +60,7 @@ TEST_F(MouseAndKeys, MouseEnterAndLeaveFollowTheControlUnderTheMouse) {
   watch(shape, "shape");
   watch(panel, "panel");
   watch(form.get(), "form");
-  const struct {
-    int x, y;
-  } path[] = {{110, 110}, {120, 120}, {210, 110}, {180, 180}, {600, 600}};
+  const struct { int x, y; } path[] = {{110, 110}, {120, 120}, {210, 110}, {180, 180}, {600, 600}};
   for (const auto& p : path) {
     screen->MoveMouse(p.x, p.y);
     Pump();

@@ -1,5 +1,4 @@
 #include "classlib/controls/ObjectInstance.h"
-
 #include "tests/classlib/controls/ControlFixture.h"
 
 namespace cl::test {

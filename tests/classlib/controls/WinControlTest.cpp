@@ -1,6 +1,5 @@
 #include "platform/controls/OwnerDraw.h"
 #include "tests/classlib/controls/ControlFixture.h"
-
 #include "tests/platform/gdi/GdiTestCanvas.h"
 
 namespace cl::test {
@@ -147,8 +146,8 @@ TEST_F(WinControl, NotificationsOfChildWindowsAreReflectedBackToThem) {
   win::DRAWITEMSTRUCT menuDraw;
   menuDraw.CtlType = win::ODT_MENU;
   win::SendMessageA(form->Handle(), win::WM_DRAWITEM, 0, reinterpret_cast<win::LPARAM>(&menuDraw));
-  const win::HWND foreign = win::CreateWindowExA(0, "VespStandardThing", "", win::WS_CHILD, 0, 0, 5, 5,
-                                                 form->Handle(), nullptr, nullptr, nullptr);
+  const win::HWND foreign = win::CreateWindowExA(0, "VespStandardThing", "", win::WS_CHILD, 0, 0, 5, 5, form->Handle(),
+                                                 nullptr, nullptr, nullptr);
   win::SendMessageA(form->Handle(), win::WM_COMMAND, 0, reinterpret_cast<win::LPARAM>(foreign));
   EXPECT_TRUE(wrapper->reflected.empty());
 }
@@ -244,12 +243,9 @@ TEST_F(WinControl, AlignedChildrenShareTheClientArea) {
     TRect placed;
   };
   const Case cases[] = {
-      {alTop, {0, 0, 10, 10}, {0, 0, 200, 10}},
-      {alTop, {0, 50, 10, 65}, {0, 10, 200, 25}},
-      {alBottom, {0, 0, 10, 20}, {0, 80, 200, 100}},
-      {alLeft, {0, 0, 30, 10}, {0, 25, 30, 80}},
-      {alRight, {0, 0, 40, 10}, {160, 25, 200, 80}},
-      {alClient, {0, 0, 1, 1}, {30, 25, 160, 80}},
+      {alTop, {0, 0, 10, 10}, {0, 0, 200, 10}},      {alTop, {0, 50, 10, 65}, {0, 10, 200, 25}},
+      {alBottom, {0, 0, 10, 20}, {0, 80, 200, 100}}, {alLeft, {0, 0, 30, 10}, {0, 25, 30, 80}},
+      {alRight, {0, 0, 40, 10}, {160, 25, 200, 80}}, {alClient, {0, 0, 1, 1}, {30, 25, 160, 80}},
   };
   std::vector<TTestPanel*> panels;
   for (const Case& c : cases) {
@@ -273,10 +269,8 @@ TEST_F(WinControl, AnchoredChildrenKeepTheirDistanceToTheParentsSides) {
     TRect placed;  // after the parent grows by 50 x 20
   };
   const Case cases[] = {
-      {akLeft | akTop, {10, 10, 40, 30}},
-      {akRight | akTop, {60, 10, 90, 30}},
-      {akLeft | akRight | akTop, {10, 10, 90, 30}},
-      {akLeft | akTop | akBottom, {10, 10, 40, 50}},
+      {akLeft | akTop, {10, 10, 40, 30}},           {akRight | akTop, {60, 10, 90, 30}},
+      {akLeft | akRight | akTop, {10, 10, 90, 30}}, {akLeft | akTop | akBottom, {10, 10, 40, 50}},
       {akRight | akBottom, {60, 30, 90, 50}},
   };
   std::vector<TControl*> children;

@@ -72,7 +72,8 @@ namespace {
 // adapter does when its window goes.
 class TSelfRemovingHook {
  public:
-  TSelfRemovingHook(TControl& control, MessageLog& log) : m_control(control), m_log(log), m_saved(control.WindowProc()) {
+  TSelfRemovingHook(TControl& control, MessageLog& log)
+      : m_control(control), m_log(log), m_saved(control.WindowProc()) {
     control.SetWindowProc([this](TMessage& message) { Handle(message); });
   }
 

@@ -1,9 +1,8 @@
 // The class library's message forms and input box, answered through scripted keys and clicks on
 // the virtual clock.
-#include "classlib/dialogs/Dialogs.h"
-
 #include <string>
 
+#include "classlib/dialogs/Dialogs.h"
 #include "classlib/dialogs/MessageForm.h"
 #include "classlib/extctrls/Image.h"
 #include "classlib/graphics/Picture.h"
@@ -38,8 +37,9 @@ class DialogsTest : public ControlTest {
   // What the modal form on screen shows now, painted afresh.
   static win::Surface Picture() {
     const win::HWND hwnd = Shown().Handle();
-    win::RedrawWindow(hwnd, nullptr, nullptr,
-                      win::RDW_INVALIDATE | win::RDW_FRAME | win::RDW_ERASE | win::RDW_ALLCHILDREN | win::RDW_UPDATENOW);
+    win::RedrawWindow(
+        hwnd, nullptr, nullptr,
+        win::RDW_INVALIDATE | win::RDW_FRAME | win::RDW_ERASE | win::RDW_ALLCHILDREN | win::RDW_UPDATENOW);
     return *win::CurrentDisplay().GetSurface(hwnd);
   }
   // The modal form on screen now.
@@ -61,7 +61,8 @@ Names ButtonsOf(const TCustomForm& form) {
   Names names;
   for (int i = 0; i < form.ComponentCount(); ++i)
     if (auto* b = dynamic_cast<TButton*>(form.Components(i)))
-      names.push_back(b->Name() + "=" + b->Caption() + (b->Default() ? " default" : "") + (b->Cancel() ? " cancel" : ""));
+      names.push_back(b->Name() + "=" + b->Caption() + (b->Default() ? " default" : "") +
+                      (b->Cancel() ? " cancel" : ""));
   return names;
 }
 
@@ -97,17 +98,25 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonSetCase{"Ok", mbOK, {"OK=OK default cancel"}, mrOk, mrOk},
         ButtonSetCase{"OkCancel", mbOK | mbCancel, {"OK=OK default", "Cancel=Cancel cancel"}, mrOk, mrCancel},
         ButtonSetCase{"YesNo", mbYes | mbNo, {"Yes=&Yes default", "No=&No cancel"}, mrYes, mrNo},
-        ButtonSetCase{"YesNoCancel", mbYes | mbNo | mbCancel,
-                      {"Yes=&Yes default", "No=&No", "Cancel=Cancel cancel"}, mrYes, mrCancel},
-        // Without OK, Cancel or No nothing answers Escape.
-        ButtonSetCase{"AbortRetryIgnore", mbAbort | mbRetry | mbIgnore,
-                      {"Abort=&Abort", "Retry=&Retry default", "Ignore=&Ignore"}, mrRetry, mrNone},
-        // The set's order puts Cancel first; the default button has the focus all the same.
-        ButtonSetCase{"RetryCancel", mbRetry | mbCancel, {"Cancel=Cancel cancel", "Retry=&Retry default"}, mrRetry,
+        ButtonSetCase{"YesNoCancel",
+                      mbYes | mbNo | mbCancel,
+                      {"Yes=&Yes default", "No=&No", "Cancel=Cancel cancel"},
+                      mrYes,
                       mrCancel},
-        ButtonSetCase{"ToAll", mbYes | mbYesToAll | mbNo | mbNoToAll | mbAll,
+        // Without OK, Cancel or No nothing answers Escape.
+        ButtonSetCase{"AbortRetryIgnore",
+                      mbAbort | mbRetry | mbIgnore,
+                      {"Abort=&Abort", "Retry=&Retry default", "Ignore=&Ignore"},
+                      mrRetry,
+                      mrNone},
+        // The set's order puts Cancel first; the default button has the focus all the same.
+        ButtonSetCase{
+            "RetryCancel", mbRetry | mbCancel, {"Cancel=Cancel cancel", "Retry=&Retry default"}, mrRetry, mrCancel},
+        ButtonSetCase{"ToAll",
+                      mbYes | mbYesToAll | mbNo | mbNoToAll | mbAll,
                       {"Yes=&Yes default", "No=&No cancel", "All=&All", "NoToAll=N&o to All", "YesToAll=Yes to &All"},
-                      mrYes, mrNo},
+                      mrYes,
+                      mrNo},
         // Help answers nothing, so the form stays until OK.
         ButtonSetCase{"OkHelp", mbOK | mbHelp, {"OK=OK default cancel", "Help=&Help"}, mrOk, mrOk}),
     [](const ::testing::TestParamInfo<ButtonSetCase>& info) { return std::string(info.param.name); });
@@ -180,7 +189,8 @@ TEST_F(DialogsTest, ShowMessageHasTheApplicationsTitleAndOneOkButtonAndShowsText
   EXPECT_EQ(caption, "Vesperine");
   EXPECT_EQ(text, "News & weather");
   EXPECT_EQ(buttons, Names{"OK=OK default cancel"});
-  EXPECT_FALSE(dynamic_cast<TLabel&>(*CreateMessageDialog("a & b", mtCustom, mbOK)->FindComponent("Message")).ShowAccelChar())
+  EXPECT_FALSE(
+      dynamic_cast<TLabel&>(*CreateMessageDialog("a & b", mtCustom, mbOK)->FindComponent("Message")).ShowAccelChar())
       << "an ampersand in a message is no accelerator";
 }
 
@@ -260,16 +270,16 @@ TEST_P(MessageDlgFlagsTable, PickTheIconAndTheFirstButtonRowThatFits) {
   EXPECT_EQ(MessageDlgFlags(GetParam().type, GetParam().buttons), GetParam().flags);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, MessageDlgFlagsTable,
-    ::testing::Values(FlagsCase{"OkCancelConfirm", mtConfirmation, mbOK | mbCancel, 0x21},
-                      FlagsCase{"YesNoCancelError", mtError, mbYes | mbNo | mbCancel, 0x13},
-                      FlagsCase{"AbortRetryIgnoreWarning", mtWarning, mbAbort | mbRetry | mbIgnore, 0x32},
-                      FlagsCase{"RetryCancelInformation", mtInformation, mbRetry | mbCancel, 0x45},
-                      FlagsCase{"OkWinsOverYes", mtCustom, mbOK | mbYes, 0x00},
-                      FlagsCase{"YesNoWithHelp", mtCustom, mbYes | mbNo | mbHelp, 0x4004},
-                      FlagsCase{"NothingGivesOk", mtCustom, 0, 0x00}),
-    [](const ::testing::TestParamInfo<FlagsCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, MessageDlgFlagsTable,
+                         ::testing::Values(FlagsCase{"OkCancelConfirm", mtConfirmation, mbOK | mbCancel, 0x21},
+                                           FlagsCase{"YesNoCancelError", mtError, mbYes | mbNo | mbCancel, 0x13},
+                                           FlagsCase{"AbortRetryIgnoreWarning", mtWarning, mbAbort | mbRetry | mbIgnore,
+                                                     0x32},
+                                           FlagsCase{"RetryCancelInformation", mtInformation, mbRetry | mbCancel, 0x45},
+                                           FlagsCase{"OkWinsOverYes", mtCustom, mbOK | mbYes, 0x00},
+                                           FlagsCase{"YesNoWithHelp", mtCustom, mbYes | mbNo | mbHelp, 0x4004},
+                                           FlagsCase{"NothingGivesOk", mtCustom, 0, 0x00}),
+                         [](const ::testing::TestParamInfo<FlagsCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DialogsTest, HandleExceptionShowsTheMessageInThePlatformsBoxAndGoesOn) {
   Application->SetTitle("Vesperine");

@@ -1,5 +1,4 @@
 #include "classlib/extctrls/Image.h"
-
 #include "classlib/graphics/Bitmap.h"
 #include "classlib/graphics/Canvas.h"
 #include "classlib/graphics/Picture.h"

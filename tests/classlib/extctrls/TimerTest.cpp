@@ -1,5 +1,4 @@
 #include "classlib/extctrls/Timer.h"
-
 #include "tests/classlib/controls/ControlFixture.h"
 
 namespace cl::test {
@@ -51,19 +50,13 @@ TEST_P(TimerRules, TicksFollowTheScript) {
 
 const TimerCase kTimerCases[] = {
     {"RunsAtItsInterval", {{Step::Wait, 3000}}, {1000, 2000, 3000}},
-    {"EnablingAnEnabledTimerKeepsItsCountdown",
-     {{Step::Wait, 600}, {Step::Enable}, {Step::Wait, 1500}},
-     {1000, 2000}},
+    {"EnablingAnEnabledTimerKeepsItsCountdown", {{Step::Wait, 600}, {Step::Enable}, {Step::Wait, 1500}}, {1000, 2000}},
     {"DisablingStopsIt", {{Step::Wait, 600}, {Step::Disable}, {Step::Wait, 3000}}, {}},
     {"EnablingADisabledTimerStartsAFreshCountdown",
      {{Step::Wait, 600}, {Step::Disable}, {Step::Wait, 100}, {Step::Enable}, {Step::Wait, 2100}},
      {1700, 2700}},
-    {"ANewIntervalRestartsTheCountdown",
-     {{Step::Wait, 600}, {Step::Interval, 800}, {Step::Wait, 1700}},
-     {1400, 2200}},
-    {"TheSameIntervalChangesNothing",
-     {{Step::Wait, 600}, {Step::Interval, 1000}, {Step::Wait, 1500}},
-     {1000, 2000}},
+    {"ANewIntervalRestartsTheCountdown", {{Step::Wait, 600}, {Step::Interval, 800}, {Step::Wait, 1700}}, {1400, 2200}},
+    {"TheSameIntervalChangesNothing", {{Step::Wait, 600}, {Step::Interval, 1000}, {Step::Wait, 1500}}, {1000, 2000}},
     {"IntervalZeroStopsIt", {{Step::Wait, 600}, {Step::Interval, 0}, {Step::Wait, 3000}}, {}},
     {"AnIntervalSetWhileDisabledTakesEffectOnEnabling",
      {{Step::Disable}, {Step::Interval, 500}, {Step::Wait, 2000}, {Step::Enable}, {Step::Wait, 1000}},

@@ -88,7 +88,10 @@ TEST_F(ApplicationTest, HandleExceptionShowsTheMessageAndTheLoopGoesOn) {
       case win::WM_USER + 2: throw EAbort();
       case win::WM_USER + 3: throw std::runtime_error("Disk full!");
       case win::WM_USER + 4: throw EListError("List index out of bounds (5).");
-      case win::WM_USER + 5: ++handled; Application->Terminate(); return;
+      case win::WM_USER + 5:
+        ++handled;
+        Application->Terminate();
+        return;
       default: saved(message);
     }
   });
@@ -102,8 +105,8 @@ TEST_F(ApplicationTest, HandleExceptionShowsTheMessageAndTheLoopGoesOn) {
     EXPECT_EQ(box.caption, "Vesperine");
     EXPECT_EQ(box.flags, 0x10u) << "OK button and stop icon";
   }
-  EXPECT_EQ(texts, (std::vector<String>{"'q' is not a valid integer value.", "Disk full!",
-                                        "List index out of bounds (5)."}))
+  EXPECT_EQ(texts,
+            (std::vector<String>{"'q' is not a valid integer value.", "Disk full!", "List index out of bounds (5)."}))
       << "an abort stays silent; a text ending in a mark gets no period";
 
   boxes.clear();
@@ -187,7 +190,8 @@ TEST_F(ApplicationTest, MessageBoxesOpenAboveStayOnTopFormsWhichComeBackAfterwar
     return 1;
   };
   Application->MessageBox("outer", "t", 0);
-  EXPECT_EQ(topmostDuringBoxes, (std::vector<bool>{false, false, false, false})) << "a box inside a box keeps them down";
+  EXPECT_EQ(topmostDuringBoxes, (std::vector<bool>{false, false, false, false}))
+      << "a box inside a box keeps them down";
   EXPECT_TRUE(topmost());
 
   PlatformMessageBox = [&](win::HWND, const String&, const String&, win::UINT) -> int { throw EAbort(); };

@@ -1,5 +1,4 @@
 #include "tests/classlib/controls/ControlFixture.h"
-
 #include "tests/platform/gdi/GdiTestCanvas.h"
 
 namespace cl::test {

@@ -1,5 +1,4 @@
 #include "classlib/forms/FormDescription.h"
-
 #include "tests/classlib/controls/ControlFixture.h"
 
 namespace cl::test {
@@ -118,11 +117,19 @@ TEST_F(FormDescription, ComponentsComeInStreamOrderAreLoadedThenTheCreateHandler
   Application->CreateForm(DescribedForm);
   const Log expected = {
       "constructor sees its reference",
-      "make TTestPanel", "set Panel1 loading reading reading-state",
-      "make TTestShape", "set Shape1 loading reading reading-state",
-      "make TComponent", "set Timer1 loading reading",
-      "make TTestPanel", "set Panel2 loading reading reading-state",
-      "loaded form", "loaded Panel1", "loaded Shape1", "loaded Timer1", "loaded Panel2",
+      "make TTestPanel",
+      "set Panel1 loading reading reading-state",
+      "make TTestShape",
+      "set Shape1 loading reading reading-state",
+      "make TComponent",
+      "set Timer1 loading reading",
+      "make TTestPanel",
+      "set Panel2 loading reading reading-state",
+      "loaded form",
+      "loaded Panel1",
+      "loaded Shape1",
+      "loaded Timer1",
+      "loaded Panel2",
       "OnCreate",
   };
   EXPECT_EQ(g_log, expected);
@@ -142,10 +149,12 @@ TEST_F(FormDescription, TheFormsDesignSettingsShapeItsWindow) {
   EXPECT_EQ(form.ClientHeight(), 86);
   const auto style = static_cast<win::DWORD>(win::GetWindowLongA(form.Handle(), win::GWL_STYLE));
   const auto exStyle = static_cast<win::DWORD>(win::GetWindowLongA(form.Handle(), win::GWL_EXSTYLE));
-  EXPECT_EQ(style & (win::WS_CAPTION | win::WS_SYSMENU | win::WS_MINIMIZEBOX | win::WS_MAXIMIZEBOX | win::WS_THICKFRAME),
-            win::WS_CAPTION | win::WS_SYSMENU | win::WS_MINIMIZEBOX);
+  EXPECT_EQ(
+      style & (win::WS_CAPTION | win::WS_SYSMENU | win::WS_MINIMIZEBOX | win::WS_MAXIMIZEBOX | win::WS_THICKFRAME),
+      win::WS_CAPTION | win::WS_SYSMENU | win::WS_MINIMIZEBOX);
   EXPECT_TRUE(exStyle & win::WS_EX_TOPMOST);
-  EXPECT_EQ(win::GetWindow(form.Handle(), win::GW_OWNER), Application->Handle()) << "the application window owns the form's";
+  EXPECT_EQ(win::GetWindow(form.Handle(), win::GW_OWNER), Application->Handle())
+      << "the application window owns the form's";
   EXPECT_FALSE(win::IsWindowVisible(form.Handle()));
   EXPECT_EQ(form.Panel2->Left(), 200) << "taking the designed client size moves no anchored control";
   win::PostMessageA(nullptr, win::WM_QUIT, 0, 0);

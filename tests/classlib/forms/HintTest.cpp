@@ -186,8 +186,17 @@ TEST_F(HintTest, TheControlMayChangeOrRefuseItsHintBeforeItShows) {
   };
   const Case cases[] = {
       {"Refused", [](THintInfo&) { return 1; }, "THintWindow", ""},
-      {"NewText", [](THintInfo& i) { i.HintStr = "Changed"; return 0; }, "THintWindow", "Changed"},
-      {"OwnWindowClass", [](THintInfo& i) { i.HintWindowClass = HintWindowClassOf<TBigHintWindow>(); return 0; },
+      {"NewText",
+       [](THintInfo& i) {
+         i.HintStr = "Changed";
+         return 0;
+       },
+       "THintWindow", "Changed"},
+      {"OwnWindowClass",
+       [](THintInfo& i) {
+         i.HintWindowClass = HintWindowClassOf<TBigHintWindow>();
+         return 0;
+       },
        "TBigHintWindow", "Own"},
   };
   for (const Case& c : cases) {

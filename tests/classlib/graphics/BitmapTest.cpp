@@ -1,11 +1,10 @@
-#include "classlib/graphics/Bitmap.h"
+#include <cstring>
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "classlib/Exceptions.h"
 #include "classlib/Streams.h"
+#include "classlib/graphics/Bitmap.h"
 #include "platform/gdi/text/Text.h"
 #include "tests/platform/gdi/GdiTestCanvas.h"
 
@@ -22,7 +21,7 @@ std::unique_ptr<TBitmap> MakeBitmap(TPixelFormat format, int width, int height) 
 }
 
 const char* FormatName(TPixelFormat format) {
-  static const char* const names[] = {"pfDevice", "pf1bit", "pf4bit", "pf8bit", "pf15bit",
+  static const char* const names[] = {"pfDevice", "pf1bit",  "pf4bit",  "pf8bit",  "pf15bit",
                                       "pf16bit",  "pf24bit", "pf32bit", "pfCustom"};
   return names[format];
 }
@@ -115,10 +114,10 @@ struct ConversionCase {
 // colour of the new colour table otherwise.
 TEST(Bitmap, ChangingThePixelFormatConvertsThePixels) {
   const ConversionCase cases[] = {
-      {pf32bit, 0x123456, 0x123456},  {pfDevice, 0x123456, 0x123456}, {pf24bit, 0x654321, 0x654321},
-      {pf8bit, 0x404040, 0x404040},   {pf8bit, 0x7F7F7F, 0x7F7F7F},   {pf8bit, 0x0000FF, 0x555555},
-      {pf4bit, clRed, clRed},         {pf4bit, clNavy, clNavy},        {pf4bit, clSilver, clSilver},
-      {pf4bit, 0x0000F0, clRed},      {pf1bit, clWhite, clWhite},      {pf1bit, 0xC8C8C8, clWhite},
+      {pf32bit, 0x123456, 0x123456}, {pfDevice, 0x123456, 0x123456}, {pf24bit, 0x654321, 0x654321},
+      {pf8bit, 0x404040, 0x404040},  {pf8bit, 0x7F7F7F, 0x7F7F7F},   {pf8bit, 0x0000FF, 0x555555},
+      {pf4bit, clRed, clRed},        {pf4bit, clNavy, clNavy},       {pf4bit, clSilver, clSilver},
+      {pf4bit, 0x0000F0, clRed},     {pf1bit, clWhite, clWhite},     {pf1bit, 0xC8C8C8, clWhite},
       {pf1bit, 0x303030, clBlack},
   };
   for (const auto& c : cases) {
@@ -419,7 +418,13 @@ TEST(BitmapFile, SavedBitmapsLoadBackAlike) {
   for (const TPixelFormat format : {pf1bit, pf4bit, pf8bit, pf24bit, pf32bit}) {
     SCOPED_TRACE(FormatName(format));
     auto bitmap = MakeBitmap(format, 7, 5);
-    const int bytes = static_cast<int>(((7 * (format == pf1bit ? 1 : format == pf4bit ? 4 : format == pf8bit ? 8 : format == pf24bit ? 24 : 32)) + 7) / 8);
+    const int bytes = static_cast<int>(((7 * (format == pf1bit    ? 1
+                                              : format == pf4bit  ? 4
+                                              : format == pf8bit  ? 8
+                                              : format == pf24bit ? 24
+                                                                  : 32)) +
+                                        7) /
+                                       8);
     for (int y = 0; y < 5; ++y) {
       auto* row = static_cast<std::uint8_t*>(bitmap->ScanLine(y));
       for (int i = 0; i < bytes; ++i) row[i] = static_cast<std::uint8_t>(31 * y + 7 * i + 1);
@@ -439,7 +444,8 @@ TEST(BitmapFile, SavedBitmapsLoadBackAlike) {
     EXPECT_EQ(loaded.Height(), 5);
     EXPECT_EQ(loaded.ColorTable().size(), bitmap->ColorTable().size());
     for (int y = 0; y < 5; ++y) {
-      EXPECT_EQ(std::memcmp(loaded.ScanLine(y), bitmap->ScanLine(y), static_cast<std::size_t>(bytes)), 0) << "row " << y;
+      EXPECT_EQ(std::memcmp(loaded.ScanLine(y), bitmap->ScanLine(y), static_cast<std::size_t>(bytes)), 0)
+          << "row " << y;
     }
   }
 }
@@ -495,7 +501,8 @@ namespace {
 TEST(BitmapFile, DrawingAtTheOwnSizeIsExactInEveryStretchMode) {
   auto picture = MakeBitmap(pf24bit, 5, 4);
   for (int y = 0; y < 4; ++y) {
-    for (int x = 0; x < 5; ++x) picture->Canvas()->SetPixel(x, y, static_cast<TColor>(0x3B1F07 * (x + 5 * y + 1)) & 0xFFFFFF);
+    for (int x = 0; x < 5; ++x)
+      picture->Canvas()->SetPixel(x, y, static_cast<TColor>(0x3B1F07 * (x + 5 * y + 1)) & 0xFFFFFF);
   }
   for (const int mode : {win::BLACKONWHITE, win::COLORONCOLOR, win::HALFTONE}) {
     SCOPED_TRACE(mode);
@@ -503,7 +510,8 @@ TEST(BitmapFile, DrawingAtTheOwnSizeIsExactInEveryStretchMode) {
     win::SetStretchBltMode(target->Canvas()->Handle(), mode);
     target->Canvas()->Draw(1, 2, picture.get());
     for (int y = 0; y < 4; ++y) {
-      for (int x = 0; x < 5; ++x) EXPECT_EQ(target->Canvas()->Pixels(x + 1, y + 2), picture->Canvas()->Pixels(x, y)) << x << "," << y;
+      for (int x = 0; x < 5; ++x)
+        EXPECT_EQ(target->Canvas()->Pixels(x + 1, y + 2), picture->Canvas()->Pixels(x, y)) << x << "," << y;
     }
   }
 }

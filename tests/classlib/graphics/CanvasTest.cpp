@@ -1,11 +1,10 @@
-#include "classlib/graphics/Canvas.h"
-
-#include <gtest/gtest.h>
-
 #include <cstring>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "classlib/Exceptions.h"
+#include "classlib/graphics/Canvas.h"
 #include "classlib/graphics/Graphic.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/text/Text.h"
@@ -21,7 +20,8 @@ constexpr win::COLORREF kPaper = RGB(255, 255, 255);
 
 // A canvas over a fresh 32-bit DIB section, handed its context the way a bitmap canvas is.
 struct CanvasOnBitmap {
-  explicit CanvasOnBitmap(int width = 20, int height = 12, win::COLORREF fill = kPaper) : bitmap(width, height, 32, true, fill) {
+  explicit CanvasOnBitmap(int width = 20, int height = 12, win::COLORREF fill = kPaper)
+      : bitmap(width, height, 32, true, fill) {
     canvas.SetHandle(bitmap.Dc());
   }
   ~CanvasOnBitmap() { canvas.SetHandle(nullptr); }
@@ -40,12 +40,9 @@ TEST(Canvas, DrawingWithoutAContextRaises) {
   TCanvas canvas;
   EXPECT_FALSE(canvas.HandleAllocated());
   const std::vector<std::function<void()>> calls = {
-      [&] { canvas.Handle(); },
-      [&] { canvas.FillRect(TRect{0, 0, 1, 1}); },
-      [&] { canvas.TextOut(0, 0, "x"); },
-      [&] { canvas.TextExtent("x"); },
-      [&] { canvas.Pixels(0, 0); },
-      [&] { canvas.LineTo(1, 1); },
+      [&] { canvas.Handle(); },           [&] { canvas.FillRect(TRect{0, 0, 1, 1}); },
+      [&] { canvas.TextOut(0, 0, "x"); }, [&] { canvas.TextExtent("x"); },
+      [&] { canvas.Pixels(0, 0); },       [&] { canvas.LineTo(1, 1); },
   };
   for (const auto& call : calls) {
     try {
@@ -319,7 +316,9 @@ class SolidGraphic : public TGraphic {
   void SetHeight(int height) override { m_height = height; }
   void LoadFromStream(TStream&) override {}
   void SaveToStream(TStream&) override {}
-  void Draw(TCanvas* canvas, const TRect& rect) override { win::FillRect(canvas->Handle(), &rect, win::GetSysColorBrush(win::COLOR_WINDOWTEXT)); }
+  void Draw(TCanvas* canvas, const TRect& rect) override {
+    win::FillRect(canvas->Handle(), &rect, win::GetSysColorBrush(win::COLOR_WINDOWTEXT));
+  }
 
  private:
   int m_width;

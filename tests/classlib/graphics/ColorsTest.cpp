@@ -1,7 +1,6 @@
-#include "classlib/graphics/Colors.h"
-
 #include <gtest/gtest.h>
 
+#include "classlib/graphics/Colors.h"
 #include "platform/gdi/SysColors.h"
 
 using namespace cl;
@@ -13,8 +12,8 @@ TEST(Colors, SystemColoursAreTheIndexWithTheTopByteSet) {
     TColor color;
     int index;
   } cases[] = {
-      {clScrollBar, win::COLOR_SCROLLBAR}, {clWindow, win::COLOR_WINDOW},     {clWindowText, win::COLOR_WINDOWTEXT},
-      {clBtnFace, win::COLOR_BTNFACE},     {clHighlight, win::COLOR_HIGHLIGHT}, {clInfoBk, win::COLOR_INFOBK},
+      {clScrollBar, win::COLOR_SCROLLBAR}, {clWindow, win::COLOR_WINDOW},         {clWindowText, win::COLOR_WINDOWTEXT},
+      {clBtnFace, win::COLOR_BTNFACE},     {clHighlight, win::COLOR_HIGHLIGHT},   {clInfoBk, win::COLOR_INFOBK},
       {clMenuBar, win::COLOR_MENUBAR},     {cl3DDkShadow, win::COLOR_3DDKSHADOW},
   };
   for (const auto& c : cases) {

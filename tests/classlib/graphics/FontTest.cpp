@@ -1,12 +1,11 @@
-#include "classlib/graphics/Font.h"
-
-#include <gtest/gtest.h>
-
 #include <cstring>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "classlib/Exceptions.h"
 #include "classlib/graphics/Brush.h"
+#include "classlib/graphics/Font.h"
 #include "classlib/graphics/Pen.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/text/Text.h"
@@ -211,9 +210,9 @@ TEST(BrushAndPen, PenModesMapToRasterOperations) {
   const struct {
     TPenMode mode;
     int rop2;
-  } cases[] = {{pmBlack, win::R2_BLACK}, {pmWhite, win::R2_WHITE}, {pmNop, win::R2_NOP},
-               {pmNot, win::R2_NOT},     {pmCopy, win::R2_COPYPEN}, {pmNotCopy, win::R2_NOTCOPYPEN},
-               {pmMerge, win::R2_MERGEPEN}, {pmMask, win::R2_MASKPEN}, {pmXor, win::R2_XORPEN},
+  } cases[] = {{pmBlack, win::R2_BLACK},      {pmWhite, win::R2_WHITE},           {pmNop, win::R2_NOP},
+               {pmNot, win::R2_NOT},          {pmCopy, win::R2_COPYPEN},          {pmNotCopy, win::R2_NOTCOPYPEN},
+               {pmMerge, win::R2_MERGEPEN},   {pmMask, win::R2_MASKPEN},          {pmXor, win::R2_XORPEN},
                {pmNotXor, win::R2_NOTXORPEN}, {pmMaskNotPen, win::R2_MASKNOTPEN}, {pmMergePenNot, win::R2_MERGEPENNOT}};
   for (const auto& c : cases) EXPECT_EQ(PenModeRop2(c.mode), c.rop2) << c.mode;
 }

@@ -1,12 +1,11 @@
-#include "classlib/graphics/Icon.h"
+#include <cstring>
 
 #include <gtest/gtest.h>
-
-#include <cstring>
 
 #include "classlib/Exceptions.h"
 #include "classlib/Streams.h"
 #include "classlib/graphics/Bitmap.h"
+#include "classlib/graphics/Icon.h"
 #include "classlib/graphics/Picture.h"
 #include "platform/gdi/Icons.h"
 #include "tests/classlib/TempDir.h"
@@ -81,7 +80,8 @@ TEST(Icon, SavedIconsLoadBackAlike) {
   EXPECT_EQ(loaded.Height(), 4);
   auto expected = DrawnOnYellow(icon), actual = DrawnOnYellow(loaded);
   for (int y = 0; y < 7; ++y) {
-    for (int x = 0; x < 9; ++x) EXPECT_EQ(actual->Canvas()->Pixels(x, y), expected->Canvas()->Pixels(x, y)) << x << "," << y;
+    for (int x = 0; x < 9; ++x)
+      EXPECT_EQ(actual->Canvas()->Pixels(x, y), expected->Canvas()->Pixels(x, y)) << x << "," << y;
   }
 
   // A loaded icon writes its file back byte for byte.

@@ -1,10 +1,9 @@
-#include "classlib/graphics/ImageList.h"
-
 #include <gtest/gtest.h>
 
 #include "classlib/Exceptions.h"
 #include "classlib/graphics/Bitmap.h"
 #include "classlib/graphics/Icon.h"
+#include "classlib/graphics/ImageList.h"
 
 using namespace cl;
 

@@ -1,11 +1,10 @@
-#include "classlib/graphics/JPEGImage.h"
+#include <cstring>
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "classlib/Exceptions.h"
 #include "classlib/Streams.h"
+#include "classlib/graphics/JPEGImage.h"
 #include "classlib/graphics/Picture.h"
 #include "tests/classlib/TempDir.h"
 #include "tests/support/JpegFile.h"

@@ -1,11 +1,10 @@
-#include "classlib/graphics/Picture.h"
-
 #include <gtest/gtest.h>
 
-#include "tests/classlib/TempDir.h"
 #include "classlib/Exceptions.h"
 #include "classlib/Streams.h"
 #include "classlib/graphics/Bitmap.h"
+#include "classlib/graphics/Picture.h"
+#include "tests/classlib/TempDir.h"
 
 using namespace cl;
 
@@ -57,9 +56,7 @@ class SubTinyGraphic : public TinyGraphic {
 // Each test leaves the process-wide registry as it found it.
 class Picture : public testing::Test {
  protected:
-  ~Picture() override {
-    TPicture::UnregisterGraphicClass(TinyGraphic::StaticClass());
-  }
+  ~Picture() override { TPicture::UnregisterGraphicClass(TinyGraphic::StaticClass()); }
   TempDir dir;
 };
 

@@ -1,5 +1,4 @@
 #include "classlib/grids/StringGrid.h"
-
 #include "platform/controls/ScrollInfo.h"
 #include "tests/classlib/controls/ControlFixture.h"
 #include "tests/platform/gdi/GdiTestCanvas.h"
@@ -53,11 +52,9 @@ TEST_F(StringGridTest, CellsSitBehindTheirLinesAndPointsFindThem) {
     TRect rect;
   };
   const Case cells[] = {
-      {0, 0, {0, 0, 64, 24}},
-      {1, 1, {65, 25, 129, 49}},
-      {2, 1, {130, 25, 160, 49}},
-      {3, 4, {161, 100, 225, 116}},  // cut at the bottom of the client area
-      {5, 0, {0, 0, 0, 0}},  // outside the grid
+      {0, 0, {0, 0, 64, 24}},     {1, 1, {65, 25, 129, 49}},
+      {2, 1, {130, 25, 160, 49}}, {3, 4, {161, 100, 225, 116}},  // cut at the bottom of the client area
+      {5, 0, {0, 0, 0, 0}},                                      // outside the grid
   };
   for (const Case& c : cells) {
     SCOPED_TRACE(testing::Message() << c.col << "," << c.row);
@@ -66,7 +63,7 @@ TEST_F(StringGridTest, CellsSitBehindTheirLinesAndPointsFindThem) {
   struct Point {
     int x, y, col, row;
   };
-  const Point points[] = {{0, 0, 0, 0}, {64, 24, 0, 0}, {65, 25, 1, 1}, {159, 30, 2, 1}, {160, 49, 2, 1},
+  const Point points[] = {{0, 0, 0, 0},    {64, 24, 0, 0},  {65, 25, 1, 1},    {159, 30, 2, 1},  {160, 49, 2, 1},
                           {161, 50, 3, 2}, {280, 10, 4, 0}, {300, 10, -1, -1}, {10, 125, -1, -1}};
   for (const Point& p : points) {
     SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
@@ -106,7 +103,10 @@ TEST_F(StringGridTest, CountsGuardTheFixedCellsAndKeepTheTexts) {
       {[&] { grid->SetCells(0, -1, "x"); }, "Grid index out of range"},
       {[&] { grid->SetCol(0); }, "Grid index out of range"},
       {[&] { grid->SetRow(3); }, "Grid index out of range"},
-      {[&] { grid->SetSelection({1, 1, 8, 2}); }, "Grid index out of range"},
+      {[&] {
+         grid->SetSelection({1, 1, 8, 2});
+       },
+       "Grid index out of range"},
   };
   for (const Case& c : errors) {
     SCOPED_TRACE(c.message);
@@ -259,9 +259,8 @@ TEST_F(StringGridTest, CellsArePaintedOneByOneWithTheirStates) {
   win::test::TestCanvas canvas(grid->Width(), grid->Height());
   grid->PaintTo(canvas.Dc(), 0, 0);
   const std::vector<std::pair<String, TGridDrawState>> expected = {
-      {"0,0", gdFixed}, {"1,0", gdFixed}, {"2,0", gdFixed},
-      {"0,1", gdFixed}, {"1,1", gdFocused}, {"2,1", gdSelected},
-      {"0,2", gdFixed}, {"1,2", gdSelected}, {"2,2", gdSelected}};
+      {"0,0", gdFixed},    {"1,0", gdFixed}, {"2,0", gdFixed},    {"0,1", gdFixed},   {"1,1", gdFocused},
+      {"2,1", gdSelected}, {"0,2", gdFixed}, {"1,2", gdSelected}, {"2,2", gdSelected}};
   EXPECT_EQ(drawn, expected);
 
   // Without default drawing the grid leaves the cells to the handler.

@@ -1,5 +1,3 @@
-#include "classlib/menus/PopupMenu.h"
-
 #include <algorithm>
 #include <deque>
 #include <functional>
@@ -7,6 +5,7 @@
 #include "classlib/controls/ObjectInstance.h"
 #include "classlib/menus/MainMenu.h"
 #include "classlib/menus/PopupList.h"
+#include "classlib/menus/PopupMenu.h"
 #include "platform/controls/OwnerDraw.h"
 #include "tests/classlib/controls/ControlFixture.h"
 
@@ -90,9 +89,10 @@ class PopupMenuTest : public ControlTest {
 TEST_F(PopupMenuTest, OwnerDrawnItemsAreMeasuredBeforeAnyIsDrawnAndTheChoiceComesAfterTheMenuCloses) {
   menu->SetOwnerDraw(true);
   script = {[&] {
-    Key(win::VK_DOWN);
-    Key(win::VK_DOWN);  // over the separator to "Exit"
-  }, [&] { Key(win::VK_RETURN); }};
+              Key(win::VK_DOWN);
+              Key(win::VK_DOWN);  // over the separator to "Exit"
+            },
+            [&] { Key(win::VK_RETURN); }};
   menu->Popup(300, 200);
   ASSERT_FALSE(log.empty());
   EXPECT_EQ(log.front(), "popup");
@@ -113,9 +113,9 @@ TEST_F(PopupMenuTest, OwnerDrawnItemsAreMeasuredBeforeAnyIsDrawnAndTheChoiceCome
                       msg == win::WM_COMMAND;
     if (kept && (frame.empty() || frame.back() != msg)) frame.push_back(msg);
   }
-  EXPECT_EQ(frame, (std::vector<win::UINT>{win::WM_ENTERMENULOOP, win::WM_INITMENU, win::WM_INITMENUPOPUP,
-                                           win::WM_MEASUREITEM, win::WM_UNINITMENUPOPUP, win::WM_EXITMENULOOP,
-                                           win::WM_COMMAND}));
+  EXPECT_EQ(frame,
+            (std::vector<win::UINT>{win::WM_ENTERMENULOOP, win::WM_INITMENU, win::WM_INITMENUPOPUP, win::WM_MEASUREITEM,
+                                    win::WM_UNINITMENUPOPUP, win::WM_EXITMENULOOP, win::WM_COMMAND}));
 }
 
 TEST_F(PopupMenuTest, AMouseClickOnAnItemChoosesIt) {
@@ -171,9 +171,10 @@ TEST_F(PopupMenuTest, OpeningASubmenuClicksItsItemAndItsEntriesAreChosenToo) {
   more->Add(about);
   menu->Items()->Insert(0, more);
   script = {[&] {
-    Key(win::VK_DOWN);
-    Key(win::VK_RIGHT);
-  }, [&] { Key(win::VK_RETURN); }};
+              Key(win::VK_DOWN);
+              Key(win::VK_RIGHT);
+            },
+            [&] { Key(win::VK_RETURN); }};
   menu->Popup(300, 200);
   Pump();
   EXPECT_EQ(log, (Log{"popup", "click More", "click About"}));

@@ -1,8 +1,7 @@
-#include "classlib/menus/ShortCuts.h"
-
 #include <gtest/gtest.h>
 
 #include "classlib/menus/PopupMenu.h"
+#include "classlib/menus/ShortCuts.h"
 #include "platform/menus/Menus.h"
 #include "tests/classlib/controls/ControlFixture.h"
 

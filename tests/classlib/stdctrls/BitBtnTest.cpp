@@ -1,7 +1,6 @@
-#include "classlib/stdctrls/BitBtn.h"
-
 #include "classlib/graphics/Bitmap.h"
 #include "classlib/graphics/Canvas.h"
+#include "classlib/stdctrls/BitBtn.h"
 #include "platform/gdi/Gdi.h"
 #include "tests/classlib/controls/ControlFixture.h"
 
@@ -41,7 +40,8 @@ TEST_P(BitBtnGlyph, IsDrawnFromTheStripWhereTheLayoutPutsIt) {
   button->SetEnabled(GetParam().enabled);
   Pump();
   const win::HDC dc = win::GetDC(button->Handle());
-  EXPECT_EQ(win::GetPixel(dc, GetParam().probe.x, GetParam().probe.y), static_cast<win::COLORREF>(ColorToRGB(GetParam().expected)));
+  EXPECT_EQ(win::GetPixel(dc, GetParam().probe.x, GetParam().probe.y),
+            static_cast<win::COLORREF>(ColorToRGB(GetParam().expected)));
   win::ReleaseDC(button->Handle(), dc);
 }
 

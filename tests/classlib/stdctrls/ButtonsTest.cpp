@@ -40,8 +40,8 @@ TEST_P(DialogKeys, ReachTheRightButton) {
   auto* edit = NewComponent<TEdit>(form.get());
   edit->SetParent(form.get());
   const String focused = GetParam().focused;
-  TWinControl* target = focused == "edit" ? static_cast<TWinControl*>(edit)
-                        : focused == "ok" ? ok
+  TWinControl* target = focused == "edit"     ? static_cast<TWinControl*>(edit)
+                        : focused == "ok"     ? ok
                         : focused == "cancel" ? cancel
                                               : other;
   target->SetFocus();
@@ -52,7 +52,8 @@ TEST_P(DialogKeys, ReachTheRightButton) {
   EXPECT_EQ(clicks, GetParam().clicks);
   EXPECT_EQ(form->ModalResult(), GetParam().result);
   // The default look follows the button Enter would press.
-  const bool okLooksDefault = (win::GetWindowLongA(ok->Handle(), win::GWL_STYLE) & win::BS_TYPEMASK) == win::BS_DEFPUSHBUTTON;
+  const bool okLooksDefault =
+      (win::GetWindowLongA(ok->Handle(), win::GWL_STYLE) & win::BS_TYPEMASK) == win::BS_DEFPUSHBUTTON;
   EXPECT_EQ(okLooksDefault, focused == "edit" || focused == "ok");
 }
 
@@ -92,7 +93,8 @@ TEST_F(CheckBoxes, ClicksStepThroughTheStatesAndEveryChangeIsAClick) {
   EXPECT_EQ(log, (Log{"1", "0", "1", "2", "0", "1"}));
   EXPECT_EQ(win::SendMessageA(box->Handle(), win::BM_GETCHECK, 0, 0), win::BST_CHECKED);
   box->RecreateWnd();
-  EXPECT_EQ(win::SendMessageA(box->Handle(), win::BM_GETCHECK, 0, 0), win::BST_CHECKED) << "a new window shows the state";
+  EXPECT_EQ(win::SendMessageA(box->Handle(), win::BM_GETCHECK, 0, 0), win::BST_CHECKED)
+      << "a new window shows the state";
 }
 
 }  // namespace

@@ -74,106 +74,121 @@ class TFeedForm : public TForm {
               f.Font()->SetName("Tahoma");
               f.Font()->SetHeight(-11);
             })
-            .Add(&TFeedForm::ComboBox1, "ComboBox1", "", [](TComboBox& c) {
-              c.SetBounds(6, 4, 241, 21);
-              c.SetStyle(csDropDownList);
-              c.Items()->Add("http://news.example.org/rss");
-            })
-            .Add(&TFeedForm::Edit2, "Edit2", "", [](TEdit& e) {
-              e.SetBounds(8, 4, 237, 21);
-              e.SetVisible(false);
-            })
-            .Add(&TFeedForm::Button2, "Button2", "", [](TButton& b) {
-              b.SetBounds(250, 3, 22, 22);
-              b.SetCaption("+");
-              b.SetHint("Add rss feed");
-              b.OnClick = [](TObject*) { FeedForm->Note("Button2Click"); };
-            })
-            .Add(&TFeedForm::BitBtn3, "BitBtn3", "", [](TBitBtn& b) {
-              b.SetBounds(8, 34, 40, 25);
-              b.SetCaption("Menu");
-              b.OnClick = [](TObject*) {
-                FeedForm->Note("BitBtn3Click");
-                FeedForm->SetHeight(205);
-                FeedForm->BitBtn3->Hide();
-                FeedForm->BitBtn4->Show();
-              };
-            })
-            .Add(&TFeedForm::BitBtn4, "BitBtn4", "", [](TBitBtn& b) {
-              b.SetBounds(8, 34, 40, 25);
-              b.SetCaption("Menu");
-              b.SetVisible(false);
-              b.OnClick = [](TObject*) {
-                FeedForm->Note("BitBtn4Click");
-                FeedForm->SetHeight(110);
-                FeedForm->BitBtn3->Show();
-                FeedForm->BitBtn4->Hide();
-              };
-            })
-            .Add(&TFeedForm::BitBtn1, "BitBtn1", "", [](TBitBtn& b) {
-              b.SetBounds(52, 34, 40, 25);
-              b.SetCaption("Start");
-              b.OnClick = [](TObject*) {
-                FeedForm->Note("BitBtn1Click");
-                FeedForm->BitBtn1->SetEnabled(false);
-                FeedForm->BitBtn2->SetEnabled(true);
-                FeedForm->RadioButton3->SetEnabled(true);
-              };
-            })
-            .Add(&TFeedForm::BitBtn2, "BitBtn2", "", [](TBitBtn& b) {
-              b.SetBounds(95, 34, 40, 25);
-              b.SetCaption("Stop");
-              b.SetEnabled(false);
-              b.OnClick = [](TObject*) { FeedForm->Note("BitBtn2Click"); };
-            })
-            .Add(&TFeedForm::RadioButton3, "RadioButton3", "", [](TRadioButton& r) {
-              r.SetBounds(6, 62, 89, 17);
-              r.SetCaption("Go to post link");
-              r.SetEnabled(false);
-              r.OnClick = [](TObject*) { FeedForm->Note("RadioButton3Click"); };
-            })
-            .Add(&TFeedForm::RadioButton1, "RadioButton1", "", [](TRadioButton& r) {
-              r.SetBounds(96, 64, 91, 13);
-              r.SetCaption("Go to feed link");
-              r.OnClick = [](TObject*) { FeedForm->Note("RadioButton1Click"); };
-              r.SetChecked(true);
-            })
-            .Add(&TFeedForm::RadioButton2, "RadioButton2", "", [](TRadioButton& r) {
-              r.SetBounds(188, 62, 87, 17);
-              r.SetCaption("Go to own link");
-              r.SetEnabled(false);
-              r.OnClick = [](TObject*) { FeedForm->Note("RadioButton2Click"); };
-            })
-            .Add(&TFeedForm::Label5, "Label5", "", [](TLabel& l) {
-              l.SetBounds(6, 132, 10, 13);
-              l.SetCaption("Change feed items after: ");
-              l.SetTransparent(true);
-            })
-            .Add(&TFeedForm::ComboBox2, "ComboBox2", "", [](TComboBox& c) {
-              c.SetBounds(128, 128, 57, 21);
-              c.SetStyle(csDropDownList);
-              for (const char* item : {"1 min", "3 min", "5 min", "10 min"}) c.Items()->Add(item);
-              c.SetItemIndex(0);
-              c.OnChange = [&c](TObject*) { FeedForm->Note("ComboBox2Change " + c.Text()); };
-            })
-            .Add(&TFeedForm::Label1, "Label1", "", [](TLabel& l) {
-              l.SetBounds(6, 155, 10, 13);
-              l.SetCaption("Total number of feed items to show:");
-              l.SetTransparent(true);
-            })
-            .Add(&TFeedForm::Edit1, "Edit1", "", [](TEdit& e) {
-              e.SetBounds(184, 151, 24, 21);
-              e.SetText("0");
-              e.SetHint("Change value?");
-              e.SetEnabled(false);
-              e.OnChange = [&e](TObject*) { FeedForm->Note("Edit1Change " + e.Text()); };
-            })
-            .Add(&TFeedForm::Image1, "Image1", "", [](TImage& i) {
-              i.SetBounds(245, 150, 26, 25);
-              i.SetAutoSize(true);
-              i.SetCursor(crHandPoint);
-              i.OnClick = [](TObject*) { FeedForm->Note("Image1Click"); };
-            })
+            .Add(&TFeedForm::ComboBox1, "ComboBox1", "",
+                 [](TComboBox& c) {
+                   c.SetBounds(6, 4, 241, 21);
+                   c.SetStyle(csDropDownList);
+                   c.Items()->Add("http://news.example.org/rss");
+                 })
+            .Add(&TFeedForm::Edit2, "Edit2", "",
+                 [](TEdit& e) {
+                   e.SetBounds(8, 4, 237, 21);
+                   e.SetVisible(false);
+                 })
+            .Add(&TFeedForm::Button2, "Button2", "",
+                 [](TButton& b) {
+                   b.SetBounds(250, 3, 22, 22);
+                   b.SetCaption("+");
+                   b.SetHint("Add rss feed");
+                   b.OnClick = [](TObject*) { FeedForm->Note("Button2Click"); };
+                 })
+            .Add(&TFeedForm::BitBtn3, "BitBtn3", "",
+                 [](TBitBtn& b) {
+                   b.SetBounds(8, 34, 40, 25);
+                   b.SetCaption("Menu");
+                   b.OnClick = [](TObject*) {
+                     FeedForm->Note("BitBtn3Click");
+                     FeedForm->SetHeight(205);
+                     FeedForm->BitBtn3->Hide();
+                     FeedForm->BitBtn4->Show();
+                   };
+                 })
+            .Add(&TFeedForm::BitBtn4, "BitBtn4", "",
+                 [](TBitBtn& b) {
+                   b.SetBounds(8, 34, 40, 25);
+                   b.SetCaption("Menu");
+                   b.SetVisible(false);
+                   b.OnClick = [](TObject*) {
+                     FeedForm->Note("BitBtn4Click");
+                     FeedForm->SetHeight(110);
+                     FeedForm->BitBtn3->Show();
+                     FeedForm->BitBtn4->Hide();
+                   };
+                 })
+            .Add(&TFeedForm::BitBtn1, "BitBtn1", "",
+                 [](TBitBtn& b) {
+                   b.SetBounds(52, 34, 40, 25);
+                   b.SetCaption("Start");
+                   b.OnClick = [](TObject*) {
+                     FeedForm->Note("BitBtn1Click");
+                     FeedForm->BitBtn1->SetEnabled(false);
+                     FeedForm->BitBtn2->SetEnabled(true);
+                     FeedForm->RadioButton3->SetEnabled(true);
+                   };
+                 })
+            .Add(&TFeedForm::BitBtn2, "BitBtn2", "",
+                 [](TBitBtn& b) {
+                   b.SetBounds(95, 34, 40, 25);
+                   b.SetCaption("Stop");
+                   b.SetEnabled(false);
+                   b.OnClick = [](TObject*) { FeedForm->Note("BitBtn2Click"); };
+                 })
+            .Add(&TFeedForm::RadioButton3, "RadioButton3", "",
+                 [](TRadioButton& r) {
+                   r.SetBounds(6, 62, 89, 17);
+                   r.SetCaption("Go to post link");
+                   r.SetEnabled(false);
+                   r.OnClick = [](TObject*) { FeedForm->Note("RadioButton3Click"); };
+                 })
+            .Add(&TFeedForm::RadioButton1, "RadioButton1", "",
+                 [](TRadioButton& r) {
+                   r.SetBounds(96, 64, 91, 13);
+                   r.SetCaption("Go to feed link");
+                   r.OnClick = [](TObject*) { FeedForm->Note("RadioButton1Click"); };
+                   r.SetChecked(true);
+                 })
+            .Add(&TFeedForm::RadioButton2, "RadioButton2", "",
+                 [](TRadioButton& r) {
+                   r.SetBounds(188, 62, 87, 17);
+                   r.SetCaption("Go to own link");
+                   r.SetEnabled(false);
+                   r.OnClick = [](TObject*) { FeedForm->Note("RadioButton2Click"); };
+                 })
+            .Add(&TFeedForm::Label5, "Label5", "",
+                 [](TLabel& l) {
+                   l.SetBounds(6, 132, 10, 13);
+                   l.SetCaption("Change feed items after: ");
+                   l.SetTransparent(true);
+                 })
+            .Add(&TFeedForm::ComboBox2, "ComboBox2", "",
+                 [](TComboBox& c) {
+                   c.SetBounds(128, 128, 57, 21);
+                   c.SetStyle(csDropDownList);
+                   for (const char* item : {"1 min", "3 min", "5 min", "10 min"}) c.Items()->Add(item);
+                   c.SetItemIndex(0);
+                   c.OnChange = [&c](TObject*) { FeedForm->Note("ComboBox2Change " + c.Text()); };
+                 })
+            .Add(&TFeedForm::Label1, "Label1", "",
+                 [](TLabel& l) {
+                   l.SetBounds(6, 155, 10, 13);
+                   l.SetCaption("Total number of feed items to show:");
+                   l.SetTransparent(true);
+                 })
+            .Add(&TFeedForm::Edit1, "Edit1", "",
+                 [](TEdit& e) {
+                   e.SetBounds(184, 151, 24, 21);
+                   e.SetText("0");
+                   e.SetHint("Change value?");
+                   e.SetEnabled(false);
+                   e.OnChange = [&e](TObject*) { FeedForm->Note("Edit1Change " + e.Text()); };
+                 })
+            .Add(&TFeedForm::Image1, "Image1", "",
+                 [](TImage& i) {
+                   i.SetBounds(245, 150, 26, 25);
+                   i.SetAutoSize(true);
+                   i.SetCursor(crHandPoint);
+                   i.OnClick = [](TObject*) { FeedForm->Note("Image1Click"); };
+                 })
             .Add(&TFeedForm::Timer2, "Timer2", "", [](TTimer& t) {
               t.SetEnabled(false);
               t.SetInterval(60000);
@@ -321,7 +336,8 @@ TEST_F(FeedFormInput, TheComboBoxDropsAndAPickedItemRaisesOnChange) {
   ASSERT_TRUE(win::IsWindowVisible(info.hwndList));
   win::RECT list;
   win::GetWindowRect(info.hwndList, &list);
-  EXPECT_GE(list.bottom - list.top, 4 * static_cast<int>(win::SendMessageA(form.ComboBox2->Handle(), win::CB_GETITEMHEIGHT, 0, 0)))
+  EXPECT_GE(list.bottom - list.top,
+            4 * static_cast<int>(win::SendMessageA(form.ComboBox2->Handle(), win::CB_GETITEMHEIGHT, 0, 0)))
       << "the list shows every item";
   const auto itemHeight = static_cast<int>(win::SendMessageA(info.hwndList, win::LB_GETITEMHEIGHT, 0, 0));
   screen->Click(Button::Left, list.left + 10, list.top + 1 + 2 * itemHeight + itemHeight / 2);
@@ -356,8 +372,7 @@ TEST_F(FeedFormInput, AButtonAsksThroughAnInputBoxAndAMessageFormAnsweredByKeysA
                   Key(win::VK_END);
                   Type(u"feeds.example.org/rss");
                 },
-                [&] { Key(win::VK_RETURN, u'\r'); },
-                [&] { ClickOnActive("No"); }});
+                [&] { Key(win::VK_RETURN, u'\r'); }, [&] { ClickOnActive("No"); }});
   ClickOn(form.Button2);
   EXPECT_EQ(Take(), (Log{"http://feeds.example.org/rss no"}));
   EXPECT_TRUE(formWaited) << "the main window waits while the input box is up";
@@ -366,8 +381,7 @@ TEST_F(FeedFormInput, AButtonAsksThroughAnInputBoxAndAMessageFormAnsweredByKeysA
   EXPECT_EQ(win::GetActiveWindow(), form.Handle());
 
   // Escape leaves the default; Enter takes the default button, Yes.
-  TScript::Run({[&] { Type(u"typed over"); }, [&] { Key(win::VK_ESCAPE, 0x1B); },
-                [&] { Key(win::VK_RETURN, u'\r'); }});
+  TScript::Run({[&] { Type(u"typed over"); }, [&] { Key(win::VK_ESCAPE, 0x1B); }, [&] { Key(win::VK_RETURN, u'\r'); }});
   ClickOn(form.Button2);
   EXPECT_EQ(Take(), (Log{"http:// yes"}));
 

@@ -1,6 +1,5 @@
-#include "classlib/stdctrls/Label.h"
-
 #include "classlib/stdctrls/Edit.h"
+#include "classlib/stdctrls/Label.h"
 #include "tests/classlib/controls/ControlFixture.h"
 
 namespace cl::test {

@@ -1,5 +1,4 @@
 #include "classlib/stdctrls/Memo.h"
-
 #include "tests/classlib/controls/ControlFixture.h"
 
 namespace cl::test {

@@ -1,10 +1,10 @@
+#include <gtest/gtest.h>
+
 #include "classlib/xml/AddressLoader.h"
 #include "classlib/xml/XMLDocError.h"
 #include "classlib/xml/XMLDocument.h"
 #include "tests/classlib/TempDir.h"
 #include "tests/classlib/xml/LocalHttpServer.h"
-
-#include <gtest/gtest.h>
 
 namespace cl {
 namespace {
@@ -30,8 +30,7 @@ void ExpectOneSentenceNaming(const std::string& message, const std::string& addr
 TEST(AddressLoader, FetchesOverHttpAndFollowsRedirects) {
   LocalHttpServer server;
   server.Serve("/feed", {LocalHttpServer::Behaviour::Answer, LocalHttpServer::Ok("<rss><channel/></rss>")});
-  server.Serve("/moved", {LocalHttpServer::Behaviour::Answer,
-                          LocalHttpServer::Status(301, "Location: /feed\r\n")});
+  server.Serve("/moved", {LocalHttpServer::Behaviour::Answer, LocalHttpServer::Status(301, "Location: /feed\r\n")});
   EXPECT_EQ(LoadAddress(server.Url("/feed")).bytes, "<rss><channel/></rss>");
   EXPECT_EQ(LoadAddress(server.Url("/moved")).bytes, "<rss><channel/></rss>");
 
@@ -124,8 +123,10 @@ TEST(AddressLoader, FilesLoadWholeUpToTheCapByPathAndByFileUrl) {
     for (std::size_t i = 0; i < bytes.size(); i += 997) bytes[i] = static_cast<char>('a' + i % 26);
     dir.Write(c.name, bytes);
     for (const std::string& address : {dir.File(c.name), "file://" + dir.File(c.name)}) {
-      if (c.fits) EXPECT_EQ(LoadAddress(address, limits).bytes, bytes) << address;
-      else EXPECT_NE(ErrorOf(address, limits).find("too large"), std::string::npos) << address;
+      if (c.fits)
+        EXPECT_EQ(LoadAddress(address, limits).bytes, bytes) << address;
+      else
+        EXPECT_NE(ErrorOf(address, limits).find("too large"), std::string::npos) << address;
     }
   }
 }

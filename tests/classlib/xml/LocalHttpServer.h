@@ -2,11 +2,6 @@
 // A small HTTP server on 127.0.0.1 for tests: each path answers with a fixed response, or on purpose
 // badly (never answers, or sends its response and then holds the connection open without another
 // byte). It stops and joins its threads when destroyed.
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <cerrno>
 #include <functional>
@@ -14,6 +9,11 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 class LocalHttpServer {
  public:
@@ -53,15 +53,13 @@ class LocalHttpServer {
     return "HTTP/1.1 200 OK\r\n" + head + "Connection: close\r\n\r\n" + body;
   }
   static std::string Status(int code, const std::string& extraHeaders = "") {
-    return "HTTP/1.1 " + std::to_string(code) + " X\r\nContent-Length: 0\r\nConnection: close\r\n" +
-           extraHeaders + "\r\n";
+    return "HTTP/1.1 " + std::to_string(code) + " X\r\nContent-Length: 0\r\nConnection: close\r\n" + extraHeaders +
+           "\r\n";
   }
 
   void Serve(const std::string& path, Route route) { m_routes[path] = std::move(route); }
   int Port() const { return m_port; }
-  std::string Url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(m_port) + path;
-  }
+  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(m_port) + path; }
 
  private:
   void AcceptLoop() {
@@ -86,12 +84,8 @@ class LocalHttpServer {
     const auto found = m_routes.find(path);
     const Route route = found == m_routes.end() ? Route{Behaviour::Answer, Status(404)} : found->second;
     switch (route.behaviour) {
-      case Behaviour::Answer:
-        ::send(client, route.response.data(), route.response.size(), MSG_NOSIGNAL);
-        break;
-      case Behaviour::NeverAnswer:
-        HoldUntilClosed(client);
-        break;
+      case Behaviour::Answer: ::send(client, route.response.data(), route.response.size(), MSG_NOSIGNAL); break;
+      case Behaviour::NeverAnswer: HoldUntilClosed(client); break;
       case Behaviour::AnswerAndHold:
         ::send(client, route.response.data(), route.response.size(), MSG_NOSIGNAL);
         HoldUntilClosed(client);

@@ -1,10 +1,10 @@
 // Documents that cannot be read end in one plain sentence that names the address, and the parser
 // writes nothing to stderr on the way.
+#include <gtest/gtest.h>
+
 #include "classlib/xml/XMLDocError.h"
 #include "classlib/xml/XMLDocument.h"
 #include "tests/classlib/xml/LocalHttpServer.h"
-
-#include <gtest/gtest.h>
 
 namespace cl {
 namespace {

@@ -1,12 +1,12 @@
-#include "classlib/xml/XMLDocError.h"
-#include "classlib/xml/XMLDocument.h"
-#include "platform/system/CodePage.h"
-
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "classlib/xml/XMLDocError.h"
+#include "classlib/xml/XMLDocument.h"
+#include "platform/system/CodePage.h"
 
 namespace cl {
 namespace {
@@ -37,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TextCase{"PredefinedAndNumericEntities", "<r><t>a &amp; b &lt;&#233;&#x263A;</t></r>", u"a & b <\u00e9\u263a"},
         TextCase{"CData", "<r><t><![CDATA[<b>bold</b> & more]]></t></r>", u"<b>bold</b> & more"},
-        TextCase{"Latin1Declared", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r><t>caf\xe9</t></r>", u"caf\u00e9"},
+        TextCase{"Latin1Declared", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r><t>caf\xe9</t></r>",
+                 u"caf\u00e9"},
         TextCase{"Utf8", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><r><t>\xe2\x82\xac \xf0\x9f\x98\x80</t></r>",
                  u"\u20ac \U0001F600"},
         TextCase{"InternalEntity", "<!DOCTYPE r [<!ENTITY who \"world\">]><r><t>hello &who;</t></r>", u"hello world"},
@@ -50,8 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     HtmlEntities, XMLText,
     testing::Values(
-        TextCase{"InText", "<r><t>a&nbsp;b &eacute;t&eacute; &rsquo;&hellip;&Eacute;</t></r>",
-                 u"a b été ’…É"},
+        TextCase{"InText", "<r><t>a&nbsp;b &eacute;t&eacute; &rsquo;&hellip;&Eacute;</t></r>", u"a b été ’…É"},
         TextCase{"BesideXmlEntities", "<r><t>&lt;&copy;&amp;&#233;&gt;</t></r>", u"<©&é>"},
         TextCase{"DeclaredWins", "<!DOCTYPE r [<!ENTITY eacute \"E\">]><r><t>&eacute;&nbsp;</t></r>", u"E "},
         TextCase{"WithAnExternalDtdNotRead",
@@ -80,8 +80,9 @@ TEST(XMLDocument, WhitespaceBetweenElementsFormsNoNodesAndNamesCompareExactly) {
 
 TEST(XMLDocument, LookupsBeforeTheWholeListGiveTheSameNodesAndPrefixedNamesMatch) {
   TXMLDocument doc;
-  doc.LoadFromXML("<rss xmlns:dc=\"urn:dc\"><item><title>T</title><dc:creator>C</dc:creator><creator>P</creator>"
-                  "</item></rss>");
+  doc.LoadFromXML(
+      "<rss xmlns:dc=\"urn:dc\"><item><title>T</title><dc:creator>C</dc:creator><creator>P</creator>"
+      "</item></rss>");
   IXMLNodeList& children = doc.DocumentElement()->ChildNodes().First()->ChildNodes();
   IXMLNode* first = children.First();
   IXMLNode* creator = children.FindNode(u"dc:creator");
@@ -101,12 +102,13 @@ TEST(XMLDocument, LookupsBeforeTheWholeListGiveTheSameNodesAndPrefixedNamesMatch
 
 TEST(XMLDocument, LookupsByLocalNameMatchTheNamespaceWhateverThePrefix) {
   TXMLDocument doc;
-  doc.LoadFromXML("<r xmlns=\"urn:d\" xmlns:a=\"urn:a\" xmlns:b=\"urn:a\"><a:t>1</a:t><t>2</t><b:u>3</b:u>"
-                  "<x:t xmlns:x=\"urn:x\">4</x:t></r>");
+  doc.LoadFromXML(
+      "<r xmlns=\"urn:d\" xmlns:a=\"urn:a\" xmlns:b=\"urn:a\"><a:t>1</a:t><t>2</t><b:u>3</b:u>"
+      "<x:t xmlns:x=\"urn:x\">4</x:t></r>");
   IXMLNodeList& children = doc.DocumentElement()->ChildNodes();
   const struct {
     std::u16string local, uri, text;  // text "" for no match
-  } cases[] = {{u"t", u"urn:a", u"1"}, {u"t", u"urn:d", u"2"}, {u"u", u"urn:a", u"3"}, {u"t", u"urn:x", u"4"},
+  } cases[] = {{u"t", u"urn:a", u"1"}, {u"t", u"urn:d", u"2"},  {u"u", u"urn:a", u"3"}, {u"t", u"urn:x", u"4"},
                {u"t", u"", u""},       {u"a:t", u"urn:a", u""}, {u"u", u"urn:d", u""}};
   for (const auto& c : cases) {
     IXMLNode* found = children.FindNode(c.local, c.uri);
@@ -148,8 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
     Documents, XMLMalformed,
     testing::Values(BadCase{"NotXml", "<!doctype html>hello", "line 1, column"},
                     BadCase{"PlainText", "just some text", "not an XML document"},
-                    BadCase{"Unclosed", "<rss>\n<channel>\n</rss>", "(line 3, column"},
-                    BadCase{"Empty", "", "not"},
+                    BadCase{"Unclosed", "<rss>\n<channel>\n</rss>", "(line 3, column"}, BadCase{"Empty", "", "not"},
                     BadCase{"UndefinedEntity", "<r>&nope;</r>", "Entity 'nope' not defined"},
                     BadCase{"HtmlEntityInTheWrongCase", "<r>&NBSP;</r>", "Entity 'NBSP' not defined"}),
     [](const testing::TestParamInfo<BadCase>& info) { return info.param.name; });
@@ -174,8 +175,7 @@ TEST(XMLDocument, BillionLaughsEndsInAnErrorOrABoundedText) {
 TEST(XMLDocument, ExternalEntitiesAreNeverRead) {
   const auto secretPath = std::filesystem::temp_directory_path() / "vesperine-xxe-secret.txt";
   std::ofstream(secretPath) << "TOPSECRET";
-  const std::string xml = "<!DOCTYPE r [<!ENTITY x SYSTEM \"file://" + secretPath.string() +
-                          "\">]><r><t>[&x;]</t></r>";
+  const std::string xml = "<!DOCTYPE r [<!ENTITY x SYSTEM \"file://" + secretPath.string() + "\">]><r><t>[&x;]</t></r>";
   TXMLDocument doc;
   try {
     doc.LoadFromXML(xml);

@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 // Before Xlib as well: Xlib defines Status.
 #include "tests/classlib/xml/LocalHttpServer.h"
+// The headers below may bring Xlib in.
+#include <fstream>
+
+#include <unistd.h>
 
 #include "platform/Api.h"
 #include "platform/display/x11/XWindowDirectory.h"
@@ -9,10 +13,6 @@
 #include "platform/window/Metrics.h"
 #include "tests/e2e/support/TrayTest.h"
 #include "tests/platform/system/ScopedEnvironment.h"
-
-#include <unistd.h>
-
-#include <fstream>
 
 namespace {
 
@@ -58,8 +58,8 @@ class VesperineTest : public e2e::TrayTest {
   void PrepareStart(const LocalHttpServer& server) {
     std::ofstream("feeds.txt") << server.Url("/feed.xml") << "\r\n";
     win::HKEY key = nullptr;
-    ASSERT_EQ(win::RegCreateKeyExA(win::HKEY_CURRENT_USER, "Software\\Yahoo\\Pager", 0, nullptr, 0,
-                                   win::KEY_ALL_ACCESS, nullptr, &key, nullptr),
+    ASSERT_EQ(win::RegCreateKeyExA(win::HKEY_CURRENT_USER, "Software\\Yahoo\\Pager", 0, nullptr, 0, win::KEY_ALL_ACCESS,
+                                   nullptr, &key, nullptr),
               0);
     const char id[] = "alice";
     win::RegSetValueExA(key, "Yahoo! User ID", 0, win::REG_SZ, reinterpret_cast<const win::BYTE*>(id), sizeof id);

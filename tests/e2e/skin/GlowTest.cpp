@@ -1,6 +1,10 @@
 // A glow of the program's own skin on a real X server: its soft edge over another client's window,
 // seen in a screenshot (written to the test output), and clicks that fall through it.
 // gtest before Xlib: Xlib's macros (None, Bool) would break gtest's headers.
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include "classlib/forms/Form.h"
@@ -15,17 +19,12 @@
 #include "skin/paint/GlowEffect.h"
 #include "skin/paint/LayeredWindows.h"
 #include "skin/paint/ManagerLink.h"
-
-#include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
-
-#include <cstdlib>
-#include <iostream>
-#include <memory>
-
 #include "tests/e2e/support/PumpUntil.h"
 #include "tests/e2e/support/XDisplayTest.h"
 #include "tests/support/Golden.h"
+
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 
 namespace {
 
@@ -53,10 +52,9 @@ class GlowTest : public e2e::XDisplayTest {
     NoNotices notices;
     s_skin = std::move(skin::LoadSkin(request, notices).Skin);
     ASSERT_TRUE(s_skin);
-    skin::SetManagerLink({[] { return Manager(); }, [](const skin::TsSkinManager*) {
-                            return static_cast<const skin::TsLoadedSkin*>(s_skin.get());
-                          },
-                          nullptr});
+    skin::SetManagerLink(
+        {[] { return Manager(); },
+         [](const skin::TsSkinManager*) { return static_cast<const skin::TsLoadedSkin*>(s_skin.get()); }, nullptr});
     win::gdi::RegisterUser32Procs();
     skin::InitLayeredWindows();
   }
@@ -90,7 +88,8 @@ TEST_F(GlowTest, ASoftEdgeOverAnotherWindowThatClicksFallThrough) {
   const int index = s_skin->FindSectionIndex("BUTTON");
   ASSERT_GE(index, 0);
   const int margin = s_skin->gd[static_cast<std::size_t>(index)].GlowMargin;
-  const skin::TGlowHandle glow = skin::ShowGlow(control, {0, 0, 80, 30}, "BUTTON", nullptr, nullptr, 255, margin, "GLOW");
+  const skin::TGlowHandle glow =
+      skin::ShowGlow(control, {0, 0, 80, 30}, "BUTTON", nullptr, nullptr, 255, margin, "GLOW");
   ASSERT_FALSE(glow.Empty());
   const win::HWND wnd = skin::FindGlow(glow)->GlowForm->Handle();
   ASSERT_TRUE(WaitMapped(win::CurrentX11Display()->XWindowOf(wnd)));
@@ -108,9 +107,9 @@ TEST_F(GlowTest, ASoftEdgeOverAnotherWindowThatClicksFallThrough) {
       << "the glow reaches the screen";
 
   const win::Surface shot = Screenshot(150, 150, 250, 150);
-  const std::string path = vesp::test::SaveTestPicture({const_cast<std::uint8_t*>(shot.pixels.data()), shot.width * 4,
-                                                        shot.width, shot.height, 32},
-                                                       "e2e/glow-over-window.png");
+  const std::string path = vesp::test::SaveTestPicture(
+      {const_cast<std::uint8_t*>(shot.pixels.data()), shot.width * 4, shot.width, shot.height, 32},
+      "e2e/glow-over-window.png");
   std::cout << "screenshot: " << path << "\n";
   auto at = [&](int x, int y) {
     const std::uint8_t* p = shot.Row(y - 150) + (x - 150) * 4;
@@ -136,9 +135,8 @@ TEST_F(GlowTest, ASoftEdgeOverAnotherWindowThatClicksFallThrough) {
       << "the click on the glow reached the window beneath";
 
   skin::HideGlow(glow);
-  EXPECT_TRUE(PumpUntil([&] {
-    return screenAt(control.left - 2, middle) == grey;
-  })) << "hidden, the glow leaves the screen";
+  EXPECT_TRUE(PumpUntil([&] { return screenAt(control.left - 2, middle) == grey; }))
+      << "hidden, the glow leaves the screen";
   XDestroyWindow(X().Get(), beneath);
 }
 

@@ -1,13 +1,13 @@
 #include "tests/e2e/support/ChildProcess.h"
 
+#include <thread>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <thread>
 
 namespace e2e {
 

@@ -1,11 +1,11 @@
 #pragma once
 // A program started by a test. It runs in a process group of its own and dies with the test
 // process (even one that crashes); the destructor ends the whole group.
-#include <sys/types.h>
-
 #include <chrono>
 #include <string>
 #include <vector>
+
+#include <sys/types.h>
 
 namespace e2e {
 

@@ -1,8 +1,8 @@
 #pragma once
 // An icon for tests: a solid 16 x 16 square of one colour (0xAARRGGBB, straight alpha).
-#include "platform/Types.h"
-
 #include <cstdint>
+
+#include "platform/Types.h"
 
 namespace e2e {
 

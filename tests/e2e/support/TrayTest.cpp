@@ -1,9 +1,9 @@
 #include "tests/e2e/support/TrayTest.h"
 
-#include <X11/Xutil.h>
-
 #include <algorithm>
 #include <thread>
+
+#include <X11/Xutil.h>
 
 namespace e2e {
 

@@ -1,12 +1,12 @@
 #pragma once
 // Fixture of the tests that minimise a program into the tray: xdotool input, polling with a
 // deadline (the machine may be busy), and the icon windows as the tray host holds them.
-#include "tests/e2e/support/XDisplayTest.h"
-
 #include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "tests/e2e/support/XDisplayTest.h"
 
 namespace e2e {
 
@@ -15,8 +15,7 @@ class TrayTest : public XDisplayTest {
   static void Xdotool(const std::vector<std::string>& args);
   static void ClickAt(int rootX, int rootY);
   // Asks `done` again and again until it holds (true) or the limit passes (false).
-  static bool Eventually(const std::function<bool()>& done,
-                         std::chrono::milliseconds limit = std::chrono::seconds(15));
+  static bool Eventually(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(15));
   bool Viewable(Window window);
   // Every icon window of a program (named "tray"), docked or not.
   std::vector<Window> Icons();

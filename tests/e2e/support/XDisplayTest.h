@@ -2,17 +2,17 @@
 // Fixture of the end-to-end tests: one private X server per test process (CTest runs each test in a
 // process of its own) and a connection to it. When Xvfb cannot start at all the tests are skipped,
 // with the reason, instead of failed.
-#include <gtest/gtest.h>
-
-#include <X11/Xlib.h>
-
 #include <chrono>
 #include <functional>
 #include <memory>
 
+#include <gtest/gtest.h>
+
 #include "platform/display/Surface.h"
 #include "platform/display/x11/XConnection.h"
 #include "tests/e2e/support/XSession.h"
+
+#include <X11/Xlib.h>
 
 namespace e2e {
 

@@ -1,12 +1,13 @@
 #include "tests/e2e/support/XSession.h"
 
-#include <X11/Xlib.h>
+#include <cstdlib>
+#include <thread>
+
 #include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <thread>
+#include <X11/Xlib.h>
 
 namespace e2e {
 namespace {
@@ -48,10 +49,10 @@ XSession::XSession() {
   ChildProcess::Options options;
   options.quiet = true;
   options.keepFd = fds[1];
-  auto server = std::make_unique<ChildProcess>(
-      std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten",
-                               "tcp", "-br", "-noreset"},
-      options);
+  auto server =
+      std::make_unique<ChildProcess>(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen",
+                                                              "0", screen, "-nolisten", "tcp", "-br", "-noreset"},
+                                     options);
   close(fds[1]);
   const std::string number = ReadLine(fds[0], std::chrono::seconds(10));
   close(fds[0]);

@@ -1,16 +1,16 @@
 // gtest before Xlib: Xlib's macros (None, Bool) would break gtest's headers.
+#include <algorithm>
+#include <functional>
+#include <thread>
+
 #include <gtest/gtest.h>
 
-#include "platform/gdi/PixelView.h"
 #include "platform/display/x11/XWindowDirectory.h"
+#include "platform/gdi/PixelView.h"
 #include "tests/e2e/support/XDisplayTest.h"
 #include "tests/support/Golden.h"
 
 #include <X11/Xutil.h>
-
-#include <algorithm>
-#include <functional>
-#include <thread>
 
 namespace {
 

@@ -1,4 +1,6 @@
 // gtest before Xlib: Xlib's macros (None, Bool) would break gtest's headers.
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "platform/Api.h"
@@ -8,8 +10,6 @@
 #include "tests/e2e/support/PumpUntil.h"
 #include "tests/e2e/support/XDisplayTest.h"
 #include "tests/platform/system/ScopedEnvironment.h"
-
-#include <string>
 
 namespace {
 
@@ -38,7 +38,8 @@ void WriteStatus(const std::u16string& user, const std::u16string& message, DWOR
   std::string bytes;
   for (char16_t c : message) bytes += static_cast<char>(c);
   bytes += '\0';
-  RegSetValueExW(key, u"1_bin", 0, REG_BINARY, reinterpret_cast<const BYTE*>(bytes.data()), static_cast<DWORD>(bytes.size()));
+  RegSetValueExW(key, u"1_bin", 0, REG_BINARY, reinterpret_cast<const BYTE*>(bytes.data()),
+                 static_cast<DWORD>(bytes.size()));
   RegCloseKey(key);
 }
 
@@ -72,7 +73,8 @@ TEST_F(MessengerStubTest, AnotherProcessFindsTheStubAndItsStatusCommandShowsTheR
 
   SendMessageA(buddy, WM_COMMAND, 388, 0);
   EXPECT_EQ(stub.ReadLine(5s),
-            "status user=\"alice\" 1_W=\"Reading: caf\u00e9 \\\"news\\\"\" 1=- 1_DND=0 1_bin=\"Reading: caf\xE9 \\\"news\\\"\\x00\"");
+            "status user=\"alice\" 1_W=\"Reading: caf\u00e9 \\\"news\\\"\" 1=- 1_DND=0 1_bin=\"Reading: caf\xE9 "
+            "\\\"news\\\"\\x00\"");
 
   WriteStatus(u"alice", u"", 1);
   EXPECT_TRUE(PostMessageA(buddy, WM_COMMAND, 388, 0));

@@ -1,11 +1,11 @@
 // gtest before Xlib: Xlib's macros (None, Bool) would break gtest's headers.
+#include <sstream>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "platform/display/x11/XWindowDirectory.h"
 #include "tests/e2e/support/TrayTest.h"
-
-#include <sstream>
-#include <thread>
 
 namespace {
 

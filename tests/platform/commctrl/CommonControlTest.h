@@ -1,11 +1,11 @@
 #pragma once
 // Common controls on the recording parent of the standard-control tests: every WM_NOTIFY that
 // reaches the parent is copied while it is live, and the parent may answer chosen codes.
-#include "platform/commctrl/CommonControls.h"
-#include "tests/platform/controls/ControlTest.h"
-
 #include <functional>
 #include <map>
+
+#include "platform/commctrl/CommonControls.h"
+#include "tests/platform/controls/ControlTest.h"
 
 namespace win::test {
 

@@ -1,9 +1,9 @@
+#include <string>
+
 #include "platform/commctrl/Header.h"
 #include "tests/platform/commctrl/CommonControlTest.h"
 #include "tests/platform/gdi/GdiTestCanvas.h"
 #include "tests/support/Golden.h"
-
-#include <string>
 
 namespace win::test {
 namespace {
@@ -102,18 +102,70 @@ TEST_F(HeaderTest, MouseSequences) {
     int firstWidth;
   };
   const Case cases[] = {
-      {"click a column", HDS_BUTTONS, false, [&] { Click({50, 10}); }, {HDN_ITEMCLICKW}, 100},
-      {"no buttons, no clicks", 0, false, [&] { Click({50, 10}); }, {}, 100},
-      {"press and leave", HDS_BUTTONS, false, [&] { Press({50, 10}); Release({150, 10}); }, {}, 100},
-      {"drag a divider", HDS_BUTTONS, false, [&] { Press({100, 10}); MoveTo({120, 10}); Release({130, 10}); },
-       {HDN_BEGINTRACKW, HDN_TRACKW, HDN_ENDTRACKW, HDN_ITEMCHANGINGW, HDN_ITEMCHANGEDW}, 130},
-      {"drag with full drag", HDS_BUTTONS | HDS_FULLDRAG, false,
-       [&] { Press({100, 10}); MoveTo({120, 10}); Release({120, 10}); },
-       {HDN_BEGINTRACKW, HDN_ITEMCHANGINGW, HDN_ITEMCHANGEDW, HDN_ENDTRACKW}, 120},
-      {"the parent refuses the drag", HDS_BUTTONS, true, [&] { Press({100, 10}); MoveTo({120, 10}); Release({120, 10}); },
-       {HDN_BEGINTRACKW}, 100},
-      {"narrower than nothing", HDS_BUTTONS, false, [&] { Press({100, 10}); Release({-30, 10}); },
-       {HDN_BEGINTRACKW, HDN_ENDTRACKW, HDN_ITEMCHANGINGW, HDN_ITEMCHANGEDW}, 0},
+      {"click a column",
+       HDS_BUTTONS,
+       false,
+       [&] {
+         Click({50, 10});
+       },
+       {HDN_ITEMCLICKW},
+       100},
+      {"no buttons, no clicks",
+       0,
+       false,
+       [&] {
+         Click({50, 10});
+       },
+       {},
+       100},
+      {"press and leave",
+       HDS_BUTTONS,
+       false,
+       [&] {
+         Press({50, 10});
+         Release({150, 10});
+       },
+       {},
+       100},
+      {"drag a divider",
+       HDS_BUTTONS,
+       false,
+       [&] {
+         Press({100, 10});
+         MoveTo({120, 10});
+         Release({130, 10});
+       },
+       {HDN_BEGINTRACKW, HDN_TRACKW, HDN_ENDTRACKW, HDN_ITEMCHANGINGW, HDN_ITEMCHANGEDW},
+       130},
+      {"drag with full drag",
+       HDS_BUTTONS | HDS_FULLDRAG,
+       false,
+       [&] {
+         Press({100, 10});
+         MoveTo({120, 10});
+         Release({120, 10});
+       },
+       {HDN_BEGINTRACKW, HDN_ITEMCHANGINGW, HDN_ITEMCHANGEDW, HDN_ENDTRACKW},
+       120},
+      {"the parent refuses the drag",
+       HDS_BUTTONS,
+       true,
+       [&] {
+         Press({100, 10});
+         MoveTo({120, 10});
+         Release({120, 10});
+       },
+       {HDN_BEGINTRACKW},
+       100},
+      {"narrower than nothing",
+       HDS_BUTTONS,
+       false,
+       [&] {
+         Press({100, 10});
+         Release({-30, 10});
+       },
+       {HDN_BEGINTRACKW, HDN_ENDTRACKW, HDN_ITEMCHANGINGW, HDN_ITEMCHANGEDW},
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

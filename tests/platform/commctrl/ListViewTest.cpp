@@ -1,11 +1,11 @@
+#include <string>
+
 #include "platform/commctrl/Header.h"
 #include "platform/commctrl/ListView.h"
 #include "platform/gdi/SysColors.h"
 #include "tests/platform/commctrl/CommonControlTest.h"
 #include "tests/platform/gdi/GdiTestCanvas.h"
 #include "tests/support/Golden.h"
-
-#include <string>
 
 namespace win::test {
 namespace {
@@ -36,8 +36,9 @@ class ListViewTest : public CommonControlTest {
       const bool itemRecord = h.code == LVN_ITEMCHANGING || h.code == LVN_ITEMCHANGED || h.code == LVN_INSERTITEM ||
                               h.code == LVN_DELETEITEM || h.code == LVN_COLUMNCLICK || h.code == NM_CLICK ||
                               h.code == LVN_ITEMACTIVATE || h.code == NM_DBLCLK;
-      notes.push_back(itemRecord ? ListNote{h.code, h.code == LVN_COLUMNCLICK ? nm.iSubItem : nm.iItem, nm.uOldState, nm.uNewState}
-                                 : ListNote{h.code, -1, 0, 0});
+      notes.push_back(
+          itemRecord ? ListNote{h.code, h.code == LVN_COLUMNCLICK ? nm.iSubItem : nm.iItem, nm.uOldState, nm.uNewState}
+                     : ListNote{h.code, -1, 0, 0});
     };
   }
 
@@ -125,7 +126,8 @@ TEST_F(ListViewTest, ItemsAndSubItems) {
   item.cchTextMax = 4;
   EXPECT_EQ(SendMessageW(list, LVM_GETITEMTEXTA, 2, reinterpret_cast<LPARAM>(&item)), 3);
   EXPECT_EQ(std::string(narrow), "thi");
-  EXPECT_EQ(notes, (std::vector<ListNote>{{LVN_INSERTITEM, 0, 0, 0}, {LVN_INSERTITEM, 0, 0, 0}, {LVN_INSERTITEM, 2, 0, 0}}));
+  EXPECT_EQ(notes,
+            (std::vector<ListNote>{{LVN_INSERTITEM, 0, 0, 0}, {LVN_INSERTITEM, 0, 0, 0}, {LVN_INSERTITEM, 2, 0, 0}}));
   LVITEMW sub;
   sub.mask = LVIF_TEXT;
   sub.iSubItem = 1;
@@ -156,20 +158,58 @@ TEST_F(ListViewTest, SelectionSequences) {
   };
   const UINT changing = LVN_ITEMCHANGING, changed = LVN_ITEMCHANGED;
   const Case cases[] = {
-      {"click an item", [&] { SetFocus(list); }, [&] { Click(LabelPoint(1)); },
-       {{changing, 1, 0, kSF}, {changed, 1, 0, kSF}, {NM_CLICK, 1, 0, 0}}, {0, kSF, 0}},
-      {"click another item", [&] { SetFocus(list); SetState(0, kSF, kSF); }, [&] { Click(LabelPoint(2)); },
+      {"click an item",
+       [&] { SetFocus(list); },
+       [&] { Click(LabelPoint(1)); },
+       {{changing, 1, 0, kSF}, {changed, 1, 0, kSF}, {NM_CLICK, 1, 0, 0}},
+       {0, kSF, 0}},
+      {"click another item",
+       [&] {
+         SetFocus(list);
+         SetState(0, kSF, kSF);
+       },
+       [&] { Click(LabelPoint(2)); },
        {{changing, 0, kSF, 0}, {changed, 0, kSF, 0}, {changing, 2, 0, kSF}, {changed, 2, 0, kSF}, {NM_CLICK, 2, 0, 0}},
        {0, 0, kSF}},
-      {"the parent refuses", [&] { SetFocus(list); answers[LVN_ITEMCHANGING] = 1; }, [&] { Click(LabelPoint(1)); },
-       {{changing, 1, 0, kSF}, {NM_CLICK, 1, 0, 0}}, {0, 0, 0}},
-      {"click below the items", [&] { SetFocus(list); SetState(0, kSF, kSF); }, [&] { Click({50, 140}); },
-       {{changing, 0, kSF, 0}, {changed, 0, kSF, 0}, {NM_CLICK, -1, 0, 0}}, {0, 0, 0}},
-      {"arrow down", [&] { SetFocus(list); SetState(0, kSF, kSF); }, [&] { screen->KeyDown(VK_DOWN); Pump(); },
-       {{LVN_KEYDOWN, -1, 0, 0}, {changing, 0, kSF, 0}, {changed, 0, kSF, 0}, {changing, 1, 0, kSF}, {changed, 1, 0, kSF}},
+      {"the parent refuses",
+       [&] {
+         SetFocus(list);
+         answers[LVN_ITEMCHANGING] = 1;
+       },
+       [&] { Click(LabelPoint(1)); },
+       {{changing, 1, 0, kSF}, {NM_CLICK, 1, 0, 0}},
+       {0, 0, 0}},
+      {"click below the items",
+       [&] {
+         SetFocus(list);
+         SetState(0, kSF, kSF);
+       },
+       [&] {
+         Click({50, 140});
+       },
+       {{changing, 0, kSF, 0}, {changed, 0, kSF, 0}, {NM_CLICK, -1, 0, 0}},
+       {0, 0, 0}},
+      {"arrow down",
+       [&] {
+         SetFocus(list);
+         SetState(0, kSF, kSF);
+       },
+       [&] {
+         screen->KeyDown(VK_DOWN);
+         Pump();
+       },
+       {{LVN_KEYDOWN, -1, 0, 0},
+        {changing, 0, kSF, 0},
+        {changed, 0, kSF, 0},
+        {changing, 1, 0, kSF},
+        {changed, 1, 0, kSF}},
        {0, kSF, 0}},
-      {"focus moves by message", [&] { SetState(0, kSF, kSF); }, [&] { SetState(2, LVIS_FOCUSED, LVIS_FOCUSED); },
-       {{changing, 0, kSF, LVIS_SELECTED}, {changed, 0, kSF, LVIS_SELECTED}, {changing, 2, 0, LVIS_FOCUSED},
+      {"focus moves by message",
+       [&] { SetState(0, kSF, kSF); },
+       [&] { SetState(2, LVIS_FOCUSED, LVIS_FOCUSED); },
+       {{changing, 0, kSF, LVIS_SELECTED},
+        {changed, 0, kSF, LVIS_SELECTED},
+        {changing, 2, 0, LVIS_FOCUSED},
         {changed, 2, 0, LVIS_FOCUSED}},
        {LVIS_SELECTED, 0, LVIS_FOCUSED}},
   };
@@ -295,7 +335,8 @@ TEST_F(ListViewTest, HitTestAndRectangles) {
   SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
   LVHITTESTINFO info;
   info.pt = {150, label.top + 2};
-  EXPECT_EQ(SendMessageW(list, LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(&info)), 1) << "a full row is hit anywhere";
+  EXPECT_EQ(SendMessageW(list, LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(&info)), 1)
+      << "a full row is hit anywhere";
   EXPECT_EQ(info.iSubItem, 1);
   RECT sub{LVIR_BOUNDS, 1, 0, 0};
   ASSERT_TRUE(SendMessageW(list, LVM_GETSUBITEMRECT, 1, reinterpret_cast<LPARAM>(&sub)));
@@ -352,7 +393,8 @@ TEST_F(ListViewTest, FindAndNext) {
   EXPECT_EQ(SendMessageW(list, LVM_FINDITEMW, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&find)), 2);
   find.flags = LVFI_PARTIAL;
   find.psz = u"Al";
-  EXPECT_EQ(SendMessageW(list, LVM_FINDITEMW, 0, reinterpret_cast<LPARAM>(&find)), -1) << "the search starts after item 0";
+  EXPECT_EQ(SendMessageW(list, LVM_FINDITEMW, 0, reinterpret_cast<LPARAM>(&find)), -1)
+      << "the search starts after item 0";
   find.flags = LVFI_PARTIAL | LVFI_WRAP;
   EXPECT_EQ(SendMessageW(list, LVM_FINDITEMW, 0, reinterpret_cast<LPARAM>(&find)), 0);
   find.flags = LVFI_PARAM;

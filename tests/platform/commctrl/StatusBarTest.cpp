@@ -1,9 +1,9 @@
+#include <string>
+
 #include "platform/commctrl/StatusBar.h"
 #include "tests/platform/commctrl/CommonControlTest.h"
 #include "tests/platform/gdi/GdiTestCanvas.h"
 #include "tests/support/Golden.h"
-
-#include <string>
 
 namespace win::test {
 namespace {

@@ -1,10 +1,10 @@
+#include <string>
+
 #include "platform/commctrl/TabControl.h"
 #include "platform/commctrl/UpDown.h"
 #include "tests/platform/commctrl/CommonControlTest.h"
 #include "tests/platform/gdi/GdiTestCanvas.h"
 #include "tests/support/Golden.h"
-
-#include <string>
 
 namespace win::test {
 namespace {
@@ -98,10 +98,31 @@ TEST_F(TabControlTest, MouseAndKeyboardSequences) {
       {"click another tab", false, [&] { Click(Middle(2)); }, {TCN_SELCHANGING, TCN_SELCHANGE, NM_CLICK}, 2},
       {"the parent refuses", true, [&] { Click(Middle(2)); }, {TCN_SELCHANGING, NM_CLICK}, 0},
       {"click the selected tab", false, [&] { Click(Middle(0)); }, {NM_CLICK}, 0},
-      {"click the body", false, [&] { Click({150, 150}); }, {NM_CLICK}, 0},
-      {"arrow right", false, [&] { SetFocus(tabs); screen->KeyDown(VK_RIGHT); Pump(); },
-       {TCN_KEYDOWN, TCN_SELCHANGING, TCN_SELCHANGE}, 1},
-      {"arrow left at the first tab", false, [&] { SetFocus(tabs); screen->KeyDown(VK_LEFT); Pump(); }, {TCN_KEYDOWN}, 0},
+      {"click the body",
+       false,
+       [&] {
+         Click({150, 150});
+       },
+       {NM_CLICK},
+       0},
+      {"arrow right",
+       false,
+       [&] {
+         SetFocus(tabs);
+         screen->KeyDown(VK_RIGHT);
+         Pump();
+       },
+       {TCN_KEYDOWN, TCN_SELCHANGING, TCN_SELCHANGE},
+       1},
+      {"arrow left at the first tab",
+       false,
+       [&] {
+         SetFocus(tabs);
+         screen->KeyDown(VK_LEFT);
+         Pump();
+       },
+       {TCN_KEYDOWN},
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -128,8 +149,10 @@ TEST_F(TabControlTest, TabsLineUpAndTheDisplayAreaLiesBesideThem) {
     EXPECT_GT(first.bottom - first.top, 12);
     RECT display{0, 0, 300, 200};
     SendMessageW(tabs, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&display));
-    if (style == TCS_BOTTOM) EXPECT_LE(display.bottom, first.top);
-    else EXPECT_GE(display.top, first.bottom);
+    if (style == TCS_BOTTOM)
+      EXPECT_LE(display.bottom, first.top);
+    else
+      EXPECT_GE(display.top, first.bottom);
     EXPECT_GT(display.left, 0);
     RECT back = display;
     SendMessageW(tabs, TCM_ADJUSTRECT, TRUE, reinterpret_cast<LPARAM>(&back));

@@ -1,3 +1,5 @@
+#include <string>
+
 #include "platform/commctrl/Toolbar.h"
 #include "platform/controls/Button.h"
 #include "platform/gdi/Gdi.h"
@@ -5,8 +7,6 @@
 #include "tests/platform/commctrl/CommonControlTest.h"
 #include "tests/platform/gdi/GdiTestCanvas.h"
 #include "tests/support/Golden.h"
-
-#include <string>
 
 namespace win::test {
 namespace {
@@ -43,8 +43,8 @@ class ToolbarTest : public CommonControlTest {
 
 TEST_F(ToolbarTest, ButtonsLineUpSeparatorsAndWraps) {
   MakeBar();
-  Add({Button(0, 10), Button(8, 0, BTNS_SEP), Button(1, 11, BTNS_BUTTON, TBSTATE_ENABLED | TBSTATE_WRAP),
-       Button(2, 12), Button(3, 13, BTNS_BUTTON, TBSTATE_ENABLED | TBSTATE_HIDDEN), Button(4, 14)});
+  Add({Button(0, 10), Button(8, 0, BTNS_SEP), Button(1, 11, BTNS_BUTTON, TBSTATE_ENABLED | TBSTATE_WRAP), Button(2, 12),
+       Button(3, 13, BTNS_BUTTON, TBSTATE_ENABLED | TBSTATE_HIDDEN), Button(4, 14)});
   EXPECT_EQ(SendMessageW(bar, TB_BUTTONCOUNT, 0, 0), 6);
   const LRESULT size = SendMessageW(bar, TB_GETBUTTONSIZE, 0, 0);
   const int w = LOWORD(size), h = HIWORD(size);
@@ -55,11 +55,8 @@ TEST_F(ToolbarTest, ButtonsLineUpSeparatorsAndWraps) {
     RECT expected;
   };
   const Case cases[] = {
-      {0, {0, 0, w, h}},
-      {1, {w, 0, w + 8, h}},
-      {2, {w + 8, 0, 2 * w + 8, h}},
-      {3, {0, h, w, 2 * h}},
-      {5, {w, h, 2 * w, 2 * h}},
+      {0, {0, 0, w, h}},     {1, {w, 0, w + 8, h}},     {2, {w + 8, 0, 2 * w + 8, h}},
+      {3, {0, h, w, 2 * h}}, {5, {w, h, 2 * w, 2 * h}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);
@@ -96,14 +93,39 @@ TEST_F(ToolbarTest, ClickSequences) {
                                     Button(1, 32, BTNS_CHECKGROUP), Button(2, 33, BTNS_CHECK)};
   const Case cases[] = {
       {"a click", plain, [&] { Click(Middle(1)); }, {NM_CLICK}, {22}, {false, false}},
-      {"a disabled button", {Button(0, 21), Button(1, 22, BTNS_BUTTON, 0)}, [&] { Click(Middle(1)); }, {}, {}, {false, false}},
-      {"released elsewhere", plain, [&] { Press(Middle(0)); Release(Middle(1)); }, {}, {}, {false, false}},
-      {"a check button flips", group, [&] { Click(Middle(2)); Click(Middle(2)); Click(Middle(2)); },
-       {NM_CLICK, NM_CLICK, NM_CLICK}, {33, 33, 33}, {true, false, true}},
+      {"a disabled button",
+       {Button(0, 21), Button(1, 22, BTNS_BUTTON, 0)},
+       [&] { Click(Middle(1)); },
+       {},
+       {},
+       {false, false}},
+      {"released elsewhere",
+       plain,
+       [&] {
+         Press(Middle(0));
+         Release(Middle(1));
+       },
+       {},
+       {},
+       {false, false}},
+      {"a check button flips",
+       group,
+       [&] {
+         Click(Middle(2));
+         Click(Middle(2));
+         Click(Middle(2));
+       },
+       {NM_CLICK, NM_CLICK, NM_CLICK},
+       {33, 33, 33},
+       {true, false, true}},
       {"a group keeps one down", group, [&] { Click(Middle(1)); }, {NM_CLICK}, {32}, {false, true, false}},
       {"the one down in a group stays down", group, [&] { Click(Middle(0)); }, {NM_CLICK}, {31}, {true, false, false}},
-      {"a drop-down opens at the press", {Button(0, 41, BTNS_WHOLEDROPDOWN)}, [&] { Click(Middle(0)); },
-       {TBN_DROPDOWN}, {}, {false}},
+      {"a drop-down opens at the press",
+       {Button(0, 41, BTNS_WHOLEDROPDOWN)},
+       [&] { Click(Middle(0)); },
+       {TBN_DROPDOWN},
+       {},
+       {false}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

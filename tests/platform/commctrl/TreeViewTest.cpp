@@ -1,3 +1,7 @@
+#include <cstring>
+#include <functional>
+#include <string>
+
 #include "platform/commctrl/TreeView.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/SysColors.h"
@@ -5,10 +9,6 @@
 #include "tests/platform/commctrl/CommonControlTest.h"
 #include "tests/platform/gdi/GdiTestCanvas.h"
 #include "tests/support/Golden.h"
-
-#include <cstring>
-#include <functional>
-#include <string>
 
 namespace win::test {
 namespace {
@@ -51,9 +51,8 @@ class TreeViewTest : public CommonControlTest {
   void SetUp() override {
     CommonControlTest::SetUp();
     copy = [this](const NMHDR& h) {
-      const bool treeRecord = h.code == TVN_SELCHANGINGW || h.code == TVN_SELCHANGEDW ||
-                              h.code == TVN_ITEMEXPANDINGW || h.code == TVN_ITEMEXPANDEDW ||
-                              h.code == TVN_DELETEITEMW;
+      const bool treeRecord = h.code == TVN_SELCHANGINGW || h.code == TVN_SELCHANGEDW || h.code == TVN_ITEMEXPANDINGW ||
+                              h.code == TVN_ITEMEXPANDEDW || h.code == TVN_DELETEITEMW;
       if (!treeRecord) {
         notes.push_back({h.code, 0, "", ""});
         return;
@@ -63,7 +62,9 @@ class TreeViewTest : public CommonControlTest {
     };
   }
 
-  HWND MakeTree(DWORD style = kTreeStyle, RECT r = kTreeRect) { return tree = Make(u"SysTreeView32", u"", style, r, 5); }
+  HWND MakeTree(DWORD style = kTreeStyle, RECT r = kTreeRect) {
+    return tree = Make(u"SysTreeView32", u"", style, r, 5);
+  }
 
   HTREEITEM Insert(HTREEITEM parentItem, const char16_t* text, HTREEITEM after = TVI_LAST) {
     std::u16string copyOfText = text;
@@ -73,7 +74,8 @@ class TreeViewTest : public CommonControlTest {
     insert.item.mask = TVIF_TEXT | TVIF_PARAM;
     insert.item.pszText = copyOfText.data();
     insert.item.lParam = static_cast<LPARAM>(names.size() + 100);
-    const auto item = reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
+    const auto item =
+        reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
     names[item] = std::string(copyOfText.begin(), copyOfText.end());
     return item;
   }
@@ -104,8 +106,12 @@ class TreeViewTest : public CommonControlTest {
     return reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, code, reinterpret_cast<LPARAM>(item)));
   }
   HTREEITEM Caret() const { return Next(TVGN_CARET); }
-  LRESULT Select(HTREEITEM item) { return SendMessageW(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item)); }
-  LRESULT Expand(HTREEITEM item, UINT code) { return SendMessageW(tree, TVM_EXPAND, code, reinterpret_cast<LPARAM>(item)); }
+  LRESULT Select(HTREEITEM item) {
+    return SendMessageW(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item));
+  }
+  LRESULT Expand(HTREEITEM item, UINT code) {
+    return SendMessageW(tree, TVM_EXPAND, code, reinterpret_cast<LPARAM>(item));
+  }
   LRESULT Delete(HTREEITEM item) { return SendMessageW(tree, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(item)); }
   UINT State(HTREEITEM item) const {
     TVITEMW get;
@@ -289,7 +295,8 @@ TEST_F(TreeViewTest, ItemsAfterDeletionsStartFresh) {
   insert.item.pszText = euro;
   std::vector<HTREEITEM> fresh;
   for (int i = 0; i < 4; ++i)
-    fresh.push_back(reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert))));
+    fresh.push_back(
+        reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert))));
   EXPECT_EQ(SendMessageW(tree, TVM_GETCOUNT, 0, 0), 5);
   for (HTREEITEM dead : {a, a1, a2, a2a}) {
     EXPECT_EQ(State(dead), 0u);
@@ -330,62 +337,187 @@ TEST_F(TreeViewTest, NotificationSequences) {
   };
   const Step nothing = [] {};
   const Case cases[] = {
-      {"select by message", nothing, [&] { Select(a1); },
-       {{changing, TVC_UNKNOWN, "", "A1"}, {changed, TVC_UNKNOWN, "", "A1"}}, "A1"},
+      {"select by message",
+       nothing,
+       [&] { Select(a1); },
+       {{changing, TVC_UNKNOWN, "", "A1"}, {changed, TVC_UNKNOWN, "", "A1"}},
+       "A1"},
       {"select the selected item again", [&] { Select(a1); }, [&] { Select(a1); }, {}, "A1"},
-      {"the parent refuses the change", [&] { Select(a1); answers[changing] = 1; }, [&] { Select(b); },
-       {{changing, TVC_UNKNOWN, "A1", "B"}}, "A1"},
-      {"select a hidden item expands its parent", nothing, [&] { Select(a2a); },
-       {{changing, TVC_UNKNOWN, "", "A2a"}, {expanding, TVE_EXPAND, "", "A2"}, {expanded, TVE_EXPAND, "", "A2"},
-        {changed, TVC_UNKNOWN, "", "A2a"}}, "A2a"},
-      {"first expansion by message", nothing, [&] { Expand(a2, TVE_EXPAND); },
-       {{expanding, TVE_EXPAND, "", "A2"}, {expanded, TVE_EXPAND, "", "A2"}}, ""},
-      {"later expansions by message are silent", [&] { Expand(a2, TVE_EXPAND); Expand(a2, TVE_COLLAPSE); },
-       [&] { Expand(a2, TVE_TOGGLE); Expand(a2, TVE_TOGGLE); }, {}, ""},
-      {"the parent refuses an expansion", [&] { answers[expanding] = 1; }, [&] { Expand(a2, TVE_EXPAND); },
-       {{expanding, TVE_EXPAND, "", "A2"}}, ""},
-      {"a collapse hides the caret: it moves up", [&] { Select(a1); }, [&] { Expand(a, TVE_COLLAPSE); },
-       {{changing, TVC_UNKNOWN, "A1", "A"}, {changed, TVC_UNKNOWN, "A1", "A"}}, "A"},
-      {"deleting the caret's branch selects the next sibling", [&] { Select(a1); }, [&] { Delete(a); },
-       {{changing, TVC_UNKNOWN, "A1", "B"}, {changed, TVC_UNKNOWN, "A1", "B"}, {deleted, 0, "A1", ""},
-        {deleted, 0, "A2a", ""}, {deleted, 0, "A2", ""}, {deleted, 0, "A", ""}}, "B"},
-      {"deleting the last item selects the one before", [&] { Select(b); }, [&] { Delete(b); },
-       {{changing, TVC_UNKNOWN, "B", "A"}, {changed, TVC_UNKNOWN, "B", "A"}, {deleted, 0, "B", ""}}, "A"},
-      {"deleting an only child selects its parent", [&] { Select(a2a); }, [&] { Delete(a2a); },
-       {{changing, TVC_UNKNOWN, "A2a", "A2"}, {changed, TVC_UNKNOWN, "A2a", "A2"}, {deleted, 0, "A2a", ""}}, "A2"},
-      {"deleting everything", [&] { Select(a1); }, [&] { Delete(TVI_ROOT); },
-       {{changing, TVC_UNKNOWN, "A1", ""}, {changed, TVC_UNKNOWN, "A1", ""}, {deleted, 0, "A1", ""},
-        {deleted, 0, "A2a", ""}, {deleted, 0, "A2", ""}, {deleted, 0, "A", ""}, {deleted, 0, "B", ""}}, ""},
-      {"a click on a label: click first, then the selection", nothing, [&] { Click(LabelPoint(b)); },
-       {{NM_SETFOCUS, 0, "", ""}, {NM_CLICK, 0, "", ""}, {changing, TVC_BYMOUSE, "", "B"},
-        {changed, TVC_BYMOUSE, "", "B"}}, "B"},
-      {"the parent takes the click itself", [&] { answers[NM_CLICK] = 1; }, [&] { Click(LabelPoint(b)); },
-       {{NM_SETFOCUS, 0, "", ""}, {NM_CLICK, 0, "", ""}}, ""},
-      {"a click on a button expands without selecting", [&] { Expand(a2, TVE_EXPAND); Expand(a2, TVE_COLLAPSE); },
-       [&] { Click(ButtonPoint(a2)); },
-       {{NM_SETFOCUS, 0, "", ""}, {expanding, TVE_EXPAND, "", "A2"}, {expanded, TVE_EXPAND, "", "A2"},
-        {NM_CLICK, 0, "", ""}}, ""},
-      {"a press that leaves the item selects nothing", nothing,
-       [&] { Press(LabelPoint(a1)); Release(LabelPoint(b)); },
-       {{NM_SETFOCUS, 0, "", ""}, {NM_CLICK, 0, "", ""}}, ""},
-      {"a double click on a label toggles the item", [&] { SetFocus(tree); Select(a2); },
-       [&] { Click(LabelPoint(a2)); Click(LabelPoint(a2)); },
-       {{NM_CLICK, 0, "", ""}, {NM_DBLCLK, 0, "", ""}, {expanding, TVE_EXPAND, "", "A2"},
-        {expanded, TVE_EXPAND, "", "A2"}}, "A2"},
-      {"arrow down", [&] { SetFocus(tree); Select(a); }, [&] { Key(VK_DOWN); },
-       {{TVN_KEYDOWN, 0, "", ""}, {changing, TVC_BYKEYBOARD, "A", "A1"}, {changed, TVC_BYKEYBOARD, "A", "A1"}}, "A1"},
-      {"arrow up at the top stays", [&] { SetFocus(tree); Select(a); }, [&] { Key(VK_UP); },
-       {{TVN_KEYDOWN, 0, "", ""}}, "A"},
-      {"end", [&] { SetFocus(tree); Select(a); }, [&] { Key(VK_END); },
-       {{TVN_KEYDOWN, 0, "", ""}, {changing, TVC_BYKEYBOARD, "A", "B"}, {changed, TVC_BYKEYBOARD, "A", "B"}}, "B"},
-      {"right expands, right again enters", [&] { SetFocus(tree); Select(a2); }, [&] { Key(VK_RIGHT); Key(VK_RIGHT); },
-       {{TVN_KEYDOWN, 0, "", ""}, {expanding, TVE_EXPAND, "", "A2"}, {expanded, TVE_EXPAND, "", "A2"},
-        {TVN_KEYDOWN, 0, "", ""}, {changing, TVC_BYKEYBOARD, "A2", "A2a"}, {changed, TVC_BYKEYBOARD, "A2", "A2a"}},
+      {"the parent refuses the change",
+       [&] {
+         Select(a1);
+         answers[changing] = 1;
+       },
+       [&] { Select(b); },
+       {{changing, TVC_UNKNOWN, "A1", "B"}},
+       "A1"},
+      {"select a hidden item expands its parent",
+       nothing,
+       [&] { Select(a2a); },
+       {{changing, TVC_UNKNOWN, "", "A2a"},
+        {expanding, TVE_EXPAND, "", "A2"},
+        {expanded, TVE_EXPAND, "", "A2"},
+        {changed, TVC_UNKNOWN, "", "A2a"}},
        "A2a"},
-      {"left goes to the parent, then collapses it", [&] { SetFocus(tree); Select(a1); },
-       [&] { Key(VK_LEFT); Key(VK_LEFT); },
-       {{TVN_KEYDOWN, 0, "", ""}, {changing, TVC_BYKEYBOARD, "A1", "A"}, {changed, TVC_BYKEYBOARD, "A1", "A"},
-        {TVN_KEYDOWN, 0, "", ""}, {expanding, TVE_COLLAPSE, "", "A"}, {expanded, TVE_COLLAPSE, "", "A"}}, "A"},
+      {"first expansion by message",
+       nothing,
+       [&] { Expand(a2, TVE_EXPAND); },
+       {{expanding, TVE_EXPAND, "", "A2"}, {expanded, TVE_EXPAND, "", "A2"}},
+       ""},
+      {"later expansions by message are silent",
+       [&] {
+         Expand(a2, TVE_EXPAND);
+         Expand(a2, TVE_COLLAPSE);
+       },
+       [&] {
+         Expand(a2, TVE_TOGGLE);
+         Expand(a2, TVE_TOGGLE);
+       },
+       {},
+       ""},
+      {"the parent refuses an expansion",
+       [&] { answers[expanding] = 1; },
+       [&] { Expand(a2, TVE_EXPAND); },
+       {{expanding, TVE_EXPAND, "", "A2"}},
+       ""},
+      {"a collapse hides the caret: it moves up",
+       [&] { Select(a1); },
+       [&] { Expand(a, TVE_COLLAPSE); },
+       {{changing, TVC_UNKNOWN, "A1", "A"}, {changed, TVC_UNKNOWN, "A1", "A"}},
+       "A"},
+      {"deleting the caret's branch selects the next sibling",
+       [&] { Select(a1); },
+       [&] { Delete(a); },
+       {{changing, TVC_UNKNOWN, "A1", "B"},
+        {changed, TVC_UNKNOWN, "A1", "B"},
+        {deleted, 0, "A1", ""},
+        {deleted, 0, "A2a", ""},
+        {deleted, 0, "A2", ""},
+        {deleted, 0, "A", ""}},
+       "B"},
+      {"deleting the last item selects the one before",
+       [&] { Select(b); },
+       [&] { Delete(b); },
+       {{changing, TVC_UNKNOWN, "B", "A"}, {changed, TVC_UNKNOWN, "B", "A"}, {deleted, 0, "B", ""}},
+       "A"},
+      {"deleting an only child selects its parent",
+       [&] { Select(a2a); },
+       [&] { Delete(a2a); },
+       {{changing, TVC_UNKNOWN, "A2a", "A2"}, {changed, TVC_UNKNOWN, "A2a", "A2"}, {deleted, 0, "A2a", ""}},
+       "A2"},
+      {"deleting everything",
+       [&] { Select(a1); },
+       [&] { Delete(TVI_ROOT); },
+       {{changing, TVC_UNKNOWN, "A1", ""},
+        {changed, TVC_UNKNOWN, "A1", ""},
+        {deleted, 0, "A1", ""},
+        {deleted, 0, "A2a", ""},
+        {deleted, 0, "A2", ""},
+        {deleted, 0, "A", ""},
+        {deleted, 0, "B", ""}},
+       ""},
+      {"a click on a label: click first, then the selection",
+       nothing,
+       [&] { Click(LabelPoint(b)); },
+       {{NM_SETFOCUS, 0, "", ""},
+        {NM_CLICK, 0, "", ""},
+        {changing, TVC_BYMOUSE, "", "B"},
+        {changed, TVC_BYMOUSE, "", "B"}},
+       "B"},
+      {"the parent takes the click itself",
+       [&] { answers[NM_CLICK] = 1; },
+       [&] { Click(LabelPoint(b)); },
+       {{NM_SETFOCUS, 0, "", ""}, {NM_CLICK, 0, "", ""}},
+       ""},
+      {"a click on a button expands without selecting",
+       [&] {
+         Expand(a2, TVE_EXPAND);
+         Expand(a2, TVE_COLLAPSE);
+       },
+       [&] { Click(ButtonPoint(a2)); },
+       {{NM_SETFOCUS, 0, "", ""},
+        {expanding, TVE_EXPAND, "", "A2"},
+        {expanded, TVE_EXPAND, "", "A2"},
+        {NM_CLICK, 0, "", ""}},
+       ""},
+      {"a press that leaves the item selects nothing",
+       nothing,
+       [&] {
+         Press(LabelPoint(a1));
+         Release(LabelPoint(b));
+       },
+       {{NM_SETFOCUS, 0, "", ""}, {NM_CLICK, 0, "", ""}},
+       ""},
+      {"a double click on a label toggles the item",
+       [&] {
+         SetFocus(tree);
+         Select(a2);
+       },
+       [&] {
+         Click(LabelPoint(a2));
+         Click(LabelPoint(a2));
+       },
+       {{NM_CLICK, 0, "", ""},
+        {NM_DBLCLK, 0, "", ""},
+        {expanding, TVE_EXPAND, "", "A2"},
+        {expanded, TVE_EXPAND, "", "A2"}},
+       "A2"},
+      {"arrow down",
+       [&] {
+         SetFocus(tree);
+         Select(a);
+       },
+       [&] { Key(VK_DOWN); },
+       {{TVN_KEYDOWN, 0, "", ""}, {changing, TVC_BYKEYBOARD, "A", "A1"}, {changed, TVC_BYKEYBOARD, "A", "A1"}},
+       "A1"},
+      {"arrow up at the top stays",
+       [&] {
+         SetFocus(tree);
+         Select(a);
+       },
+       [&] { Key(VK_UP); },
+       {{TVN_KEYDOWN, 0, "", ""}},
+       "A"},
+      {"end",
+       [&] {
+         SetFocus(tree);
+         Select(a);
+       },
+       [&] { Key(VK_END); },
+       {{TVN_KEYDOWN, 0, "", ""}, {changing, TVC_BYKEYBOARD, "A", "B"}, {changed, TVC_BYKEYBOARD, "A", "B"}},
+       "B"},
+      {"right expands, right again enters",
+       [&] {
+         SetFocus(tree);
+         Select(a2);
+       },
+       [&] {
+         Key(VK_RIGHT);
+         Key(VK_RIGHT);
+       },
+       {{TVN_KEYDOWN, 0, "", ""},
+        {expanding, TVE_EXPAND, "", "A2"},
+        {expanded, TVE_EXPAND, "", "A2"},
+        {TVN_KEYDOWN, 0, "", ""},
+        {changing, TVC_BYKEYBOARD, "A2", "A2a"},
+        {changed, TVC_BYKEYBOARD, "A2", "A2a"}},
+       "A2a"},
+      {"left goes to the parent, then collapses it",
+       [&] {
+         SetFocus(tree);
+         Select(a1);
+       },
+       [&] {
+         Key(VK_LEFT);
+         Key(VK_LEFT);
+       },
+       {{TVN_KEYDOWN, 0, "", ""},
+        {changing, TVC_BYKEYBOARD, "A1", "A"},
+        {changed, TVC_BYKEYBOARD, "A1", "A"},
+        {TVN_KEYDOWN, 0, "", ""},
+        {expanding, TVE_COLLAPSE, "", "A"},
+        {expanded, TVE_COLLAPSE, "", "A"}},
+       "A"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -582,10 +714,10 @@ TEST_F(TreeViewTest, CustomDrawAsksPerItemWhenTold) {
   TestCanvas canvas(200, 100);
   SendMessageW(tree, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.Dc()), PRF_CLIENT);
   EXPECT_EQ(stages, (std::vector<std::pair<DWORD, std::string>>{{CDDS_PREPAINT, ""},
-                                                                 {CDDS_ITEMPREPAINT, "A"},
-                                                                 {CDDS_ITEMPREPAINT, "A1"},
-                                                                 {CDDS_ITEMPREPAINT, "A2"},
-                                                                 {CDDS_ITEMPREPAINT, "B"}}));
+                                                                {CDDS_ITEMPREPAINT, "A"},
+                                                                {CDDS_ITEMPREPAINT, "A1"},
+                                                                {CDDS_ITEMPREPAINT, "A2"},
+                                                                {CDDS_ITEMPREPAINT, "B"}}));
 
   // The parent that paints everything itself leaves the background alone.
   stages.clear();

@@ -1,11 +1,11 @@
+#include <string>
+
 #include "platform/commctrl/UpDown.h"
 #include "platform/controls/ScrollCodes.h"
 #include "platform/controls/Static.h"
 #include "tests/platform/commctrl/CommonControlTest.h"
 #include "tests/platform/gdi/GdiTestCanvas.h"
 #include "tests/support/Golden.h"
-
-#include <string>
 
 namespace win::test {
 namespace {
@@ -46,17 +46,68 @@ TEST_F(UpDownTest, ClickSequences) {
   };
   const POINT left{12, 30}, right{24, 30};
   const Case cases[] = {
-      {"upper arrow", 0, 0, 10, 5, kUpper, false, 1, {{WM_VSCROLL, SB_THUMBPOSITION, 6}, {WM_VSCROLL, SB_ENDSCROLL, 6}}, 6},
-      {"lower arrow", 0, 0, 10, 5, kLower, false, -1, {{WM_VSCROLL, SB_THUMBPOSITION, 4}, {WM_VSCROLL, SB_ENDSCROLL, 4}}, 4},
+      {"upper arrow",
+       0,
+       0,
+       10,
+       5,
+       kUpper,
+       false,
+       1,
+       {{WM_VSCROLL, SB_THUMBPOSITION, 6}, {WM_VSCROLL, SB_ENDSCROLL, 6}},
+       6},
+      {"lower arrow",
+       0,
+       0,
+       10,
+       5,
+       kLower,
+       false,
+       -1,
+       {{WM_VSCROLL, SB_THUMBPOSITION, 4}, {WM_VSCROLL, SB_ENDSCROLL, 4}},
+       4},
       {"at the end nothing moves", 0, 0, 10, 10, kUpper, false, 1, {{WM_VSCROLL, SB_ENDSCROLL, 10}}, 10},
-      {"wrapping past the end", UDS_WRAP, 0, 3, 3, kUpper, false, 1,
-       {{WM_VSCROLL, SB_THUMBPOSITION, 0}, {WM_VSCROLL, SB_ENDSCROLL, 0}}, 0},
+      {"wrapping past the end",
+       UDS_WRAP,
+       0,
+       3,
+       3,
+       kUpper,
+       false,
+       1,
+       {{WM_VSCROLL, SB_THUMBPOSITION, 0}, {WM_VSCROLL, SB_ENDSCROLL, 0}},
+       0},
       {"the parent refuses", 0, 0, 10, 5, kUpper, true, 1, {{WM_VSCROLL, SB_ENDSCROLL, 5}}, 5},
-      {"a reversed range", 0, 10, 0, 5, kUpper, false, -1, {{WM_VSCROLL, SB_THUMBPOSITION, 4}, {WM_VSCROLL, SB_ENDSCROLL, 4}}, 4},
-      {"horizontal: left lowers", UDS_HORZ, 0, 10, 5, left, false, -1,
-       {{WM_HSCROLL, SB_THUMBPOSITION, 4}, {WM_HSCROLL, SB_ENDSCROLL, 4}}, 4},
-      {"horizontal: right raises", UDS_HORZ, 0, 10, 5, right, false, 1,
-       {{WM_HSCROLL, SB_THUMBPOSITION, 6}, {WM_HSCROLL, SB_ENDSCROLL, 6}}, 6},
+      {"a reversed range",
+       0,
+       10,
+       0,
+       5,
+       kUpper,
+       false,
+       -1,
+       {{WM_VSCROLL, SB_THUMBPOSITION, 4}, {WM_VSCROLL, SB_ENDSCROLL, 4}},
+       4},
+      {"horizontal: left lowers",
+       UDS_HORZ,
+       0,
+       10,
+       5,
+       left,
+       false,
+       -1,
+       {{WM_HSCROLL, SB_THUMBPOSITION, 4}, {WM_HSCROLL, SB_ENDSCROLL, 4}},
+       4},
+      {"horizontal: right raises",
+       UDS_HORZ,
+       0,
+       10,
+       5,
+       right,
+       false,
+       1,
+       {{WM_HSCROLL, SB_THUMBPOSITION, 6}, {WM_HSCROLL, SB_ENDSCROLL, 6}},
+       6},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

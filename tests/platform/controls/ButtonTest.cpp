@@ -1,13 +1,13 @@
+#include <algorithm>
+#include <ostream>
+#include <string>
+
 #include "platform/controls/DialogCodes.h"
 #include "platform/controls/OwnerDraw.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/SysColors.h"
 #include "tests/platform/controls/ControlTest.h"
 #include "tests/platform/gdi/GdiTestCanvas.h"
-
-#include <algorithm>
-#include <ostream>
-#include <string>
 
 namespace win::test {
 namespace {
@@ -27,12 +27,13 @@ LRESULT RecordingButton(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 class ButtonTest : public ControlTest {
  protected:
   void Record(HWND b) {
-    g_buttonProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(b, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(RecordingButton)));
+    g_buttonProc =
+        reinterpret_cast<WNDPROC>(SetWindowLongPtrW(b, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(RecordingButton)));
   }
   // Only the messages that tell the story of a click.
   std::vector<std::pair<HWND, UINT>> Story() const {
-    static const UINT kTold[] = {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_SETFOCUS, WM_KILLFOCUS, WM_CAPTURECHANGED,
-                                 BM_SETSTATE, BM_SETCHECK, WM_COMMAND};
+    static const UINT kTold[] = {WM_LBUTTONDOWN,    WM_LBUTTONUP, WM_SETFOCUS, WM_KILLFOCUS,
+                                 WM_CAPTURECHANGED, BM_SETSTATE,  BM_SETCHECK, WM_COMMAND};
     std::vector<std::pair<HWND, UINT>> out;
     for (const auto& e : log.Sequence())
       if (std::find(std::begin(kTold), std::end(kTold), e.second) != std::end(kTold)) out.push_back(e);
@@ -75,8 +76,8 @@ TEST_F(ButtonTest, ClickMessageSequence) {
   Press(kInside);
   Release(kInside);
   const std::vector<std::pair<HWND, UINT>> expected = {
-      {b, WM_LBUTTONDOWN}, {parent, WM_KILLFOCUS}, {b, WM_SETFOCUS},    {b, BM_SETSTATE}, {b, WM_LBUTTONUP},
-      {b, WM_CAPTURECHANGED}, {b, BM_SETSTATE},  {b, BM_SETCHECK}, {parent, WM_COMMAND}};
+      {b, WM_LBUTTONDOWN},    {parent, WM_KILLFOCUS}, {b, WM_SETFOCUS}, {b, BM_SETSTATE},    {b, WM_LBUTTONUP},
+      {b, WM_CAPTURECHANGED}, {b, BM_SETSTATE},       {b, BM_SETCHECK}, {parent, WM_COMMAND}};
   EXPECT_EQ(Story(), expected) << Describe(Story());
   EXPECT_EQ(log.Last(b, BM_SETCHECK)->wp, BST_CHECKED);
 }
@@ -91,7 +92,7 @@ TEST_F(ButtonTest, AutoRadioChecksItselfThenClearsTheOthersThenNotifies) {
   log.Clear();
   SendMessageW(second, BM_CLICK, 0, 0);
   const std::vector<std::pair<HWND, UINT>> expected = {
-      {second, WM_LBUTTONDOWN}, {parent, WM_KILLFOCUS}, {second, WM_SETFOCUS}, {second, BM_SETSTATE},
+      {second, WM_LBUTTONDOWN}, {parent, WM_KILLFOCUS},      {second, WM_SETFOCUS}, {second, BM_SETSTATE},
       {second, WM_LBUTTONUP},   {second, WM_CAPTURECHANGED}, {second, BM_SETSTATE}, {second, BM_SETCHECK},
       {first, BM_SETCHECK},     {parent, WM_COMMAND}};
   EXPECT_EQ(Story(), expected) << Describe(Story());
@@ -147,7 +148,8 @@ TEST_F(ButtonTest, AutoRadioButtonsUncheckOnlyTheirOwnGroup) {
   const DWORD radio = BS_AUTORADIOBUTTON;
   HWND buttons[5];
   const DWORD styles[5] = {radio | WS_GROUP, radio, radio, radio | WS_GROUP, radio};
-  for (int i = 0; i < 5; ++i) buttons[i] = Make(u"Button", u"r", styles[i], {10, 10 + 30 * i, 110, 35 + 30 * i}, 100 + i);
+  for (int i = 0; i < 5; ++i)
+    buttons[i] = Make(u"Button", u"r", styles[i], {10, 10 + 30 * i, 110, 35 + 30 * i}, 100 + i);
   for (HWND b : buttons) SetWindowPos(b, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   auto checks = [&] {
     std::vector<UINT> out;

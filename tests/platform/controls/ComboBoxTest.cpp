@@ -1,12 +1,12 @@
+#include <functional>
+#include <initializer_list>
+
 #include "platform/controls/ComboBoxMessages.h"
 #include "platform/controls/EditMessages.h"
 #include "platform/controls/ListBoxMessages.h"
 #include "platform/controls/OwnerDraw.h"
 #include "tests/platform/controls/FormControlTest.h"
 #include "tests/platform/gdi/GdiTestCanvas.h"
-
-#include <functional>
-#include <initializer_list>
 
 namespace win::test {
 namespace {
@@ -129,7 +129,10 @@ TEST_F(ComboBox, TheDroppedListKeepsTheMouseUntilAnotherWindowTakesIt) {
   EXPECT_EQ(GetCapture(), form);
   ReleaseCapture();
 
-  struct Ender { const char* what; std::function<void()> act; };
+  struct Ender {
+    const char* what;
+    std::function<void()> act;
+  };
   const Ender enders[] = {
       {"WM_CANCELMODE to the list", [&] { SendMessageW(list, WM_CANCELMODE, 0, 0); }},
       {"WM_CANCELMODE to the combo", [&] { SendMessageW(combo, WM_CANCELMODE, 0, 0); }},
@@ -191,7 +194,8 @@ TEST_F(ComboBox, ADropDownComboTypesIntoItsEdit) {
   EXPECT_FALSE(Dropped(combo)) << "only the button drops a drop-down combo";
   Type(u"ab");
   EXPECT_EQ(TextOf(combo), u"ab");
-  EXPECT_EQ(Notifications(combo), (Codes{CBN_SETFOCUS, CBN_EDITUPDATE, CBN_EDITCHANGE, CBN_EDITUPDATE, CBN_EDITCHANGE}));
+  EXPECT_EQ(Notifications(combo),
+            (Codes{CBN_SETFOCUS, CBN_EDITUPDATE, CBN_EDITCHANGE, CBN_EDITUPDATE, CBN_EDITCHANGE}));
   log.Clear();
   EXPECT_EQ(SendMessageW(combo, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(u"BE")), 1);
   EXPECT_EQ(TextOf(combo), u"beta");
@@ -225,14 +229,22 @@ TEST_F(ComboBox, ItemMessagesAndGeometry) {
   SendMessageW(combo, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
   EXPECT_EQ(dropped.bottom - dropped.top, 200) << "the height asked for is the dropped height";
 
-  struct TextCase { int index; const char16_t* text; };
+  struct TextCase {
+    int index;
+    const char16_t* text;
+  };
   for (const TextCase& t : {TextCase{0, u"apple"}, TextCase{1, u"fig"}, TextCase{2, u"pear"}}) {
     char16_t buffer[16] = {};
     EXPECT_EQ(SendMessageW(combo, CB_GETLBTEXT, t.index, reinterpret_cast<LPARAM>(buffer)),
               static_cast<LRESULT>(std::u16string(t.text).size()));
     EXPECT_EQ(std::u16string(buffer), t.text);
   }
-  struct Case { UINT msg; WPARAM wp; LPARAM lp; LRESULT expected; };
+  struct Case {
+    UINT msg;
+    WPARAM wp;
+    LPARAM lp;
+    LRESULT expected;
+  };
   const Case cases[] = {
       {CB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(u"F"), 1},
       {CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(u"fi"), CB_ERR},

@@ -1,5 +1,7 @@
 // WM_PAINT with a DC of the caller's: every control class paints into it as WM_PRINTCLIENT would and
 // leaves its update region for the real paint, which then validates it as usual.
+#include <string>
+
 #include "platform/commctrl/CommonControls.h"
 #include "platform/controls/ComboBoxMessages.h"
 #include "platform/controls/EditMessages.h"
@@ -7,8 +9,6 @@
 #include "platform/region/RegionApi.h"
 #include "tests/platform/controls/ControlTest.h"
 #include "tests/platform/gdi/GdiTestCanvas.h"
-
-#include <string>
 
 namespace win::test {
 namespace {
@@ -73,8 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PaintCase{"ScrollBar", u"ScrollBar", SBS_HORZ},
                       PaintCase{"Edit", u"Edit", WS_BORDER | ES_AUTOHSCROLL},
                       PaintCase{"ListBox", u"ListBox", WS_BORDER | LBS_NOTIFY},
-                      PaintCase{"ComboBox", u"ComboBox", CBS_DROPDOWNLIST},
-                      PaintCase{"Header", u"SysHeader32", 0}, PaintCase{"ListView", u"SysListView32", 0},
+                      PaintCase{"ComboBox", u"ComboBox", CBS_DROPDOWNLIST}, PaintCase{"Header", u"SysHeader32", 0},
+                      PaintCase{"ListView", u"SysListView32", 0},
                       PaintCase{"StatusBar", u"msctls_statusbar32", CCS_NOPARENTALIGN | CCS_NORESIZE},
                       PaintCase{"TabControl", u"SysTabControl32", 0},
                       PaintCase{"Toolbar", u"ToolbarWindow32", CCS_NOPARENTALIGN | CCS_NORESIZE},

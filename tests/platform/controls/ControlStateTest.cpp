@@ -1,9 +1,8 @@
-#include "platform/controls/ControlState.h"
-
-#include "tests/platform/window/MessageLog.h"
-
 #include <algorithm>
 #include <vector>
+
+#include "platform/controls/ControlState.h"
+#include "tests/platform/window/MessageLog.h"
 
 namespace win::test {
 namespace {

@@ -2,14 +2,14 @@
 // Standard controls on a frameless parent at (100, 100) whose procedure records every message:
 // notifications (WM_COMMAND, WM_HSCROLL, WM_VSCROLL, WM_CTLCOLOR*, WM_DRAWITEM) are read back from
 // the log. Points given to the helpers are in the parent's client coordinates.
+#include <ostream>
+#include <vector>
+
 #include "platform/controls/Button.h"
 #include "platform/controls/ScrollBar.h"
 #include "platform/controls/ScrollInfo.h"
 #include "platform/controls/Static.h"
 #include "tests/platform/window/MessageLog.h"
-
-#include <ostream>
-#include <vector>
 
 namespace win::test {
 

@@ -1,9 +1,9 @@
+#include <cstring>
+
 #include "platform/controls/ComboBoxMessages.h"
 #include "platform/controls/EditMessages.h"
 #include "platform/controls/ListBoxMessages.h"
 #include "tests/platform/controls/FormControlTest.h"
-
-#include <cstring>
 
 namespace win::test {
 namespace {
@@ -16,7 +16,8 @@ TEST_F(ControlText, ItemTextCrossesBetweenAnsiAndUnicodeCallers) {
   for (HWND hwnd : {list, combo}) {
     const bool isCombo = hwnd == combo;
     const UINT add = isCombo ? CB_ADDSTRING : LB_ADDSTRING, get = isCombo ? CB_GETLBTEXT : LB_GETTEXT;
-    const UINT length = isCombo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN, find = isCombo ? CB_FINDSTRINGEXACT : LB_FINDSTRINGEXACT;
+    const UINT length = isCombo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN,
+               find = isCombo ? CB_FINDSTRINGEXACT : LB_FINDSTRINGEXACT;
     SendMessageA(hwnd, add, 0, reinterpret_cast<LPARAM>("caf\xE9 \x80"));
     SendMessageW(hwnd, add, 0, reinterpret_cast<LPARAM>(u"\U0001F600x"));
     char16_t wide[16] = {};

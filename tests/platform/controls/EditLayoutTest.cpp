@@ -1,10 +1,10 @@
-#include "platform/controls/EditLayout.h"
-#include "platform/controls/EditText.h"
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
+#include "platform/controls/EditLayout.h"
+#include "platform/controls/EditText.h"
 
 namespace win::controls {
 namespace {
@@ -38,16 +38,15 @@ TEST_P(BreakLinesTable, LinesAreWhatShows) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BreakLinesTable,
-    ::testing::Values(
-        LayoutCase{"SingleLineKeepsBreaks", u"a\r\nb", false, 0, {u"a\r\nb"}},
-        LayoutCase{"HardBreaks", u"one\r\ntwo\r\n", true, 0, {u"one", u"two", u""}},
-        LayoutCase{"LoneLineFeed", u"a\nb", true, 0, {u"a", u"b"}},
-        LayoutCase{"EmptyLines", u"\r\n\r\n", true, 0, {u"", u"", u""}},
-        LayoutCase{"WrapAfterBlank", u"aaa bbb ccc", true, 70, {u"aaa bbb", u"ccc"}},
-        LayoutCase{"BlanksStayOnTheLineTheyEnd", u"aaa   bbb", true, 40, {u"aaa", u"bbb"}},
-        LayoutCase{"LongWordIsCut", u"abcdefghij", true, 40, {u"abcd", u"efgh", u"ij"}},
-        LayoutCase{"WrapInsideAParagraphOnly", u"aa bb\r\ncc dd", true, 30, {u"aa", u"bb", u"cc", u"dd"}},
-        LayoutCase{"NarrowerThanOneCharacter", u"ab", true, 5, {u"a", u"b"}}),
+    ::testing::Values(LayoutCase{"SingleLineKeepsBreaks", u"a\r\nb", false, 0, {u"a\r\nb"}},
+                      LayoutCase{"HardBreaks", u"one\r\ntwo\r\n", true, 0, {u"one", u"two", u""}},
+                      LayoutCase{"LoneLineFeed", u"a\nb", true, 0, {u"a", u"b"}},
+                      LayoutCase{"EmptyLines", u"\r\n\r\n", true, 0, {u"", u"", u""}},
+                      LayoutCase{"WrapAfterBlank", u"aaa bbb ccc", true, 70, {u"aaa bbb", u"ccc"}},
+                      LayoutCase{"BlanksStayOnTheLineTheyEnd", u"aaa   bbb", true, 40, {u"aaa", u"bbb"}},
+                      LayoutCase{"LongWordIsCut", u"abcdefghij", true, 40, {u"abcd", u"efgh", u"ij"}},
+                      LayoutCase{"WrapInsideAParagraphOnly", u"aa bb\r\ncc dd", true, 30, {u"aa", u"bb", u"cc", u"dd"}},
+                      LayoutCase{"NarrowerThanOneCharacter", u"ab", true, 5, {u"a", u"b"}}),
     [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
 
 TEST(EditLayout, APositionBelongsToTheLineItStarts) {

@@ -18,9 +18,13 @@ class EditLines : public FormControlTest {
 TEST_F(EditLines, HardBreaksMakeLines) {
   const HWND edit = Make(u"Edit", ES_MULTILINE | ES_AUTOHSCROLL, {10, 10, 200, 110}, 100, u"a\r\nbb\r\n\r\ncccc");
   EXPECT_EQ(Send(edit, EM_GETLINECOUNT), 4);
-  struct Case { UINT msg; WPARAM wp; LRESULT expected; };
+  struct Case {
+    UINT msg;
+    WPARAM wp;
+    LRESULT expected;
+  };
   const Case cases[] = {
-      {EM_LINEINDEX, 0, 0},  {EM_LINEINDEX, 1, 3},    {EM_LINEINDEX, 2, 7},   {EM_LINEINDEX, 3, 9},
+      {EM_LINEINDEX, 0, 0},  {EM_LINEINDEX, 1, 3},    {EM_LINEINDEX, 2, 7},    {EM_LINEINDEX, 3, 9},
       {EM_LINEINDEX, 4, -1}, {EM_LINEFROMCHAR, 4, 1}, {EM_LINEFROMCHAR, 7, 2}, {EM_LINEFROMCHAR, 13, 3},
       {EM_LINELENGTH, 3, 2}, {EM_LINELENGTH, 7, 0},   {EM_LINELENGTH, 10, 4},
   };
@@ -132,7 +136,12 @@ TEST_F(EditLines, TheMouseSelectsByDraggingAndWordsByDoubleClicking) {
 
 TEST_F(EditLines, ReadOnlyAndDisabledEditsAskForStaticColours) {
   const HWND edit = Make(u"Edit", ES_AUTOHSCROLL, {10, 10, 100, 31}, 100, u"text");
-  struct Case { const char* what; bool readOnly; bool enabled; UINT expected; };
+  struct Case {
+    const char* what;
+    bool readOnly;
+    bool enabled;
+    UINT expected;
+  };
   const Case cases[] = {{"editable", false, true, WM_CTLCOLOREDIT},
                         {"read-only", true, true, WM_CTLCOLORSTATIC},
                         {"disabled", false, false, WM_CTLCOLORSTATIC}};

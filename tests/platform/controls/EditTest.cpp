@@ -33,7 +33,8 @@ TEST_F(Edit, TypingIntoAClickedEditNotifiesEveryChange) {
   EXPECT_EQ(GetFocus(), edit);
   Type(u"abc");
   EXPECT_EQ(TextOf(edit), u"abc");
-  EXPECT_EQ(Notifications(edit), (Codes{EN_SETFOCUS, EN_UPDATE, EN_CHANGE, EN_UPDATE, EN_CHANGE, EN_UPDATE, EN_CHANGE}));
+  EXPECT_EQ(Notifications(edit),
+            (Codes{EN_SETFOCUS, EN_UPDATE, EN_CHANGE, EN_UPDATE, EN_CHANGE, EN_UPDATE, EN_CHANGE}));
   EXPECT_EQ(Selection(edit), std::make_pair(DWORD{3}, DWORD{3}));
   EXPECT_TRUE(SendMessageW(edit, EM_GETMODIFY, 0, 0));
   Key(VK_LEFT);
@@ -102,10 +103,10 @@ INSTANTIATE_TEST_SUITE_P(
                       StyleCase{"UpperCase", ES_UPPERCASE | ES_AUTOHSCROLL, u"abC", u"ABC"},
                       StyleCase{"LowerCase", ES_LOWERCASE | ES_AUTOHSCROLL, u"AbC", u"abc"},
                       // Beyond ASCII the case styles follow the platform's one case rule, whatever the locale.
-                      StyleCase{"UpperCaseBeyondAscii", ES_UPPERCASE | ES_AUTOHSCROLL, u"\u00E9\u00FF\u0161\u03C3\u00DF",
-                                u"\u00C9\u0178\u0160\u03A3\u00DF"},
-                      StyleCase{"LowerCaseBeyondAscii", ES_LOWERCASE | ES_AUTOHSCROLL, u"\u00C9\u0178\u0160\u03A3\u0416",
-                                u"\u00E9\u00FF\u0161\u03C3\u0436"},
+                      StyleCase{"UpperCaseBeyondAscii", ES_UPPERCASE | ES_AUTOHSCROLL,
+                                u"\u00E9\u00FF\u0161\u03C3\u00DF", u"\u00C9\u0178\u0160\u03A3\u00DF"},
+                      StyleCase{"LowerCaseBeyondAscii", ES_LOWERCASE | ES_AUTOHSCROLL,
+                                u"\u00C9\u0178\u0160\u03A3\u0416", u"\u00E9\u00FF\u0161\u03C3\u0436"},
                       StyleCase{"SingleLineIgnoresEnterAndTab", ES_AUTOHSCROLL, u"a\rb\tc", u"abc"},
                       StyleCase{"MultiLineEnterMakesALineBreak", ES_MULTILINE | ES_WANTRETURN, u"a\rb", u"a\r\nb"}),
     [](const ::testing::TestParamInfo<StyleCase>& info) { return std::string(info.param.name); });

@@ -10,8 +10,8 @@ void FormControlTest::SetUp() {
 }
 
 HWND FormControlTest::Make(const char16_t* cls, DWORD style, RECT r, int id, const char16_t* text) {
-  return CreateWindowExW(0, cls, text, WS_CHILD | WS_VISIBLE | style, r.left, r.top, r.right - r.left,
-                         r.bottom - r.top, form, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
+  return CreateWindowExW(0, cls, text, WS_CHILD | WS_VISIBLE | style, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                         form, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
 }
 
 std::vector<WORD> FormControlTest::Notifications(HWND control) const {

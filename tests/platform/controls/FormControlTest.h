@@ -1,10 +1,10 @@
 #pragma once
 // A form (a recording top-level window) that holds standard controls, scripted input aimed at
 // points of a control, and the notifications the form received from a control.
-#include "tests/platform/window/MessageLog.h"
-
 #include <string>
 #include <vector>
+
+#include "tests/platform/window/MessageLog.h"
 
 namespace win::test {
 

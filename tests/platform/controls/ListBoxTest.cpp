@@ -1,10 +1,10 @@
+#include <initializer_list>
+
 #include "platform/controls/ListBoxMessages.h"
 #include "platform/controls/OwnerDraw.h"
 #include "platform/controls/ScrollCodes.h"
 #include "tests/platform/controls/FormControlTest.h"
 #include "tests/platform/gdi/GdiTestCanvas.h"
-
-#include <initializer_list>
 
 namespace win::test {
 namespace {
@@ -36,14 +36,23 @@ TEST_F(ListBox, ItemsSortFindAndCarryData) {
   EXPECT_EQ(Text(list, 0), u"Apple");
   EXPECT_EQ(Text(list, 1), u"apricot");
   EXPECT_EQ(Text(list, 3), u"pear");
-  EXPECT_EQ(SendMessageW(list, LB_INSERTSTRING, 1, reinterpret_cast<LPARAM>(u"zebra")), 1) << "insertion ignores sorting";
+  EXPECT_EQ(SendMessageW(list, LB_INSERTSTRING, 1, reinterpret_cast<LPARAM>(u"zebra")), 1)
+      << "insertion ignores sorting";
   EXPECT_EQ(SendMessageW(list, LB_INSERTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(u"end")), 5);
 
-  struct FindCase { UINT msg; int start; const char16_t* text; LRESULT expected; };
+  struct FindCase {
+    UINT msg;
+    int start;
+    const char16_t* text;
+    LRESULT expected;
+  };
   const FindCase finds[] = {
-      {LB_FINDSTRING, -1, u"AP", 0},         {LB_FINDSTRING, 0, u"ap", 2},
-      {LB_FINDSTRING, 2, u"ap", 0},          {LB_FINDSTRING, -1, u"kiwi", LB_ERR},
-      {LB_FINDSTRINGEXACT, -1, u"ap", LB_ERR}, {LB_FINDSTRINGEXACT, -1, u"PEAR", 4},
+      {LB_FINDSTRING, -1, u"AP", 0},
+      {LB_FINDSTRING, 0, u"ap", 2},
+      {LB_FINDSTRING, 2, u"ap", 0},
+      {LB_FINDSTRING, -1, u"kiwi", LB_ERR},
+      {LB_FINDSTRINGEXACT, -1, u"ap", LB_ERR},
+      {LB_FINDSTRINGEXACT, -1, u"PEAR", 4},
       {LB_FINDSTRING, -1, u"", 0},
   };
   for (const FindCase& f : finds)
@@ -58,10 +67,13 @@ TEST_F(ListBox, ItemsSortFindAndCarryData) {
   EXPECT_EQ(SendMessageW(list, LB_DELETESTRING, 2, 0), 4);
   EXPECT_EQ(SendMessageW(list, LB_GETCURSEL, 0, 0), LB_ERR) << "deleting the selected item clears the selection";
 
-  struct ErrorCase { UINT msg; WPARAM wp; };
-  for (const ErrorCase& e : {ErrorCase{LB_GETTEXTLEN, 9}, ErrorCase{LB_DELETESTRING, 9}, ErrorCase{LB_GETITEMDATA, 9},
-                             ErrorCase{LB_SETCURSEL, 9}, ErrorCase{LB_SETCURSEL, static_cast<WPARAM>(-1)},
-                             ErrorCase{LB_SETTOPINDEX, 9}})
+  struct ErrorCase {
+    UINT msg;
+    WPARAM wp;
+  };
+  for (const ErrorCase& e :
+       {ErrorCase{LB_GETTEXTLEN, 9}, ErrorCase{LB_DELETESTRING, 9}, ErrorCase{LB_GETITEMDATA, 9},
+        ErrorCase{LB_SETCURSEL, 9}, ErrorCase{LB_SETCURSEL, static_cast<WPARAM>(-1)}, ErrorCase{LB_SETTOPINDEX, 9}})
     EXPECT_EQ(SendMessageW(list, e.msg, e.wp, 0), LB_ERR) << std::hex << e.msg;
   SendMessageW(list, LB_RESETCONTENT, 0, 0);
   EXPECT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 0);

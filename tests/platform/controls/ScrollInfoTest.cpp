@@ -1,9 +1,9 @@
-#include "platform/window/Metrics.h"
-#include "tests/platform/controls/ControlTest.h"
-
 #include <climits>
 #include <ostream>
 #include <string>
+
+#include "platform/window/Metrics.h"
+#include "tests/platform/controls/ControlTest.h"
 
 namespace win::test {
 namespace {
@@ -55,16 +55,17 @@ TEST_P(ScrollClamping, PositionStaysWithinRangeLessPage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScrollClamping,
-    ::testing::Values(
-        ClampCase{"PosBeyondLastPage", SIF_ALL, 0, 99, 10, 200, 0, 99, 10, 90},
-        ClampCase{"PosBelowMin", SIF_RANGE | SIF_POS, 10, 20, 0, 0, 10, 20, 0, 10},
-        ClampCase{"PageLargerThanRange", SIF_ALL, 0, 9, 50, 5, 0, 9, 10, 0},
-        ClampCase{"NoPageReachesMax", SIF_RANGE | SIF_POS, 0, 99, 0, 99, 0, 99, 0, 99},
-        ClampCase{"NegativeRange", SIF_ALL, -50, 50, 20, 100, -50, 50, 20, 31},
-        ClampCase{"InvertedRangeRefused", SIF_RANGE | SIF_POS, 60, 10, 0, 70, 0, 100, 0, 70},
-        ClampCase{"PageOnlyClampsOldPos", SIF_PAGE, 0, 0, 40, 0, 0, 100, 40, 0},
-        ClampCase{"EveryInt", SIF_ALL, INT_MIN, INT_MAX, 100, INT_MAX, INT_MIN, INT_MAX, 100, INT_MAX - 99},
-        ClampCase{"EveryIntWithHugePage", SIF_ALL, INT_MIN, INT_MAX, UINT_MAX, 7, INT_MIN, INT_MAX, UINT_MAX, INT_MIN + 1}),
+    ::testing::Values(ClampCase{"PosBeyondLastPage", SIF_ALL, 0, 99, 10, 200, 0, 99, 10, 90},
+                      ClampCase{"PosBelowMin", SIF_RANGE | SIF_POS, 10, 20, 0, 0, 10, 20, 0, 10},
+                      ClampCase{"PageLargerThanRange", SIF_ALL, 0, 9, 50, 5, 0, 9, 10, 0},
+                      ClampCase{"NoPageReachesMax", SIF_RANGE | SIF_POS, 0, 99, 0, 99, 0, 99, 0, 99},
+                      ClampCase{"NegativeRange", SIF_ALL, -50, 50, 20, 100, -50, 50, 20, 31},
+                      ClampCase{"InvertedRangeRefused", SIF_RANGE | SIF_POS, 60, 10, 0, 70, 0, 100, 0, 70},
+                      ClampCase{"PageOnlyClampsOldPos", SIF_PAGE, 0, 0, 40, 0, 0, 100, 40, 0},
+                      ClampCase{"EveryInt", SIF_ALL, INT_MIN, INT_MAX, 100, INT_MAX, INT_MIN, INT_MAX, 100,
+                                INT_MAX - 99},
+                      ClampCase{"EveryIntWithHugePage", SIF_ALL, INT_MIN, INT_MAX, UINT_MAX, 7, INT_MIN, INT_MAX,
+                                UINT_MAX, INT_MIN + 1}),
     [](const ::testing::TestParamInfo<ClampCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ScrollInfoTest, PosAndRangeCalls) {
@@ -198,7 +199,8 @@ TEST_F(ScrollInfoTest, ABarShorterThanTwoArrowsHalvesThemAndShowsNoThumb) {
   EXPECT_EQ(sbi.rgstate[3], STATE_SYSTEM_INVISIBLE);
   Press({25, 18});
   Release({25, 18});
-  EXPECT_EQ(ScrollRequests(parent).front(), (ScrollRequest{WM_HSCROLL, SB_LINEDOWN, 0})) << "the right half is the right arrow";
+  EXPECT_EQ(ScrollRequests(parent).front(), (ScrollRequest{WM_HSCROLL, SB_LINEDOWN, 0}))
+      << "the right half is the right arrow";
 }
 
 TEST_F(ScrollInfoTest, AWindowTooLowForItsBarHasNone) {

@@ -1,8 +1,8 @@
-#include "platform/window/Metrics.h"
-
 #include <climits>
+
 #include "platform/controls/WindowScrollBars.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/window/Metrics.h"
 #include "tests/platform/controls/ControlTest.h"
 #include "tests/platform/gdi/GdiTestCanvas.h"
 
@@ -257,7 +257,11 @@ int g_hookCalls = 0;
 
 TEST_F(WindowScrollTracking, TheProgramsOwnMessageHooksStillRun) {
   const HHOOK hook = SetWindowsHookExW(
-      WH_GETMESSAGE, [](int code, WPARAM wp, LPARAM lp) { ++g_hookCalls; return CallNextHookEx(nullptr, code, wp, lp); },
+      WH_GETMESSAGE,
+      [](int code, WPARAM wp, LPARAM lp) {
+        ++g_hookCalls;
+        return CallNextHookEx(nullptr, code, wp, lp);
+      },
       nullptr, 0);
   Press({kBarX, 296});
   g_hookCalls = 0;
@@ -301,9 +305,9 @@ TEST_F(WindowScrollTracking, ThumbDragOnTheWindowBar) {
   MoveTo({kBarX, 124});
   Release({kBarX, 124});
   const int pos = (100 * 99 + 252 / 2) / 252;
-  EXPECT_EQ(ScrollRequests(parent), (Requests{{WM_VSCROLL, SB_THUMBTRACK, pos},
-                                              {WM_VSCROLL, SB_THUMBPOSITION, pos},
-                                              {WM_VSCROLL, SB_ENDSCROLL, 0}}));
+  EXPECT_EQ(
+      ScrollRequests(parent),
+      (Requests{{WM_VSCROLL, SB_THUMBTRACK, pos}, {WM_VSCROLL, SB_THUMBPOSITION, pos}, {WM_VSCROLL, SB_ENDSCROLL, 0}}));
 }
 
 }  // namespace

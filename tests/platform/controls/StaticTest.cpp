@@ -1,10 +1,10 @@
-#include "tests/platform/controls/ControlTest.h"
-#include "platform/gdi/Icons.h"
-#include "tests/platform/gdi/GdiTestCanvas.h"
-
 #include <cstdint>
 #include <ostream>
 #include <string>
+
+#include "platform/gdi/Icons.h"
+#include "tests/platform/controls/ControlTest.h"
+#include "tests/platform/gdi/GdiTestCanvas.h"
 
 namespace win::test {
 namespace {
@@ -114,8 +114,8 @@ struct AlignCase {
   const char* name;
   DWORD style;
   const char16_t* text;
-  int wantLeftBelow;    // ink starts left of this x
-  int wantRightAbove;   // ink ends right of this x
+  int wantLeftBelow;   // ink starts left of this x
+  int wantRightAbove;  // ink ends right of this x
   bool wantSeveralLines;
 };
 void PrintTo(const AlignCase& c, std::ostream* out) { *out << c.name; }
@@ -133,14 +133,15 @@ TEST_P(StaticLayout, PlacesTextByStyle) {
   EXPECT_EQ(ink.bottom - ink.top > 20, c.wantSeveralLines) << "ink from " << ink.top << " to " << ink.bottom;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Styles, StaticLayout,
-    ::testing::Values(AlignCase{"Left", SS_LEFT, u"Hi", 3, 0, false},
-                      AlignCase{"Right", SS_RIGHT, u"Hi", 160, 155, false},
-                      AlignCase{"Center", SS_CENTER, u"Hi", 80, 80, false},
-                      AlignCase{"LeftWraps", SS_LEFT, u"one two three four five six seven eight", 3, 0, true},
-                      AlignCase{"SimpleStaysOnOneLine", SS_SIMPLE, u"one two three four five six seven eight", 3, 150, false}),
-    [](const ::testing::TestParamInfo<AlignCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Styles, StaticLayout,
+                         ::testing::Values(AlignCase{"Left", SS_LEFT, u"Hi", 3, 0, false},
+                                           AlignCase{"Right", SS_RIGHT, u"Hi", 160, 155, false},
+                                           AlignCase{"Center", SS_CENTER, u"Hi", 80, 80, false},
+                                           AlignCase{"LeftWraps", SS_LEFT, u"one two three four five six seven eight",
+                                                     3, 0, true},
+                                           AlignCase{"SimpleStaysOnOneLine", SS_SIMPLE,
+                                                     u"one two three four five six seven eight", 3, 150, false}),
+                         [](const ::testing::TestParamInfo<AlignCase>& info) { return std::string(info.param.name); });
 
 TEST_F(StaticTest, PrefixesAreHonouredUnlessSwitchedOff) {
   const HWND prefixed = Make(u"Static", u"&&", SS_LEFT, {0, 0, 100, 20});

@@ -1,12 +1,12 @@
+#include <cstdint>
+#include <ostream>
+#include <vector>
+
 #include "platform/controls/ScrollInfo.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/region/RegionApi.h"
 #include "platform/window/Metrics.h"
 #include "tests/platform/window/MessageLog.h"
-
-#include <cstdint>
-#include <ostream>
-#include <vector>
 
 namespace win::test {
 namespace {
@@ -23,7 +23,7 @@ struct PressEvent {
   UINT msg;
   WPARAM wp;
   std::uint64_t at;
-  bool buttonDown;  // GetKeyState(VK_LBUTTON) while handling it
+  bool buttonDown;   // GetKeyState(VK_LBUTTON) while handling it
   POINT messagePos;  // GetMessagePos
   bool operator==(const PressEvent& o) const {
     return msg == o.msg && wp == o.wp && at == o.at && buttonDown == o.buttonDown && messagePos.x == o.messagePos.x &&
@@ -84,15 +84,19 @@ LRESULT TakeBarRoom(HWND hwnd, WPARAM wp, LPARAM lp) {
   if (bars) SetWindowLongA(hwnd, GWL_STYLE, static_cast<LONG>(style));
   g_own.restyling = false;
   if (bars & WS_HSCROLL) r.bottom -= kBar;
-  if ((bars & WS_VSCROLL) && LeftBar(hwnd)) r.left += kBar;
-  else if (bars & WS_VSCROLL) r.right -= kBar;
+  if ((bars & WS_VSCROLL) && LeftBar(hwnd))
+    r.left += kBar;
+  else if (bars & WS_VSCROLL)
+    r.right -= kBar;
   return result;
 }
 
 void PaintBars(HWND hwnd, WPARAM update) {
   ++g_own.framePaints;
-  if (update > 1) GetRgnBox(reinterpret_cast<HRGN>(update), &g_own.paintedBox);
-  else GetWindowRect(hwnd, &g_own.paintedBox);
+  if (update > 1)
+    GetRgnBox(reinterpret_cast<HRGN>(update), &g_own.paintedBox);
+  else
+    GetWindowRect(hwnd, &g_own.paintedBox);
   const HDC dc = GetWindowDC(hwnd);
   const HBRUSH brush = CreateSolidBrush(kBarColor);
   const DWORD style = static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE));
@@ -105,7 +109,10 @@ void PaintBars(HWND hwnd, WPARAM update) {
 
 void Note(UINT msg, WPARAM wp) {
   const DWORD pos = GetMessagePos();
-  g_own.press.push_back({msg, wp, GetTickCount() - g_own.pressStart, GetKeyState(VK_LBUTTON) < 0,
+  g_own.press.push_back({msg,
+                         wp,
+                         GetTickCount() - g_own.pressStart,
+                         GetKeyState(VK_LBUTTON) < 0,
                          {static_cast<SHORT>(LOWORD(pos)), static_cast<SHORT>(HIWORD(pos))}});
 }
 
@@ -185,7 +192,8 @@ class SubclassedBars : public WindowTest, public ::testing::WithParamInterface<S
   HWND MakeSubclassed(DWORD exStyle) {
     g_own = OwnBars{};
     const HWND hwnd = MakeTop(WS_POPUP | WS_VISIBLE | WS_BORDER, kWindow, exStyle);
-    g_own.previous = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(hwnd, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(OwnBarsProc)));
+    g_own.previous =
+        reinterpret_cast<WNDPROC>(SetWindowLongPtrA(hwnd, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(OwnBarsProc)));
     Pump();
     log.Clear();
     return hwnd;
@@ -218,7 +226,8 @@ TEST_P(SubclassedBars, TheClientAreaIsWhatTheSubclassLeavesAndTheBarsKeepTheirSt
 
   const auto size = log.Last(hwnd, WM_SIZE);
   ASSERT_TRUE(size);
-  const int width = kWindow.right - kWindow.left - 2 * kBorder - kBar, height = kWindow.bottom - kWindow.top - 2 * kBorder;
+  const int width = kWindow.right - kWindow.left - 2 * kBorder - kBar,
+            height = kWindow.bottom - kWindow.top - 2 * kBorder;
   EXPECT_EQ(size->lp, MAKELPARAM(width, height));
   SetRange(hwnd, SB_HORZ);
   RECT client;
@@ -246,15 +255,16 @@ TEST_P(SubclassedBars, TheClientAreaIsWhatTheSubclassLeavesAndTheBarsKeepTheirSt
   EXPECT_EQ(SendMessageA(hwnd, WM_NCHITTEST, 0, MAKELPARAM(horz.x, horz.y)), HTHSCROLL);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sides, SubclassedBars,
-    ::testing::Values(SideCase{"Right", 0,
-                               {WM_WINDOWPOSCHANGING, WM_STYLECHANGING, WM_NCCALCSIZE,
-                                WM_STYLECHANGING, WM_WINDOWPOSCHANGED, WM_SIZE}},
-                      SideCase{"LeftWithWsExLeftScrollBar", WS_EX_LEFTSCROLLBAR,
-                               {WM_WINDOWPOSCHANGING, WM_STYLECHANGING, WM_NCCALCSIZE,
-                                WM_STYLECHANGING, WM_WINDOWPOSCHANGED, WM_MOVE, WM_SIZE}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sides, SubclassedBars,
+                         ::testing::Values(SideCase{"Right",
+                                                    0,
+                                                    {WM_WINDOWPOSCHANGING, WM_STYLECHANGING, WM_NCCALCSIZE,
+                                                     WM_STYLECHANGING, WM_WINDOWPOSCHANGED, WM_SIZE}},
+                                           SideCase{"LeftWithWsExLeftScrollBar",
+                                                    WS_EX_LEFTSCROLLBAR,
+                                                    {WM_WINDOWPOSCHANGING, WM_STYLECHANGING, WM_NCCALCSIZE,
+                                                     WM_STYLECHANGING, WM_WINDOWPOSCHANGED, WM_MOVE, WM_SIZE}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class SubclassedBarsInUse : public SubclassedBars {};
 

@@ -1,8 +1,7 @@
-#include "tests/platform/controls/ControlTest.h"
+#include <string>
 
 #include "platform/system/CaseFold.h"
-
-#include <string>
+#include "tests/platform/controls/ControlTest.h"
 
 namespace win::test {
 namespace {

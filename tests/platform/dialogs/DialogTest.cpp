@@ -1,15 +1,15 @@
 // Dialogs from templates: the modal loop, the dialog manager's keys and the item helpers.
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/controls/Button.h"
 #include "platform/controls/Edit.h"
 #include "platform/controls/EditMessages.h"
 #include "platform/controls/Static.h"
 #include "platform/dialogs/Dialogs.h"
 #include "tests/platform/window/MessageLog.h"
-
-#include <cstring>
-#include <functional>
-#include <string>
-#include <vector>
 
 namespace win::test {
 namespace {
@@ -28,8 +28,13 @@ class TemplateWriter {
   }
   void Item(WORD classOrdinal, const std::u16string& text, DWORD style, RECT r, WORD id) {
     while (m_bytes.size() % 4) m_bytes.push_back(0);
-    DLGITEMTEMPLATE item{style | WS_CHILD | WS_VISIBLE, 0, static_cast<short>(r.left), static_cast<short>(r.top),
-                         static_cast<short>(r.right - r.left), static_cast<short>(r.bottom - r.top), id};
+    DLGITEMTEMPLATE item{style | WS_CHILD | WS_VISIBLE,
+                         0,
+                         static_cast<short>(r.left),
+                         static_cast<short>(r.top),
+                         static_cast<short>(r.right - r.left),
+                         static_cast<short>(r.bottom - r.top),
+                         id};
     Raw(&item, sizeof item);
     Word(0xFFFF);
     Word(classOrdinal);
@@ -186,7 +191,10 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"TabSkipsTheLabelAndTheGroupsOtherMembers", {VK_TAB, VK_TAB}, kCheck, {}},
                       KeyCase{"TabWrapsAround", {VK_TAB, VK_TAB, VK_TAB, VK_TAB, VK_TAB, VK_TAB}, kName, {}},
                       KeyCase{"ShiftTabGoesBackAndWraps", {kShiftTab}, kApply, {}},
-                      KeyCase{"ArrowsStayInTheRadioGroupAndWrap", {VK_TAB, VK_DOWN, VK_DOWN, VK_DOWN}, kRadio1, {kRadio2, kRadio3, kRadio1}},
+                      KeyCase{"ArrowsStayInTheRadioGroupAndWrap",
+                              {VK_TAB, VK_DOWN, VK_DOWN, VK_DOWN},
+                              kRadio1,
+                              {kRadio2, kRadio3, kRadio1}},
                       KeyCase{"ArrowUpGoesToTheGroupsLast", {VK_TAB, VK_UP}, kRadio3, {kRadio3}},
                       KeyCase{"EnterInTheEditPressesTheDefault", {VK_RETURN}, 0, {IDOK}},
                       KeyCase{"EnterOnAPushButtonPressesThatButton", {kShiftTab, VK_RETURN}, kApply, {kApply}},

@@ -1,17 +1,17 @@
 // The message box: the windows a CBT hook sees, its answers to scripted keys and clicks, its
 // placement and its picture.
-#include "platform/controls/Static.h"
-#include "platform/display/Surface.h"
-#include "platform/dialogs/Dialogs.h"
-#include "platform/dialogs/MessageBox.h"
-#include "platform/gdi/PixelView.h"
-#include "tests/platform/window/MessageLog.h"
-#include "tests/support/Golden.h"
-
 #include <deque>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "platform/controls/Static.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/dialogs/MessageBox.h"
+#include "platform/display/Surface.h"
+#include "platform/gdi/PixelView.h"
+#include "tests/platform/window/MessageLog.h"
+#include "tests/support/Golden.h"
 
 namespace win::test {
 namespace {
@@ -42,7 +42,8 @@ LRESULT RecordCbt(int code, WPARAM wp, LPARAM lp) {
   if (code == HCBT_CREATEWND) {
     const auto* create = reinterpret_cast<CBT_CREATEWNDW*>(lp);
     const bool child = (create->lpcs->style & WS_CHILD) != 0;
-    g_seen.push_back({code, ClassOf(hwnd), child ? static_cast<int>(reinterpret_cast<INT_PTR>(create->lpcs->hMenu)) : 0});
+    g_seen.push_back(
+        {code, ClassOf(hwnd), child ? static_cast<int>(reinterpret_cast<INT_PTR>(create->lpcs->hMenu)) : 0});
   } else if (code == HCBT_ACTIVATE) {
     g_seen.push_back({code, ClassOf(hwnd), 0});
     if (ClassOf(hwnd) != u"#32770") return CallNextHookEx(nullptr, code, wp, lp);
@@ -196,13 +197,13 @@ TEST_F(MessageBoxTest, WithoutOwnerItIsCentredOnTheScreenAndTheCaptionDefaultsTo
 TEST_F(MessageBoxTest, LooksLikeAClassicMessageBox) {
   std::optional<Surface> shown;
   script = {[&] {
-              RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-              if (const Surface* surface = screen->GetSurface(box)) shown = *surface;
-              Key(VK_RETURN, u'\r');
-            }};
-  EXPECT_EQ(MessageBoxW(owner, u"The feed could not be read.\nTry again later?", u"Vesperine",
-                        MB_YESNO | MB_ICONEXCLAMATION),
-            IDYES);
+    RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    if (const Surface* surface = screen->GetSurface(box)) shown = *surface;
+    Key(VK_RETURN, u'\r');
+  }};
+  EXPECT_EQ(
+      MessageBoxW(owner, u"The feed could not be read.\nTry again later?", u"Vesperine", MB_YESNO | MB_ICONEXCLAMATION),
+      IDYES);
   ASSERT_TRUE(shown);
   EXPECT_TRUE(vesp::test::MatchesGolden(gdi::ViewOf(*shown), "platform/dialogs/message-box.png"));
 }

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/gdi/Gdi.h"
 #include "tests/platform/gdi/GdiTestCanvas.h"

@@ -1,9 +1,9 @@
-#include "platform/gdi/Gdi.h"
-#include "tests/platform/gdi/GdiTestCanvas.h"
+#include <cstring>
 
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include "platform/gdi/Gdi.h"
+#include "tests/platform/gdi/GdiTestCanvas.h"
 
 namespace win {
 namespace {
@@ -25,7 +25,11 @@ HBITMAP MakeDib(int width, int height, int bits, void** pixels = nullptr, const 
 }
 
 TEST(Bitmaps, DibSectionsPadRowsToFourBytesAndReportThemThroughGetObject) {
-  struct Case { int width; int bits; LONG stride; };
+  struct Case {
+    int width;
+    int bits;
+    LONG stride;
+  };
   const Case cases[] = {{1, 1, 4}, {33, 1, 8}, {7, 4, 4}, {9, 4, 8}, {5, 8, 8}, {3, 24, 12}, {5, 24, 16}, {3, 32, 12}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.width << " pixels at " << c.bits << " bits");
@@ -128,7 +132,10 @@ TEST(Bitmaps, CompatibleBitmapsFollowTheDcTheyAreMadeFor) {
 }
 
 TEST(Bitmaps, ZeroOrNegativeSizesGiveEmptyBitmapsThatDrawNothing) {
-  struct Case { int width; int height; };
+  struct Case {
+    int width;
+    int height;
+  };
   for (const Case c : {Case{0, 5}, Case{5, 0}, Case{-3, 4}, Case{0, 0}}) {
     HBITMAP bitmap = CreateCompatibleBitmap(nullptr, c.width, c.height);
     ASSERT_NE(bitmap, nullptr);

@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
+
 #include "platform/gdi/Gdi.h"
 #include "tests/platform/gdi/GdiTestCanvas.h"
 #include "tests/support/Golden.h"
-
-#include <gtest/gtest.h>
 
 namespace win {
 namespace {
@@ -52,8 +52,8 @@ TEST(Blits, BitBltIsClippedAgainstSourceAndDestination) {
         for (int y = 0; y < 6; ++y)
           for (int x = 0; x < 7; ++x) {
             const int fx = x - c.x + c.sx, fy = y - c.y + c.sy;
-            const bool copied = x >= c.x && x < c.x + c.w && y >= c.y && y < c.y + c.h && fx >= 0 && fx < 5 &&
-                                fy >= 0 && fy < 4;
+            const bool copied =
+                x >= c.x && x < c.x + c.w && y >= c.y && y < c.y + c.h && fx >= 0 && fx < 5 && fy >= 0 && fy < 4;
             ASSERT_EQ(target.At(x, y), copied ? Marker(fx, fy) : RGB(1, 1, 1)) << x << "," << y;
           }
       }
@@ -83,7 +83,9 @@ TEST(Blits, OriginsOfBothDcsApply) {
 }
 
 TEST(Blits, OverlappingCopiesWithinOneBitmapReadBeforeTheyWrite) {
-  struct Case { int dx, dy; };
+  struct Case {
+    int dx, dy;
+  };
   for (const Case c : {Case{2, 1}, Case{-2, -1}, Case{1, -2}, Case{-1, 2}, Case{0, 1}, Case{3, 0}}) {
     for (const int bits : {24, 32}) {
       TestCanvas canvas(10, 10, bits);
@@ -97,15 +99,16 @@ TEST(Blits, OverlappingCopiesWithinOneBitmapReadBeforeTheyWrite) {
 }
 
 TEST(Blits, RasterOperationsCombineSourceDestinationAndBrush) {
-  struct Case { DWORD rop; COLORREF expected; };
+  struct Case {
+    DWORD rop;
+    COLORREF expected;
+  };
   // Source 0x5A (every channel), destination 0x0F, brush 0x33.
   const Case cases[] = {
-      {SRCCOPY, RGB(0x5A, 0x5A, 0x5A)},    {SRCPAINT, RGB(0x5F, 0x5F, 0x5F)},
-      {SRCAND, RGB(0x0A, 0x0A, 0x0A)},     {SRCINVERT, RGB(0x55, 0x55, 0x55)},
-      {SRCERASE, RGB(0x50, 0x50, 0x50)},   {NOTSRCCOPY, RGB(0xA5, 0xA5, 0xA5)},
-      {NOTSRCERASE, RGB(0xA0, 0xA0, 0xA0)}, {MERGECOPY, RGB(0x12, 0x12, 0x12)},
-      {MERGEPAINT, RGB(0xAF, 0xAF, 0xAF)}, {PATPAINT, RGB(0xBF, 0xBF, 0xBF)},
-      {PATCOPY, RGB(0x33, 0x33, 0x33)},    {DSTINVERT, RGB(0xF0, 0xF0, 0xF0)},
+      {SRCCOPY, RGB(0x5A, 0x5A, 0x5A)},     {SRCPAINT, RGB(0x5F, 0x5F, 0x5F)},  {SRCAND, RGB(0x0A, 0x0A, 0x0A)},
+      {SRCINVERT, RGB(0x55, 0x55, 0x55)},   {SRCERASE, RGB(0x50, 0x50, 0x50)},  {NOTSRCCOPY, RGB(0xA5, 0xA5, 0xA5)},
+      {NOTSRCERASE, RGB(0xA0, 0xA0, 0xA0)}, {MERGECOPY, RGB(0x12, 0x12, 0x12)}, {MERGEPAINT, RGB(0xAF, 0xAF, 0xAF)},
+      {PATPAINT, RGB(0xBF, 0xBF, 0xBF)},    {PATCOPY, RGB(0x33, 0x33, 0x33)},   {DSTINVERT, RGB(0xF0, 0xF0, 0xF0)},
   };
   for (const int bits : {24, 32})
     for (const Case& c : cases) {

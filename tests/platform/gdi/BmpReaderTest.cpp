@@ -1,15 +1,15 @@
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
 #include "platform/gdi/BitmapObject.h"
 #include "platform/gdi/BmpReader.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Raster.h"
 #include "tests/platform/gdi/BmpWriter.h"
-
-#include <gtest/gtest.h>
-
-#include <array>
-#include <functional>
-#include <string>
-#include <vector>
 
 namespace win::gdi {
 namespace {
@@ -23,7 +23,8 @@ const BitmapObject& Object(const PictureResult& result) { return *FindObjectAs<B
 std::vector<RGBQUAD> Palette(int count) {
   std::vector<RGBQUAD> colours;
   for (int i = 0; i < count; ++i)
-    colours.push_back(RGBQUAD{static_cast<BYTE>(i * 13), static_cast<BYTE>(255 - i * 7), static_cast<BYTE>(i * 29 % 256), 0});
+    colours.push_back(
+        RGBQUAD{static_cast<BYTE>(i * 13), static_cast<BYTE>(255 - i * 7), static_cast<BYTE>(i * 29 % 256), 0});
   return colours;
 }
 
@@ -35,7 +36,8 @@ struct SoundCase {
 
 std::vector<SoundCase> SoundCases() {
   std::vector<SoundCase> cases;
-  auto paletted = [&](const char* name, int bits, int width, bool topDown, int colourCount, std::uint32_t headerSize = 40) {
+  auto paletted = [&](const char* name, int bits, int width, bool topDown, int colourCount,
+                      std::uint32_t headerSize = 40) {
     BmpSpec spec;
     spec.name = name;
     spec.bits = bits;
@@ -90,8 +92,7 @@ std::vector<SoundCase> SoundCases() {
     auto has = [](int channel, int x, int y) {
       return channel == 0 ? x % 2 == 1 : channel == 1 ? x > 1 : channel == 2 ? y == 1 : y == 0;
     };
-    const std::array<DWORD, 4> used =
-        compression == BI_RGB ? std::array<DWORD, 4>{0x7C00, 0x03E0, 0x001F, 0} : masks;
+    const std::array<DWORD, 4> used = compression == BI_RGB ? std::array<DWORD, 4>{0x7C00, 0x03E0, 0x001F, 0} : masks;
     spec.pixel = [used, has](int x, int y) {
       std::uint32_t v = 0;
       for (int c = 0; c < 4; ++c)
@@ -190,8 +191,20 @@ std::vector<DamageCase> DamageCases() {
   return {
       {"Empty", [] { return std::vector<std::uint8_t>{}; }, "signature"},
       {"WrongSignature", [] { return Patched(BmpSpec{}, 0, 'X', 1); }, "signature"},
-      {"EndsInFileHeader", [] { auto f = WriteBmp(BmpSpec{}); f.resize(10); return f; }, "file header"},
-      {"EndsInInfoHeader", [] { auto f = WriteBmp(BmpSpec{}); f.resize(30); return f; }, "header"},
+      {"EndsInFileHeader",
+       [] {
+         auto f = WriteBmp(BmpSpec{});
+         f.resize(10);
+         return f;
+       },
+       "file header"},
+      {"EndsInInfoHeader",
+       [] {
+         auto f = WriteBmp(BmpSpec{});
+         f.resize(30);
+         return f;
+       },
+       "header"},
       {"UnknownHeaderSize", [] { return Patched(BmpSpec{}, 14, 20, 4); }, "unknown bitmap header"},
       {"ZeroWidth", [] { return Patched(BmpSpec{}, kWidthAt, 0, 4); }, "no pixels"},
       {"NegativeWidth", [] { return Patched(BmpSpec{}, kWidthAt, static_cast<std::uint32_t>(-3), 4); }, "no pixels"},
@@ -210,7 +223,13 @@ std::vector<DamageCase> DamageCases() {
       {"BitFieldsAt24Bits", [] { return Patched(BmpSpec{}, kCompressionAt, BI_BITFIELDS, 4); }, "compression 3"},
       {"EmbeddedPng", [] { return Patched(BmpSpec{}, kCompressionAt, 5, 4); }, "compression 5"},
       {"ColourTableTooLarge", [] { return Patched(WithBits(8), kColoursUsedAt, 300, 4); }, "more than 256"},
-      {"ColourTableCutOff", [] { auto f = WriteBmp(WithBits(8)); f.resize(14 + 40 + 100); return f; }, "colour table"},
+      {"ColourTableCutOff",
+       [] {
+         auto f = WriteBmp(WithBits(8));
+         f.resize(14 + 40 + 100);
+         return f;
+       },
+       "colour table"},
       {"ScatteredMasks",
        [] {
          BmpSpec spec = WithBits(32, BI_BITFIELDS);
@@ -220,7 +239,13 @@ std::vector<DamageCase> DamageCases() {
        "runs of bits"},
       {"OffsetIntoTheHeader", [] { return Patched(BmpSpec{}, 10, 20, 4); }, "offset"},
       {"OffsetPastTheEnd", [] { return Patched(BmpSpec{}, 10, 0xFFFFFFF0u, 4); }, "offset"},
-      {"LastRowCutShort", [] { auto f = WriteBmp(BmpSpec{}); f.pop_back(); return f; }, "truncated"},
+      {"LastRowCutShort",
+       [] {
+         auto f = WriteBmp(BmpSpec{});
+         f.pop_back();
+         return f;
+       },
+       "truncated"},
   };
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 // Writes BMP files and bare DIBs for the reader tests.
-#include "platform/gdi/GdiTypes.h"
-
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "platform/gdi/GdiTypes.h"
 
 namespace win::gdi::test {
 

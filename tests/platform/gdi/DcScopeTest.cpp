@@ -1,10 +1,10 @@
-#include "platform/gdi/DcStateSaver.h"
-#include "platform/gdi/ObjectSelector.h"
-#include "tests/platform/gdi/GdiTestCanvas.h"
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
+#include "platform/gdi/DcStateSaver.h"
+#include "platform/gdi/ObjectSelector.h"
+#include "tests/platform/gdi/GdiTestCanvas.h"
 
 namespace win {
 namespace {

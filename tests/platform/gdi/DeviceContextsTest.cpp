@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
+
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Gdi.h"
 #include "tests/platform/gdi/GdiTestCanvas.h"
-
-#include <gtest/gtest.h>
 
 namespace win {
 namespace {
@@ -171,8 +171,8 @@ TEST(DeviceContexts, ClipRegionsAreCopiedCombinedAndReadBack) {
   EXPECT_EQ(SelectClipRgn(dc, nullptr), SIMPLEREGION);
   EXPECT_EQ(GetClipRgn(dc, out), 0) << "no clip region any more";
   EXPECT_EQ(ExtSelectClipRgn(dc, nullptr, RGN_AND), ERROR);
-  for (HGDIOBJ o : {static_cast<HGDIOBJ>(b), static_cast<HGDIOBJ>(out), static_cast<HGDIOBJ>(fill),
-                    static_cast<HGDIOBJ>(green)})
+  for (HGDIOBJ o :
+       {static_cast<HGDIOBJ>(b), static_cast<HGDIOBJ>(out), static_cast<HGDIOBJ>(fill), static_cast<HGDIOBJ>(green)})
     EXPECT_TRUE(DeleteObject(o));
   EXPECT_FALSE(DeleteObject(b)) << "already gone";
 }

@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
+
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/SysColors.h"
 #include "tests/platform/gdi/GdiTestCanvas.h"
 #include "tests/support/Golden.h"
-
-#include <gtest/gtest.h>
 
 namespace win {
 namespace {
@@ -16,21 +16,21 @@ bool Inside(const RECT& r, int x, int y) { return x >= r.left && x < r.right && 
 // for both pixel depths and both row orders.
 TEST(Fills, FillRectIsClippedAtEveryEdge) {
   const RECT cases[] = {
-      {-3, 2, 4, 5},    // off the left
-      {2, -3, 5, 4},    // off the top
-      {6, 2, 20, 5},    // off the right
-      {2, 5, 5, 99},    // off the bottom
-      {-5, -5, 50, 50}, // all around
-      {8, 0, 9, 8},     // wholly outside on the right
-      {3, 3, 3, 6},     // empty
-      {5, 5, 2, 2},     // reversed: nothing
+      {-3, 2, 4, 5},     // off the left
+      {2, -3, 5, 4},     // off the top
+      {6, 2, 20, 5},     // off the right
+      {2, 5, 5, 99},     // off the bottom
+      {-5, -5, 50, 50},  // all around
+      {8, 0, 9, 8},      // wholly outside on the right
+      {3, 3, 3, 6},      // empty
+      {5, 5, 2, 2},      // reversed: nothing
       {-2147483647, -2147483647, 2147483647, 2147483647},
   };
   for (const int bits : {24, 32})
     for (const bool topDown : {true, false})
       for (const RECT& r : cases) {
-        SCOPED_TRACE(testing::Message() << bits << " bits, top-down " << topDown << ", rect " << r.left << ","
-                                        << r.top << "," << r.right << "," << r.bottom);
+        SCOPED_TRACE(testing::Message() << bits << " bits, top-down " << topDown << ", rect " << r.left << "," << r.top
+                                        << "," << r.right << "," << r.bottom);
         TestCanvas canvas(8, 7, bits, topDown, RGB(9, 9, 9));
         canvas.Fill(r, RGB(200, 100, 50));
         for (int y = 0; y < 7; ++y)
@@ -81,7 +81,10 @@ TEST(Fills, PatternBrushesRepeatFromTheBrushOrigin) {
 }
 
 TEST(Fills, PatBltAppliesItsRasterOperation) {
-  struct Case { DWORD rop; COLORREF expected; };
+  struct Case {
+    DWORD rop;
+    COLORREF expected;
+  };
   // Destination 0x0F0F0F, brush 0x333333.
   const Case cases[] = {
       {PATCOPY, RGB(0x33, 0x33, 0x33)},   {PATINVERT, RGB(0x3C, 0x3C, 0x3C)},

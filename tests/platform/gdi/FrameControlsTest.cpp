@@ -1,10 +1,10 @@
 // The classic frame controls: every part in its states, at the sizes the platform uses them.
+#include <gtest/gtest.h>
+
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/SysColors.h"
 #include "tests/platform/gdi/GdiTestCanvas.h"
 #include "tests/support/Golden.h"
-
-#include <gtest/gtest.h>
 
 namespace win {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 // A memory DC holding a fresh DIB section, for drawing tests.
+#include <gtest/gtest.h>
+
 #include "platform/gdi/BitmapObject.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Raster.h"
-
-#include <gtest/gtest.h>
 
 namespace win::test {
 

@@ -1,3 +1,8 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
 #include "platform/gdi/BitmapObject.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/IconFileReader.h"
@@ -5,11 +10,6 @@
 #include "platform/window/Metrics.h"
 #include "tests/platform/gdi/BmpWriter.h"
 #include "tests/platform/gdi/GdiTestCanvas.h"
-
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
 
 namespace win::gdi {
 namespace {
@@ -98,9 +98,13 @@ Chosen Describe(HICON icon) {
 TEST(IconFileReader, TakesTheImageNearestTheSizeAndTheDeepestOfEquals) {
   const std::vector<std::uint8_t> file =
       WriteIconFile({Flat(16, 8), Flat(32, 8), Flat(32, 24), Flat(48, 24), IconImage{Flat(32, 32).colour, {}, true}});
-  struct Case { int asked; Chosen expected; };
+  struct Case {
+    int asked;
+    Chosen expected;
+  };
   const int system = GetSystemMetrics(SM_CXICON);
-  const Case cases[] = {{16, {16, 8}}, {32, {32, 24}}, {0, {system, 24}}, {44, {48, 24}}, {40, {32, 24}}, {200, {48, 24}}};
+  const Case cases[] = {{16, {16, 8}},  {32, {32, 24}}, {0, {system, 24}},
+                        {44, {48, 24}}, {40, {32, 24}}, {200, {48, 24}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.asked);
     IconResult result = ReadIconFile(file, c.asked);
@@ -164,10 +168,32 @@ std::vector<DamageCase> DamageCases() {
       {"Empty", [] { return std::vector<std::uint8_t>{}; }, "directory"},
       {"NotAnIcon", [] { return std::vector<std::uint8_t>{'B', 'M', 0, 0, 0, 0}; }, "not an icon"},
       {"NoImages", [] { return std::vector<std::uint8_t>{0, 0, 1, 0, 0, 0}; }, "no images"},
-      {"DirectoryCutShort", [good] { auto f = good(); f.resize(12); return f; }, "directory"},
-      {"ImageOutsideTheFile", [good] { auto f = good(); f[6 + 12] = 0xF0; return f; }, "outside the file"},
-      {"ImageSizePastTheEnd", [good] { auto f = good(); f[6 + 11] = 0x7F; return f; }, "outside the file"},
-      {"OnlyPng", [] { return WriteIconFile({IconImage{Flat(16, 32).colour, {}, true}}); }, "only PNG"},
+      {"DirectoryCutShort",
+       [good] {
+         auto f = good();
+         f.resize(12);
+         return f;
+       },
+       "directory"},
+      {"ImageOutsideTheFile",
+       [good] {
+         auto f = good();
+         f[6 + 12] = 0xF0;
+         return f;
+       },
+       "outside the file"},
+      {"ImageSizePastTheEnd",
+       [good] {
+         auto f = good();
+         f[6 + 11] = 0x7F;
+         return f;
+       },
+       "outside the file"},
+      {"OnlyPng",
+       [] {
+         return WriteIconFile({IconImage{Flat(16, 32).colour, {}, true}});
+       },
+       "only PNG"},
       {"MaskMissing",
        [good] {
          auto f = good();
@@ -178,7 +204,13 @@ std::vector<DamageCase> DamageCases() {
          return f;
        },
        "truncated"},
-      {"BadImageHeader", [good] { auto f = good(); f[22] = 7; return f; }, "bitmap header"},
+      {"BadImageHeader",
+       [good] {
+         auto f = good();
+         f[22] = 7;
+         return f;
+       },
+       "bitmap header"},
   };
 }
 

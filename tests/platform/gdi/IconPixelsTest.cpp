@@ -1,11 +1,10 @@
-#include "platform/gdi/IconPixels.h"
-
-#include "platform/gdi/Gdi.h"
-#include "platform/gdi/Icons.h"
+#include <cstring>
 
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include "platform/gdi/Gdi.h"
+#include "platform/gdi/IconPixels.h"
+#include "platform/gdi/Icons.h"
 
 namespace win {
 namespace {
@@ -21,7 +20,8 @@ HBITMAP Section(int width, int height, int bits, const std::vector<std::uint8_t>
   info.header.biBitCount = static_cast<WORD>(bits);
   info.colours[1] = RGBQUAD{255, 255, 255, 0};
   void* pixels = nullptr;
-  const HBITMAP bitmap = CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &pixels, nullptr, 0);
+  const HBITMAP bitmap =
+      CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &pixels, nullptr, 0);
   std::memcpy(pixels, bytes.data(), bytes.size());
   return bitmap;
 }
@@ -44,11 +44,9 @@ TEST(IconPixels, AlphaIconsComeOutStraightAndMaskIconsByTheirMask) {
     std::vector<std::uint32_t> expected;
   };
   const Case cases[] = {
-      {"alpha", {0, 0, 255, 255, 255, 0, 0, 128, 10, 20, 30, 0}, 0x00,
-       {0xFFFF0000u, 0x800000FFu, 0x00000000u}},
+      {"alpha", {0, 0, 255, 255, 255, 0, 0, 128, 10, 20, 30, 0}, 0x00, {0xFFFF0000u, 0x800000FFu, 0x00000000u}},
       // The hidden pixel's colour would invert the screen under it; a tray can't, so it is dropped.
-      {"mask", {0, 0, 255, 0, 0, 255, 0, 0, 0, 0, 255, 0}, 0x40,
-       {0xFFFF0000u, 0x00000000u, 0xFFFF0000u}},
+      {"mask", {0, 0, 255, 0, 0, 255, 0, 0, 0, 0, 255, 0}, 0x40, {0xFFFF0000u, 0x00000000u, 0xFFFF0000u}},
   };
   for (const Case& c : cases) {
     const HICON icon = Icon(c.bgra, c.maskRow);

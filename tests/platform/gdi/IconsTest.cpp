@@ -1,15 +1,15 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
 #include "platform/gdi/BitmapObject.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Icons.h"
 #include "platform/window/Metrics.h"
 #include "tests/platform/gdi/GdiTestCanvas.h"
 #include "tests/support/Golden.h"
-
-#include <algorithm>
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
 
 namespace win {
 namespace {
@@ -68,7 +68,11 @@ TEST_P(IconDrawing, MaskIconsFollowTheirFlags) {
   HICON icon = MakeIcon(3, 1, 24, {kRed, kBlack, kWhite}, {0, 1, 1});
   ASSERT_NE(icon, nullptr);
   const COLORREF inverted = RGB(0xCF, 0x9F, 0x6F);
-  struct Case { const char* name; UINT flags; COLORREF expected[3]; };
+  struct Case {
+    const char* name;
+    UINT flags;
+    COLORREF expected[3];
+  };
   const Case cases[] = {
       {"normal", DI_NORMAL, {RGB(255, 0, 0), kBackground, inverted}},
       {"image", DI_IMAGE, {RGB(255, 0, 0), RGB(0, 0, 0), RGB(255, 255, 255)}},
@@ -155,7 +159,11 @@ TEST(Icons, CreationRefusesMissingOrTooSmallBitmaps) {
   HBITMAP deadMask = MakeBitmap(4, 4, 1, std::vector<Bgra>(16, 0));
   DeleteObject(deadMask);
   HBITMAP oneRowMask = MakeBitmap(4, 1, 1, std::vector<Bgra>(4, 0));
-  struct Case { const char* name; HBITMAP colour; HBITMAP mask; };
+  struct Case {
+    const char* name;
+    HBITMAP colour;
+    HBITMAP mask;
+  };
   const Case cases[] = {{"no mask", colour, nullptr},
                         {"mask smaller than the colour", colour, smallMask},
                         {"dead mask", colour, deadMask},
@@ -281,7 +289,14 @@ TEST(Icons, TheApplicationIconIsSharedAndHasAlpha) {
 TEST(Icons, CopiesOfIconsResizeAndCanReplaceTheOriginal) {
   const std::vector<Bgra> colours = {0x000000FF, 0x0000FF00, 0x00FF0000, 0x00FFFF00};
   HICON icon = MakeIcon(2, 2, 24, colours, {0, 1, 0, 0});
-  struct Case { const char* name; int width; int height; UINT flags; int expectWidth; int expectHeight; };
+  struct Case {
+    const char* name;
+    int width;
+    int height;
+    UINT flags;
+    int expectWidth;
+    int expectHeight;
+  };
   const int system = GetSystemMetrics(SM_CXICON);
   const Case cases[] = {{"same size", 0, 0, 0, 2, 2},
                         {"doubled", 4, 4, 0, 4, 4},

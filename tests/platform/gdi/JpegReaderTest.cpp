@@ -1,14 +1,13 @@
-#include "platform/gdi/BitmapObject.h"
-#include "platform/gdi/Gdi.h"
-#include "platform/gdi/JpegReader.h"
-#include "platform/gdi/Raster.h"
-
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "platform/gdi/BitmapObject.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/gdi/JpegReader.h"
+#include "platform/gdi/Raster.h"
 #include "tests/support/JpegFile.h"
 
 namespace win::gdi {
@@ -59,7 +58,8 @@ TEST_P(FlatJpeg, DecodesExactly) {
   ASSERT_EQ(view.width, c.spec.width);
   ASSERT_EQ(view.height, c.spec.height);
   for (int y = 0; y < view.height; ++y)
-    for (int x = 0; x < view.width; ++x) ASSERT_EQ(ColorRefFromBgra(ReadPixel(view, x, y)), c.expected) << x << "," << y;
+    for (int x = 0; x < view.width; ++x)
+      ASSERT_EQ(ColorRefFromBgra(ReadPixel(view, x, y)), c.expected) << x << "," << y;
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, FlatJpeg, testing::ValuesIn(FlatCases()),
@@ -129,8 +129,18 @@ std::vector<DamageCase> DamageCases() {
       {"Empty", [](std::vector<std::uint8_t>) { return std::vector<std::uint8_t>{}; }, "no data"},
       {"NotAJpeg", [](std::vector<std::uint8_t>) { return std::vector<std::uint8_t>{'B', 'M', 1, 2, 3, 4}; },
        "Not a JPEG file"},
-      {"CutInTheHeaders", [](std::vector<std::uint8_t> f) { f.resize(40); return f; }, "Premature end"},
-      {"CutInThePixels", [](std::vector<std::uint8_t> f) { f.resize(f.size() * 2 / 3); return f; }, "Premature end"},
+      {"CutInTheHeaders",
+       [](std::vector<std::uint8_t> f) {
+         f.resize(40);
+         return f;
+       },
+       "Premature end"},
+      {"CutInThePixels",
+       [](std::vector<std::uint8_t> f) {
+         f.resize(f.size() * 2 / 3);
+         return f;
+       },
+       "Premature end"},
       {"CutAndClosed",
        [](std::vector<std::uint8_t> f) {
          f.resize(f.size() * 2 / 3);

@@ -1,7 +1,6 @@
-#include "platform/gdi/LayeredWindows.h"
-
 #include "platform/display/Surface.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/LayeredWindows.h"
 #include "platform/system/LastError.h"
 #include "platform/system/Modules.h"
 #include "tests/platform/window/MessageLog.h"
@@ -28,7 +27,9 @@ class LayeredWindows : public WindowTest {
     DeleteObject(bitmap);
     WindowTest::TearDown();
   }
-  std::uint32_t Shown(HWND hwnd, int x) { return reinterpret_cast<const std::uint32_t*>(screen->GetSurface(hwnd)->Row(0))[x]; }
+  std::uint32_t Shown(HWND hwnd, int x) {
+    return reinterpret_cast<const std::uint32_t*>(screen->GetSurface(hwnd)->Row(0))[x];
+  }
 
   HBITMAP bitmap = nullptr;
   std::uint32_t* pixels = nullptr;
@@ -76,7 +77,8 @@ TEST_F(LayeredWindows, MovesAndSizesTheWindowAndRefusesWindowsThatAreNotLayeredT
   const HWND plain = MakeTop(WS_POPUP, {0, 0, 2, 1});
   EXPECT_FALSE(UpdateLayeredWindow(plain, nullptr, nullptr, &size, source, nullptr, 0, &blend, ULW_ALPHA));
   EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
-  const HWND child = CreateWindowExW(WS_EX_LAYERED, u"Recorder", u"", WS_CHILD, 0, 0, 2, 1, hwnd, nullptr, nullptr, nullptr);
+  const HWND child =
+      CreateWindowExW(WS_EX_LAYERED, u"Recorder", u"", WS_CHILD, 0, 0, 2, 1, hwnd, nullptr, nullptr, nullptr);
   EXPECT_FALSE(UpdateLayeredWindow(child, nullptr, nullptr, &size, source, nullptr, 0, &blend, ULW_ALPHA));
   EXPECT_FALSE(UpdateLayeredWindow(hwnd, nullptr, nullptr, nullptr, source, nullptr, 0, &blend, ULW_ALPHA))
       << "a picture needs its size";

@@ -1,14 +1,14 @@
-#include "platform/gdi/Gdi.h"
-#include "platform/gdi/SysColors.h"
-#include "tests/platform/gdi/GdiTestCanvas.h"
-#include "tests/support/Golden.h"
-
-#include <gtest/gtest.h>
-
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/gdi/Gdi.h"
+#include "platform/gdi/SysColors.h"
+#include "tests/platform/gdi/GdiTestCanvas.h"
+#include "tests/support/Golden.h"
 
 namespace win {
 namespace {
@@ -36,7 +36,10 @@ std::vector<std::string> Picture(const TestCanvas& canvas, COLORREF background) 
 }
 
 TEST(Lines, LinesLeaveOutTheirEndPoint) {
-  struct Case { POINT from, to; Pixels expected; };
+  struct Case {
+    POINT from, to;
+    Pixels expected;
+  };
   const Case cases[] = {
       {{1, 1}, {5, 1}, {{1, 1}, {2, 1}, {3, 1}, {4, 1}}},
       {{5, 2}, {1, 2}, {{5, 2}, {4, 2}, {3, 2}, {2, 2}}},
@@ -50,7 +53,8 @@ TEST(Lines, LinesLeaveOutTheirEndPoint) {
     TestCanvas canvas(8, 8, 24, true, RGB(255, 255, 255));
     MoveToEx(canvas.Dc(), c.from.x, c.from.y, nullptr);
     EXPECT_TRUE(LineTo(canvas.Dc(), c.to.x, c.to.y));
-    EXPECT_EQ(Painted(canvas, RGB(255, 255, 255)), c.expected) << c.from.x << "," << c.from.y << " to " << c.to.x << "," << c.to.y;
+    EXPECT_EQ(Painted(canvas, RGB(255, 255, 255)), c.expected)
+        << c.from.x << "," << c.from.y << " to " << c.to.x << "," << c.to.y;
     POINT at;
     GetCurrentPositionEx(canvas.Dc(), &at);
     EXPECT_EQ(at, c.to) << "LineTo moves the current position";
@@ -113,7 +117,10 @@ TEST(Lines, NullPenDrawsNothingAndCopyPenUsesThePenColour) {
 }
 
 TEST(Shapes, RectangleOutlinesWithThePenAndFillsWithTheBrush) {
-  struct Case { bool pen; bool brush; };
+  struct Case {
+    bool pen;
+    bool brush;
+  };
   for (const Case c : {Case{true, true}, Case{true, false}, Case{false, true}}) {
     TestCanvas canvas(8, 7, 24, true, RGB(255, 255, 255));
     HDC dc = canvas.Dc();
@@ -127,8 +134,10 @@ TEST(Shapes, RectangleOutlinesWithThePenAndFillsWithTheBrush) {
         if (c.pen) {
           const bool inBox = x >= 1 && x < 7 && y >= 1 && y < 6;
           const bool border = inBox && (x == 1 || x == 6 || y == 1 || y == 5);
-          if (border) expected = RGB(0, 0, 0);
-          else if (inBox && c.brush) expected = RGB(0, 160, 0);
+          if (border)
+            expected = RGB(0, 0, 0);
+          else if (inBox && c.brush)
+            expected = RGB(0, 160, 0);
         } else if (x >= 1 && x < 6 && y >= 1 && y < 5) {
           expected = RGB(0, 160, 0);  // one pixel narrower and shorter without a pen
         }
@@ -160,7 +169,9 @@ TEST(Shapes, RoundRectCoverageIsPinnedPixelByPixel) {
 }
 
 TEST(Shapes, RoundedShapesAreSymmetric) {
-  struct Case { int w, h, cw, ch; };
+  struct Case {
+    int w, h, cw, ch;
+  };
   for (const Case c : {Case{11, 9, 6, 4}, Case{12, 12, 12, 12}, Case{7, 15, 20, 3}, Case{16, 5, 5, 9}}) {
     TestCanvas canvas(c.w, c.h, 32, true, RGB(0, 0, 0));
     SelectObject(canvas.Dc(), GetStockObject(WHITE_PEN));
@@ -217,8 +228,8 @@ TEST(Shapes, AComposedPictureMatchesItsGolden) {
   Rectangle(dc, 2, 2, 20, 14);
   RoundRect(dc, 24, 2, 44, 14, 8, 8);
   Ellipse(dc, 48, 2, 62, 16);
-  RoundRect(dc, -6, 18, 10, 30, 10, 10);   // clipped on the left
-  Ellipse(dc, 56, 40, 72, 56);             // clipped at the bottom right
+  RoundRect(dc, -6, 18, 10, 30, 10, 10);  // clipped on the left
+  Ellipse(dc, 56, 40, 72, 56);            // clipped at the bottom right
   SelectObject(dc, wide);
   SelectObject(dc, GetStockObject(NULL_BRUSH));
   RoundRect(dc, 14, 18, 40, 34, 12, 12);

@@ -43,7 +43,8 @@ TEST_F(WindowDcs, ClientAndWindowDcsDrawAtTheirOriginsAndReleasingPresentsTheDra
   const POINT clientCorner = InSurface(top, {0, 0});
   ASSERT_GT(clientCorner.x, 0) << "the window needs a frame for this test";
   EXPECT_EQ(SurfacePixel(top, clientCorner.x, clientCorner.y), kRed);
-  EXPECT_EQ(SurfacePixel(top, clientCorner.x + 3, clientCorner.y), SurfacePixel(top, clientCorner.x + 4, clientCorner.y));
+  EXPECT_EQ(SurfacePixel(top, clientCorner.x + 3, clientCorner.y),
+            SurfacePixel(top, clientCorner.x + 4, clientCorner.y));
 
   dc = GetWindowDC(top);
   Fill(dc, {0, 0, 1, 1}, kBlue);

@@ -1,10 +1,9 @@
-#include "platform/imagelist/ImageList.h"
+#include <gtest/gtest.h>
 
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Icons.h"
+#include "platform/imagelist/ImageList.h"
 #include "tests/platform/gdi/GdiTestCanvas.h"
-
-#include <gtest/gtest.h>
 
 namespace win {
 namespace {

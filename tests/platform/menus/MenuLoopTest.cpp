@@ -1,9 +1,9 @@
-#include "tests/platform/menus/MenuTest.h"
-
 #include <algorithm>
 #include <ostream>
 #include <stdexcept>
 #include <string>
+
+#include "tests/platform/menus/MenuTest.h"
 
 namespace win::test {
 namespace {
@@ -69,22 +69,22 @@ TEST_P(MenuLoopOrder, OwnerDrawnPopupChosenWithTheKeyboard) {
   DestroyMenu(menu);
 }
 
-const Seq kNotified = {WM_ENTERMENULOOP, WM_INITMENU, WM_INITMENUPOPUP, kPopupCreated, WM_MEASUREITEM,
-                       WM_MEASUREITEM,   WM_DRAWITEM, WM_DRAWITEM,      WM_DRAWITEM,   WM_MENUSELECT,
-                       WM_UNINITMENUPOPUP, kPopupDestroyed, WM_MENUSELECT, WM_EXITMENULOOP};
+const Seq kNotified = {WM_ENTERMENULOOP,   WM_INITMENU,     WM_INITMENUPOPUP, kPopupCreated,  WM_MEASUREITEM,
+                       WM_MEASUREITEM,     WM_DRAWITEM,     WM_DRAWITEM,      WM_DRAWITEM,    WM_MENUSELECT,
+                       WM_UNINITMENUPOPUP, kPopupDestroyed, WM_MENUSELECT,    WM_EXITMENULOOP};
 Seq With(Seq s, UINT last) {
   s.push_back(last);
   return s;
 }
-const Seq kQuiet = {kPopupCreated, WM_MEASUREITEM, WM_MEASUREITEM, WM_DRAWITEM, WM_DRAWITEM, WM_DRAWITEM, kPopupDestroyed};
+const Seq kQuiet = {kPopupCreated, WM_MEASUREITEM, WM_MEASUREITEM, WM_DRAWITEM,
+                    WM_DRAWITEM,   WM_DRAWITEM,    kPopupDestroyed};
 
-INSTANTIATE_TEST_SUITE_P(
-    Flags, MenuLoopOrder,
-    ::testing::Values(FlagsCase{"Posted", 0, TRUE, With(kNotified, WM_COMMAND)},
-                      FlagsCase{"ReturnCmd", TPM_RETURNCMD, 10, kNotified},
-                      FlagsCase{"NoNotify", TPM_NONOTIFY, TRUE, kQuiet},
-                      FlagsCase{"NoNotifyReturnCmd", TPM_NONOTIFY | TPM_RETURNCMD, 10, kQuiet}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Flags, MenuLoopOrder,
+                         ::testing::Values(FlagsCase{"Posted", 0, TRUE, With(kNotified, WM_COMMAND)},
+                                           FlagsCase{"ReturnCmd", TPM_RETURNCMD, 10, kNotified},
+                                           FlagsCase{"NoNotify", TPM_NONOTIFY, TRUE, kQuiet},
+                                           FlagsCase{"NoNotifyReturnCmd", TPM_NONOTIFY | TPM_RETURNCMD, 10, kQuiet}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(MenuLoop, NotificationsCarryTheMenuThePositionAndTheItem) {
   SampleMenu m;
@@ -148,12 +148,12 @@ TEST_F(MenuLoop, MouseOpensTheSubmenuOnHoverAndAClickChoosesFromIt) {
   EXPECT_EQ(command->lp, 0);
   EXPECT_FALSE(IsWindow(parentPopup));
   EXPECT_FALSE(IsWindow(subPopup));
-  const Seq expected = {WM_ENTERMENULOOP, WM_INITMENU,     WM_INITMENUPOPUP, kPopupCreated,      WM_MENUSELECT,
-                        WM_INITMENUPOPUP, kPopupCreated,   WM_MENUSELECT,    WM_UNINITMENUPOPUP, kPopupDestroyed,
-                        WM_UNINITMENUPOPUP, kPopupDestroyed, WM_MENUSELECT,  WM_EXITMENULOOP,    WM_COMMAND};
+  const Seq expected = {WM_ENTERMENULOOP,   WM_INITMENU,     WM_INITMENUPOPUP, kPopupCreated,      WM_MENUSELECT,
+                        WM_INITMENUPOPUP,   kPopupCreated,   WM_MENUSELECT,    WM_UNINITMENUPOPUP, kPopupDestroyed,
+                        WM_UNINITMENUPOPUP, kPopupDestroyed, WM_MENUSELECT,    WM_EXITMENULOOP,    WM_COMMAND};
   EXPECT_EQ(MenuSequence(), expected) << Names(MenuSequence());
-  const auto firstSelect = std::find_if(log.Entries().begin(), log.Entries().end(),
-                                        [](const Entry& e) { return e.msg == WM_MENUSELECT; });
+  const auto firstSelect =
+      std::find_if(log.Entries().begin(), log.Entries().end(), [](const Entry& e) { return e.msg == WM_MENUSELECT; });
   ASSERT_NE(firstSelect, log.Entries().end());
   EXPECT_EQ(HIWORD(firstSelect->wp), MF_HILITE | MF_POPUP | MF_MOUSESELECT);
 }
@@ -218,8 +218,10 @@ TEST_P(MenuKeys, ChooseWithArrowsEnterEscapeAndMnemonics) {
   EnableMenuItem(m.root, 3, MF_BYCOMMAND | (GetParam().name == "MnemonicOfAGreyedItem" ? MF_GRAYED : MF_ENABLED));
   script = {[&] {
     for (UINT key : GetParam().keys) {
-      if (key >= 'A' && key <= 'Z') Type(static_cast<char16_t>(key - 'A' + u'a'));
-      else screen->KeyDown(key);
+      if (key >= 'A' && key <= 'Z')
+        Type(static_cast<char16_t>(key - 'A' + u'a'));
+      else
+        screen->KeyDown(key);
     }
   }};
   EXPECT_EQ(static_cast<UINT>(Track(m.root, TPM_RETURNCMD)), GetParam().result);
@@ -235,10 +237,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KeysCase{"EscapeTwiceDismisses", {VK_DOWN, VK_DOWN, VK_RIGHT, VK_ESCAPE, VK_ESCAPE}, 0},
                       KeysCase{"UpStartsAtTheBottom", {VK_UP, VK_RETURN}, 3},
                       KeysCase{"SeparatorSkippedAndWrapping", {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN}, 1},
-                      KeysCase{"Mnemonic", {'X'}, 3},
-                      KeysCase{"MnemonicOpensSubmenu", {'R', 'S'}, 22},
-                      KeysCase{"MnemonicOfAGreyedItem", {'X'}, 0},
-                      KeysCase{"EnterOnNothing", {VK_RETURN}, 0},
+                      KeysCase{"Mnemonic", {'X'}, 3}, KeysCase{"MnemonicOpensSubmenu", {'R', 'S'}, 22},
+                      KeysCase{"MnemonicOfAGreyedItem", {'X'}, 0}, KeysCase{"EnterOnNothing", {VK_RETURN}, 0},
                       KeysCase{"AltDismisses", {VK_DOWN, VK_MENU, VK_RETURN}, 0}),
     [](const auto& info) { return info.param.name; });
 
@@ -341,7 +341,8 @@ LRESULT SubclassPopups(int code, WPARAM wp, LPARAM lp) {
     const auto* cbt = reinterpret_cast<const CBT_CREATEWNDW*>(lp);
     if (std::u16string(cbt->lpcs->lpszClass) == u"#32768") {
       const HWND hwnd = reinterpret_cast<HWND>(wp);
-      g_subclassed.emplace_back(hwnd, reinterpret_cast<WNDPROC>(SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(PopupSpy))));
+      g_subclassed.emplace_back(
+          hwnd, reinterpret_cast<WNDPROC>(SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(PopupSpy))));
     }
   }
   return CallNextHookEx(nullptr, code, wp, lp);
@@ -366,8 +367,8 @@ TEST_F(MenuLoop, ASubclassingHookSeesThePopupPaintAfterMeasuringAndBeforeDrawing
     if (e.hwnd == popup && e.msg == WM_ERASEBKGND) order.push_back("erase");
     if (e.hwnd == popup && e.msg == WM_DESTROY) order.push_back("destroy");
   }
-  EXPECT_EQ(order, (std::vector<std::string>{"measure", "measure", "measure", "ncpaint", "erase", "draw", "draw", "draw",
-                                             "destroy"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"measure", "measure", "measure", "ncpaint", "erase", "draw", "draw",
+                                             "draw", "destroy"}));
   DestroyMenu(menu);
 }
 
@@ -424,14 +425,14 @@ TEST_P(MenuPlacement, AlignmentFlagsAndScreenEdges) {
   EXPECT_EQ(window.top, c.at.y - c.dy * h / 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Flags, MenuPlacement,
-    ::testing::Values(PlaceCase{"LeftTop", TPM_LEFTALIGN | TPM_TOPALIGN, {300, 300}, 0, 0},
-                      PlaceCase{"CenterVCenter", TPM_CENTERALIGN | TPM_VCENTERALIGN, {300, 300}, 1, 1},
-                      PlaceCase{"RightBottom", TPM_RIGHTALIGN | TPM_BOTTOMALIGN, {300, 300}, 2, 2},
-                      PlaceCase{"FlipsLeftAtTheRightEdge", 0, {1020, 300}, 2, 0},
-                      PlaceCase{"FlipsUpAtTheBottomEdge", 0, {300, 760}, 0, 2}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Flags, MenuPlacement,
+                         ::testing::Values(PlaceCase{"LeftTop", TPM_LEFTALIGN | TPM_TOPALIGN, {300, 300}, 0, 0},
+                                           PlaceCase{
+                                               "CenterVCenter", TPM_CENTERALIGN | TPM_VCENTERALIGN, {300, 300}, 1, 1},
+                                           PlaceCase{"RightBottom", TPM_RIGHTALIGN | TPM_BOTTOMALIGN, {300, 300}, 2, 2},
+                                           PlaceCase{"FlipsLeftAtTheRightEdge", 0, {1020, 300}, 2, 0},
+                                           PlaceCase{"FlipsUpAtTheBottomEdge", 0, {300, 760}, 0, 2}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(MenuLoop, TheExcludedRectangleStaysUncovered) {
   SampleMenu m;

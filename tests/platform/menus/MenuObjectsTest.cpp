@@ -1,10 +1,10 @@
-#include "platform/menus/Menus.h"
-
-#include <gtest/gtest.h>
-
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/menus/Menus.h"
 
 namespace win {
 namespace {
@@ -233,7 +233,8 @@ TEST_P(MenuItemInfoRoundTrip, WhatIsSetIsReadBack) {
   EXPECT_EQ(asked(MIIM_ID) ? got.wID : 0u, asked(MIIM_ID) ? c.expected.wID : 0u);
   EXPECT_EQ(asked(MIIM_DATA) ? got.dwItemData : 0u, asked(MIIM_DATA) ? c.expected.dwItemData : 0u);
   EXPECT_EQ(asked(MIIM_BITMAP) ? got.hbmpItem : nullptr, asked(MIIM_BITMAP) ? c.expected.hbmpItem : nullptr);
-  EXPECT_EQ(asked(MIIM_CHECKMARKS) ? got.hbmpChecked : nullptr, asked(MIIM_CHECKMARKS) ? c.expected.hbmpChecked : nullptr);
+  EXPECT_EQ(asked(MIIM_CHECKMARKS) ? got.hbmpChecked : nullptr,
+            asked(MIIM_CHECKMARKS) ? c.expected.hbmpChecked : nullptr);
   EXPECT_EQ(asked(MIIM_CHECKMARKS) ? got.hbmpUnchecked : nullptr,
             asked(MIIM_CHECKMARKS) ? c.expected.hbmpUnchecked : nullptr);
   const bool bitmapType = asked(MIIM_TYPE) && (c.expected.fType & MFT_BITMAP);

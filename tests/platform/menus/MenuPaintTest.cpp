@@ -1,11 +1,10 @@
-#include "tests/platform/menus/MenuTest.h"
+#include <memory>
 
 #include "platform/display/Surface.h"
 #include "platform/gdi/SysColors.h"
 #include "tests/platform/gdi/GdiTestCanvas.h"
+#include "tests/platform/menus/MenuTest.h"
 #include "tests/support/Golden.h"
-
-#include <memory>
 
 namespace win::test {
 namespace {

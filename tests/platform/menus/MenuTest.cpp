@@ -1,9 +1,9 @@
 #include "tests/platform/menus/MenuTest.h"
 
-#include "platform/gdi/Gdi.h"
-
 #include <algorithm>
 #include <string>
+
+#include "platform/gdi/Gdi.h"
 
 namespace win::test {
 namespace {
@@ -12,15 +12,16 @@ LRESULT LogPopups(int code, WPARAM wp, LPARAM lp) {
   if (code == HCBT_CREATEWND || code == HCBT_DESTROYWND) {
     char16_t name[32] = {};
     GetClassNameW(reinterpret_cast<HWND>(wp), name, 32);
-    if (std::u16string(name) == u"#32768") MessageLog::Instance().Add({reinterpret_cast<HWND>(wp), kCbtBase + static_cast<UINT>(code)});
+    if (std::u16string(name) == u"#32768")
+      MessageLog::Instance().Add({reinterpret_cast<HWND>(wp), kCbtBase + static_cast<UINT>(code)});
   }
   return CallNextHookEx(nullptr, code, wp, lp);
 }
 
 bool IsMenuMessage(UINT msg) {
-  static const UINT kMessages[] = {WM_ENTERMENULOOP, WM_INITMENU,   WM_INITMENUPOPUP, WM_MEASUREITEM,
+  static const UINT kMessages[] = {WM_ENTERMENULOOP, WM_INITMENU,   WM_INITMENUPOPUP,   WM_MEASUREITEM,
                                    WM_DRAWITEM,      WM_MENUSELECT, WM_UNINITMENUPOPUP, WM_EXITMENULOOP,
-                                   WM_COMMAND,       WM_SYSCOMMAND, WM_MENUCHAR,      kPopupCreated,
+                                   WM_COMMAND,       WM_SYSCOMMAND, WM_MENUCHAR,        kPopupCreated,
                                    kPopupDestroyed};
   return std::find(std::begin(kMessages), std::end(kMessages), msg) != std::end(kMessages);
 }
@@ -51,8 +52,8 @@ void MenuTest::SetUp() {
     }
     if (msg == WM_DRAWITEM) {
       const auto* dis = reinterpret_cast<const DRAWITEMSTRUCT*>(lp);
-      drawn.push_back({dis->itemID, dis->itemState, dis->rcItem, reinterpret_cast<HMENU>(dis->hwndItem),
-                       WindowFromDC(dis->hDC)});
+      drawn.push_back(
+          {dis->itemID, dis->itemState, dis->rcItem, reinterpret_cast<HMENU>(dis->hwndItem), WindowFromDC(dis->hDC)});
       return TRUE;
     }
     return std::nullopt;

@@ -3,14 +3,13 @@
 // windows coming and going, and a script of steps run one per WM_ENTERIDLE (the loop's "waiting
 // for input" notice), so that a test acts inside the modal loop. When the script has run out the
 // loop finds no more input and dismisses the menu.
-#include "tests/platform/window/MessageLog.h"
-
-#include "platform/Api.h"
-#include "platform/controls/OwnerDraw.h"
-
 #include <deque>
 #include <functional>
 #include <vector>
+
+#include "platform/Api.h"
+#include "platform/controls/OwnerDraw.h"
+#include "tests/platform/window/MessageLog.h"
 
 namespace win::test {
 

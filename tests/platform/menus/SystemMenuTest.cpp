@@ -1,7 +1,7 @@
-#include "tests/platform/menus/MenuTest.h"
-
 #include <ostream>
 #include <string>
+
+#include "tests/platform/menus/MenuTest.h"
 
 namespace win::test {
 namespace {
@@ -13,7 +13,7 @@ struct StateCase {
   std::string name;
   DWORD style;
   const char16_t* cls;
-  int show;  // ShowWindow command after creation
+  int show;         // ShowWindow command after creation
   bool enabled[6];  // restore, move, size, minimize, maximize, close
 };
 void PrintTo(const StateCase& c, std::ostream* os) { *os << c.name; }
@@ -39,10 +39,20 @@ INSTANTIATE_TEST_SUITE_P(
         StateCase{"Normal", WS_OVERLAPPEDWINDOW, u"Recorder", SW_SHOWNORMAL, {false, true, true, true, true, true}},
         StateCase{"Maximized", WS_OVERLAPPEDWINDOW, u"Recorder", SW_MAXIMIZE, {true, false, false, true, false, true}},
         StateCase{"Minimized", WS_OVERLAPPEDWINDOW, u"Recorder", SW_MINIMIZE, {true, true, false, false, true, true}},
-        StateCase{"FixedDialog", WS_CAPTION | WS_SYSMENU, u"Recorder", SW_SHOWNORMAL, {false, true, false, false, false, true}},
-        StateCase{"MinimizeBoxOnly", WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, u"Recorder", SW_SHOWNORMAL,
+        StateCase{"FixedDialog",
+                  WS_CAPTION | WS_SYSMENU,
+                  u"Recorder",
+                  SW_SHOWNORMAL,
+                  {false, true, false, false, false, true}},
+        StateCase{"MinimizeBoxOnly",
+                  WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
+                  u"Recorder",
+                  SW_SHOWNORMAL,
                   {false, true, false, true, false, true}},
-        StateCase{"NoCloseClass", WS_OVERLAPPEDWINDOW, u"RecorderNoClose", SW_SHOWNORMAL,
+        StateCase{"NoCloseClass",
+                  WS_OVERLAPPEDWINDOW,
+                  u"RecorderNoClose",
+                  SW_SHOWNORMAL,
                   {false, true, true, true, true, false}}),
     [](const auto& info) { return info.param.name; });
 
@@ -104,8 +114,8 @@ TEST_F(MenuTest, AChoiceFromTheSystemMenuBecomesWmSysCommand) {
   log.Clear();
   ShowWindow(owner, SW_RESTORE);
   script = {[&] { screen->KeyDown('C', u'c'); }};
-  EXPECT_EQ(static_cast<WPARAM>(TrackPopupMenu(GetSystemMenu(owner, FALSE), TPM_RIGHTBUTTON | TPM_RETURNCMD, 120, 130, 0,
-                                               owner, nullptr)),
+  EXPECT_EQ(static_cast<WPARAM>(TrackPopupMenu(GetSystemMenu(owner, FALSE), TPM_RIGHTBUTTON | TPM_RETURNCMD, 120, 130,
+                                               0, owner, nullptr)),
             SC_CLOSE);
   Pump();
   EXPECT_FALSE(log.Last(owner, WM_SYSCOMMAND));

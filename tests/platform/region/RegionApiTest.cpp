@@ -1,23 +1,23 @@
-#include "platform/region/RegionApi.h"
+#include <gtest/gtest.h>
 
 #include "platform/region/Region.h"
-
-#include <gtest/gtest.h>
+#include "platform/region/RegionApi.h"
 
 namespace win {
 namespace {
 
 TEST(RegionApi, CombineReturnsTheKindOfTheResult) {
-  struct Case { int mode; RECT a; RECT b; int kind; };
+  struct Case {
+    int mode;
+    RECT a;
+    RECT b;
+    int kind;
+  };
   const Case cases[] = {
-      {RGN_AND, {0, 0, 10, 10}, {20, 20, 30, 30}, NULLREGION},
-      {RGN_AND, {0, 0, 10, 10}, {5, 5, 15, 15}, SIMPLEREGION},
-      {RGN_OR, {0, 0, 10, 10}, {10, 0, 20, 10}, SIMPLEREGION},
-      {RGN_OR, {0, 0, 10, 10}, {5, 5, 15, 15}, COMPLEXREGION},
-      {RGN_DIFF, {0, 0, 10, 10}, {0, 0, 10, 10}, NULLREGION},
-      {RGN_DIFF, {0, 0, 10, 10}, {0, 0, 5, 10}, SIMPLEREGION},
-      {RGN_XOR, {0, 0, 10, 10}, {0, 0, 10, 10}, NULLREGION},
-      {RGN_XOR, {0, 0, 10, 10}, {5, 0, 15, 10}, COMPLEXREGION},
+      {RGN_AND, {0, 0, 10, 10}, {20, 20, 30, 30}, NULLREGION}, {RGN_AND, {0, 0, 10, 10}, {5, 5, 15, 15}, SIMPLEREGION},
+      {RGN_OR, {0, 0, 10, 10}, {10, 0, 20, 10}, SIMPLEREGION}, {RGN_OR, {0, 0, 10, 10}, {5, 5, 15, 15}, COMPLEXREGION},
+      {RGN_DIFF, {0, 0, 10, 10}, {0, 0, 10, 10}, NULLREGION},  {RGN_DIFF, {0, 0, 10, 10}, {0, 0, 5, 10}, SIMPLEREGION},
+      {RGN_XOR, {0, 0, 10, 10}, {0, 0, 10, 10}, NULLREGION},   {RGN_XOR, {0, 0, 10, 10}, {5, 0, 15, 10}, COMPLEXREGION},
       {RGN_COPY, {0, 0, 10, 10}, {0, 0, 0, 0}, SIMPLEREGION},
   };
   for (const Case& c : cases) {

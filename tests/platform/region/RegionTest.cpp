@@ -1,11 +1,11 @@
-#include "platform/region/Region.h"
-
-#include <gtest/gtest.h>
-
 #include <array>
 #include <random>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/region/Region.h"
 
 namespace win {
 namespace {
@@ -29,7 +29,8 @@ Region RandomRegion(std::mt19937& rng) {
   Region region;
   for (int n = count(rng); n > 0; --n) {
     int x0 = coord(rng), x1 = coord(rng), y0 = coord(rng), y1 = coord(rng);
-    region = region.United(Region(RECT{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1) + 1, std::max(y0, y1) + 1}));
+    region =
+        region.United(Region(RECT{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1) + 1, std::max(y0, y1) + 1}));
   }
   return region;
 }
@@ -53,7 +54,10 @@ void ExpectCanonical(const Region& region) {
 }
 
 TEST(Region, SetOperationsMatchAPixelModel) {
-  struct Case { Region::Op op; bool (*keep)(bool, bool); };
+  struct Case {
+    Region::Op op;
+    bool (*keep)(bool, bool);
+  };
   const Case cases[] = {
       {Region::Op::And, [](bool a, bool b) { return a && b; }},
       {Region::Op::Or, [](bool a, bool b) { return a || b; }},

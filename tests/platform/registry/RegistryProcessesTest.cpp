@@ -1,15 +1,14 @@
-#include "platform/registry/Registry.h"
-
-#include "tests/platform/system/ChildProcess.h"
-#include "tests/platform/system/ScopedEnvironment.h"
-
-#include <gtest/gtest.h>
-#include <sqlite3.h>
-
 #include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "platform/registry/Registry.h"
+#include "tests/platform/system/ChildProcess.h"
+#include "tests/platform/system/ScopedEnvironment.h"
 
 namespace win {
 namespace {
@@ -60,7 +59,10 @@ TEST_F(RegistryProcesses, RegToolReadsWhatTheProgramWroteAndTheProgramReadsWhatR
   ASSERT_EQ(RegSetValueExA(key, "1_bin", 0, REG_BINARY, bytes, sizeof bytes), ERROR_SUCCESS);
 
   const std::string path = "HKEY_CURRENT_USER\\software\\yahoo\\pager\\profiles\\alice\\custom msgs";
-  struct Read { const char* value; std::string output; };
+  struct Read {
+    const char* value;
+    std::string output;
+  };
   const Read reads[] = {{"1_w", "caf\xC3\xA9 \xE2\x82\xAC\n"}, {"1_DND", "1\n"}, {"1_BIN", "61 62 00\n"}};
   for (const auto& r : reads) {
     const auto result = RegTool({"get", path, r.value});
@@ -68,7 +70,11 @@ TEST_F(RegistryProcesses, RegToolReadsWhatTheProgramWroteAndTheProgramReadsWhatR
     EXPECT_EQ(result.output, r.output);
   }
 
-  EXPECT_EQ(RegTool({"set", "HKCU\\Software\\Yahoo\\Pager", "Yahoo! User ID", "sz", "b\xC3\xB6" "b"}).status, 0);
+  EXPECT_EQ(RegTool({"set", "HKCU\\Software\\Yahoo\\Pager", "Yahoo! User ID", "sz",
+                     "b\xC3\xB6"
+                     "b"})
+                .status,
+            0);
   EXPECT_EQ(RegTool({"set", "Software\\Yahoo\\Pager", "Count", "dword", "-1"}).status, 0);
   EXPECT_EQ(RegTool({"set", "Software\\Yahoo\\Pager", "Raw", "binary", "00ff 10"}).status, 0);
   HKEY pager = nullptr;
@@ -77,7 +83,9 @@ TEST_F(RegistryProcesses, RegToolReadsWhatTheProgramWroteAndTheProgramReadsWhatR
   DWORD size = sizeof id;
   ASSERT_EQ(RegQueryValueExA(pager, "yahoo! user id", nullptr, nullptr, reinterpret_cast<BYTE*>(id), &size),
             ERROR_SUCCESS);
-  EXPECT_STREQ(id, "b\xF6" "b");
+  EXPECT_STREQ(id,
+               "b\xF6"
+               "b");
   DWORD count = 0;
   ASSERT_TRUE(ReadDword(pager, "count", count));
   EXPECT_EQ(count, 0xFFFFFFFFu);
@@ -91,7 +99,8 @@ TEST_F(RegistryProcesses, RegToolReadsWhatTheProgramWroteAndTheProgramReadsWhatR
   EXPECT_EQ(dump.output,
             "[HKEY_CURRENT_USER\\Software\\Yahoo]\n"
             "[HKEY_CURRENT_USER\\Software\\Yahoo\\Pager]\n"
-            "\"Yahoo! User ID\"=sz:\"b\xC3\xB6" "b\"\n"
+            "\"Yahoo! User ID\"=sz:\"b\xC3\xB6"
+            "b\"\n"
             "\"Count\"=dword:4294967295\n"
             "\"Raw\"=binary:00 ff 10\n"
             "[HKEY_CURRENT_USER\\Software\\Yahoo\\Pager\\profiles]\n"
@@ -106,7 +115,10 @@ TEST_F(RegistryProcesses, RegToolReadsWhatTheProgramWroteAndTheProgramReadsWhatR
 
 TEST_F(RegistryProcesses, RegToolExitStatus) {
   CreateKey("Software\\Present");
-  struct Case { std::vector<std::string> args; int status; };
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+  };
   const Case cases[] = {
       {{"get", "Software\\Present", "missing"}, 1},
       {{"get", "Software\\Absent", "v"}, 1},

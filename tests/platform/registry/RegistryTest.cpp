@@ -1,13 +1,12 @@
-#include "platform/registry/Registry.h"
-
-#include "tests/platform/system/ScopedEnvironment.h"
-
-#include <gtest/gtest.h>
-
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/registry/Registry.h"
+#include "tests/platform/system/ScopedEnvironment.h"
 
 namespace win {
 namespace {
@@ -110,7 +109,11 @@ TEST_F(Registry, ValuesKeepTheirTypeAndDataAcrossTheAAndWCalls) {
                            static_cast<DWORD>((thai.size() + 1) * 2)),
             ERROR_SUCCESS);
 
-  struct Case { const char* name; DWORD type; std::vector<BYTE> ansiData; };
+  struct Case {
+    const char* name;
+    DWORD type;
+    std::vector<BYTE> ansiData;
+  };
   const Case cases[] = {
       {"dword", REG_DWORD, {0xEF, 0xBE, 0xAD, 0xDE}},
       {"bin", REG_BINARY, {'a', 'b', 0, 0xFF}},
@@ -163,12 +166,13 @@ TEST_F(Registry, QuerySizesAndErrors) {
 
 TEST_F(Registry, PathsAndHandles) {
   Create("Software\\Paths\\Deep");
-  struct Case { const char* path; LSTATUS expected; };
+  struct Case {
+    const char* path;
+    LSTATUS expected;
+  };
   const Case cases[] = {
-      {"Software\\Paths\\Deep", ERROR_SUCCESS},
-      {"Software\\Paths\\Deep\\", ERROR_SUCCESS},
-      {"Software\\Paths\\Missing", ERROR_FILE_NOT_FOUND},
-      {"\\Software\\Paths", ERROR_BAD_PATHNAME},
+      {"Software\\Paths\\Deep", ERROR_SUCCESS},           {"Software\\Paths\\Deep\\", ERROR_SUCCESS},
+      {"Software\\Paths\\Missing", ERROR_FILE_NOT_FOUND}, {"\\Software\\Paths", ERROR_BAD_PATHNAME},
       {"Software\\\\Paths", ERROR_BAD_PATHNAME},
   };
   for (const auto& c : cases) {
@@ -187,9 +191,9 @@ TEST_F(Registry, PathsAndHandles) {
   HKEY none = nullptr;
   EXPECT_EQ(Open("Software\\profiles", KEY_READ, none), ERROR_FILE_NOT_FOUND);
   const std::string longComponent = "Software\\" + std::string(kMaxKeyNameLength + 1, 'k');
-  EXPECT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, longComponent.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
-                            nullptr),
-            ERROR_INVALID_PARAMETER);
+  EXPECT_EQ(
+      RegCreateKeyExA(HKEY_CURRENT_USER, longComponent.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+      ERROR_INVALID_PARAMETER);
 
   // An empty or null subkey opens the key itself again, as a new handle.
   HKEY deep = nullptr;

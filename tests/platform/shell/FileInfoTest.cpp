@@ -1,17 +1,15 @@
-#include "platform/shell/FileInfo.h"
-
-#include <gtest/gtest.h>
-
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "platform/gdi/BitmapObject.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Icons.h"
 #include "platform/gdi/Raster.h"
+#include "platform/shell/FileInfo.h"
 #include "tests/platform/gdi/GdiTestCanvas.h"
 #include "tests/platform/system/ScopedEnvironment.h"
 #include "tests/support/Golden.h"
@@ -59,8 +57,8 @@ TEST_F(FileInfo, IconsShowWhatTheFileIsAtTheAskedSize) {
     const char* name;
     Kind kind;
   };
-  const Case cases[] = {{"notes.txt", Kind::Page}, {"Sub", Kind::Folder}, {"tool", Kind::Program},
-                        {"Setup.EXE", Kind::Program}};
+  const Case cases[] = {
+      {"notes.txt", Kind::Page}, {"Sub", Kind::Folder}, {"tool", Kind::Program}, {"Setup.EXE", Kind::Program}};
   for (const auto& c : cases) {
     for (const UINT size : {SHGFI_LARGEICON, SHGFI_SMALLICON}) {
       SCOPED_TRACE(std::string(c.name) + (size ? " small" : " large"));

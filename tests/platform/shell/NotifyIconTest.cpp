@@ -1,8 +1,7 @@
-#include "platform/shell/NotifyIcon.h"
-
-#include "tests/platform/window/MessageLog.h"
-
 #include <cstring>
+
+#include "platform/shell/NotifyIcon.h"
+#include "tests/platform/window/MessageLog.h"
 
 namespace win::test {
 namespace {

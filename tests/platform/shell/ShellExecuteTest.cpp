@@ -1,16 +1,15 @@
-#include "platform/shell/ShellExecute.h"
-
-#include <gtest/gtest.h>
-
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/shell/ShellExecute.h"
 
 namespace {
 
@@ -25,7 +24,8 @@ class ShellExecuteTest : public testing::Test {
     m_log = m_dir / "args.txt";
     std::ofstream script(m_dir / "bin" / "xdg-open");
     script << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" << m_log.string() << ".tmp'\n"
-           << "pwd >> '" << m_log.string() << ".tmp'\n/bin/mv '" << m_log.string() << ".tmp' '" << m_log.string() << "'\n";
+           << "pwd >> '" << m_log.string() << ".tmp'\n/bin/mv '" << m_log.string() << ".tmp' '" << m_log.string()
+           << "'\n";
     script.close();
     fs::permissions(m_dir / "bin" / "xdg-open", fs::perms::owner_all);
     m_savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";

@@ -1,13 +1,12 @@
-#include "platform/shell/ShellFolders.h"
-
-#include <gtest/gtest.h>
-
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <vector>
 #include <string>
+#include <vector>
 
+#include <gtest/gtest.h>
+
+#include "platform/shell/ShellFolders.h"
 #include "platform/system/Ole.h"
 #include "platform/system/Paths.h"
 #include "platform/system/Semaphore.h"
@@ -76,8 +75,8 @@ TEST_F(ShellFolders, DesktopIsTheEmptyListAndFoldersHaveOneItemPerComponent) {
   EXPECT_EQ(cb, 0);
 
   std::filesystem::create_directories(m_folder / "drives/c/Users/me/Desktop");
-  std::ofstream(m_folder / "config/user-dirs.dirs") << "XDG_DOCUMENTS_DIR=\"" << m_folder.Path()
-                                                      << "/drives/c/Users/me/Desktop\"\n";
+  std::ofstream(m_folder / "config/user-dirs.dirs")
+      << "XDG_DOCUMENTS_DIR=\"" << m_folder.Path() << "/drives/c/Users/me/Desktop\"\n";
   LPITEMIDLIST documents = nullptr;
   ASSERT_EQ(SHGetSpecialFolderLocation(nullptr, CSIDL_PERSONAL, &documents), S_OK);
   std::vector<std::u16string> items;

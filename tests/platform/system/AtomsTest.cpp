@@ -1,8 +1,8 @@
-#include "platform/system/Atoms.h"
+#include <string>
 
 #include <gtest/gtest.h>
 
-#include <string>
+#include "platform/system/Atoms.h"
 
 namespace win {
 namespace {

@@ -1,23 +1,26 @@
-#include "platform/system/CaseFold.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/system/CaseFold.h"
 
 namespace win {
 namespace {
 
 TEST(CaseFold, LettersOfOneWordMatchWhateverTheirCase) {
-  struct Case { std::u16string a, b; bool equal; };
+  struct Case {
+    std::u16string a, b;
+    bool equal;
+  };
   const Case cases[] = {
       {u"Yahoo! User ID", u"yahoo! user id", true},
-      {u"\u00C9t\u00E9", u"\u00E9T\u00C9", true},          // Latin-1
-      {u"\u00FF", u"\u0178", true},                        // y with diaeresis lives outside Latin-1 in upper case
+      {u"\u00C9t\u00E9", u"\u00E9T\u00C9", true},              // Latin-1
+      {u"\u00FF", u"\u0178", true},                            // y with diaeresis lives outside Latin-1 in upper case
       {u"\u0141\u00F3d\u017A", u"\u0142\u00D3D\u0179", true},  // Latin Extended-A, both phases
       {u"\u0160\u0152", u"\u0161\u0153", true},
-      {u"\u03A3\u03B1\u03C2", u"\u03C3\u0391\u03A3", true},   // Greek with final sigma
-      {u"\u041F\u0451", u"\u043F\u0401", true},             // Cyrillic
+      {u"\u03A3\u03B1\u03C2", u"\u03C3\u0391\u03A3", true},  // Greek with final sigma
+      {u"\u041F\u0451", u"\u043F\u0401", true},              // Cyrillic
       {u"a", u"b", false},
-      {u"\u00D7", u"\u00F7", false},                        // multiplication and division signs are not a pair
-      {u"i", u"\u0131", false},                             // dotless i stays apart
+      {u"\u00D7", u"\u00F7", false},  // multiplication and division signs are not a pair
+      {u"i", u"\u0131", false},       // dotless i stays apart
       {u"ss", u"\u00DF", false},
       {u"abc", u"abcd", false},
   };

@@ -1,10 +1,10 @@
-#include "platform/system/CodePage.h"
-#include "platform/system/LastError.h"
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <thread>
-#include <vector>
+#include "platform/system/CodePage.h"
+#include "platform/system/LastError.h"
 
 namespace win {
 namespace {
@@ -55,11 +55,14 @@ TEST(CodePage, AsciiMeansNoByteAtOrAbove0x80Anywhere) {
 }
 
 TEST(CodePage, HighBytesFollowTheCodePageTable) {
-  struct Case { unsigned char byte; char16_t wide; };
+  struct Case {
+    unsigned char byte;
+    char16_t wide;
+  };
   const Case cases[] = {
-      {0x41, u'A'},     {0x80, 0x20AC}, {0x81, 0x0081}, {0x85, 0x2026}, {0x8A, 0x0160}, {0x8D, 0x008D},
-      {0x8F, 0x008F},   {0x90, 0x0090}, {0x93, 0x201C}, {0x99, 0x2122}, {0x9D, 0x009D}, {0x9F, 0x0178},
-      {0xA0, 0x00A0},   {0xE9, 0x00E9}, {0xFF, 0x00FF},
+      {0x41, u'A'},   {0x80, 0x20AC}, {0x81, 0x0081}, {0x85, 0x2026}, {0x8A, 0x0160},
+      {0x8D, 0x008D}, {0x8F, 0x008F}, {0x90, 0x0090}, {0x93, 0x201C}, {0x99, 0x2122},
+      {0x9D, 0x009D}, {0x9F, 0x0178}, {0xA0, 0x00A0}, {0xE9, 0x00E9}, {0xFF, 0x00FF},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.byte));
@@ -77,12 +80,16 @@ TEST(CodePage, HighBytesFollowTheCodePageTable) {
 }
 
 TEST(CodePage, CharactersOutsideTheCodePageBecomeTheDefaultCharacter) {
-  struct Case { std::u16string wide; std::string expected; bool usedDefault; };
+  struct Case {
+    std::u16string wide;
+    std::string expected;
+    bool usedDefault;
+  };
   const Case cases[] = {
       {u"abc", "abc", false},
-      {u"\u0E01x", "?x", true},              // Thai letter
-      {u"\u0100\u20AC", "?\x80", true},       // A with macron has no best-fit guess
-      {u"a\U0001F600b", "a?b", true},         // a surrogate pair is one character
+      {u"\u0E01x", "?x", true},                                  // Thai letter
+      {u"\u0100\u20AC", "?\x80", true},                          // A with macron has no best-fit guess
+      {u"a\U0001F600b", "a?b", true},                            // a surrogate pair is one character
       {std::u16string(1, char16_t(0xD800)) + u"z", "?z", true},  // lone surrogate
   };
   for (const auto& c : cases) {
@@ -96,7 +103,8 @@ TEST(CodePage, CharactersOutsideTheCodePageBecomeTheDefaultCharacter) {
                                   static_cast<int>(out.size()), &star, &apiUsed),
               static_cast<int>(c.expected.size()));
     std::string withStar = c.expected;
-    for (auto& ch : withStar) if (ch == '?') ch = '*';
+    for (auto& ch : withStar)
+      if (ch == '?') ch = '*';
     EXPECT_EQ(out, withStar) << "the caller's default character replaces \"?\"";
     EXPECT_EQ(apiUsed, c.usedDefault ? TRUE : FALSE);
   }
@@ -118,11 +126,16 @@ TEST(CodePage, LengthsSizeQueriesAndShortBuffers) {
   EXPECT_EQ(GetLastError(), ERROR_INSUFFICIENT_BUFFER);
   EXPECT_EQ(WideCharToMultiByte(CP_UTF8, 0, u"\u20AC", -1, nullptr, 0, nullptr, nullptr), 4);
 
-  struct Bad { UINT codePage; DWORD flags; int length; DWORD error; };
+  struct Bad {
+    UINT codePage;
+    DWORD flags;
+    int length;
+    DWORD error;
+  };
   const Bad bad[] = {
-      {CP_ACP, 0, 0, ERROR_INVALID_PARAMETER},          // zero-length source
+      {CP_ACP, 0, 0, ERROR_INVALID_PARAMETER},  // zero-length source
       {CP_ACP, 0, -2, ERROR_INVALID_PARAMETER},
-      {437, 0, 3, ERROR_INVALID_PARAMETER},             // code page we do not provide
+      {437, 0, 3, ERROR_INVALID_PARAMETER},  // code page we do not provide
       {CP_UTF8, MB_PRECOMPOSED, 3, ERROR_INVALID_FLAGS},
       {CP_ACP, 0x1000, 3, ERROR_INVALID_FLAGS},
   };
@@ -138,16 +151,21 @@ TEST(CodePage, LengthsSizeQueriesAndShortBuffers) {
 }
 
 TEST(CodePage, Utf8DecodingReplacesOrRejectsIllFormedInput) {
-  struct Case { std::string utf8; std::u16string lenient; };
+  struct Case {
+    std::string utf8;
+    std::u16string lenient;
+  };
   const Case cases[] = {
       {"plain", u"plain"},
       {"\xC3\xA9t\xC3\xA9", u"\u00E9t\u00E9"},
       {"\xE2\x82\xAC", u"\u20AC"},
       {"\xF0\x9F\x98\x80", u"\U0001F600"},
-      {"a\xC0\xAF" "b", u"a\uFFFD\uFFFDb"},   // overlong slash
-      {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},  // encoded surrogate
+      {"a\xC0\xAF"
+       "b",
+       u"a\uFFFD\uFFFDb"},                                // overlong slash
+      {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},            // encoded surrogate
       {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // above U+10FFFF
-      {"\xE2\x82", u"\uFFFD"},                 // cut short
+      {"\xE2\x82", u"\uFFFD"},                            // cut short
       {"\x80x", u"\uFFFDx"},
   };
   for (const auto& c : cases) {

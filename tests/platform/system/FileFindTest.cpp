@@ -1,14 +1,13 @@
-#include "platform/system/FileFind.h"
-#include "platform/system/LastError.h"
-
-#include "tests/platform/system/ScopedEnvironment.h"
-
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/system/FileFind.h"
+#include "platform/system/LastError.h"
+#include "tests/platform/system/ScopedEnvironment.h"
 
 namespace win {
 namespace {
@@ -47,19 +46,25 @@ class FileFind : public ::testing::Test {
 
 TEST_F(FileFind, PatternsListMatchingNamesInCaseBlindOrder) {
   using Names = std::vector<std::string>;
-  struct Case { const char* pattern; Names names; };
+  struct Case {
+    const char* pattern;
+    Names names;
+  };
   const Case cases[] = {
       {"C:\\Skins\\*.*", {".", "..", ".hidden", "a.asz", "B.ASZ", "Locked.txt", "my.skin.asz", "Pulsar", "readme"}},
       {"c:\\skins\\*.asz", {"a.asz", "B.ASZ", "my.skin.asz"}},
       {"C:\\Skins\\?.asz", {"a.asz", "B.ASZ"}},
-      {"C:\\Skins\\readme.*", {"readme"}},       // "x.*" also names x itself
+      {"C:\\Skins\\readme.*", {"readme"}},  // "x.*" also names x itself
       {"C:\\Skins\\PULSAR", {"Pulsar"}},
-      {"C:\\*", {"Skins"}},                      // a root lists no "." or ".."
+      {"C:\\*", {"Skins"}},  // a root lists no "." or ".."
       {"C:\\Skins\\*skin*", {"my.skin.asz"}},
   };
   for (const auto& c : cases) EXPECT_EQ(Find(c.pattern), c.names) << c.pattern;
 
-  struct Missing { const char* pattern; DWORD error; };
+  struct Missing {
+    const char* pattern;
+    DWORD error;
+  };
   const Missing missing[] = {
       {"C:\\Skins\\*.png", ERROR_FILE_NOT_FOUND},
       {"C:\\Nowhere\\*.*", ERROR_PATH_NOT_FOUND},
@@ -85,7 +90,10 @@ TEST_F(FileFind, EntriesAndAttributesDescribeTheFiles) {
   EXPECT_FALSE(FindClose(find));
   EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
 
-  struct Case { const char* path; DWORD attributes; };
+  struct Case {
+    const char* path;
+    DWORD attributes;
+  };
   const Case cases[] = {
       {"C:\\Skins", FILE_ATTRIBUTE_DIRECTORY},
       {"c:\\skins\\pulsar", FILE_ATTRIBUTE_DIRECTORY},

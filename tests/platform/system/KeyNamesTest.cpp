@@ -1,8 +1,8 @@
-#include "platform/system/KeyNames.h"
+#include <string>
 
 #include <gtest/gtest.h>
 
-#include <string>
+#include "platform/system/KeyNames.h"
 
 namespace win {
 namespace {
@@ -30,16 +30,15 @@ TEST_P(KeyNames, NameOfAVirtualKeyThroughItsScanCode) {
 }
 
 // The navigation keys share their scan codes with the number pad; only the flag tells them apart.
-INSTANTIATE_TEST_SUITE_P(Keys, KeyNames,
-                         ::testing::Values(KeyCase{"Ctrl", 0x11, false, u"Ctrl"}, KeyCase{"Shift", 0x10, false, u"Shift"},
-                                           KeyCase{"Alt", 0x12, false, u"Alt"}, KeyCase{"S", 'S', false, u"S"},
-                                           KeyCase{"Digit", '7', false, u"7"}, KeyCase{"F11", 0x7A, false, u"F11"},
-                                           KeyCase{"Home", 0x24, true, u"Home"}, KeyCase{"Num7", 0x24, false, u"Num 7"},
-                                           KeyCase{"Delete", 0x2E, true, u"Delete"},
-                                           KeyCase{"NumDel", 0x2E, false, u"Num Del"},
-                                           KeyCase{"Space", 0x20, false, u"Space"},
-                                           KeyCase{"Unknown", 0xFF, false, u""}),
-                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyNames,
+    ::testing::Values(KeyCase{"Ctrl", 0x11, false, u"Ctrl"}, KeyCase{"Shift", 0x10, false, u"Shift"},
+                      KeyCase{"Alt", 0x12, false, u"Alt"}, KeyCase{"S", 'S', false, u"S"},
+                      KeyCase{"Digit", '7', false, u"7"}, KeyCase{"F11", 0x7A, false, u"F11"},
+                      KeyCase{"Home", 0x24, true, u"Home"}, KeyCase{"Num7", 0x24, false, u"Num 7"},
+                      KeyCase{"Delete", 0x2E, true, u"Delete"}, KeyCase{"NumDel", 0x2E, false, u"Num Del"},
+                      KeyCase{"Space", 0x20, false, u"Space"}, KeyCase{"Unknown", 0xFF, false, u""}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST(KeyNamesBuffer, ScanCodesMapBackAndNamesAreCutToTheBuffer) {
   EXPECT_EQ(MapVirtualKeyW(0x1F, MAPVK_VSC_TO_VK), static_cast<UINT>('S'));

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include "platform/system/LastError.h"
 #include "platform/system/Modules.h"
-
-#include <gtest/gtest.h>
 
 namespace win {
 namespace {
@@ -11,11 +11,14 @@ int Other() { return 7; }
 
 TEST(Modules, LibrariesAreFoundByFileNameWhateverTheCaseOrFolder) {
   RegisterLibraryProc("modtest_user", "Answer", &Answer);
-  struct Case { const char* name; bool found; };
+  struct Case {
+    const char* name;
+    bool found;
+  };
   const Case cases[] = {
-      {"MODTEST_USER", true},          {"modtest_user.dll", true}, {"C:\\WINDOWS\\system32\\ModTest_User.DLL", true},
-      {"modtest_user.", false},        // a trailing dot asks for a file without extension
-      {"modtest_user.exe", false},     {"modtest_nothing", false},
+      {"MODTEST_USER", true},      {"modtest_user.dll", true}, {"C:\\WINDOWS\\system32\\ModTest_User.DLL", true},
+      {"modtest_user.", false},  // a trailing dot asks for a file without extension
+      {"modtest_user.exe", false}, {"modtest_nothing", false},
   };
   for (const auto& c : cases) {
     SetLastError(ERROR_SUCCESS);

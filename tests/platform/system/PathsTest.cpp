@@ -1,15 +1,14 @@
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
 #include "platform/system/CodePage.h"
 #include "platform/system/LastError.h"
 #include "platform/system/Modules.h"
 #include "platform/system/Paths.h"
-
 #include "tests/platform/system/ScopedEnvironment.h"
-
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <string>
 
 namespace win {
 namespace {
@@ -57,14 +56,17 @@ class Paths : public ::testing::Test {
 
 TEST_F(Paths, DrivePathsMapToFoldersWithCaseBlindLookup) {
   const std::string c = m_drives + "/c";
-  struct Case { const char* program; std::string host; };
+  struct Case {
+    const char* program;
+    std::string host;
+  };
   const Case cases[] = {
       {"C:\\Skins\\Pulsar\\Options.dat", c + "/Skins/Pulsar/Options.dat"},
       {"c:\\SKINS\\pulsar\\OPTIONS.DAT", c + "/Skins/Pulsar/Options.dat"},
       {"C:/Skins/Pulsar", c + "/Skins/Pulsar"},
       {"C:\\Skins\\\\Pulsar\\", c + "/Skins/Pulsar"},
       {"C:\\Skins\\..\\skins\\.\\pulsar", c + "/Skins/Pulsar"},
-      {"C:\\..\\..\\etc\\passwd", c + "/etc/passwd"},  // never above the drive's root
+      {"C:\\..\\..\\etc\\passwd", c + "/etc/passwd"},           // never above the drive's root
       {"c:\\skins\\New\\file.TXT", c + "/Skins/New/file.TXT"},  // missing parts keep their spelling
       {"C:", c},
       {"C:\\", c},
@@ -87,7 +89,10 @@ TEST_F(Paths, RootedAndRelativePaths) {
       << "a rooted path is a host path, looked up without regard to case";
   EXPECT_EQ(Host("\\"), "/");
   ScopedCurrentFolder current(m_drives + "/c");
-  struct Case { const char* program; const char* host; };
+  struct Case {
+    const char* program;
+    const char* host;
+  };
   const Case cases[] = {
       {"feeds.txt", "feeds.txt"},
       {"app\\FEEDS.TXT", "App/feeds.txt"},
@@ -99,7 +104,10 @@ TEST_F(Paths, RootedAndRelativePaths) {
 }
 
 TEST_F(Paths, HostPathsComeBackAsDrivePaths) {
-  struct Case { std::string host; std::string program; };
+  struct Case {
+    std::string host;
+    std::string program;
+  };
   const Case cases[] = {
       {m_drives + "/c/Skins/Pulsar", "C:\\Skins\\Pulsar"},
       {m_drives + "/c", "C:\\"},
@@ -133,8 +141,8 @@ TEST_F(Paths, TheProgramFileIsReportedOnItsDrive) {
   test::ScopedEnv drives("VESPERINE_DRIVES", m_root + "/build-drives");
   fs::create_directories(m_root + "/build-drives");
   fs::create_directory_symlink(fs::canonical(VESP_BINARY_DIR), m_root + "/build-drives/c");
-  const std::string expected = Backslashed(
-      "C:/" + fs::relative(fs::canonical("/proc/self/exe"), fs::canonical(VESP_BINARY_DIR)).string());
+  const std::string expected =
+      Backslashed("C:/" + fs::relative(fs::canonical("/proc/self/exe"), fs::canonical(VESP_BINARY_DIR)).string());
 
   char name[512];
   const DWORD length = GetModuleFileNameA(nullptr, name, sizeof name);

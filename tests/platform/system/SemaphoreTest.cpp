@@ -1,16 +1,14 @@
-#include "platform/system/LastError.h"
-#include "platform/system/Semaphore.h"
-
-#include "tests/platform/system/ChildProcess.h"
-#include "tests/platform/system/ScopedEnvironment.h"
-
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <string>
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/system/LastError.h"
+#include "platform/system/Semaphore.h"
+#include "tests/platform/system/ChildProcess.h"
+#include "tests/platform/system/ScopedEnvironment.h"
 
 namespace win {
 namespace {
@@ -26,8 +24,10 @@ class Semaphores : public ::testing::Test {
     const HANDLE handle = CreateSemaphoreA(nullptr, 0, 1, name);
     if (!handle) return -1;
     const DWORD error = GetLastError();
-    if (keep) *keep = handle;
-    else CloseHandle(handle);
+    if (keep)
+      *keep = handle;
+    else
+      CloseHandle(handle);
     return error;
   }
 };
@@ -91,7 +91,12 @@ TEST_F(Semaphores, AnotherProcessHoldsTheNameUntilItDies) {
 }
 
 TEST_F(Semaphores, InvalidRequestsAndUnnamedSemaphores) {
-  struct Case { LONG initial; LONG maximum; const char* name; DWORD error; };
+  struct Case {
+    LONG initial;
+    LONG maximum;
+    const char* name;
+    DWORD error;
+  };
   const Case cases[] = {
       {0, 0, "zero maximum", ERROR_INVALID_PARAMETER},
       {2, 1, "initial above maximum", ERROR_INVALID_PARAMETER},

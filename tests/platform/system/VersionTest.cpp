@@ -1,9 +1,9 @@
-#include "platform/system/LastError.h"
-#include "platform/system/Version.h"
+#include <string>
 
 #include <gtest/gtest.h>
 
-#include <string>
+#include "platform/system/LastError.h"
+#include "platform/system/Version.h"
 
 namespace win {
 namespace {

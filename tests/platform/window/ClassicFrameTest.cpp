@@ -1,5 +1,8 @@
 // The classic frame that the default procedure paints: pictures of the usual frames, the caption
 // buttons exactly where the hit test finds them, and a caption button pressed by the mouse.
+#include <string>
+#include <vector>
+
 #include "platform/display/Surface.h"
 #include "platform/gdi/Icons.h"
 #include "platform/gdi/PixelView.h"
@@ -10,9 +13,6 @@
 #include "tests/platform/gdi/GdiTestCanvas.h"
 #include "tests/platform/window/MessageLog.h"
 #include "tests/support/Golden.h"
-
-#include <string>
-#include <vector>
 
 namespace win::test {
 namespace {
@@ -173,8 +173,8 @@ TEST_F(ClassicFrameTest, NcPaintKeepsToTheRegionItIsGiven) {
 }
 
 TEST_F(ClassicFrameTest, PrintedFrameIsTheShownFrame) {
-  const HWND hwnd = Make(WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_VISIBLE, WS_EX_CLIENTEDGE, {100, 100, 320, 200},
-                         u"Printed");
+  const HWND hwnd =
+      Make(WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_VISIBLE, WS_EX_CLIENTEDGE, {100, 100, 320, 200}, u"Printed");
   const Surface shown = Shot(hwnd);
   TestCanvas printed(shown.width, shown.height, 32, true, RGB(0, 0, 0));
   SendMessageW(hwnd, WM_PRINT, reinterpret_cast<WPARAM>(printed.Dc()), PRF_NONCLIENT | PRF_ERASEBKGND | PRF_CLIENT);
@@ -237,14 +237,16 @@ TEST_P(CaptionButtonPlaces, PaintedWhereTheHitTestFindsThem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Styles, CaptionButtonPlaces,
-    ::testing::Values(HitCase{"Overlapped", WS_OVERLAPPEDWINDOW, 0, {HTMINBUTTON, HTMAXBUTTON, HTCLOSE}},
-                      HitCase{"MinimizeOnly", WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0,
-                              {HTMINBUTTON, HTMAXBUTTON, HTCLOSE}},
-                      HitCase{"MaximizeOnlySizing", WS_CAPTION | WS_SYSMENU | WS_MAXIMIZEBOX | WS_THICKFRAME, 0,
-                              {HTMINBUTTON, HTMAXBUTTON, HTCLOSE}},
-                      HitCase{"Dialog", WS_POPUP | WS_CAPTION | WS_SYSMENU, WS_EX_DLGMODALFRAME, {HTCLOSE}},
-                      HitCase{"ToolWindow", WS_OVERLAPPEDWINDOW, WS_EX_TOOLWINDOW, {HTCLOSE}},
-                      HitCase{"NoSystemMenu", WS_CAPTION | WS_THICKFRAME, 0, {}}),
+    ::testing::Values(
+        HitCase{"Overlapped", WS_OVERLAPPEDWINDOW, 0, {HTMINBUTTON, HTMAXBUTTON, HTCLOSE}},
+        HitCase{"MinimizeOnly", WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, {HTMINBUTTON, HTMAXBUTTON, HTCLOSE}},
+        HitCase{"MaximizeOnlySizing",
+                WS_CAPTION | WS_SYSMENU | WS_MAXIMIZEBOX | WS_THICKFRAME,
+                0,
+                {HTMINBUTTON, HTMAXBUTTON, HTCLOSE}},
+        HitCase{"Dialog", WS_POPUP | WS_CAPTION | WS_SYSMENU, WS_EX_DLGMODALFRAME, {HTCLOSE}},
+        HitCase{"ToolWindow", WS_OVERLAPPEDWINDOW, WS_EX_TOOLWINDOW, {HTCLOSE}},
+        HitCase{"NoSystemMenu", WS_CAPTION | WS_THICKFRAME, 0, {}}),
     [](const ::testing::TestParamInfo<HitCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ClassicFrameTest, ButtonGlyphsFollowTheWindowState) {

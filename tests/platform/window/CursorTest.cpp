@@ -59,17 +59,16 @@ TEST_P(CursorWhereTheMouseIs, ShowsTheFramePartsOrTheClassCursor) {
 
 const int kFrame = 2;  // inside the sizing border
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, CursorWhereTheMouseIs,
-    ::testing::Values(WhereCase{"LeftBorder", {100 + kFrame, 200}, IDC_SIZEWE_ID},
-                      WhereCase{"BottomBorder", {250, 300 - kFrame}, IDC_SIZENS_ID},
-                      WhereCase{"TopLeftCorner", {100 + kFrame, 100 + kFrame}, IDC_SIZENWSE_ID},
-                      WhereCase{"BottomLeftCorner", {100 + kFrame, 300 - kFrame}, IDC_SIZENESW_ID},
-                      WhereCase{"Caption", {250, 100 + 10}, IDC_ARROW_ID},
-                      // The recorder class has no cursor: the client area leaves the one before.
-                      WhereCase{"ClientWithoutClassCursor", {300, 250}, IDC_NO_ID},
-                      WhereCase{"Edit", {0, 0}, IDC_IBEAM_ID}),
-    [](const ::testing::TestParamInfo<WhereCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, CursorWhereTheMouseIs,
+                         ::testing::Values(WhereCase{"LeftBorder", {100 + kFrame, 200}, IDC_SIZEWE_ID},
+                                           WhereCase{"BottomBorder", {250, 300 - kFrame}, IDC_SIZENS_ID},
+                                           WhereCase{"TopLeftCorner", {100 + kFrame, 100 + kFrame}, IDC_SIZENWSE_ID},
+                                           WhereCase{"BottomLeftCorner", {100 + kFrame, 300 - kFrame}, IDC_SIZENESW_ID},
+                                           WhereCase{"Caption", {250, 100 + 10}, IDC_ARROW_ID},
+                                           // The recorder class has no cursor: the client area leaves the one before.
+                                           WhereCase{"ClientWithoutClassCursor", {300, 250}, IDC_NO_ID},
+                                           WhereCase{"Edit", {0, 0}, IDC_IBEAM_ID}),
+                         [](const ::testing::TestParamInfo<WhereCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Cursors, AParentThatAnswersWmSetCursorDecidesForItsChildren) {
   const HWND top = MakeTop(WS_OVERLAPPEDWINDOW | WS_VISIBLE);

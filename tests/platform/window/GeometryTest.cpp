@@ -11,7 +11,11 @@ TEST_F(Geometry, DefaultClientAreaFollowsTheMetricsAndTheStylesOfTheMoment) {
   const int cap = GetSystemMetrics(SM_CYCAPTION), frame = GetSystemMetrics(SM_CXFRAME),
             dlg = GetSystemMetrics(SM_CXDLGFRAME), edge = GetSystemMetrics(SM_CXEDGE),
             sb = GetSystemMetrics(SM_CXVSCROLL), border = GetSystemMetrics(SM_CXBORDER);
-  struct Case { DWORD style; DWORD ex; RECT insets; };
+  struct Case {
+    DWORD style;
+    DWORD ex;
+    RECT insets;
+  };
   const Case cases[] = {
       {WS_POPUP, 0, {0, 0, 0, 0}},
       {WS_POPUP | WS_BORDER, 0, {border, border, border, border}},
@@ -29,11 +33,13 @@ TEST_F(Geometry, DefaultClientAreaFollowsTheMetricsAndTheStylesOfTheMoment) {
     POINT origin{0, 0};
     ClientToScreen(hwnd, &origin);
     EXPECT_EQ(wr, (RECT{10, 20, 210, 170}));
-    const RECT insets{origin.x - wr.left, origin.y - wr.top, wr.right - origin.x - cr.right, wr.bottom - origin.y - cr.bottom};
+    const RECT insets{origin.x - wr.left, origin.y - wr.top, wr.right - origin.x - cr.right,
+                      wr.bottom - origin.y - cr.bottom};
     EXPECT_EQ(insets, c.insets) << std::hex << c.style << " " << c.ex;
     RECT adjusted{0, 0, 100, 100};
     AdjustWindowRectEx(&adjusted, c.style & ~(WS_VSCROLL | WS_HSCROLL), FALSE, c.ex);
-    EXPECT_EQ((POINT{-adjusted.left, -adjusted.top}), (POINT{c.insets.left, c.insets.top})) << "scroll bars are not in it";
+    EXPECT_EQ((POINT{-adjusted.left, -adjusted.top}), (POINT{c.insets.left, c.insets.top}))
+        << "scroll bars are not in it";
     DestroyWindow(hwnd);
   }
   // Scroll bars count as they are when the client area is computed.
@@ -78,19 +84,27 @@ TEST_F(Geometry, SetWindowPosSequenceWithSnappingInWindowPosChanging) {
   };
   log.Clear();
   ASSERT_TRUE(SetWindowPos(hwnd, nullptr, 7, 40, 250, 200, SWP_NOZORDER | SWP_NOACTIVATE));
-  const Seq expected = {{hwnd, WM_WINDOWPOSCHANGING}, {hwnd, WM_NCCALCSIZE}, {hwnd, WM_WINDOWPOSCHANGED},
-                        {hwnd, WM_MOVE}, {hwnd, WM_SIZE}};
+  const Seq expected = {{hwnd, WM_WINDOWPOSCHANGING},
+                        {hwnd, WM_NCCALCSIZE},
+                        {hwnd, WM_WINDOWPOSCHANGED},
+                        {hwnd, WM_MOVE},
+                        {hwnd, WM_SIZE}};
   EXPECT_EQ(log.Sequence(), expected) << Describe(log.Sequence());
   RECT r;
   GetWindowRect(hwnd, &r);
   EXPECT_EQ(r, (RECT{0, 40, 250, 240}));
   EXPECT_EQ(screen->PlacedAt(hwnd), r);
 
-  struct Case { UINT flags; Seq expected; };
+  struct Case {
+    UINT flags;
+    Seq expected;
+  };
   const Case cases[] = {
-      {SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE, {{hwnd, WM_WINDOWPOSCHANGING}, {hwnd, WM_WINDOWPOSCHANGED}, {hwnd, WM_MOVE}}},
+      {SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE,
+       {{hwnd, WM_WINDOWPOSCHANGING}, {hwnd, WM_WINDOWPOSCHANGED}, {hwnd, WM_MOVE}}},
       {SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSENDCHANGING, {{hwnd, WM_WINDOWPOSCHANGED}, {hwnd, WM_MOVE}}},
-      {SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE, {{hwnd, WM_WINDOWPOSCHANGING}, {hwnd, WM_NCCALCSIZE}, {hwnd, WM_WINDOWPOSCHANGED}, {hwnd, WM_SIZE}}},
+      {SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE,
+       {{hwnd, WM_WINDOWPOSCHANGING}, {hwnd, WM_NCCALCSIZE}, {hwnd, WM_WINDOWPOSCHANGED}, {hwnd, WM_SIZE}}},
       {SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED,
        {{hwnd, WM_WINDOWPOSCHANGING}, {hwnd, WM_NCCALCSIZE}, {hwnd, WM_WINDOWPOSCHANGED}}},
   };
@@ -180,11 +194,20 @@ TEST_F(Geometry, FindingWindows) {
   EXPECT_EQ(GetDlgItem(top, 3), hidden);
   EXPECT_EQ(GetDlgCtrlID(second), 2);
   std::vector<HWND> all;
-  EnumChildWindows(top, [](HWND h, LPARAM lp) { reinterpret_cast<std::vector<HWND>*>(lp)->push_back(h); return TRUE; },
-                   reinterpret_cast<LPARAM>(&all));
+  EnumChildWindows(
+      top,
+      [](HWND h, LPARAM lp) {
+        reinterpret_cast<std::vector<HWND>*>(lp)->push_back(h);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&all));
   EXPECT_EQ(all, (std::vector<HWND>{first, inner, second, hidden}));
-  struct Case { POINT pt; HWND expected; };
-  const Case cases[] = {{{5, 5}, inner}, {{60, 60}, first}, {{120, 120}, second}, {{220, 220}, top}, {{500, 500}, nullptr}};
+  struct Case {
+    POINT pt;
+    HWND expected;
+  };
+  const Case cases[] = {
+      {{5, 5}, inner}, {{60, 60}, first}, {{120, 120}, second}, {{220, 220}, top}, {{500, 500}, nullptr}};
   for (const Case& c : cases) EXPECT_EQ(WindowFromPoint(c.pt), c.expected) << c.pt.x << "," << c.pt.y;
   EXPECT_EQ(GetParent(inner), first);
   EXPECT_EQ(GetAncestor(inner, GA_ROOT), top);
@@ -214,7 +237,10 @@ TEST_F(Geometry, WindowRegionsClipHitTesting) {
 TEST_F(Geometry, DefaultHitTestCodes) {
   const HWND hwnd = MakeTop(WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_VISIBLE, {100, 100, 400, 300});
   const int frame = GetSystemMetrics(SM_CXFRAME), cap = GetSystemMetrics(SM_CYCAPTION);
-  struct Case { POINT pt; LRESULT code; };
+  struct Case {
+    POINT pt;
+    LRESULT code;
+  };
   const Case cases[] = {
       {{50, 50}, HTNOWHERE},
       {{250, 200}, HTCLIENT},

@@ -1,7 +1,7 @@
-#include "tests/platform/window/MessageLog.h"
-
 #include <functional>
 #include <optional>
+
+#include "tests/platform/window/MessageLog.h"
 
 namespace win::test {
 namespace {
@@ -19,7 +19,7 @@ TEST_F(Input, ActivationSendsNcActivateActivateThenFocus) {
   log.Clear();
   EXPECT_EQ(SetActiveWindow(a), b);
   const Seq expected = {{a, WM_WINDOWPOSCHANGING}, {a, WM_WINDOWPOSCHANGED}, {b, WM_NCACTIVATE}, {b, WM_ACTIVATE},
-                        {a, WM_NCACTIVATE}, {a, WM_ACTIVATE}, {b, WM_KILLFOCUS}, {a, WM_SETFOCUS}};
+                        {a, WM_NCACTIVATE},        {a, WM_ACTIVATE},         {b, WM_KILLFOCUS},  {a, WM_SETFOCUS}};
   EXPECT_EQ(log.Sequence(), expected) << Describe(log.Sequence());
   EXPECT_EQ(log.Last(b, WM_NCACTIVATE)->wp, static_cast<WPARAM>(FALSE));
   EXPECT_EQ(LOWORD(log.Last(b, WM_ACTIVATE)->wp), WA_INACTIVE);
@@ -69,15 +69,31 @@ TEST_F(Input, CaptureTakenAwayIsAlwaysAnnounced) {
     std::optional<Who> announcedSuccessor;  // lParam of the child's WM_CAPTURECHANGED
   };
   const Case cases[] = {
-      {"AnotherWindowTakesIt", [](HWND, HWND, HWND other) { SetCapture(other); },
-       {{kChild, WM_CAPTURECHANGED}}, kOther, kOther},
-      {"Released", [](HWND, HWND, HWND) { ReleaseCapture(); }, {{kChild, WM_CAPTURECHANGED}}, std::nullopt, std::nullopt},
-      {"CancelMode", [](HWND, HWND child, HWND) { SendMessageW(child, WM_CANCELMODE, 0, 0); },
-       {{kChild, WM_CANCELMODE}, {kChild, WM_CAPTURECHANGED}}, std::nullopt, std::nullopt},
-      {"ModalBoxDisablesTheOwner", [](HWND top, HWND, HWND) { EnableWindow(top, FALSE); },
-       {{kTop, WM_CANCELMODE}, {kChild, WM_CAPTURECHANGED}, {kTop, WM_ENABLE}}, std::nullopt, std::nullopt},
-      {"Destroyed", [](HWND, HWND child, HWND) { DestroyWindow(child); },
-       {{kChild, WM_CAPTURECHANGED}, {kChild, WM_DESTROY}}, std::nullopt, std::nullopt},
+      {"AnotherWindowTakesIt",
+       [](HWND, HWND, HWND other) { SetCapture(other); },
+       {{kChild, WM_CAPTURECHANGED}},
+       kOther,
+       kOther},
+      {"Released",
+       [](HWND, HWND, HWND) { ReleaseCapture(); },
+       {{kChild, WM_CAPTURECHANGED}},
+       std::nullopt,
+       std::nullopt},
+      {"CancelMode",
+       [](HWND, HWND child, HWND) { SendMessageW(child, WM_CANCELMODE, 0, 0); },
+       {{kChild, WM_CANCELMODE}, {kChild, WM_CAPTURECHANGED}},
+       std::nullopt,
+       std::nullopt},
+      {"ModalBoxDisablesTheOwner",
+       [](HWND top, HWND, HWND) { EnableWindow(top, FALSE); },
+       {{kTop, WM_CANCELMODE}, {kChild, WM_CAPTURECHANGED}, {kTop, WM_ENABLE}},
+       std::nullopt,
+       std::nullopt},
+      {"Destroyed",
+       [](HWND, HWND child, HWND) { DestroyWindow(child); },
+       {{kChild, WM_CAPTURECHANGED}, {kChild, WM_DESTROY}},
+       std::nullopt,
+       std::nullopt},
   };
   for (const Case& c : cases) {
     const HWND top = MakeTop(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
@@ -96,7 +112,8 @@ TEST_F(Input, CaptureTakenAwayIsAlwaysAnnounced) {
     EXPECT_EQ(got, c.want) << c.name;
     EXPECT_EQ(GetCapture(), c.newCapture ? who[*c.newCapture] : nullptr) << c.name;
     if (const auto changed = log.Last(child, WM_CAPTURECHANGED)) {
-      EXPECT_EQ(reinterpret_cast<HWND>(changed->lp), c.announcedSuccessor ? who[*c.announcedSuccessor] : nullptr) << c.name;
+      EXPECT_EQ(reinterpret_cast<HWND>(changed->lp), c.announcedSuccessor ? who[*c.announcedSuccessor] : nullptr)
+          << c.name;
     }
     DestroyWindow(other);
     DestroyWindow(top);
@@ -132,7 +149,11 @@ TEST_F(Input, MousePipelineHitTestsFirstThenClientOrNonClientMessages) {
 
 TEST_F(Input, DoubleClicksNeedTheClassStyleTimeAndPlace) {
   const HWND hwnd = MakeTop(WS_POPUP | WS_VISIBLE, {0, 0, 200, 200}, 0, u"RecorderDbl");
-  struct Case { std::uint64_t gap; int dx; bool dbl; };
+  struct Case {
+    std::uint64_t gap;
+    int dx;
+    bool dbl;
+  };
   const Case cases[] = {{100, 0, true}, {100, 1, true}, {600, 0, false}, {100, 5, false}};
   for (const Case& c : cases) {
     clock.Advance(2000);
@@ -158,8 +179,9 @@ TEST_F(Input, NonClientDoubleClicksComeForEveryButtonWithoutTheClassStyle) {
   log.Ignore(WM_MOUSEACTIVATE);
   Pump();
   const POINT bar{200 - GetSystemMetrics(SM_CXVSCROLL) / 2, 100};
-  for (const auto& [button, down] : {std::pair{Button::Left, WM_NCLBUTTONDOWN}, std::pair{Button::Right, WM_NCRBUTTONDOWN},
-                                    std::pair{Button::Middle, WM_NCMBUTTONDOWN}}) {
+  for (const auto& [button, down] :
+       {std::pair{Button::Left, WM_NCLBUTTONDOWN}, std::pair{Button::Right, WM_NCRBUTTONDOWN},
+        std::pair{Button::Middle, WM_NCMBUTTONDOWN}}) {
     clock.Advance(2000);
     log.Clear();
     screen->Click(button, bar.x, bar.y);
@@ -218,7 +240,8 @@ TEST_F(Input, OnlyALayeredWindowWithTheTransparentStyleLetsTheMouseThroughUnaske
     EXPECT_EQ(WindowFromPoint({50, 50}), hit) << c.name;
     EXPECT_TRUE(log.Last(hit, WM_LBUTTONUP).has_value()) << c.name;
     EXPECT_FALSE(log.Last(missed, WM_LBUTTONDOWN).has_value()) << c.name;
-    EXPECT_EQ(log.Last(over, WM_NCHITTEST).has_value(), !c.clickThrough) << c.name << ": never asked when it lets through";
+    EXPECT_EQ(log.Last(over, WM_NCHITTEST).has_value(), !c.clickThrough)
+        << c.name << ": never asked when it lets through";
     EXPECT_EQ(WindowFromPoint({150, 150}), below) << c.name;
     DestroyWindow(over);
   }

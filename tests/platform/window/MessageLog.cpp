@@ -88,12 +88,17 @@ void WindowTest::TearDown() {
   log.SetRecording(false);
   log.handler = nullptr;
   std::vector<HWND> tops;
-  EnumWindows([](HWND h, LPARAM lp) { reinterpret_cast<std::vector<HWND>*>(lp)->push_back(h); return TRUE; },
-              reinterpret_cast<LPARAM>(&tops));
+  EnumWindows(
+      [](HWND h, LPARAM lp) {
+        reinterpret_cast<std::vector<HWND>*>(lp)->push_back(h);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&tops));
   for (HWND h : tops) DestroyWindow(h);
   ReleaseHeldInput();
   MSG msg;
-  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {}
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+  }
   log.Reset();
   SetClock(nullptr);
 }
@@ -118,8 +123,8 @@ void WindowTest::ReleaseHeldInput() {
 }
 
 HWND WindowTest::MakeTop(DWORD style, RECT r, DWORD exStyle, const char16_t* cls, HWND owner) {
-  return CreateWindowExW(exStyle, cls, u"top", style, r.left, r.top, r.right - r.left, r.bottom - r.top, owner,
-                         nullptr, nullptr, nullptr);
+  return CreateWindowExW(exStyle, cls, u"top", style, r.left, r.top, r.right - r.left, r.bottom - r.top, owner, nullptr,
+                         nullptr, nullptr);
 }
 
 HWND WindowTest::MakeChild(HWND parent, RECT r, DWORD style, int id) {

@@ -2,15 +2,15 @@
 // Message-order tests: a window class whose procedure records every message it gets and then
 // passes it on, a log that hooks can write to as well, and a fixture with a virtual clock and a
 // scripted headless display.
-#include "platform/Api.h"
-#include "platform/display/headless/HeadlessDisplay.h"
-
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/Api.h"
+#include "platform/display/headless/HeadlessDisplay.h"
 
 namespace win::test {
 
@@ -28,7 +28,9 @@ class MessageLog {
  public:
   static MessageLog& Instance();
 
-  void Add(const Entry& e) { if (m_recording) m_entries.push_back(e); }
+  void Add(const Entry& e) {
+    if (m_recording) m_entries.push_back(e);
+  }
   void Clear() { m_entries.clear(); }
   void Ignore(UINT msg) { m_ignored.push_back(msg); }
   void SetRecording(bool on) { m_recording = on; }

@@ -1,8 +1,7 @@
-#include "tests/platform/window/MessageLog.h"
-
 #include <stdexcept>
 
 #include "platform/clock/Sleep.h"
+#include "tests/platform/window/MessageLog.h"
 
 namespace win::test {
 namespace {
@@ -78,7 +77,11 @@ TEST_F(Loop, TimersTickInOrderOnTheVirtualClock) {
   std::vector<std::pair<WPARAM, std::uint64_t>> ticks;
   for (const Entry& e : log.Entries())
     if (e.msg == WM_TIMER) ticks.emplace_back(e.wp, 0);
-  const std::vector<WPARAM> order = [&] { std::vector<WPARAM> o; for (auto& t : ticks) o.push_back(t.first); return o; }();
+  const std::vector<WPARAM> order = [&] {
+    std::vector<WPARAM> o;
+    for (auto& t : ticks) o.push_back(t.first);
+    return o;
+  }();
   EXPECT_EQ(order, (std::vector<WPARAM>{1, 2, 1, 1, 2}));  // at 30, 50, 60, 90, 100
   EXPECT_EQ(clock.NowMs(), start + 100);
   EXPECT_TRUE(KillTimer(hwnd, 1));
@@ -280,7 +283,8 @@ LRESULT SubclassingCbt(int code, WPARAM wp, LPARAM lp) {
   MessageLog::Instance().Add({hwnd, kCbtBase + static_cast<UINT>(code), wp, lp});
   if (code == HCBT_CREATEWND) {
     SendMessageW(hwnd, WM_USER + 7, 0, 0);
-    g_beforeHook = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(hwnd, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(HookSubclass)));
+    g_beforeHook =
+        reinterpret_cast<WNDPROC>(SetWindowLongPtrW(hwnd, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(HookSubclass)));
   }
   return CallNextHookEx(g_cbt, code, wp, lp);
 }
@@ -296,7 +300,9 @@ TEST_F(Loop, CbtHookComesBeforeCreationDestructionAndActivation) {
   const Seq head = {{hwnd, kCbtBase + HCBT_CREATEWND}, {hwnd, WM_USER + 7}, {hwnd, WM_USER + 100}, {hwnd, WM_NCCREATE}};
   ASSERT_GE(seq.size(), head.size());
   EXPECT_EQ(Seq(seq.begin(), seq.begin() + 4), head) << Describe(seq);
-  auto index = [&](UINT m) { return std::find_if(seq.begin(), seq.end(), [m](auto& e) { return e.second == m; }) - seq.begin(); };
+  auto index = [&](UINT m) {
+    return std::find_if(seq.begin(), seq.end(), [m](auto& e) { return e.second == m; }) - seq.begin();
+  };
   EXPECT_LT(index(kCbtBase + HCBT_ACTIVATE), index(WM_NCACTIVATE));
   EXPECT_LT(index(kCbtBase + HCBT_ACTIVATE), index(WM_ACTIVATE));
   EXPECT_LT(index(kCbtBase + HCBT_DESTROYWND), index(WM_DESTROY));

@@ -1,9 +1,8 @@
-#include "tests/platform/window/MessageLog.h"
+#include <string>
 
 #include "platform/system/Atoms.h"
 #include "platform/system/CaseFold.h"
-
-#include <string>
+#include "tests/platform/window/MessageLog.h"
 
 namespace win::test {
 namespace {
@@ -19,13 +18,13 @@ TEST_F(NameCase, EveryKindOfNameMatchesByTheSameRule) {
   };
   const Row rows[] = {
       {u"Plain_Name", u"PLAIN_name", true},
-      {u"\u00C9t\u00E9", u"\u00E9T\u00C9", true},                          // Latin-1
-      {u"\u00FFx", u"\u0178X", true},                                      // y diaeresis, capital outside Latin-1
-      {u"\u0141\u00F3d\u017A", u"\u0142\u00D3D\u0179", true},             // Latin Extended-A
-      {u"\u03A3\u03BF\u03C6\u03AF", u"\u03C3\u039F\u03A6\u03AF", true},   // Greek
-      {u"\u041E\u043A\u043D\u043E", u"\u043E\u041A\u041D\u041E", true},   // Cyrillic
-      {u"Stra\u00DFe", u"STRASSE", false},                                 // sharp s has no one-letter capital
-      {u"Fix", u"F\u0131x", false},                                        // dotless i stays apart
+      {u"\u00C9t\u00E9", u"\u00E9T\u00C9", true},                        // Latin-1
+      {u"\u00FFx", u"\u0178X", true},                                    // y diaeresis, capital outside Latin-1
+      {u"\u0141\u00F3d\u017A", u"\u0142\u00D3D\u0179", true},            // Latin Extended-A
+      {u"\u03A3\u03BF\u03C6\u03AF", u"\u03C3\u039F\u03A6\u03AF", true},  // Greek
+      {u"\u041E\u043A\u043D\u043E", u"\u043E\u041A\u041D\u041E", true},  // Cyrillic
+      {u"Stra\u00DFe", u"STRASSE", false},                               // sharp s has no one-letter capital
+      {u"Fix", u"F\u0131x", false},                                      // dotless i stays apart
   };
   const HWND hwnd = MakeTop();
   int tag = 0;

@@ -1,11 +1,11 @@
-#include "platform/region/Region.h"
-#include "platform/region/RegionApi.h"
-#include "tests/platform/window/MessageLog.h"
-
 #include <algorithm>
 #include <functional>
 #include <map>
 #include <tuple>
+
+#include "platform/region/Region.h"
+#include "platform/region/RegionApi.h"
+#include "tests/platform/window/MessageLog.h"
 
 namespace win::test {
 namespace {
@@ -299,32 +299,71 @@ TEST_F(Painting, RedrawWindowFlags) {
   const Case cases[] = {
       {"ChildrenWithoutClipChildren", 0, 0, inv, {}, {{Top, WM_PAINT}, {First, WM_PAINT}, {Second, WM_PAINT}}},
       {"ClipChildrenKeepsThemOut", WS_CLIPCHILDREN, 0, inv, {}, {{Top, WM_PAINT}}},
-      {"AllChildrenThroughClipChildren", WS_CLIPCHILDREN, 0, inv | RDW_ALLCHILDREN, {},
+      {"AllChildrenThroughClipChildren",
+       WS_CLIPCHILDREN,
+       0,
+       inv | RDW_ALLCHILDREN,
+       {},
        {{Top, WM_PAINT}, {First, WM_PAINT}, {Second, WM_PAINT}}},
       {"NoChildren", 0, 0, inv | RDW_NOCHILDREN, {}, {{Top, WM_PAINT}}},
-      {"Erase", 0, 0, inv | RDW_ERASE, {},
-       {{Top, WM_PAINT}, {Top, WM_ERASEBKGND}, {First, WM_PAINT}, {First, WM_ERASEBKGND}, {Second, WM_PAINT},
+      {"Erase",
+       0,
+       0,
+       inv | RDW_ERASE,
+       {},
+       {{Top, WM_PAINT},
+        {Top, WM_ERASEBKGND},
+        {First, WM_PAINT},
+        {First, WM_ERASEBKGND},
+        {Second, WM_PAINT},
         {Second, WM_ERASEBKGND}}},
       {"Frame", WS_CLIPCHILDREN, 0, inv | RDW_FRAME, {}, {{Top, WM_PAINT}, {Top, WM_NCPAINT}}},
       {"UpdateNow", WS_CLIPCHILDREN, 0, inv | RDW_UPDATENOW | RDW_FRAME, {{Top, WM_NCPAINT}, {Top, WM_PAINT}}, {}},
-      {"UpdateNowWithEraseAndChildren", WS_CLIPCHILDREN, 0, inv | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME,
-       {{Top, WM_NCPAINT}, {Top, WM_PAINT}, {Top, WM_ERASEBKGND}, {First, WM_PAINT}, {First, WM_ERASEBKGND},
-        {Second, WM_PAINT}, {Second, WM_ERASEBKGND}},
+      {"UpdateNowWithEraseAndChildren",
+       WS_CLIPCHILDREN,
+       0,
+       inv | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME,
+       {{Top, WM_NCPAINT},
+        {Top, WM_PAINT},
+        {Top, WM_ERASEBKGND},
+        {First, WM_PAINT},
+        {First, WM_ERASEBKGND},
+        {Second, WM_PAINT},
+        {Second, WM_ERASEBKGND}},
        {}},
-      {"UpdateNowNoErase", WS_CLIPCHILDREN, 0, inv | RDW_NOERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME,
+      {"UpdateNowNoErase",
+       WS_CLIPCHILDREN,
+       0,
+       inv | RDW_NOERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME,
        {{Top, WM_NCPAINT}, {Top, WM_PAINT}, {First, WM_PAINT}, {Second, WM_PAINT}},
        {}},
-      {"EraseNowLeavesThePaint", WS_CLIPCHILDREN, 0, inv | RDW_ERASE | RDW_ERASENOW | RDW_FRAME,
-       {{Top, WM_NCPAINT}, {Top, WM_ERASEBKGND}}, {{Top, WM_PAINT}}},
+      {"EraseNowLeavesThePaint",
+       WS_CLIPCHILDREN,
+       0,
+       inv | RDW_ERASE | RDW_ERASENOW | RDW_FRAME,
+       {{Top, WM_NCPAINT}, {Top, WM_ERASEBKGND}},
+       {{Top, WM_PAINT}}},
       {"UpdateNowWithNothingPending", 0, 0, RDW_UPDATENOW | RDW_ERASENOW, {}, {}},
       {"InternalPaint", 0, 0, RDW_INTERNALPAINT | RDW_NOCHILDREN, {}, {{Top, WM_PAINT}}},
       {"NoInternalPaintCancelsIt", 0, RDW_INTERNALPAINT | RDW_NOCHILDREN, RDW_NOINTERNALPAINT | RDW_NOCHILDREN, {}, {}},
-      {"ValidateCancelsEverything", 0, inv | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN, RDW_VALIDATE | RDW_ALLCHILDREN, {},
+      {"ValidateCancelsEverything",
+       0,
+       inv | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN,
+       RDW_VALIDATE | RDW_ALLCHILDREN,
+       {},
        {}},
-      {"ValidateNoFrameKeepsTheFrame", WS_CLIPCHILDREN, inv | RDW_ERASE | RDW_FRAME, RDW_VALIDATE | RDW_NOFRAME, {},
+      {"ValidateNoFrameKeepsTheFrame",
+       WS_CLIPCHILDREN,
+       inv | RDW_ERASE | RDW_FRAME,
+       RDW_VALIDATE | RDW_NOFRAME,
+       {},
        {{Top, WM_NCPAINT}}},
-      {"ValidateNoEraseDropsThePendingErase", WS_CLIPCHILDREN, inv | RDW_ERASE, RDW_VALIDATE | RDW_NOERASE | RDW_NOFRAME,
-       {}, {}},
+      {"ValidateNoEraseDropsThePendingErase",
+       WS_CLIPCHILDREN,
+       inv | RDW_ERASE,
+       RDW_VALIDATE | RDW_NOERASE | RDW_NOFRAME,
+       {},
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -379,7 +418,10 @@ TEST_F(Painting, FrameIsPaintedWhenShownChangedOrAskedFor) {
        },
        {WM_PAINT, WM_NCPAINT, WM_ERASEBKGND}},
       {"FrameChanged",
-       [](HWND h) { SetWindowPos(h, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED); },
+       [](HWND h) {
+         SetWindowPos(h, nullptr, 0, 0, 0, 0,
+                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+       },
        {WM_PAINT, WM_NCPAINT}},
       {"FrameChangedWithoutRedraw",
        [](HWND h) {
@@ -393,7 +435,8 @@ TEST_F(Painting, FrameIsPaintedWhenShownChangedOrAskedFor) {
          RedrawWindow(h, &caption, nullptr, RDW_INVALIDATE | RDW_FRAME);
        },
        {WM_NCPAINT}},
-      {"RedrawFrameAndClient", [](HWND h) { RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE); },
+      {"RedrawFrameAndClient",
+       [](HWND h) { RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE); },
        {WM_PAINT, WM_NCPAINT, WM_ERASEBKGND}},
       {"ClientOnlyLeavesTheFrame", [](HWND h) { RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE); }, {WM_PAINT}},
       {"StyleChangeAloneRepaintsNothing",
@@ -422,8 +465,9 @@ TEST_F(Painting, FrameChangeThatMovesTheClientAreaRepaintsClientAndChildren) {
   SetWindowLongPtrW(hwnd, GWL_STYLE, WS_POPUP | WS_VISIBLE | WS_CAPTION);
   EXPECT_EQ(PumpPaints(), Seq{}) << "a style alone repaints nothing";
   SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-  EXPECT_EQ(PumpPaints(), (Seq{{hwnd, WM_PAINT}, {hwnd, WM_NCPAINT}, {hwnd, WM_ERASEBKGND}, {child, WM_PAINT},
-                               {child, WM_ERASEBKGND}}))
+  EXPECT_EQ(
+      PumpPaints(),
+      (Seq{{hwnd, WM_PAINT}, {hwnd, WM_NCPAINT}, {hwnd, WM_ERASEBKGND}, {child, WM_PAINT}, {child, WM_ERASEBKGND}}))
       << Describe(Paints());
 }
 
@@ -446,21 +490,47 @@ TEST_F(Painting, UncoveredPartsArePaintedAgain) {
   };
   const RECT middle{150, 150, 250, 250};
   const Case cases[] = {
-      {"MovedAway", middle, [](HWND h, HWND) { MoveWindow(h, 600, 400, 100, 100, TRUE); },
-       {WM_PAINT, WM_ERASEBKGND}, shifted(inClient(middle))},
-      {"Destroyed", middle, [](HWND h, HWND) { DestroyWindow(h); }, {WM_PAINT, WM_ERASEBKGND}, shifted(inClient(middle))},
-      {"Hidden", middle, [](HWND h, HWND) { ShowWindow(h, SW_HIDE); }, {WM_PAINT, WM_ERASEBKGND}, shifted(inClient(middle))},
-      {"MovedPartly", middle, [](HWND h, HWND) { MoveWindow(h, 170, 150, 100, 100, TRUE); }, {WM_PAINT, WM_ERASEBKGND},
+      {"MovedAway",
+       middle,
+       [](HWND h, HWND) { MoveWindow(h, 600, 400, 100, 100, TRUE); },
+       {WM_PAINT, WM_ERASEBKGND},
+       shifted(inClient(middle))},
+      {"Destroyed",
+       middle,
+       [](HWND h, HWND) { DestroyWindow(h); },
+       {WM_PAINT, WM_ERASEBKGND},
+       shifted(inClient(middle))},
+      {"Hidden",
+       middle,
+       [](HWND h, HWND) { ShowWindow(h, SW_HIDE); },
+       {WM_PAINT, WM_ERASEBKGND},
+       shifted(inClient(middle))},
+      {"MovedPartly",
+       middle,
+       [](HWND h, HWND) { MoveWindow(h, 170, 150, 100, 100, TRUE); },
+       {WM_PAINT, WM_ERASEBKGND},
        shifted(inClient({150, 150, 170, 250}))},
-      {"OverTheFrameAndClient", {50, 50, 200, 200}, [](HWND h, HWND) { DestroyWindow(h); },
-       {WM_PAINT, WM_NCPAINT, WM_ERASEBKGND}, shifted(inClient({50, 50, 200, 200}))},
+      {"OverTheFrameAndClient",
+       {50, 50, 200, 200},
+       [](HWND h, HWND) { DestroyWindow(h); },
+       {WM_PAINT, WM_NCPAINT, WM_ERASEBKGND},
+       shifted(inClient({50, 50, 200, 200}))},
       // A cover laid over the caption without redrawing, as a form does while it changes its title.
-      {"CaptionCoverGoes", {100, 100, 400, 100 + frame + caption}, [](HWND h, HWND) { DestroyWindow(h); }, {WM_NCPAINT},
+      {"CaptionCoverGoes",
+       {100, 100, 400, 100 + frame + caption},
+       [](HWND h, HWND) { DestroyWindow(h); },
+       {WM_NCPAINT},
        Region()},
-      {"LowerRaisedAbove", middle,
+      {"LowerRaisedAbove",
+       middle,
        [](HWND, HWND lower) { SetWindowPos(lower, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE); },
-       {WM_PAINT, WM_ERASEBKGND}, shifted(inClient(middle))},
-      {"NeverCovered", {600, 400, 700, 500}, [](HWND h, HWND) { MoveWindow(h, 650, 450, 100, 100, TRUE); }, {}, Region()},
+       {WM_PAINT, WM_ERASEBKGND},
+       shifted(inClient(middle))},
+      {"NeverCovered",
+       {600, 400, 700, 500},
+       [](HWND h, HWND) { MoveWindow(h, 650, 450, 100, 100, TRUE); },
+       {},
+       Region()},
       {"MovedWithoutRedraw", middle, [](HWND h, HWND) { MoveWindow(h, 600, 400, 100, 100, FALSE); }, {}, Region()},
   };
   for (const Case& c : cases) {
@@ -551,8 +621,13 @@ TEST_F(Painting, SetRedrawFreezesAWindowUntilItIsRedrawn) {
   EXPECT_EQ(PumpPaints(), Seq{}) << "turning drawing on repaints nothing by itself";
   log.Clear();
   RedrawWindow(top, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
-  EXPECT_EQ(Paints(), (Seq{{top, WM_NCPAINT}, {top, WM_PAINT}, {top, WM_ERASEBKGND}, {first, WM_PAINT},
-                           {first, WM_ERASEBKGND}, {second, WM_PAINT}, {second, WM_ERASEBKGND}}))
+  EXPECT_EQ(Paints(), (Seq{{top, WM_NCPAINT},
+                           {top, WM_PAINT},
+                           {top, WM_ERASEBKGND},
+                           {first, WM_PAINT},
+                           {first, WM_ERASEBKGND},
+                           {second, WM_PAINT},
+                           {second, WM_ERASEBKGND}}))
       << Describe(Paints());
 
   // A frozen child is passed over while its parent repaints everything.
@@ -581,10 +656,14 @@ TEST_F(Painting, PrintSendsWhatItsFlagsAskFor) {
   const Case cases[] = {
       {"NoFlagsNothing", true, 0, {{Top, WM_PRINT, {0, 0}}}},
       {"Client", true, PRF_CLIENT, {{Top, WM_PRINT, {0, 0}}, {Top, WM_PRINTCLIENT, c}}},
-      {"EraseThenClient", true, PRF_ERASEBKGND | PRF_CLIENT,
+      {"EraseThenClient",
+       true,
+       PRF_ERASEBKGND | PRF_CLIENT,
        {{Top, WM_PRINT, {0, 0}}, {Top, WM_ERASEBKGND, c}, {Top, WM_PRINTCLIENT, c}}},
       {"NonClientAlonePaintsNoClient", true, PRF_NONCLIENT, {{Top, WM_PRINT, {0, 0}}}},
-      {"ChildrenBottomFirstAtTheirPlaces", true, PRF_CLIENT | PRF_CHILDREN,
+      {"ChildrenBottomFirstAtTheirPlaces",
+       true,
+       PRF_CLIENT | PRF_CHILDREN,
        {{Top, WM_PRINT, {0, 0}},
         {Top, WM_PRINTCLIENT, c},
         {Second, WM_PRINT, {c.x + 70, c.y + 10}},
@@ -636,7 +715,7 @@ TEST_F(Painting, WindowRegionClipsPaintingAndRepaintsWhatItUncovers) {
   Pump();
   const int frame = GetSystemMetrics(SM_CXFRAME), caption = GetSystemMetrics(SM_CYCAPTION);
   const RECT client{frame, frame + caption, 300 - frame, 200 - frame};  // window coordinates
-  const RECT kept{0, 0, 150, 200};                                        // the left half of the window
+  const RECT kept{0, 0, 150, 200};                                      // the left half of the window
 
   // Without redraw nothing is painted, neither the window nor what it no longer covers.
   log.Clear();

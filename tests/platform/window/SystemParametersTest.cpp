@@ -1,9 +1,8 @@
-#include "platform/window/SystemParameters.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/system/LastError.h"
 #include "platform/window/Metrics.h"
+#include "platform/window/SystemParameters.h"
 #include "tests/platform/window/MessageLog.h"
 
 namespace win {

@@ -1,8 +1,8 @@
-#include "platform/system/LastError.h"
-#include "tests/platform/window/MessageLog.h"
-
 #include <cstring>
 #include <string>
+
+#include "platform/system/LastError.h"
+#include "tests/platform/window/MessageLog.h"
 
 namespace win::test {
 namespace {
@@ -24,8 +24,13 @@ TEST_F(Lifecycle, CreationSendsNcCreateNcCalcSizeCreateThenSizeMoveAndTellsThePa
   const HWND child = MakeChild(parent, {10, 10, 60, 40}, WS_CHILD, 7);
   UnhookWindowsHookEx(g_cbt);
   ASSERT_TRUE(child);
-  const Seq expected = {{child, kCbtBase + HCBT_CREATEWND}, {child, WM_NCCREATE}, {child, WM_NCCALCSIZE},
-                        {child, WM_CREATE}, {child, WM_SIZE}, {child, WM_MOVE}, {parent, WM_PARENTNOTIFY}};
+  const Seq expected = {{child, kCbtBase + HCBT_CREATEWND},
+                        {child, WM_NCCREATE},
+                        {child, WM_NCCALCSIZE},
+                        {child, WM_CREATE},
+                        {child, WM_SIZE},
+                        {child, WM_MOVE},
+                        {parent, WM_PARENTNOTIFY}};
   EXPECT_EQ(log.Sequence(), expected) << Describe(log.Sequence());
   const auto notify = log.Last(parent, WM_PARENTNOTIFY);
   EXPECT_EQ(LOWORD(notify->wp), WM_CREATE);
@@ -42,8 +47,13 @@ TEST_F(Lifecycle, DestroySendsDestroyParentFirstAndNcDestroyLast) {
   log.Clear();
   ASSERT_TRUE(DestroyWindow(a));
   UnhookWindowsHookEx(g_cbt);
-  const Seq expected = {{a, kCbtBase + HCBT_DESTROYWND}, {top, WM_PARENTNOTIFY}, {a, WM_WINDOWPOSCHANGING},
-                        {a, WM_WINDOWPOSCHANGED}, {a, WM_DESTROY}, {a1, WM_DESTROY}, {a1, WM_NCDESTROY},
+  const Seq expected = {{a, kCbtBase + HCBT_DESTROYWND},
+                        {top, WM_PARENTNOTIFY},
+                        {a, WM_WINDOWPOSCHANGING},
+                        {a, WM_WINDOWPOSCHANGED},
+                        {a, WM_DESTROY},
+                        {a1, WM_DESTROY},
+                        {a1, WM_NCDESTROY},
                         {a, WM_NCDESTROY}};
   EXPECT_EQ(log.Sequence(), expected) << Describe(log.Sequence());
   EXPECT_FALSE(IsWindow(a));
@@ -98,7 +108,8 @@ TEST_F(Lifecycle, ClassNamesAreFoundWithoutCaseAndReportedExactly) {
   wc.lpszClassName = "TMixedCase_Form";
   ASSERT_NE(RegisterClassA(&wc), 0);
   EXPECT_EQ(RegisterClassA(&wc), 0) << "a second registration of the name fails";
-  const HWND hwnd = CreateWindowExA(0, "tmixedcase_FORM", "x", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  const HWND hwnd =
+      CreateWindowExA(0, "tmixedcase_FORM", "x", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
   ASSERT_TRUE(hwnd);
   char name[128];
   EXPECT_EQ(GetClassNameA(hwnd, name, 128), 15);
@@ -113,7 +124,10 @@ TEST_F(Lifecycle, ClassNamesAreFoundWithoutCaseAndReportedExactly) {
 }
 
 TEST_F(Lifecycle, CloseCommandClosesUnlessTheClassSaysNoClose) {
-  struct Case { const char16_t* cls; bool closes; };
+  struct Case {
+    const char16_t* cls;
+    bool closes;
+  };
   for (const Case& c : {Case{u"Recorder", true}, Case{u"RecorderNoClose", false}}) {
     const HWND hwnd = MakeTop(WS_OVERLAPPEDWINDOW, {0, 0, 200, 100}, 0, c.cls);
     SendMessageW(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
@@ -161,7 +175,8 @@ LRESULT SelfRemovingSubclass(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 TEST_F(Lifecycle, ASubclassCanUnhookItselfInsideItsOwnCall) {
   const HWND hwnd = MakeTop();
   g_subclassCalls = 0;
-  g_saved = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(hwnd, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(SelfRemovingSubclass)));
+  g_saved =
+      reinterpret_cast<WNDPROC>(SetWindowLongPtrW(hwnd, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(SelfRemovingSubclass)));
   EXPECT_EQ(g_saved, RecorderProc);
   log.Clear();
   SendMessageW(hwnd, WM_USER + 1, 0, 41);
@@ -190,7 +205,8 @@ LRESULT StackedA(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   if (msg == WM_USER + 7) g_stack.calls += 'A';
   if (msg == WM_NCDESTROY) {
     // The window is still there for its last message: the subclass can leave and take its property.
-    g_stack.aLeftAtNcDestroy = SetWindowLongPtrA(hwnd, GWL_WNDPROC, g_stack.underA) == reinterpret_cast<LONG_PTR>(StackedA);
+    g_stack.aLeftAtNcDestroy =
+        SetWindowLongPtrA(hwnd, GWL_WNDPROC, g_stack.underA) == reinterpret_cast<LONG_PTR>(StackedA);
     g_stack.propAtNcDestroy = RemovePropA(hwnd, "ACSBSC");
   }
   return CallWindowProcA(reinterpret_cast<WNDPROC>(g_stack.underA), hwnd, msg, wp, lp);
@@ -247,7 +263,9 @@ TEST_F(Lifecycle, StackedSubclassesOfBothKindsLeaveInAnyOrderWithoutCuttingTheCh
 }
 
 LRESULT AnsiProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  if (msg == WM_SETTEXT && lp) MessageLog::Instance().Add({hwnd, msg, static_cast<WPARAM>(std::strlen(reinterpret_cast<const char*>(lp))), static_cast<unsigned char>(reinterpret_cast<const char*>(lp)[0])});
+  if (msg == WM_SETTEXT && lp)
+    MessageLog::Instance().Add({hwnd, msg, static_cast<WPARAM>(std::strlen(reinterpret_cast<const char*>(lp))),
+                                static_cast<unsigned char>(reinterpret_cast<const char*>(lp)[0])});
   return DefWindowProcA(hwnd, msg, wp, lp);
 }
 

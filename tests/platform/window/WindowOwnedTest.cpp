@@ -1,10 +1,9 @@
-#include "platform/window/WindowOwned.h"
-
-#include "tests/platform/window/MessageLog.h"
-
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+#include "platform/window/WindowOwned.h"
+#include "tests/platform/window/MessageLog.h"
 
 namespace win::test {
 namespace {

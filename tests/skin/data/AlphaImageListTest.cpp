@@ -1,12 +1,10 @@
 // The alpha image list: items holding whole PNG and ICO files, decoded once into a 32-bit list,
 // drawn by their alpha, copied between lists and stored as count-and-bytes; and the standard
 // glyph list made from the program's five glyph strips.
-#include "skin/data/AlphaImageList.h"
-
-#include <gtest/gtest.h>
-
 #include <cstring>
 #include <functional>
+
+#include <gtest/gtest.h>
 
 #include "classlib/Exceptions.h"
 #include "classlib/Resources.h"
@@ -14,6 +12,7 @@
 #include "classlib/graphics/Bitmap.h"
 #include "classlib/graphics/Icon.h"
 #include "platform/gdi/Icons.h"
+#include "skin/data/AlphaImageList.h"
 #include "skin/data/GraphicErrors.h"
 #include "skin/data/PNGGraphic.h"
 #include "skin/data/SkinUnit.h"
@@ -157,10 +156,10 @@ TEST(AlphaImageList, StreamedItemsBecomeImagesAndAreDroppedAtRunTime) {
   for (int y = 0; y < 4; ++y) {
     EXPECT_EQ(PixelAt(*glassy, 1, 1 + y), kCanvas) << "alpha 0";
     const Rgba half = Glassy(1, y), full = Glassy(3, y);
-    ExpectChannelsNear(PixelAt(*glassy, 2, 1 + y),
-                       Rgb((half.R * 128 + 0x20 * 127) / 255, (half.G * 128 + 0xA0 * 127) / 255,
-                           (half.B * 128 + 0x60 * 127) / 255),
-                       "alpha 128");
+    ExpectChannelsNear(
+        PixelAt(*glassy, 2, 1 + y),
+        Rgb((half.R * 128 + 0x20 * 127) / 255, (half.G * 128 + 0xA0 * 127) / 255, (half.B * 128 + 0x60 * 127) / 255),
+        "alpha 128");
     EXPECT_EQ(PixelAt(*glassy, 4, 1 + y), Rgb(full.R, full.G, full.B)) << "opaque";
   }
 

@@ -1,6 +1,6 @@
-#include "skin/data/IniSections.h"
-
 #include <gtest/gtest.h>
+
+#include "skin/data/IniSections.h"
 
 namespace skin::test {
 
@@ -28,16 +28,13 @@ TEST(IniSections, ReadingValues) {
     const char *section, *key, *expected;
   };
   const Case cases[] = {
-      {"A", "X", "1"},            // first of two sections that differ only in case
-      {"a", "x", "1"},
-      {"A", "y", "dflt"},         // only the first duplicate section is searched
-      {"A", "KEY", "dflt"},       // the name keeps its trailing blank
-      {"A", "KEY ", " 2"},        // and the value its leading one
-      {"A", "empty", ""},         // empty value is not the default
-      {"A", "novalue", "dflt"},   // no "=" never matches
-      {"A", "a;b", "c;d"},
-      {"B", "x", "dflt"},
-      {" A ", "x", "4"},          // names are untrimmed
+      {"A", "X", "1"},                               // first of two sections that differ only in case
+      {"a", "x", "1"},          {"A", "y", "dflt"},  // only the first duplicate section is searched
+      {"A", "KEY", "dflt"},                          // the name keeps its trailing blank
+      {"A", "KEY ", " 2"},                           // and the value its leading one
+      {"A", "empty", ""},                            // empty value is not the default
+      {"A", "novalue", "dflt"},                      // no "=" never matches
+      {"A", "a;b", "c;d"},      {"B", "x", "dflt"}, {" A ", "x", "4"},  // names are untrimmed
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.section) + "/" + c.key);
@@ -50,9 +47,22 @@ TEST(IniSections, ReadingNumbers) {
     const char* value;
     int expected;
   };
-  const Case cases[] = {{"0x1F", 31}, {"0X1f", 31}, {"$1F", 31}, {"-12", -12}, {"0X", 7},      {"0x", 7},
-                        {"12a", 7},   {"", 7},      {"1O", 7},   {"0", 0},     {"$FFFFFFFF", -1}, {"2147483648", 7},
-                        {"-2147483648", -2147483647 - 1}, {"0xZZ", 7}, {"+5", 5}, {"- 5", 7}};
+  const Case cases[] = {{"0x1F", 31},
+                        {"0X1f", 31},
+                        {"$1F", 31},
+                        {"-12", -12},
+                        {"0X", 7},
+                        {"0x", 7},
+                        {"12a", 7},
+                        {"", 7},
+                        {"1O", 7},
+                        {"0", 0},
+                        {"$FFFFFFFF", -1},
+                        {"2147483648", 7},
+                        {"-2147483648", -2147483647 - 1},
+                        {"0xZZ", 7},
+                        {"+5", 5},
+                        {"- 5", 7}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
     const auto s = Parse({"[S]", std::string("n=") + c.value});

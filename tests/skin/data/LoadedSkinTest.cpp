@@ -1,8 +1,7 @@
-#include "skin/data/LoadedSkin.h"
-
 #include <gtest/gtest.h>
 
 #include "classlib/graphics/Bitmap.h"
+#include "skin/data/LoadedSkin.h"
 
 namespace skin::test {
 
@@ -42,19 +41,19 @@ TEST(SkinLookups, SectionsAreFoundByExactName) {
 
 TEST(SkinLookups, MasksThroughTheParentChain) {
   SkinBuilder b;
-  b.Section("PANEL")                                      // 0
-      .Section("BUTTON", "PANEL")                         // 1
-      .Section("SPEEDBUTTON", "BUTTON")                   // 2
-      .Section("A", "B")                                  // 3
-      .Section("B", "A")                                  // 4
-      .Section("SELF", "SELF")                            // 5
-      .Section("ORPHAN", "NOSUCH")                        // 6
-      .Section("LOWER", "panel")                          // 7
-      .Mask("PANEL", "BORDERSMASK")                       // 0
-      .Mask("PANEL", "GLYPHMASK")                         // 1
-      .Mask("BUTTON", "GLYPHMASK")                        // 2
-      .Mask("BUTTON", "GLYPHMASK")                        // 3
-      .Mask("A", "OTHER");                                // 4
+  b.Section("PANEL")                     // 0
+      .Section("BUTTON", "PANEL")        // 1
+      .Section("SPEEDBUTTON", "BUTTON")  // 2
+      .Section("A", "B")                 // 3
+      .Section("B", "A")                 // 4
+      .Section("SELF", "SELF")           // 5
+      .Section("ORPHAN", "NOSUCH")       // 6
+      .Section("LOWER", "panel")         // 7
+      .Mask("PANEL", "BORDERSMASK")      // 0
+      .Mask("PANEL", "GLYPHMASK")        // 1
+      .Mask("BUTTON", "GLYPHMASK")       // 2
+      .Mask("BUTTON", "GLYPHMASK")       // 3
+      .Mask("A", "OTHER");               // 4
   struct Case {
     int skinIndex;
     const char *section, *key;
@@ -67,13 +66,13 @@ TEST(SkinLookups, MasksThroughTheParentChain) {
       {1, "BUTTON", "glyphmask", -1},        // names are exact
       {-1, "PANEL", "BORDERSMASK", -1},      // no index, no lookup
       {0, "", "BORDERSMASK", -1},
-      {3, "A", "MISSING", -1},               // A -> B -> A ends
-      {4, "B", "OTHER", 4},                  // found in A through B's parent
+      {3, "A", "MISSING", -1},  // A -> B -> A ends
+      {4, "B", "OTHER", 4},     // found in A through B's parent
       {5, "SELF", "BORDERSMASK", -1},
       {6, "ORPHAN", "BORDERSMASK", -1},
-      {7, "LOWER", "BORDERSMASK", -1},       // the parent name is exact too
-      {99, "PANEL", "GLYPHMASK", 1},         // own match needs no valid index
-      {99, "NOPE", "GLYPHMASK", -1},         // an index out of range ends the chain
+      {7, "LOWER", "BORDERSMASK", -1},  // the parent name is exact too
+      {99, "PANEL", "GLYPHMASK", 1},    // own match needs no valid index
+      {99, "NOPE", "GLYPHMASK", -1},    // an index out of range ends the chain
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.section) + "/" + c.key);
@@ -86,7 +85,8 @@ TEST(SkinLookups, MasksThroughTheParentChain) {
 
 TEST(SkinLookups, TexturesCountOnlyTextureMasksAndPatternsTheirOwnArray) {
   SkinBuilder b;
-  b.Section("EDIT").Section("MEMO", "EDIT")
+  b.Section("EDIT")
+      .Section("MEMO", "EDIT")
       .Mask("MEMO", "PATTERN", itisaGlyph)
       .Mask("EDIT", "PATTERN", itisaTexture)
       .Pattern("EDIT", "PATTERN");
@@ -115,12 +115,12 @@ TEST(SkinMargins, FromWidthsBorderWidthOrTheRectangle) {
     int left, top, right, bottom;
   };
   const Case cases[] = {
-      {0, 0, 0, 0, 2, 3, 0, {0, 0, 90, 30}, 2, 2, 2, 2},         // border width
-      {0, 0, 0, 0, 0, 3, 0, {0, 0, 90, 30}, 10, 10, 10, 10},     // from R: 90/(3*3), 30/(1*3)
+      {0, 0, 0, 0, 2, 3, 0, {0, 0, 90, 30}, 2, 2, 2, 2},      // border width
+      {0, 0, 0, 0, 0, 3, 0, {0, 0, 90, 30}, 10, 10, 10, 10},  // from R: 90/(3*3), 30/(1*3)
       {0, 0, 0, 0, 0, 2, 1, {0, 0, 60, 40}, 10, 6, 10, 6},
-      {5, 6, 7, 8, 2, 3, 0, {0, 0, 90, 30}, 5, 6, 7, 8},         // own widths first
-      {0, 0, 0, 0, 0, 0, 0, {0, 0, 30, 30}, 10, 10, 10, 10},     // image count 0 counts as 1
-      {0, 0, 0, 0, 0, 1, 0, {90, 30, 0, 0}, -30, -10, -30, -10}, // reversed R is not clamped
+      {5, 6, 7, 8, 2, 3, 0, {0, 0, 90, 30}, 5, 6, 7, 8},          // own widths first
+      {0, 0, 0, 0, 0, 0, 0, {0, 0, 30, 30}, 10, 10, 10, 10},      // image count 0 counts as 1
+      {0, 0, 0, 0, 0, 1, 0, {90, 30, 0, 0}, -30, -10, -30, -10},  // reversed R is not clamped
   };
   for (const auto& c : cases) {
     TsLoadedSkin skin;
@@ -183,19 +183,19 @@ TEST(SkinMargins, MaskImageSizeByWhereTheImageLies) {
 
 TEST(SkinConstData, FilledFromSectionsAndTheirParents) {
   SkinBuilder b;
-  b.Section("GLOBALINFO")                     // 0
-      .Section("SCROLLBTN")                   // 1
-      .Section("SCROLLBTNTOP", "SCROLLBTN")   // 2
-      .Section("TABTOP")                      // 3
-      .Section("COMBOBTN", "SCROLLBTN")       // 4
-      .Section("SCROLLBAR1H", "SCROLLBTN")    // 5
-      .Mask("GLOBALINFO", "BOXCHECKED")       // 0
-      .Mask("GLOBALINFO", "SMALLGRAYED")      // 1
-      .Mask("SCROLLBTN", "BORDERSMASK")       // 2
-      .Mask("SCROLLBTN", "GLYPHMASK")         // 3
-      .Mask("SCROLLBTN", "PATTERN", itisaTexture)  // 4
-      .Mask("TABTOP", "BORDERSMASK")          // 5
-      .Mask("COMBOBOX", "GLYPHMASK")          // 6
+  b.Section("GLOBALINFO")                            // 0
+      .Section("SCROLLBTN")                          // 1
+      .Section("SCROLLBTNTOP", "SCROLLBTN")          // 2
+      .Section("TABTOP")                             // 3
+      .Section("COMBOBTN", "SCROLLBTN")              // 4
+      .Section("SCROLLBAR1H", "SCROLLBTN")           // 5
+      .Mask("GLOBALINFO", "BOXCHECKED")              // 0
+      .Mask("GLOBALINFO", "SMALLGRAYED")             // 1
+      .Mask("SCROLLBTN", "BORDERSMASK")              // 2
+      .Mask("SCROLLBTN", "GLYPHMASK")                // 3
+      .Mask("SCROLLBTN", "PATTERN", itisaTexture)    // 4
+      .Mask("TABTOP", "BORDERSMASK")                 // 5
+      .Mask("COMBOBOX", "GLYPHMASK")                 // 6
       .Mask("SCROLLBTN", "HOTPATTERN", itisaGlyph);  // 7
   auto& skin = b.skin;
   skin.FillConstantIndexes();
@@ -208,15 +208,15 @@ TEST(SkinConstData, FilledFromSectionsAndTheirParents) {
   EXPECT_EQ(c.MaskScrollTop, 2);
   EXPECT_EQ(c.GlyphScrollTop, 3);
   EXPECT_EQ(c.PatternScrollTop, 4);
-  EXPECT_EQ(c.HotPatternScrollTop, 7);   // any image type counts for scroll patterns
+  EXPECT_EQ(c.HotPatternScrollTop, 7);  // any image type counts for scroll patterns
   EXPECT_EQ(c.IndexScrollBottom, -1);
   EXPECT_EQ(c.GlyphScrollBottom, -1);
   EXPECT_EQ(c.IndexTabTop, 3);
   EXPECT_EQ(c.MaskTabTop, 5);
   EXPECT_EQ(c.ComboBtnIndex, 4);
-  EXPECT_EQ(c.ComboBtnBorder, -1);       // exact name only
-  EXPECT_EQ(c.ComboBtnPattern, 4);       // texture through the parent
-  EXPECT_EQ(c.ComboBtnHotPattern, -1);   // not a texture
+  EXPECT_EQ(c.ComboBtnBorder, -1);      // exact name only
+  EXPECT_EQ(c.ComboBtnPattern, 4);      // texture through the parent
+  EXPECT_EQ(c.ComboBtnHotPattern, -1);  // not a texture
   EXPECT_EQ(c.ComboGlyph, 6);
   EXPECT_EQ(c.IndexScrollBar1H, 5);
   EXPECT_EQ(c.MaskScrollBar1H, 2);
@@ -233,8 +233,12 @@ TEST(SkinConstData, FilledFromSectionsAndTheirParents) {
 
 TEST(SkinConstData, SectionBordersAndCornersSkipGlobalInfo) {
   SkinBuilder b;
-  b.Section("PANEL").Section("GLOBALINFO").Section("BUTTON", "PANEL")
-      .Mask("GLOBALINFO", "BORDERSMASK").Mask("PANEL", "BORDERSMASK").Mask("BUTTON", "IMGBTMRIGHT");
+  b.Section("PANEL")
+      .Section("GLOBALINFO")
+      .Section("BUTTON", "PANEL")
+      .Mask("GLOBALINFO", "BORDERSMASK")
+      .Mask("PANEL", "BORDERSMASK")
+      .Mask("BUTTON", "IMGBTMRIGHT");
   b.skin.FillConstantIndexes();
   b.skin.FillSectionBorderIndexes();
   EXPECT_EQ(b.skin.gd[1].BorderIndex, -1);

@@ -1,9 +1,8 @@
-#include "skin/data/MessageUtils.h"
-
 #include <gtest/gtest.h>
 
 #include "classlib/Exceptions.h"
 #include "classlib/FileUtils.h"
+#include "skin/data/MessageUtils.h"
 #include "skin/data/PathUtils.h"
 
 namespace skin::test {

@@ -1,6 +1,6 @@
-#include "skin/data/PathUtils.h"
-
 #include <gtest/gtest.h>
+
+#include "skin/data/PathUtils.h"
 
 namespace skin::test {
 
@@ -8,8 +8,8 @@ namespace {
 
 TEST(PathUtils, NormalDir) {
   const std::pair<const char*, const char*> cases[] = {
-      {"", ""}, {"c:\\skins\\", "c:\\skins\\"}, {"c:/skins/", "c:/skins\\"}, {"d", "d:\\"},
-      {"skins", "skins\\"}, {"/", "\\"},
+      {"", ""},      {"c:\\skins\\", "c:\\skins\\"}, {"c:/skins/", "c:/skins\\"},
+      {"d", "d:\\"}, {"skins", "skins\\"},           {"/", "\\"},
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(NormalDir(in), out) << in;
 }

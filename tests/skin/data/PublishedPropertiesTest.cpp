@@ -1,9 +1,8 @@
-#include "skin/data/PublishedProperties.h"
-
 #include <gtest/gtest.h>
 
 #include "classlib/TypInfo.h"
 #include "classlib/graphics/Font.h"
+#include "skin/data/PublishedProperties.h"
 
 namespace skin::test {
 
@@ -51,7 +50,7 @@ TEST(PublishedProperties, AbsentPropertiesGiveTheirAbsenceValues) {
   EXPECT_EQ(GetOrdProperty(&tree, "Color"), 0x123456);
   EXPECT_EQ(GetOrdProperty(&tree, "FocusColor"), -1);
   EXPECT_EQ(GetOrdProperty(&tree, "Font"), -1);  // an object is no ordinal
-  SetOrdProperty(&tree, "FocusColor", 5);       // nothing to set, nothing happens
+  SetOrdProperty(&tree, "FocusColor", 5);        // nothing to set, nothing happens
   SetOrdProperty(&tree, "Color", 0x00FF00);
   EXPECT_EQ(tree.Color(), 0x00FF00);
 
@@ -72,7 +71,7 @@ TEST(PublishedProperties, SetElementsByExactName) {
     const char* element;
     bool held;
   };
-  const Case cases[] = {{"hoDragDrop", true}, {"hoOwnerDraw", true}, {"hoDrag", false},   {"hoownerdraw", false},
+  const Case cases[] = {{"hoDragDrop", true}, {"hoOwnerDraw", true}, {"hoDrag", false},    {"hoownerdraw", false},
                         {"OwnerDraw", false}, {"hoHigh", true},      {"hoVisible", false}, {"", false}};
   for (const auto& c : cases) EXPECT_EQ(SetPropertyContains(&tree, "Options", c.element), c.held) << c.element;
   EXPECT_FALSE(SetPropertyContains(&tree, "Color", "hoDrag"));

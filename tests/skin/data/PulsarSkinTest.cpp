@@ -1,14 +1,14 @@
 // The program's own skin as the build makes it: the same skin from its folder, its packed file and
 // the bytes stored in the program, and that it carries what the painters look up.
-#include <gtest/gtest.h>
-
 #include <cstring>
 #include <filesystem>
 #include <tuple>
 
+#include <gtest/gtest.h>
+
 #include "classlib/graphics/Bitmap.h"
-#include "skin/data/SkinSources.h"
 #include "skin/data/PulsarSkin.h"
+#include "skin/data/SkinSources.h"
 #include "skin/data/StoredSkins.h"
 #include "tests/platform/system/ScopedEnvironment.h"
 #include "tests/support/Golden.h"
@@ -130,30 +130,80 @@ TEST_F(PulsarSkin, CarriesWhatThePaintersLookUp) {
   EXPECT_LE(skin->SkinData.Version, 6.29);
   EXPECT_GT(skin->SkinData.Version, 0);
 
-  for (const char* section :
-       {"GLOBALINFO", "FORM", "FORMTITLE", "DIALOG", "BUTTON", "EDIT", "COMBOBOX", "COMBOBTN", "CHECKBOX", "RADIOBUTTON",
-        "GROUPBOX", "PANEL", "PANEL_LOW", "SCROLLBAR1H", "SCROLLBAR2H", "SCROLLBAR1V", "SCROLLBAR2V", "SCROLLBTNLEFT",
-        "SCROLLBTNRIGHT", "SCROLLBTNTOP", "SCROLLBTNBOTTOM", "SCROLLSLIDERH", "SCROLLSLIDERV", "PAGECONTROL", "TABTOP",
-        "TABBOTTOM", "TABLEFT", "TABRIGHT", "TABSHEET", "TREEVIEW", "MAINMENU", "MENUITEM", "MENULINE", "ICOLINE",
-        "EXTRALINE", "STATUSBAR", "DIVIDER", "TOOLBUTTON", "SPEEDBUTTON", "SPEEDBUTTON_SMALL", "TOOLBAR", "COLHEADER",
-        "UPDOWNBTN", "GAUGE", "TRACKBAR", "SPLITTER", "MDIAREA", "WEBBUTTON", "HINT", "UNKNOWN"})
+  for (const char* section : {"GLOBALINFO",
+                              "FORM",
+                              "FORMTITLE",
+                              "DIALOG",
+                              "BUTTON",
+                              "EDIT",
+                              "COMBOBOX",
+                              "COMBOBTN",
+                              "CHECKBOX",
+                              "RADIOBUTTON",
+                              "GROUPBOX",
+                              "PANEL",
+                              "PANEL_LOW",
+                              "SCROLLBAR1H",
+                              "SCROLLBAR2H",
+                              "SCROLLBAR1V",
+                              "SCROLLBAR2V",
+                              "SCROLLBTNLEFT",
+                              "SCROLLBTNRIGHT",
+                              "SCROLLBTNTOP",
+                              "SCROLLBTNBOTTOM",
+                              "SCROLLSLIDERH",
+                              "SCROLLSLIDERV",
+                              "PAGECONTROL",
+                              "TABTOP",
+                              "TABBOTTOM",
+                              "TABLEFT",
+                              "TABRIGHT",
+                              "TABSHEET",
+                              "TREEVIEW",
+                              "MAINMENU",
+                              "MENUITEM",
+                              "MENULINE",
+                              "ICOLINE",
+                              "EXTRALINE",
+                              "STATUSBAR",
+                              "DIVIDER",
+                              "TOOLBUTTON",
+                              "SPEEDBUTTON",
+                              "SPEEDBUTTON_SMALL",
+                              "TOOLBAR",
+                              "COLHEADER",
+                              "UPDOWNBTN",
+                              "GAUGE",
+                              "TRACKBAR",
+                              "SPLITTER",
+                              "MDIAREA",
+                              "WEBBUTTON",
+                              "HINT",
+                              "UNKNOWN"})
     EXPECT_GE(skin->FindSectionIndex(section), 0) << section;
 
   struct Image {
     const char *section, *key;
   };
   const Image images[] = {
-      {"FORM", "BORDERSMASK"}, {"FORM", "TITLEBAR"}, {"FORMTITLE", "BORDERSMASK"}, {"DIALOG", "BORDERSMASK"},
-      {"BUTTON", "BORDERSMASK"}, {"UPDOWNBTN", "BORDERSMASK"}, {"EDIT", "BORDERSMASK"}, {"TREEVIEW", "BORDERSMASK"},
-      {"COMBOBOX", "BORDERSMASK"}, {"COMBOBOX", "GLYPHMASK"}, {"COMBOBTN", "BORDERSMASK"},
-      {"SPEEDBUTTON", "BORDERSMASK"}, {"TABBOTTOM", "BORDERSMASK"}, {"PAGECONTROL", "BORDERSMASK"},
-      {"MAINMENU", "BORDERSMASK"}, {"MENUITEM", "BORDERSMASK"}, {"MENULINE", "BORDERSMASK"},
-      {"STATUSBAR", "STATUSPANELMASK"}, {"DIVIDER", "BORDERSMASK"}, {"GROUPBOX", "BORDERSMASK"},
-      {"GLOBALINFO", "BICONCLOSE"}, {"GLOBALINFO", "BICONMAX"}, {"GLOBALINFO", "BICONMIN"}, {"GLOBALINFO", "BICONNORM"},
-      {"GLOBALINFO", "BICONHELP"}, {"GLOBALINFO", "SICONCLOSE"}, {"GLOBALINFO", "SICONMAX"},
-      {"GLOBALINFO", "SICONMIN"}, {"GLOBALINFO", "SICONNORM"}, {"GLOBALINFO", "SICONHELP"},
-      {"GLOBALINFO", "TITLEBUTTON"}, {"GLOBALINFO", "GRIPIMAGE"}, {"GLOBALINFO", "CHECK"},
-      {"BUTTON", "GLOW0"}, {"GLOBALINFO", "BICONCLOSEGLOW0"}, {"GLOBALINFO", "BICONMAXGLOW0"},
+      {"FORM", "BORDERSMASK"},           {"FORM", "TITLEBAR"},
+      {"FORMTITLE", "BORDERSMASK"},      {"DIALOG", "BORDERSMASK"},
+      {"BUTTON", "BORDERSMASK"},         {"UPDOWNBTN", "BORDERSMASK"},
+      {"EDIT", "BORDERSMASK"},           {"TREEVIEW", "BORDERSMASK"},
+      {"COMBOBOX", "BORDERSMASK"},       {"COMBOBOX", "GLYPHMASK"},
+      {"COMBOBTN", "BORDERSMASK"},       {"SPEEDBUTTON", "BORDERSMASK"},
+      {"TABBOTTOM", "BORDERSMASK"},      {"PAGECONTROL", "BORDERSMASK"},
+      {"MAINMENU", "BORDERSMASK"},       {"MENUITEM", "BORDERSMASK"},
+      {"MENULINE", "BORDERSMASK"},       {"STATUSBAR", "STATUSPANELMASK"},
+      {"DIVIDER", "BORDERSMASK"},        {"GROUPBOX", "BORDERSMASK"},
+      {"GLOBALINFO", "BICONCLOSE"},      {"GLOBALINFO", "BICONMAX"},
+      {"GLOBALINFO", "BICONMIN"},        {"GLOBALINFO", "BICONNORM"},
+      {"GLOBALINFO", "BICONHELP"},       {"GLOBALINFO", "SICONCLOSE"},
+      {"GLOBALINFO", "SICONMAX"},        {"GLOBALINFO", "SICONMIN"},
+      {"GLOBALINFO", "SICONNORM"},       {"GLOBALINFO", "SICONHELP"},
+      {"GLOBALINFO", "TITLEBUTTON"},     {"GLOBALINFO", "GRIPIMAGE"},
+      {"GLOBALINFO", "CHECK"},           {"BUTTON", "GLOW0"},
+      {"GLOBALINFO", "BICONCLOSEGLOW0"}, {"GLOBALINFO", "BICONMAXGLOW0"},
       {"GLOBALINFO", "BICONMINGLOW0"},
   };
   for (const auto& i : images)
@@ -162,16 +212,19 @@ TEST_F(PulsarSkin, CarriesWhatThePaintersLookUp) {
   // Every index the painters take from the record is filled.
   const auto& c = skin->ConstData;
   for (int index : std::initializer_list<int>{
-           c.IndexGLOBALINFO, c.IndexTabTop, c.IndexTabBottom, c.IndexTabLeft, c.IndexTabRight, c.MaskTabTop,
-        c.MaskTabBottom, c.MaskTabLeft, c.MaskTabRight, c.IndexScrollTop, c.IndexScrollBottom, c.IndexScrollLeft,
-        c.IndexScrollRight, c.MaskScrollTop, c.MaskScrollBottom, c.MaskScrollLeft, c.MaskScrollRight, c.GlyphScrollTop,
-        c.GlyphScrollBottom, c.GlyphScrollLeft, c.GlyphScrollRight, c.IndexSliderVert, c.IndexSliderHorz,
-        c.MaskSliderVert, c.MaskSliderHorz, c.IndexScrollBar1H, c.IndexScrollBar1V, c.IndexScrollBar2H,
-        c.IndexScrollBar2V, c.MaskScrollBar1H, c.MaskScrollBar1V, c.MaskScrollBar2H, c.MaskScrollBar2V,
-        c.PatternScrollBar1H, c.PatternScrollBar1V, c.HotPatternScrollBar1H, c.HotPatternScrollBar1V,
-        c.PatternScrollBar2H, c.PatternScrollBar2V, c.CheckBoxChecked, c.CheckBoxUnchecked, c.CheckBoxGrayed,
-        c.RadioButtonChecked, c.RadioButtonUnchecked, c.RadioButtonGrayed, c.SmallBoxChecked, c.SmallBoxUnchecked,
-        c.SmallBoxGrayed, c.ComboBtnIndex, c.ComboBtnBorder, c.ComboGlyph})
+           c.IndexGLOBALINFO,       c.IndexTabTop,        c.IndexTabBottom,     c.IndexTabLeft,
+           c.IndexTabRight,         c.MaskTabTop,         c.MaskTabBottom,      c.MaskTabLeft,
+           c.MaskTabRight,          c.IndexScrollTop,     c.IndexScrollBottom,  c.IndexScrollLeft,
+           c.IndexScrollRight,      c.MaskScrollTop,      c.MaskScrollBottom,   c.MaskScrollLeft,
+           c.MaskScrollRight,       c.GlyphScrollTop,     c.GlyphScrollBottom,  c.GlyphScrollLeft,
+           c.GlyphScrollRight,      c.IndexSliderVert,    c.IndexSliderHorz,    c.MaskSliderVert,
+           c.MaskSliderHorz,        c.IndexScrollBar1H,   c.IndexScrollBar1V,   c.IndexScrollBar2H,
+           c.IndexScrollBar2V,      c.MaskScrollBar1H,    c.MaskScrollBar1V,    c.MaskScrollBar2H,
+           c.MaskScrollBar2V,       c.PatternScrollBar1H, c.PatternScrollBar1V, c.HotPatternScrollBar1H,
+           c.HotPatternScrollBar1V, c.PatternScrollBar2H, c.PatternScrollBar2V, c.CheckBoxChecked,
+           c.CheckBoxUnchecked,     c.CheckBoxGrayed,     c.RadioButtonChecked, c.RadioButtonUnchecked,
+           c.RadioButtonGrayed,     c.SmallBoxChecked,    c.SmallBoxUnchecked,  c.SmallBoxGrayed,
+           c.ComboBtnIndex,         c.ComboBtnBorder,     c.ComboGlyph})
     EXPECT_GE(index, 0);
 }
 

@@ -1,13 +1,12 @@
 // Recolouring a loaded skin by hue and saturation, on the program's own skin and on a small one with
 // a 32-bit picture of its own.
-#include "skin/data/Recolour.h"
-
 #include <gtest/gtest.h>
 
 #include "classlib/Streams.h"
 #include "classlib/graphics/Bitmap.h"
-#include "skin/data/SkinSources.h"
 #include "skin/data/PulsarSkin.h"
+#include "skin/data/Recolour.h"
+#include "skin/data/SkinSources.h"
 #include "skin/data/StoredSkins.h"
 #include "skin/paint/ColorMath.h"
 #include "tools/skinpack/SkinPackWriter.h"
@@ -143,8 +142,8 @@ TEST(Recolour, APictureOfItsOwnWithAlphaKeepsItsAlphaBytes) {
   const auto* bytes = static_cast<const std::uint8_t*>(file.Memory());
   // Image type 1 (texture) keeps the picture's 32 bits.
   const std::string options = "[PANEL]\r\nPATTERN=!Glass.BMP!1!0!1\r\n";
-  const auto withOptions = WritePackedSkin({{"Options.dat", {options.begin(), options.end()}},
-                                            {"Glass.BMP", {bytes, bytes + file.Size()}}});
+  const auto withOptions =
+      WritePackedSkin({{"Options.dat", {options.begin(), options.end()}}, {"Glass.BMP", {bytes, bytes + file.Size()}}});
 
   const auto plain = LoadStored(withOptions, {0, 0});
   const auto tinted = LoadStored(withOptions, {150, 50});

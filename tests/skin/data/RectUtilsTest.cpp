@@ -1,6 +1,6 @@
-#include "skin/data/RectUtils.h"
-
 #include <gtest/gtest.h>
+
+#include "skin/data/RectUtils.h"
 
 namespace skin::test {
 
@@ -34,9 +34,8 @@ TEST(RectUtils, Overlap) {
       {{0, 0, 10, 10}, {10, 0, 20, 10}, false},  // touching on the right
       {{0, 0, 10, 10}, {0, 10, 10, 20}, false},  // touching below
       {{0, 0, 10, 10}, {-5, -5, 0, 3}, false},   // touching on the left
-      {{0, 0, 10, 10}, {9, 9, 20, 20}, true},
-      {{0, 0, 10, 10}, {2, 2, 3, 3}, true},
-      {{0, 0, 10, 10}, {5, 5, 5, 8}, false},     // empty second rectangle
+      {{0, 0, 10, 10}, {9, 9, 20, 20}, true},   {{0, 0, 10, 10}, {2, 2, 3, 3}, true},
+      {{0, 0, 10, 10}, {5, 5, 5, 8}, false},  // empty second rectangle
   };
   for (const auto& c : cases) EXPECT_EQ(RectsOverlap(c.a, c.b), c.overlap);
 }

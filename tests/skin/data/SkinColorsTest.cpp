@@ -1,11 +1,10 @@
-#include "skin/data/SkinColors.h"
-
 #include <gtest/gtest.h>
 
 #include "classlib/MemIniFile.h"
 #include "classlib/StringList.h"
 #include "platform/gdi/SysColors.h"
 #include "skin/data/LoadedSkin.h"
+#include "skin/data/SkinColors.h"
 #include "skin/data/SkinOptions.h"
 
 namespace skin::test {

@@ -1,6 +1,6 @@
-#include "skin/data/SkinCommands.h"
-
 #include <gtest/gtest.h>
+
+#include "skin/data/SkinCommands.h"
 
 namespace skin::test {
 
@@ -14,9 +14,8 @@ TEST(SkinCommands, CommandAndArgumentTravelInWParamWords) {
     win::WPARAM wparam;
   };
   const Case cases[] = {
-      {CmdSetNewSkin, 0, 0x00010000},      {CmdSetUpdating, 1, 0x00080001},
-      {CmdRecheckParentBg, 1, 0x00140001}, {CmdGetClientOffset, 0, 0x003D0000},
-      {0xFFFF, 0xFFFF, 0xFFFFFFFF},        {CmdGetBgFlags, 0x8000, 0x00248000},
+      {CmdSetNewSkin, 0, 0x00010000},      {CmdSetUpdating, 1, 0x00080001}, {CmdRecheckParentBg, 1, 0x00140001},
+      {CmdGetClientOffset, 0, 0x003D0000}, {0xFFFF, 0xFFFF, 0xFFFFFFFF},    {CmdGetBgFlags, 0x8000, 0x00248000},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);

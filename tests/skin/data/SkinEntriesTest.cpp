@@ -1,8 +1,7 @@
-#include "skin/data/SkinEntries.h"
-
 #include <gtest/gtest.h>
 
 #include "classlib/Exceptions.h"
+#include "skin/data/SkinEntries.h"
 
 namespace skin::test {
 
@@ -102,7 +101,13 @@ TEST(SkinEntries, PlainBitmapNamesAreOwnBitmapBorders) {
 }
 
 TEST(SkinEntries, ValuesThatAreNoPicturesAreSkipped) {
-  const char* values[] = {"", "#", "$FFFFFF", "N/A", "TRUE", "255", "photo.jpg",
+  const char* values[] = {"",
+                          "#",
+                          "$FFFFFF",
+                          "N/A",
+                          "TRUE",
+                          "255",
+                          "photo.jpg",
                           "!a.png!1!0!2",  // the extension test is case-sensitive
                           "!A.GIF!1!0!0"};
   for (const char* v : values) EXPECT_FALSE(ParseSkinEntry(v)) << v;
@@ -113,27 +118,29 @@ TEST(SkinEntries, ValuesThatAreNoPicturesAreSkipped) {
 TEST(SkinEntries, MalformedNumbersRaiseTheClassLibrarysErrors) {
   enum Error { Convert, Range };
   const std::pair<const char*, Error> cases[] = {
-      {"Skin #1 by me", Convert},                     // free text holding "#" is read as a rectangle
-      {"#(0,0,30,20)", Convert},                      // no settings
+      {"Skin #1 by me", Convert},  // free text holding "#" is read as a rectangle
+      {"#(0,0,30,20)", Convert},   // no settings
       {"#(0,0,a,20)(1,0)", Convert},
-      {"#(90,0,0,20)(1,0)", Range},                   // reversed: margins below 0
-      {"#(0,0,30,20)(70000,0)", Range},               // count beyond 16 bits
-      {"~12", Convert},                               // short values
+      {"#(90,0,0,20)(1,0)", Range},      // reversed: margins below 0
+      {"#(0,0,30,20)(70000,0)", Range},  // count beyond 16 bits
+      {"~12", Convert},                  // short values
       {"@", Convert},
       {"^", Convert},
-      {"~0188~0031~0241~0054", Convert},              // no draw mode
+      {"~0188~0031~0241~0054", Convert},  // no draw mode
       {"@0257@0137@0299@0171@x@1", Convert},
       {"^0256^0074^0276^0137^0007^0007^0007^0007^1^0^5", Convert},  // no border width
       {"^0256^0074^0276^0137^-007^0007^0007^0007^1^0^5^1", Range},
       {"!X.BMP!70000!0!0", Range},
       {"!X.BMP!1!0!-1", Range},
-      {"!X.BMP!1!0", Convert},                        // no image type
-      {"!X.BMP!1!0!0!5!5", Convert},                  // margins cut short
+      {"!X.BMP!1!0", Convert},        // no image type
+      {"!X.BMP!1!0!0!5!5", Convert},  // margins cut short
   };
   for (const auto& [value, error] : cases) {
     SCOPED_TRACE(value);
-    if (error == Convert) EXPECT_THROW(ParseSkinEntry(value), cl::EConvertError);
-    else EXPECT_THROW(ParseSkinEntry(value), cl::ERangeError);
+    if (error == Convert)
+      EXPECT_THROW(ParseSkinEntry(value), cl::EConvertError);
+    else
+      EXPECT_THROW(ParseSkinEntry(value), cl::ERangeError);
   }
 }
 

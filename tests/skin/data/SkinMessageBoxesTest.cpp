@@ -1,12 +1,11 @@
-#include "skin/data/SkinMessageBoxes.h"
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 #include "classlib/forms/Application.h"
-#include "platform/dialogs/MessageBox.h"
 #include "platform/dialogs/DialogTypes.h"
+#include "platform/dialogs/MessageBox.h"
+#include "skin/data/SkinMessageBoxes.h"
 #include "skin/data/SkinNotices.h"
 #include "skin/data/SkinSources.h"
 #include "skin/data/StoredSkins.h"
@@ -123,8 +122,9 @@ TEST_F(SkinMessageBoxes, RejectedPackedSkinIsReportedInTheWarningBox) {
   request.SkinDirectory = "Z:\\no\\such\\folder";
   const std::string notPacked = "PK\x03\x04 not a skin";
   TsStoredSkins stored;
-  AddPackedSkin(stored, "Bad",
-                std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(notPacked.data()), notPacked.size()));
+  AddPackedSkin(
+      stored, "Bad",
+      std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(notPacked.data()), notPacked.size()));
   request.StoredSkins = &stored;
   TsMessageBoxNotices boxes;
   const auto result = LoadSkin(request, boxes);

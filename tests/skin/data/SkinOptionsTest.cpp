@@ -1,11 +1,10 @@
-#include "skin/data/SkinOptions.h"
-
 #include <gtest/gtest.h>
 
 #include "classlib/Exceptions.h"
 #include "classlib/MemIniFile.h"
 #include "classlib/StringList.h"
 #include "classlib/SysUtils.h"
+#include "skin/data/SkinOptions.h"
 
 namespace skin::test {
 
@@ -25,18 +24,37 @@ const TsGeneralData& Find(const TsGeneralDataArray& gd, const std::string& name)
 
 TEST(SkinOptions, IntegersInheritThroughParentClass) {
   const auto ini = Ini({
-      "[A]", "PARENTCLASS=B",
-      "[B]", "COLOR=255", "FADINGITERATIONS=9", "GLOW=3",
-      "[C]", "PARENTCLASS=C",
-      "[D]", "COLOR=-1", "PARENTCLASS=B",
-      "[E]", "COLOR=-1",
-      "[X]", "PARENTCLASS=Y",
-      "[Y]", "PARENTCLASS=x",
-      "[L]", "PARENTCLASS=b",
-      "[FORM]", "PARENTCLASS=form",
-      "[H]", "COLOR=0x10", "GLOW=$10", "TRANSPARENCY=1O", "GLOWMARGIN=0X",
-      "[K]", "PARENTCLASS=A",
-      "[N]", "PARENTCLASS=", "COLOR=7",
+      "[A]",
+      "PARENTCLASS=B",
+      "[B]",
+      "COLOR=255",
+      "FADINGITERATIONS=9",
+      "GLOW=3",
+      "[C]",
+      "PARENTCLASS=C",
+      "[D]",
+      "COLOR=-1",
+      "PARENTCLASS=B",
+      "[E]",
+      "COLOR=-1",
+      "[X]",
+      "PARENTCLASS=Y",
+      "[Y]",
+      "PARENTCLASS=x",
+      "[L]",
+      "PARENTCLASS=b",
+      "[FORM]",
+      "PARENTCLASS=form",
+      "[H]",
+      "COLOR=0x10",
+      "GLOW=$10",
+      "TRANSPARENCY=1O",
+      "GLOWMARGIN=0X",
+      "[K]",
+      "PARENTCLASS=A",
+      "[N]",
+      "PARENTCLASS=",
+      "COLOR=7",
   });
   const auto gd = ReadSectionRecords(*ini);
   struct Case {
@@ -44,17 +62,14 @@ TEST(SkinOptions, IntegersInheritThroughParentClass) {
     int color, fading, glow;
   };
   const Case cases[] = {
-      {"A", 255, 9, 3},          // from the parent
-      {"K", 255, 9, 3},          // two steps up
-      {"B", 255, 9, 3},
-      {"C", 0xFFFFFF, 5, 0},     // names itself: own keys, then defaults
-      {"D", 255, 9, 3},          // -1 counts as absent
-      {"E", 0xFFFFFF, 5, 0},
-      {"X", 0xFFFFFF, 5, 0},     // X -> Y -> x ends
-      {"L", 255, 9, 3},          // parent found without regard to case
-      {"FORM", 0xFFFFFF, 5, 0},  // a parent naming itself in other letters ends too
-      {"H", 16, 5, 16},
-      {"N", 7, 5, 0},
+      {"A", 255, 9, 3},                                 // from the parent
+      {"K", 255, 9, 3},                                 // two steps up
+      {"B", 255, 9, 3},         {"C", 0xFFFFFF, 5, 0},  // names itself: own keys, then defaults
+      {"D", 255, 9, 3},                                 // -1 counts as absent
+      {"E", 0xFFFFFF, 5, 0},    {"X", 0xFFFFFF, 5, 0},  // X -> Y -> x ends
+      {"L", 255, 9, 3},                                 // parent found without regard to case
+      {"FORM", 0xFFFFFF, 5, 0},                         // a parent naming itself in other letters ends too
+      {"H", 16, 5, 16},         {"N", 7, 5, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.section);
@@ -72,15 +87,24 @@ TEST(SkinOptions, IntegersInheritThroughParentClass) {
 
 TEST(SkinOptions, StringsAndBooleansInherit) {
   const auto ini = Ini({
-      "[BASE]", "GRADIENTDATA=abc", "SHOWFOCUS=true", "FADINGENABLED=True ", "GIVEOWNFONT=yes",
-      "[KID]", "PARENTCLASS=BASE", "RESERVEDBOOLEAN=TRUE", "SHOWFOCUS=?",
-      "[PLAIN]", "SHOWFOCUS=1", "HOTGRADIENTDATA= x ",
+      "[BASE]",
+      "GRADIENTDATA=abc",
+      "SHOWFOCUS=true",
+      "FADINGENABLED=True ",
+      "GIVEOWNFONT=yes",
+      "[KID]",
+      "PARENTCLASS=BASE",
+      "RESERVEDBOOLEAN=TRUE",
+      "SHOWFOCUS=?",
+      "[PLAIN]",
+      "SHOWFOCUS=1",
+      "HOTGRADIENTDATA= x ",
   });
   const auto gd = ReadSectionRecords(*ini);
   const auto& kid = Find(gd, "KID");
   EXPECT_EQ(kid.GradientData, "abc");
-  EXPECT_TRUE(kid.ShowFocus);        // "?" is the absent marker
-  EXPECT_TRUE(kid.FadingEnabled);    // the line is trimmed
+  EXPECT_TRUE(kid.ShowFocus);      // "?" is the absent marker
+  EXPECT_TRUE(kid.FadingEnabled);  // the line is trimmed
   EXPECT_FALSE(kid.GiveOwnFont);
   EXPECT_TRUE(kid.ReservedBoolean);
   EXPECT_EQ(kid.HotGradientData, "");
@@ -112,7 +136,8 @@ TEST(SkinOptions, DefaultsOfAnEmptySection) {
 }
 
 TEST(SkinOptions, FontAndOutlineColours) {
-  const auto gd = ReadSectionRecords(*Ini({"[S]", "FONTCOLOR=0x0000FF", "TCTOP=5", "HOTTCBOTTOM=$FF", "[T]", "PARENTCLASS=S", "TCTOP=-1"}));
+  const auto gd = ReadSectionRecords(
+      *Ini({"[S]", "FONTCOLOR=0x0000FF", "TCTOP=5", "HOTTCBOTTOM=$FF", "[T]", "PARENTCLASS=S", "TCTOP=-1"}));
   for (const char* name : {"S", "T"}) {
     const auto& g = Find(gd, name);
     EXPECT_EQ(g.FontColor[0], 255);
@@ -124,9 +149,8 @@ TEST(SkinOptions, FontAndOutlineColours) {
 }
 
 TEST(SkinOptions, GradientTextsBecomePoints) {
-  const auto gd = ReadSectionRecords(*Ini({"[BASE]", "GRADIENTDATA=255;65280;100;0;0",
-                                           "[KID]", "PARENTCLASS=BASE", "HOTGRADIENTDATA=1;2;150;1;0;3;4;50;0;0;9",
-                                           "[NONE]"}));
+  const auto gd = ReadSectionRecords(*Ini({"[BASE]", "GRADIENTDATA=255;65280;100;0;0", "[KID]", "PARENTCLASS=BASE",
+                                           "HOTGRADIENTDATA=1;2;150;1;0;3;4;50;0;0;9", "[NONE]"}));
   struct Case {
     const char* section;
     TsGradArray normal, hot;
@@ -185,20 +209,20 @@ TEST(SkinCommonSections, BlanksGoExceptInComments) {
 }
 
 TEST(SkinCommonSections, OverrideOrAppend) {
-  const auto ini = Ini({"[PANEL]", "COLOR=0x123456", "GLOW=4", "SHOWFOCUS=TRUE", "TCLEFT=9",
-                        "[EDIT]", "COLOR=0x00FF00", "GLOW=2", "FADINGITERATIONS=7"});
+  const auto ini = Ini({"[PANEL]", "COLOR=0x123456", "GLOW=4", "SHOWFOCUS=TRUE", "TCLEFT=9", "[EDIT]", "COLOR=0x00FF00",
+                        "GLOW=2", "FADINGITERATIONS=7"});
   auto gd = ReadSectionRecords(*ini);
   TIniSections extra;
-  ParseIniSections(NormaliseCommonSections({"[EDIT]", "COLOR=0", "[MYPANEL]", "PARENTCLASS=panel", "[LONE]",
-                                            "FADINGENABLED=TRUE", "SHOWFOCUS=true",
-                                            "[KID]", "PARENTCLASS=PANEL", "GLOW=1", "TCLEFT=-1", "TCTOP=3"}),
-                   extra);
+  ParseIniSections(
+      NormaliseCommonSections({"[EDIT]", "COLOR=0", "[MYPANEL]", "PARENTCLASS=panel", "[LONE]", "FADINGENABLED=TRUE",
+                               "SHOWFOCUS=true", "[KID]", "PARENTCLASS=PANEL", "GLOW=1", "TCLEFT=-1", "TCTOP=3"}),
+      extra);
   MergeCommonSections(extra, gd);
   ASSERT_EQ(gd.size(), 5u);
 
   const auto& edit = Find(gd, "EDIT");
   EXPECT_EQ(edit.Color, 0);
-  EXPECT_EQ(edit.GlowCount, 2);          // keys not given keep the skin's values
+  EXPECT_EQ(edit.GlowCount, 2);  // keys not given keep the skin's values
   EXPECT_EQ(edit.FadingIterations, 7);
   EXPECT_EQ(edit.HotColor, 0xFFFFFF);
 
@@ -207,17 +231,17 @@ TEST(SkinCommonSections, OverrideOrAppend) {
   EXPECT_EQ(mine.Color, 0x123456);
   EXPECT_TRUE(mine.ShowFocus);
   EXPECT_EQ(mine.FontColor[1], 9);
-  EXPECT_EQ(mine.GlowCount, 0);          // glow is never taken from the base
+  EXPECT_EQ(mine.GlowCount, 0);  // glow is never taken from the base
 
   const auto& lone = Find(gd, "LONE");
   EXPECT_EQ(lone.ParentClass, "-1");
   EXPECT_EQ(lone.Color, 0xFFFFFF);
   EXPECT_TRUE(lone.FadingEnabled);
-  EXPECT_FALSE(lone.ShowFocus);          // only "TRUE" itself
+  EXPECT_FALSE(lone.ShowFocus);  // only "TRUE" itself
 
   const auto& kid = Find(gd, "KID");
   EXPECT_EQ(kid.GlowCount, 1);
-  EXPECT_EQ(kid.FontColor[1], 9);        // -1 given counts as absent
+  EXPECT_EQ(kid.FontColor[1], 9);  // -1 given counts as absent
   EXPECT_EQ(kid.FontColor[2], 3);
 }
 
@@ -230,7 +254,7 @@ TEST(SkinCommonSections, GradientsGivenAreParsed) {
   ASSERT_EQ(gd.size(), 2u);
   EXPECT_EQ(gd[0].GradientArray, (TsGradArray{{7, 8, 60, 2}}));
   EXPECT_EQ(gd[0].HotGradientArray, (TsGradArray{{5, 6, 40, 1}}));  // not given: the skin's own
-  EXPECT_EQ(gd[1].GradientArray, (TsGradArray{{7, 8, 60, 2}}));      // from its parent
+  EXPECT_EQ(gd[1].GradientArray, (TsGradArray{{7, 8, 60, 2}}));     // from its parent
   EXPECT_EQ(gd[1].HotGradientArray, (TsGradArray{{9, 10, 70, 0}}));
 }
 

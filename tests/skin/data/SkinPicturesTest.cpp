@@ -1,22 +1,21 @@
 // Pictures of a skin that are not rectangles of the master bitmap: bitmaps of their own ("!" entries
 // and plain ".BMP" names) and JPEG patterns, read from the items of a packed skin.
-#include "skin/data/SkinPictures.h"
-
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cstdio>
 #include <filesystem>
 
+#include <gtest/gtest.h>
+
 #include "classlib/Exceptions.h"
 #include "classlib/Streams.h"
 #include "classlib/graphics/Bitmap.h"
+#include "classlib/graphics/JPEGImage.h"
+#include "skin/data/SkinPictures.h"
 #include "skin/data/SkinSources.h"
 #include "skin/data/StoredSkins.h"
-#include "classlib/graphics/JPEGImage.h"
 #include "tests/platform/system/ScopedEnvironment.h"
-#include "tools/pngwriter/PngWriter.h"
 #include "tests/support/JpegFile.h"
+#include "tools/pngwriter/PngWriter.h"
 #include "tools/skinpack/SkinPackWriter.h"
 
 namespace skin::test {
@@ -86,8 +85,8 @@ TEST(SkinPictures, BitmapsOfTheirOwn) {
   const Case cases[] = {
       {"Btn", "GIVEN", 3, 1, itisaBorder, 4, 5, 6, 7, cl::pf24bit},
       {"Btn", "COUNTED", 2, 0, itisaGlyph, 10, 12, 10, 12, cl::pf24bit},  // a third of one image each way
-      {"Btn", "TEXTURE", 1, 0, itisaTexture, 0, 0, 0, 0, cl::pf32bit},     // a texture keeps its format
-      {"BTN", "OWN", 3, 1, itisaBorder, 6, 6, 6, 6, cl::pf24bit},          // names upper-cased, w/9 and h/6
+      {"Btn", "TEXTURE", 1, 0, itisaTexture, 0, 0, 0, 0, cl::pf32bit},    // a texture keeps its format
+      {"BTN", "OWN", 3, 1, itisaBorder, 6, 6, 6, 6, cl::pf24bit},         // names upper-cased, w/9 and h/6
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
@@ -109,15 +108,17 @@ TEST(SkinPictures, BitmapsOfTheirOwn) {
 
 // A 3 x 2 RGBA picture: white (opaque and half transparent), a colour, and three more.
 Bytes GlyphPng() {
-  return vesp::png::Encode({3, 2, 4,
-                            {255, 255, 255, 255,  255, 255, 255, 128,  10, 20, 30, 200,
-                             254, 255, 255, 255,  0, 0, 0, 0,          90, 80, 70, 60},
-                            {}});
+  return vesp::png::Encode(
+      {3,
+       2,
+       4,
+       {255, 255, 255, 255, 255, 255, 255, 128, 10, 20, 30, 200, 254, 255, 255, 255, 0, 0, 0, 0, 90, 80, 70, 60},
+       {}});
 }
 
 TEST(SkinPictures, PngGlyphKeepsAlphaAndLosesItsWhite) {
-  const auto skin = LoadPacked("[GLOBALINFO]\r\nGLYPH=!Glyph.PNG!1!0!2\r\nLOWER=!glyph.png!1!0!2\r\n",
-                               {{"GLYPH.PNG", GlyphPng()}});
+  const auto skin =
+      LoadPacked("[GLOBALINFO]\r\nGLYPH=!Glyph.PNG!1!0!2\r\nLOWER=!glyph.png!1!0!2\r\n", {{"GLYPH.PNG", GlyphPng()}});
   ASSERT_TRUE(skin);
   const TsMaskData* m = Mask(*skin, "GLOBALINFO", "GLYPH");
   ASSERT_NE(m, nullptr);
@@ -183,8 +184,8 @@ void WriteFile(const std::string& path, const Bytes& bytes) {
 
 TEST(SkinPictures, ExtraTextAddsRectanglesOnlyOverAMasterBitmap) {
   const std::string options = "[GLOBALINFO]\r\nMASTERBITMAP=Master.bmp\r\n";
-  const Bytes withMaster = WritePackedSkin({{"Options.dat", Bytes(options.begin(), options.end())},
-                                            {"Master.bmp", BmpFile(60, 20)}});
+  const Bytes withMaster =
+      WritePackedSkin({{"Options.dat", Bytes(options.begin(), options.end())}, {"Master.bmp", BmpFile(60, 20)}});
   const Bytes without = WritePackedSkin({{"Options.dat", {}}});
   const std::vector<std::string> extra = {"[MyBtn]", "BORDERSMASK=#(0,0,30,10)(3,0)", "ARROW=@0000@0000@0010@0010@1@0",
                                           "[GLOBALINFO]", "OTHER=#(0,0,3,3)(1,0)"};

@@ -1,16 +1,15 @@
-#include "skin/data/SkinSources.h"
-
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "classlib/Exceptions.h"
 #include "classlib/Streams.h"
 #include "classlib/graphics/Bitmap.h"
-#include "tests/platform/system/ScopedEnvironment.h"
+#include "skin/data/SkinSources.h"
 #include "skin/data/StoredSkins.h"
 #include "skin/data/acSkinPack.h"
+#include "tests/platform/system/ScopedEnvironment.h"
 #include "tools/skinpack/SkinPackWriter.h"
 
 namespace skin::test {
@@ -177,7 +176,8 @@ TEST_F(StoredSkins, NewerVersionIsAnnouncedOncePerLoad) {
 
 TEST_F(StoredSkins, ValuesThatAreNoPicturesAreSkippedAndTheRestLoads) {
   Add("S",
-      "[GLOBALINFO]\r\nDESCRIPTION=Skin one by me\r\nMASTERBITMAP=#(0,0,9,9)(1,0)\r\nBOXCHECKED=@0001@0002@0003@0004@3@1\r\n"
+      "[GLOBALINFO]\r\nDESCRIPTION=Skin one by "
+      "me\r\nMASTERBITMAP=#(0,0,9,9)(1,0)\r\nBOXCHECKED=@0001@0002@0003@0004@3@1\r\n"
       "[PANEL]\r\nBORDERSMASK=^0000^0000^0060^0040^0000^0000^0000^0000^2^1^0^0\r\nPATTERN=N/A\r\n"
       "[BUTTON]\r\nPARENTCLASS=PANEL\r\nGLYPHMASK=!a.png!1!0!2\r\nx=#(0,0,30,20)(3,1)\r\n");
   TsSkinRequest request = Request("S");
@@ -213,7 +213,9 @@ TEST_F(StoredSkins, AMalformedNumberInAnEntryEndsTheLoad) {
       {"glyph count not a number", "[BUTTON]\r\nGLYPHMASK=@0257@0137@0299@0171@x@1\r\n", {}, false},
       {"border width below 0", "[PANEL]\r\nBORDERSMASK=^0256^0074^0276^0137^-007^0007^0007^0007^1^0^5^1\r\n", {}, true},
       {"picture file count beyond 16 bits", "[PANEL]\r\nFRAME=!X.BMP!70000!0!0\r\n", {}, true},
-      {"extra rectangle over the master bitmap", "[GLOBALINFO]\r\nMASTERBITMAP=Master.bmp\r\n", {"[EDIT]", "X=#(0,0,a,1)(1,0)"},
+      {"extra rectangle over the master bitmap",
+       "[GLOBALINFO]\r\nMASTERBITMAP=Master.bmp\r\n",
+       {"[EDIT]", "X=#(0,0,a,1)(1,0)"},
        false},
   };
   for (const auto& c : cases) {
@@ -229,12 +231,15 @@ TEST_F(StoredSkins, AMalformedNumberInAnEntryEndsTheLoad) {
       cl::TMemoryStream bmp;
       master.SaveToStream(bmp);
       const auto* p = static_cast<const char*>(bmp.Memory());
-      stored.emplace_back("Bad", WritePackedSkin({{"Options.dat", Bytes(c.options)}, {"Master.bmp", Bytes(std::string(p, p + bmp.Size()))}}));
+      stored.emplace_back("Bad", WritePackedSkin({{"Options.dat", Bytes(c.options)},
+                                                  {"Master.bmp", Bytes(std::string(p, p + bmp.Size()))}}));
     }
     TsSkinRequest request = Request("Bad");
     request.CommonSections = c.extra;
-    if (c.range) EXPECT_THROW(LoadSkin(request, notices), cl::ERangeError);
-    else EXPECT_THROW(LoadSkin(request, notices), cl::EConvertError);
+    if (c.range)
+      EXPECT_THROW(LoadSkin(request, notices), cl::ERangeError);
+    else
+      EXPECT_THROW(LoadSkin(request, notices), cl::EConvertError);
   }
 }
 

@@ -1,5 +1,3 @@
-#include "skin/data/SkinUnit.h"
-
 #include <gtest/gtest.h>
 
 #include "classlib/forms/FormsUnit.h"
@@ -7,6 +5,7 @@
 #include "platform/system/Modules.h"
 #include "skin/data/AlphaImageList.h"
 #include "skin/data/SkinCommands.h"
+#include "skin/data/SkinUnit.h"
 #include "skin/data/StdGlyphList.h"
 #include "skin/paint/LayeredWindows.h"
 #include "skin/paint/WindowTheme.h"
@@ -42,8 +41,7 @@ TEST(SkinEngineUnit, SetWindowThemeIsBoundWhenTheSystemOffersIt) {
       {"no theme library", [] {}, false},
       {"library without the entry point", [] { win::RegisterLibrary("uxtheme"); }, false},
       {"library with the entry point",
-       [] { win::RegisterLibraryProc("uxtheme", "SetWindowTheme", &FakeSetWindowTheme); },
-       true},
+       [] { win::RegisterLibraryProc("uxtheme", "SetWindowTheme", &FakeSetWindowTheme); }, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

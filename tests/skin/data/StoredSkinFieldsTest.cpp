@@ -1,15 +1,14 @@
 // A stored skin without packed bytes, described field by field, loaded as the manager loads it.
-#include "skin/data/StoredSkinFields.h"
+#include <functional>
 
 #include <gtest/gtest.h>
-
-#include <functional>
 
 #include "classlib/Exceptions.h"
 #include "classlib/Streams.h"
 #include "classlib/graphics/Bitmap.h"
 #include "classlib/graphics/JPEGImage.h"
 #include "skin/data/SkinSources.h"
+#include "skin/data/StoredSkinFields.h"
 #include "skin/data/StoredSkins.h"
 #include "tests/support/JpegFile.h"
 
@@ -251,17 +250,31 @@ TEST_F(StoredSkinFields, MalformedFieldsEndTheLoad) {
       {"fewer than five font colours", [](StoredSkinFields& t) { t.Section("A").HotFontColor = "1 2"; }, false},
       {"gradient word not a number", [](StoredSkinFields& t) { t.Section("A").GradientData = "1;2;x;0;0"; }, false},
       {"negative gradient percent", [](StoredSkinFields& t) { t.Section("A").HotGradientData = "1;2;-1;0;0"; }, true},
-      {"image count beyond 16 bits", [](StoredSkinFields& t) { t.Image("A", "B", {0, 0, 9, 9}, 70000, 0); }, true},
-      {"negative margin", [](StoredSkinFields& t) { t.Image("A", "B", {0, 0, 9, 9}, 1, 0).WL = -1; }, true},
-      {"reversed rectangle", [](StoredSkinFields& t) { t.Image("A", "B", {9, 0, 0, 9}, 1, 0); }, true},
+      {"image count beyond 16 bits",
+       [](StoredSkinFields& t) {
+         t.Image("A", "B", {0, 0, 9, 9}, 70000, 0);
+       },
+       true},
+      {"negative margin",
+       [](StoredSkinFields& t) {
+         t.Image("A", "B", {0, 0, 9, 9}, 1, 0).WL = -1;
+       },
+       true},
+      {"reversed rectangle",
+       [](StoredSkinFields& t) {
+         t.Image("A", "B", {9, 0, 0, 9}, 1, 0);
+       },
+       true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     stored.GeneralData().Clear();
     stored.Images().Clear();
     c.spoil(*this);
-    if (c.range) EXPECT_THROW(Load(), cl::ERangeError);
-    else EXPECT_THROW(Load(), cl::EConvertError);
+    if (c.range)
+      EXPECT_THROW(Load(), cl::ERangeError);
+    else
+      EXPECT_THROW(Load(), cl::EConvertError);
   }
 }
 

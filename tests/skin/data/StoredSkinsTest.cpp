@@ -1,8 +1,7 @@
-#include "skin/data/StoredSkins.h"
-
 #include <gtest/gtest.h>
 
 #include "classlib/graphics/Bitmap.h"
+#include "skin/data/StoredSkins.h"
 
 namespace skin::test {
 

@@ -1,13 +1,11 @@
-#include "skin/data/SystemInfo.h"
-
-#include <gtest/gtest.h>
-
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <fstream>
 
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
 #include "classlib/graphics/Icon.h"
+#include "skin/data/SystemInfo.h"
 #include "tests/platform/system/ScopedEnvironment.h"
 
 namespace skin::test {

@@ -1,6 +1,6 @@
-#include "skin/data/WordUtils.h"
-
 #include <gtest/gtest.h>
+
+#include "skin/data/WordUtils.h"
 
 namespace skin::test {
 
@@ -17,9 +17,14 @@ TEST(WordUtils, WordsSplitOnAnyDelimiter) {
     const char* word;
   };
   const Case cases[] = {
-      {"  ab  cd", blank, 2, 7, "cd"},  {"  ab  cd", blank, 1, 3, "ab"}, {"ab cd", blank, 3, 0, ""},
-      {"ab cd", blank, 0, 0, ""},       {"", blank, 1, 0, ""},           {"   ", blank, 1, 0, ""},
-      {"a#(1, 2,3 ,4)#(3 1)", rectSeps, 2, 4, "1"}, {"a#(1, 2,3 ,4)#(3 1)", rectSeps, 6, 14, "#"},
+      {"  ab  cd", blank, 2, 7, "cd"},
+      {"  ab  cd", blank, 1, 3, "ab"},
+      {"ab cd", blank, 3, 0, ""},
+      {"ab cd", blank, 0, 0, ""},
+      {"", blank, 1, 0, ""},
+      {"   ", blank, 1, 0, ""},
+      {"a#(1, 2,3 ,4)#(3 1)", rectSeps, 2, 4, "1"},
+      {"a#(1, 2,3 ,4)#(3 1)", rectSeps, 6, 14, "#"},
       {"x", CharSet(""), 1, 1, "x"},
   };
   for (const auto& c : cases) {

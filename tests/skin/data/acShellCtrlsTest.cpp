@@ -1,13 +1,12 @@
-#include "skin/data/acShellCtrls.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "classlib/ComObj.h"
 #include "classlib/StringList.h"
+#include "skin/data/acShellCtrls.h"
 #include "tests/platform/system/ScopedEnvironment.h"
 
 namespace skin::test {
@@ -70,10 +69,8 @@ TEST(ItemIdLists, ConcatenationAlwaysEndsTheList) {
   Bytes ab(a.begin(), a.end() - 2);
   ab.insert(ab.end(), b.begin(), b.end());
   const Case cases[] = {
-      {"both", AsList(a), AsList(b), ab},
-      {"no first", nullptr, AsList(b), b},
-      {"no second", AsList(a), nullptr, a},
-      {"neither", nullptr, nullptr, empty},
+      {"both", AsList(a), AsList(b), ab},           {"no first", nullptr, AsList(b), b},
+      {"no second", AsList(a), nullptr, a},         {"neither", nullptr, nullptr, empty},
       {"empty first", AsList(empty), AsList(b), b},
   };
   for (const auto& c : cases) {

@@ -1,9 +1,8 @@
-#include "skin/data/acSkinPack.h"
+#include <functional>
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
+#include "skin/data/acSkinPack.h"
 #include "tools/skinpack/SkinPackWriter.h"
 
 namespace skin::test {
@@ -20,7 +19,10 @@ void PutInt32(std::vector<std::uint8_t>& out, std::int32_t v) {
 struct RawContainer {
   RawContainer() : bytes(std::begin(PackedSkinMagic), std::end(PackedSkinMagic)) {}
   std::vector<std::uint8_t> bytes;
-  RawContainer& Count(std::int32_t n) { PutInt32(bytes, n); return *this; }
+  RawContainer& Count(std::int32_t n) {
+    PutInt32(bytes, n);
+    return *this;
+  }
   RawContainer& Entry(const std::string& name, std::int32_t size, const std::vector<std::uint8_t>& stream) {
     PutInt32(bytes, static_cast<std::int32_t>(name.size()));
     bytes.insert(bytes.end(), name.begin(), name.end());
@@ -28,7 +30,10 @@ struct RawContainer {
     bytes.insert(bytes.end(), stream.begin(), stream.end());
     return *this;
   }
-  RawContainer& Int(std::int32_t v) { PutInt32(bytes, v); return *this; }
+  RawContainer& Int(std::int32_t v) {
+    PutInt32(bytes, v);
+    return *this;
+  }
 };
 
 std::unique_ptr<TacSkinConvertor> Unpack(const std::vector<std::uint8_t>& data, TacUnpackResult expected) {
@@ -63,10 +68,10 @@ TEST(PackedSkin, OptionsEntryFoundInAnyLetterCaseAndBitmapsByExtension) {
     bool isBitmap;
   };
   const Case cases[] = {
-      {"Options.dat", true, false}, {"OPTIONS.DAT", true, false}, {"options.dat", true, false},
-      {"Options.dat.bak", false, false}, {"Button.Bmp", false, true}, {"BUTTON.BMP", false, true},
-      {"glyph.png", false, false}, {"a.bmp.png", false, false}, {"bmp", false, false},
-      {"x.bmp\\y", false, false}, {".bmp", false, true},
+      {"Options.dat", true, false},      {"OPTIONS.DAT", true, false}, {"options.dat", true, false},
+      {"Options.dat.bak", false, false}, {"Button.Bmp", false, true},  {"BUTTON.BMP", false, true},
+      {"glyph.png", false, false},       {"a.bmp.png", false, false},  {"bmp", false, false},
+      {"x.bmp\\y", false, false},        {".bmp", false, true},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.name);
@@ -96,8 +101,9 @@ TEST(PackedSkin, WithoutOptionsOrWithTwoTheImageCountIsTheRealNumberOfPictures) 
   EXPECT_FALSE(c->Options);
   EXPECT_EQ(c->ImageCount, 2);
 
-  c = Unpack(WritePackedSkin({{"Options.dat", Bytes("first")}, {"a.bmp", Bytes("1")}, {"OPTIONS.DAT", Bytes("second")}}),
-             TacUnpackResult::Unpacked);
+  c = Unpack(
+      WritePackedSkin({{"Options.dat", Bytes("first")}, {"a.bmp", Bytes("1")}, {"OPTIONS.DAT", Bytes("second")}}),
+      TacUnpackResult::Unpacked);
   ASSERT_TRUE(c->Options);
   EXPECT_EQ(*c->Options, Bytes("first"));
   EXPECT_EQ(c->ImageCount, 1);

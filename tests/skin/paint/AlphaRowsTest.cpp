@@ -1,10 +1,10 @@
-#include "skin/paint/AlphaRows.h"
-
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "skin/paint/AlphaRows.h"
 
 namespace skin::test {
 
@@ -43,7 +43,8 @@ TEST_P(AlphaRows, MatchTheFormulaAndKeepToTheirRows) {
         const int s = src[x * 4 + ch], a = src[x * 4 + 3], d = before[x * 3 + ch];
         ASSERT_EQ(dst[x * 3 + ch], (s * a + d * (256 - a)) >> 8) << count << " pixels, pixel " << x << " byte " << ch;
       }
-    for (std::size_t i = count * 3; i < dst.size(); ++i) ASSERT_EQ(dst[i], before[i]) << count << " pixels, guard " << i;
+    for (std::size_t i = count * 3; i < dst.size(); ++i)
+      ASSERT_EQ(dst[i], before[i]) << count << " pixels, guard " << i;
   }
 }
 

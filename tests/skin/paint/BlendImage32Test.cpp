@@ -1,8 +1,7 @@
-#include "skin/paint/BlendImage32.h"
-
 #include <gtest/gtest.h>
 
 #include "classlib/graphics/Colors.h"
+#include "skin/paint/BlendImage32.h"
 #include "tests/skin/paint/PaintFixtures.h"
 
 namespace skin::test {
@@ -13,23 +12,25 @@ using namespace painttest;
 
 constexpr cl::TColor kKey = 0x00FF00FF;
 
-cl::TColor Argb(int a, cl::TColor rgb) { return static_cast<cl::TColor>(static_cast<std::uint32_t>(a) << 24 | static_cast<std::uint32_t>(rgb)); }
+cl::TColor Argb(int a, cl::TColor rgb) {
+  return static_cast<cl::TColor>(static_cast<std::uint32_t>(a) << 24 | static_cast<std::uint32_t>(rgb));
+}
 cl::TColor Grey(int v) { return Rgb(v, v, v); }
 
 TEST(BlendImage32, AlphaAndTransparency) {
   const struct {
     int s, d, alpha, transparency, out;
   } cases[] = {
-      {200, 100, 255, 0, 199},  // (100 * 255 + 100 * 256) shr 8
-      {200, 100, 0, 0, 100},
-      {200, 100, 200, 50, 139},  // alpha 100: (100 * 100 + 25600) shr 8
-      {200, 100, 255, 100, 100},  // fully transparent
+      {200, 100, 255, 0, 199},                              // (100 * 255 + 100 * 256) shr 8
+      {200, 100, 0, 0, 100},     {200, 100, 200, 50, 139},  // alpha 100: (100 * 100 + 25600) shr 8
+      {200, 100, 255, 100, 100},                            // fully transparent
       {0, 255, 255, 0, 0},
   };
   for (const auto& c : cases) {
     auto src = Make32(2, 2, [&](int, int) { return Argb(c.alpha, Grey(c.s)); });
     auto dst = Make24(2, 2, [&](int, int) { return Grey(c.d); });
-    BlendImage32({0, 0, 2, 2}, {0, 0, 2, 2}, dst.get(), src.get(), EmptyCacheRef, false, cl::clNone, c.transparency, false);
+    BlendImage32({0, 0, 2, 2}, {0, 0, 2, 2}, dst.get(), src.get(), EmptyCacheRef, false, cl::clNone, c.transparency,
+                 false);
     EXPECT_EQ(PixelAt(*dst, 1, 1), Grey(c.out)) << c.s << " a" << c.alpha << " t" << c.transparency;
   }
 }
@@ -41,7 +42,8 @@ TEST(BlendImage32, WideRowsFollowTheFormulaEverywhere) {
   for (int transparency : {0, 37, 100}) {
     auto src = Make32(23, 5, source);
     auto dst = Make24(25, 6, below);
-    BlendImage32({1, 1, 24, 6}, {0, 0, 23, 5}, dst.get(), src.get(), EmptyCacheRef, false, cl::clNone, transparency, false);
+    BlendImage32({1, 1, 24, 6}, {0, 0, 23, 5}, dst.get(), src.get(), EmptyCacheRef, false, cl::clNone, transparency,
+                 false);
     for (int y = 0; y < 6; ++y)
       for (int x = 0; x < 25; ++x) {
         cl::TColor expected = below(x, y);
@@ -73,9 +75,15 @@ TEST(BlendImage32, KeyPixelsAndTheParentBackground) {
       // Not ready: fuchsia is blended like any pixel, by its alpha of 0.
       {"not ready", EmptyCacheRef, true, {Grey(50), Grey(50), Grey(50), Grey(9)}},
       {"ready: key left out", MakeCacheRef(parent.get(), 1, 2), false, {Grey(50), Grey(50), Grey(50), Grey(9)}},
-      {"ready and updated", MakeCacheRef(parent.get(), 1, 2), true, {Pattern(1, 2), Pattern(2, 2), Pattern(3, 2), Grey(9)}},
+      {"ready and updated",
+       MakeCacheRef(parent.get(), 1, 2),
+       true,
+       {Pattern(1, 2), Pattern(2, 2), Pattern(3, 2), Grey(9)}},
       // Column 2 + 4 lies past the parent's right edge: that key pixel stays, the row goes on.
-      {"past the parent's edge", MakeCacheRef(parent.get(), 4, 2), true, {Pattern(4, 2), Pattern(5, 2), Grey(50), Grey(9)}},
+      {"past the parent's edge",
+       MakeCacheRef(parent.get(), 4, 2),
+       true,
+       {Pattern(4, 2), Pattern(5, 2), Grey(50), Grey(9)}},
       {"above the parent", MakeCacheRef(parent.get(), 0, -1), true, {Grey(50), Grey(50), Grey(50), Grey(9)}},
   };
   for (const auto& c : cases) {
@@ -93,8 +101,8 @@ TEST(BlendImage32, KeyPixelsAndTheParentBackground) {
 TEST(BlendImage32, RecolouringLeavesThePictureAlone) {
   auto src = Make32(2, 2, [](int x, int) { return x ? kKey : Argb(255, Rgb(30, 60, 91)); });
   auto dst = Make24(2, 2, [](int, int) { return Grey(0); });
-  BlendImage32({0, 0, 2, 2}, {0, 0, 2, 2}, dst.get(), src.get(), MakeCacheRef(dst.get(), 0, 0), false, Rgb(255, 128, 3), 0,
-               false);
+  BlendImage32({0, 0, 2, 2}, {0, 0, 2, 2}, dst.get(), src.get(), MakeCacheRef(dst.get(), 0, 0), false, Rgb(255, 128, 3),
+               0, false);
   // grey 60; red 60, green 60 * 128 / 255 = 30.1, blue 0.7 -> 1; then blended at alpha 255.
   EXPECT_EQ(PixelAt(*dst, 0, 0), Rgb(59, 29, 0));
   EXPECT_EQ(static_cast<std::uint32_t>(PixelAt(*src, 0, 0)), static_cast<std::uint32_t>(Argb(255, Rgb(30, 60, 91))));
@@ -121,7 +129,8 @@ TEST(BlendImage32, ClippingMovesBothStarts) {
     for (int y = 0; y < 4; ++y)
       for (int x = 0; x < 5; ++x) {
         const bool in = x >= c.covered.left && x < c.covered.right && y >= c.covered.top && y < c.covered.bottom;
-        EXPECT_EQ(PixelAt(*dst, x, y), in ? near(Pattern(x - c.shiftX, y - c.shiftY)) : 0) << c.name << " " << x << "," << y;
+        EXPECT_EQ(PixelAt(*dst, x, y), in ? near(Pattern(x - c.shiftX, y - c.shiftY)) : 0)
+            << c.name << " " << x << "," << y;
       }
   }
 }
@@ -132,10 +141,10 @@ TEST(BlendImage32, ReflectionFadesBelow) {
   auto dst = Make24(1, 10, [](int, int) { return 0; });
   BlendImage32({0, 0, 1, 3}, {0, 2, 1, 5}, dst.get(), src.get(), EmptyCacheRef, false, cl::clNone, 0, true);
   // Alpha 255 thins to 85, then fades by 63 a row: 85, 85 * 192 / 255 = 64 ...
-  EXPECT_EQ(PixelAt(*dst, 0, 3), 0);                        // the row right below is skipped
-  EXPECT_EQ(PixelAt(*dst, 0, 4), Grey(90 * 85 >> 8));       // source row 3
-  EXPECT_EQ(PixelAt(*dst, 0, 5), Grey(60 * 64 >> 8));       // source row 2, the rectangle's top
-  EXPECT_EQ(PixelAt(*dst, 0, 6), 0);                        // nothing from above the rectangle
+  EXPECT_EQ(PixelAt(*dst, 0, 3), 0);                   // the row right below is skipped
+  EXPECT_EQ(PixelAt(*dst, 0, 4), Grey(90 * 85 >> 8));  // source row 3
+  EXPECT_EQ(PixelAt(*dst, 0, 5), Grey(60 * 64 >> 8));  // source row 2, the rectangle's top
+  EXPECT_EQ(PixelAt(*dst, 0, 6), 0);                   // nothing from above the rectangle
 }
 
 TEST(BlendImage32, ReflectionOfAOneRowPicture) {

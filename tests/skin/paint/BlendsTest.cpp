@@ -1,11 +1,10 @@
-#include "skin/paint/Blends.h"
+#include <string>
 
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "classlib/Exceptions.h"
 #include "classlib/graphics/Colors.h"
+#include "skin/paint/Blends.h"
 #include "tests/skin/paint/PaintFixtures.h"
 
 namespace skin::test {
@@ -38,7 +37,8 @@ TEST(Blends, FadeRectIsClosedAndClipped) {
   FadeRect(bmp.get(), {-3, 2, 40, 3}, 0, cl::clBtnFace);  // a system colour is looked up
   const cl::TColor face = cl::ColorToRGB(cl::clBtnFace);
   for (int y = 0; y < 5; ++y)
-    for (int x = 0; x < 6; ++x) EXPECT_EQ(PixelAt(*bmp, x, y), y == 2 || y == 3 ? face : Pattern(x, y)) << x << "," << y;
+    for (int x = 0; x < 6; ++x)
+      EXPECT_EQ(PixelAt(*bmp, x, y), y == 2 || y == 3 ? face : Pattern(x, y)) << x << "," << y;
   auto single = Make24(1, 1, [](int, int) { return 0; });
   FadeRect(single.get(), {0, 0, 0, 0}, 0, 0x123456);
   EXPECT_EQ(PixelAt(*single, 0, 0), 0x123456);
@@ -194,7 +194,9 @@ TEST(Blends, CrossFadeWideRowsWrapIn16Bits) {
         for (int x = 0; x < 13; ++x) {
           std::uint32_t expected = 0x5A000000u;
           for (int shift = 0; shift <= 16; shift += 8) {
-            const auto ch = [&](cl::TColor c) { return static_cast<int>(static_cast<std::uint32_t>(c) >> shift & 0xFF); };
+            const auto ch = [&](cl::TColor c) {
+              return static_cast<int>(static_cast<std::uint32_t>(c) >> shift & 0xFF);
+            };
             const int w = masked ? ch(Pattern(x + 7, y * 5)) : weight;
             expected |= static_cast<std::uint32_t>(wrap(ch(Pattern(x, y)), ch(Pattern(y, x + 2)), w)) << shift;
           }

@@ -1,8 +1,7 @@
-#include "skin/paint/CacheCorners.h"
-
 #include <gtest/gtest.h>
 
 #include "skin/data/sMaskData.h"
+#include "skin/paint/CacheCorners.h"
 #include "tests/skin/paint/PaintFixtures.h"
 
 namespace skin::test {
@@ -41,7 +40,8 @@ TEST(CacheCorners, KeyPixelsOfTheChosenCornersTakeTheBackground) {
     bool ready;
     cl::TColor topLeft, topRight, bottomLeft, bottomRight;
   } cases[] = {
-      {"all, from the parent", 1, AllCorners, true, Pattern(3, 4), Pattern(3 + 19, 4), Pattern(3, 4 + 13), Pattern(22, 17)},
+      {"all, from the parent", 1, AllCorners, true, Pattern(3, 4), Pattern(3 + 19, 4), Pattern(3, 4 + 13),
+       Pattern(22, 17)},
       {"two corners", 1, CornerTopLeft | CornerBottomRight, true, Pattern(3, 4), kCache, kCache, Pattern(22, 17)},
       {"fill colour", 1, CornerBottomLeft | CornerTopRight, false, kCache, 0x00AA55, 0x00AA55, kCache},
       {"image without key pixels", 0, AllCorners, true, kCache, kCache, kCache, kCache},
@@ -49,7 +49,8 @@ TEST(CacheCorners, KeyPixelsOfTheChosenCornersTakeTheBackground) {
   };
   for (const auto& c : cases) {
     auto cache = Make24(20, 14, [](int, int) { return kCache; });
-    RefreshCornerPixels(cache.get(), 20, 14, border, c.state, c.corners, c.ready ? MakeCacheRef(parent.get(), 3, 4) : fill);
+    RefreshCornerPixels(cache.get(), 20, 14, border, c.state, c.corners,
+                        c.ready ? MakeCacheRef(parent.get(), 3, 4) : fill);
     EXPECT_EQ(PixelAt(*cache, 0, 0), c.topLeft) << c.name;
     EXPECT_EQ(PixelAt(*cache, 19, 0), c.topRight) << c.name;
     EXPECT_EQ(PixelAt(*cache, 0, 13), c.bottomLeft) << c.name;

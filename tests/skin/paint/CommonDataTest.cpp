@@ -1,5 +1,3 @@
-#include "skin/paint/sCommonData.h"
-
 #include <string>
 #include <vector>
 
@@ -9,6 +7,7 @@
 #include "skin/paint/ControlPainting.h"
 #include "skin/paint/SkinCommandSenders.h"
 #include "skin/paint/SkinStateTests.h"
+#include "skin/paint/sCommonData.h"
 #include "tests/skin/paint/CommonDataFixture.h"
 
 namespace skin::test {

@@ -1,9 +1,8 @@
-#include "skin/paint/ControlPainting.h"
-
 #include "classlib/graphics/Bitmap.h"
 #include "classlib/graphics/Canvas.h"
 #include "skin/paint/CacheBlits.h"
 #include "skin/paint/CacheCorners.h"
+#include "skin/paint/ControlPainting.h"
 #include "skin/paint/MaskPainting.h"
 #include "tests/skin/paint/CommonDataFixture.h"
 
@@ -114,13 +113,13 @@ TEST_F(ControlPainting, CacheBlitsLeaveOutChildrenThatPaintThemselves) {
   Pump();
   auto screen = painttest::Make24(180, 140, [](int, int) { return cl::TColor{0}; });
   BlitCacheExcludingControls(host, data, {0, 0, 180, 140}, {0, 0, 180, 140}, screen->Canvas()->Handle(), false, 0, 0);
-  EXPECT_EQ(PixelAt(*screen, 110, 20), cl::TColor{0});         // the graphic child paints itself
+  EXPECT_EQ(PixelAt(*screen, 110, 20), cl::TColor{0});        // the graphic child paints itself
   EXPECT_EQ(PixelAt(*screen, 30, 40), cl::TColor{0x0000C0});  // a windowed child is not left out
   EXPECT_EQ(PixelAt(*screen, 5, 5), cl::TColor{0x0000C0});
 
   painttest::Fill(*screen, [](int, int) { return cl::TColor{0}; });
-  BlitCacheExcludingWindows(host->Handle(), data, {0, 0, 180, 140}, {0, 0, 180, 140}, screen->Canvas()->Handle(),
-                            false, 0, 0);
+  BlitCacheExcludingWindows(host->Handle(), data, {0, 0, 180, 140}, {0, 0, 180, 140}, screen->Canvas()->Handle(), false,
+                            0, 0);
   EXPECT_EQ(PixelAt(*screen, 30, 40), cl::TColor{0});          // a child window is left out whole
   EXPECT_EQ(PixelAt(*screen, 110, 20), cl::TColor{0x0000C0});  // a windowless one is not
 }
@@ -149,9 +148,9 @@ TEST_F(ControlPainting, GroupBoxesKeepOnlyTheirFrameWhileThereIsAManager) {
   frame.WL = frame.WT = frame.WR = frame.WB = 4;
   Skin().ma.push_back(frame);
   blit();
-  EXPECT_EQ(PixelAt(*screen, 41, 70), cl::TColor{0});          // its left frame strip
-  EXPECT_EQ(PixelAt(*screen, 118, 70), cl::TColor{0});         // its right one
-  EXPECT_EQ(PixelAt(*screen, 80, 98), cl::TColor{0});          // its bottom one
+  EXPECT_EQ(PixelAt(*screen, 41, 70), cl::TColor{0});         // its left frame strip
+  EXPECT_EQ(PixelAt(*screen, 118, 70), cl::TColor{0});        // its right one
+  EXPECT_EQ(PixelAt(*screen, 80, 98), cl::TColor{0});         // its bottom one
   EXPECT_EQ(PixelAt(*screen, 80, 70), cl::TColor{0x0000C0});  // its inside shows the cache
   SetManagerLink({});
   blit();

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "skin/data/sMaskData.h"
 #include "skin/paint/KeyedCopies.h"
@@ -35,22 +35,24 @@ TEST(MaskedCopies, MaskFormula) {
   const struct {
     int s, d, m, want;
   } cases[] = {
-      {200, 50, 0, 200},    // mask 0: the image exactly
-      {255, 0, 255, 0},     // mask 255: (255 * 1 + 0 * 255) shr 8
-      {0, 255, 255, 254},   // 255/256 of the destination
-      {100, 200, 128, 150}, // (100 * 128 + 200 * 128) shr 8
-      {7, 9, 1, 7},         // (7 * 255 + 9) shr 8 = 7
+      {200, 50, 0, 200},     // mask 0: the image exactly
+      {255, 0, 255, 0},      // mask 255: (255 * 1 + 0 * 255) shr 8
+      {0, 255, 255, 254},    // 255/256 of the destination
+      {100, 200, 128, 150},  // (100 * 128 + 200 * 128) shr 8
+      {7, 9, 1, 7},          // (7 * 255 + 9) shr 8 = 7
   };
   for (const auto& c : cases) {
     auto src = ImageOverMask(Grey(c.s), Grey(c.m));
     auto dst = Make24(1, 1, [&](int, int) { return Grey(c.d); });
-    CopyMaskedPiece({0, 0, 1, 1}, {0, 0, 1, 1}, dst.get(), src.get(), MakeCacheRef(nullptr, 0, 0), false, MaskOfHeight(2));
+    CopyMaskedPiece({0, 0, 1, 1}, {0, 0, 1, 1}, dst.get(), src.get(), MakeCacheRef(nullptr, 0, 0), false,
+                    MaskOfHeight(2));
     EXPECT_EQ(PixelAt(*dst, 0, 0), Grey(c.want)) << c.s << " " << c.d << " " << c.m;
   }
   // Each channel takes its own mask channel.
   auto src = ImageOverMask(Rgb(200, 100, 50), Rgb(0, 255, 128));
   auto dst = Make24(1, 1, [](int, int) { return Rgb(10, 20, 30); });
-  CopyMaskedPiece({0, 0, 1, 1}, {0, 0, 1, 1}, dst.get(), src.get(), MakeCacheRef(nullptr, 0, 0), false, MaskOfHeight(2));
+  CopyMaskedPiece({0, 0, 1, 1}, {0, 0, 1, 1}, dst.get(), src.get(), MakeCacheRef(nullptr, 0, 0), false,
+                  MaskOfHeight(2));
   EXPECT_EQ(PixelAt(*dst, 0, 0), Rgb(200, 20, 40));
 }
 
@@ -58,13 +60,16 @@ TEST(MaskedCopies, WideRowsKeepTheFormulaForEveryByte) {
   // 37 pixels a row, so that whole blocks and a remainder are both taken; extreme values included.
   auto channel = [](int x, int salt) { return (x * 53 + salt * 91 + (x % 5 == 0 ? 255 : 0)) & 0xFF; };
   auto src = Make24(37, 2, [&](int x, int y) {
-    return y == 0 ? Rgb(channel(x, 1), channel(x, 2), channel(x, 3)) : Rgb(channel(x, 4), channel(x, 5), x % 7 ? channel(x, 6) : 255);
+    return y == 0 ? Rgb(channel(x, 1), channel(x, 2), channel(x, 3))
+                  : Rgb(channel(x, 4), channel(x, 5), x % 7 ? channel(x, 6) : 255);
   });
   auto dst = Make24(37, 1, [&](int x, int) { return Rgb(channel(x, 7), channel(x, 8), channel(x, 9)); });
-  CopyMaskedPiece({0, 0, 37, 1}, {0, 0, 37, 1}, dst.get(), src.get(), MakeCacheRef(nullptr, 0, 0), false, MaskOfHeight(2));
+  CopyMaskedPiece({0, 0, 37, 1}, {0, 0, 37, 1}, dst.get(), src.get(), MakeCacheRef(nullptr, 0, 0), false,
+                  MaskOfHeight(2));
   for (int x = 0; x < 37; ++x) {
     const int m[3] = {channel(x, 4), channel(x, 5), x % 7 ? channel(x, 6) : 255};
-    const int sv[3] = {channel(x, 1), channel(x, 2), channel(x, 3)}, dv[3] = {channel(x, 7), channel(x, 8), channel(x, 9)};
+    const int sv[3] = {channel(x, 1), channel(x, 2), channel(x, 3)},
+              dv[3] = {channel(x, 7), channel(x, 8), channel(x, 9)};
     int want[3];
     for (int ch = 0; ch < 3; ++ch) want[ch] = ((dv[ch] - sv[ch]) * m[ch] + sv[ch] * 256) >> 8;
     EXPECT_EQ(PixelAt(*dst, x, 0), Rgb(want[0], want[1], want[2])) << x;
@@ -72,9 +77,7 @@ TEST(MaskedCopies, WideRowsKeepTheFormulaForEveryByte) {
 }
 
 TEST(MaskedCopies, FadedStateLiftsTheMask) {
-  const struct {
-    int mode, m, want;
-  } cases[] = {{1, 200, 55}, {2, 200, 0}, {2, 100, 55}, {2, 50, 105}, {1, 0, 255}};
+  const struct { int mode, m, want; } cases[] = {{1, 200, 55}, {2, 200, 0}, {2, 100, 55}, {2, 50, 105}, {1, 0, 255}};
   for (const auto& c : cases) {
     auto src = ImageOverMask(Grey(255), Grey(c.m));
     auto dst = Make24(2, 2, [](int, int) { return Grey(0); });
@@ -109,7 +112,7 @@ TEST(MaskedCopies, KeyPixelsByParentReference) {
   CacheRef ready32Fill = ready32;
   ready32Fill.FillColor = fill;
   const cl::TColor behind = Rgb(3 * 30, 3 * 30, 7);  // parent at (2 + 1, 3 + 0)
-  const cl::TColor blendedKey = Rgb(171, 15, 171);  // (255 * 156 + 40 * 100) shr 8, (40 * 100) shr 8
+  const cl::TColor blendedKey = Rgb(171, 15, 171);   // (255 * 156 + 40 * 100) shr 8, (40 * 100) shr 8
   const struct {
     const char* name;
     int routine;  // 0 piece, 1 tile, 2 picture with its own mask
@@ -205,7 +208,8 @@ TEST(KeyedCopies, ThirtyTwoBitPicturesCompareWholePixels) {
   notReady.FillColor = 0x00AA55;
   for (bool ready : {false, true}) {
     auto dst = Make32(3, 1, [](int, int) { return 0x44444444; });
-    CopyColorKeyedRect(dst.get(), src.get(), 0, 0, {0, 0, 2, 0}, kKey, ready ? MakeCacheRef(nullptr, 0, 0) : notReady, false);
+    CopyColorKeyedRect(dst.get(), src.get(), 0, 0, {0, 0, 2, 0}, kKey, ready ? MakeCacheRef(nullptr, 0, 0) : notReady,
+                       false);
     EXPECT_EQ(PixelAt(*dst, 0, 0), ready ? 0x44444444 : 0x0000AA55);
     EXPECT_EQ(PixelAt(*dst, 1, 0), kKey | 0x01000000);
     EXPECT_EQ(PixelAt(*dst, 2, 0), 0x7F102030);
@@ -249,7 +253,8 @@ TEST(Copies, ClippedAtEveryEdge) {
   mask.R = {0, 0, 16, 24};
   mask.ImageCount = 1;
   mask.MaskType = 1;
-  auto parent = Make24(60, 50, [](int x, int y) { return (x / 4 + y / 4) % 2 ? Rgb(250, 250, 250) : Rgb(30, 30, 120); });
+  auto parent =
+      Make24(60, 50, [](int x, int y) { return (x / 4 + y / 4) % 2 ? Rgb(250, 250, 250) : Rgb(30, 30, 120); });
   const cl::TPoint places[] = {{-8, -6}, {12, -6}, {32, -6}, {-8, 9}, {32, 9}, {-8, 24}, {12, 24}, {32, 24}, {12, 9}};
   const struct {
     const char* name;

@@ -1,10 +1,10 @@
-#include "skin/paint/CrossFadeRows.h"
-
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "skin/paint/CrossFadeRows.h"
 
 namespace skin::test {
 
@@ -41,7 +41,8 @@ TEST_P(CrossFadeRows, MatchTheFormulaAndKeepToTheirRows) {
         std::vector<std::uint8_t> out(width * 4 + 8);
         for (std::size_t i = 0; i < out.size(); ++i) out[i] = Byte(static_cast<int>(i), 4);
         const std::vector<std::uint8_t> before = out;
-        GetParam().fn(out.data(), a.data(), b.data(), masked ? mask.data() : nullptr, static_cast<std::uint16_t>(weight), width);
+        GetParam().fn(out.data(), a.data(), b.data(), masked ? mask.data() : nullptr,
+                      static_cast<std::uint16_t>(weight), width);
         const std::string what = std::to_string(width) + (masked ? " masked" : "") + " at " + std::to_string(weight);
         for (int x = 0; x < width; ++x) {
           for (int ch = 0; ch < 3; ++ch) {

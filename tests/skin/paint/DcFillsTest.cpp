@@ -1,16 +1,15 @@
-#include "skin/paint/DcFills.h"
-
-#include <gtest/gtest.h>
-
 #include <set>
 #include <string>
 #include <utility>
+
+#include <gtest/gtest.h>
 
 #include "classlib/Exceptions.h"
 #include "classlib/controls/GraphicControl.h"
 #include "classlib/controls/WinControl.h"
 #include "classlib/graphics/Colors.h"
 #include "platform/gdi/Gdi.h"
+#include "skin/paint/DcFills.h"
 #include "tests/skin/paint/PaintFixtures.h"
 
 namespace skin::test {
@@ -21,7 +20,9 @@ using namespace painttest;
 
 constexpr cl::TColor kPaper = 0x203040;
 
-std::unique_ptr<cl::TBitmap> Paper(int w, int h) { return Make24(w, h, [](int, int) { return kPaper; }); }
+std::unique_ptr<cl::TBitmap> Paper(int w, int h) {
+  return Make24(w, h, [](int, int) { return kPaper; });
+}
 
 // Every pixel that is not the paper colour, as "x,y".
 std::set<std::pair<int, int>> Painted(cl::TBitmap& bmp) {
@@ -60,8 +61,8 @@ TEST(DcFills, FillFrameColorStrips) {
     const auto painted = Painted(*bmp);
     EXPECT_EQ(painted.size(), static_cast<std::size_t>(c.count)) << c.name;
     for (const auto& [x, y] : painted) {
-      const bool inFrame = x >= 1 && x < 9 && y >= 1 && y < 7 &&
-                           (x < 1 + c.l || x >= 9 - c.r || y < 1 + c.t || y >= 7 - c.b);
+      const bool inFrame =
+          x >= 1 && x < 9 && y >= 1 && y < 7 && (x < 1 + c.l || x >= 9 - c.r || y < 1 + c.t || y >= 7 - c.b);
       EXPECT_TRUE(inFrame) << c.name << " " << x << "," << y;
     }
   }
@@ -91,13 +92,7 @@ TEST(DcFills, DrawBevelFrame) {
   EXPECT_EQ(r.bottom, 4);
   // Outer frame: left and top white, right and bottom black; then the inner frame.
   const char* expected[] = {
-      "........",
-      ".WWWWWB.",
-      ".WWWWBB.",
-      ".WW..BB.",
-      ".WBBBBB.",
-      ".BBBBBB.",
-      "........",
+      "........", ".WWWWWB.", ".WWWWBB.", ".WW..BB.", ".WBBBBB.", ".BBBBBB.", "........",
   };
   for (int y = 0; y < 7; ++y)
     for (int x = 0; x < 8; ++x) {
@@ -128,8 +123,10 @@ TEST(DcFills, DrawDottedFrame) {
       if (PixelAt(*bmp, x, y) == 0) black.insert({x, y});
       if (PixelAt(*bmp, x, y) == 0xFFFFFF) white.insert({x, y});
     }
-  const std::set<std::pair<int, int>> wantBlack = {{1, 1}, {4, 1}, {7, 1}, {1, 5}, {4, 5}, {7, 5}, {1, 4}, {8, 1}, {8, 4}};
-  const std::set<std::pair<int, int>> wantWhite = {{0, 0}, {3, 0}, {6, 0}, {0, 4}, {3, 4}, {6, 4}, {0, 3}, {7, 0}, {7, 3}};
+  const std::set<std::pair<int, int>> wantBlack = {{1, 1}, {4, 1}, {7, 1}, {1, 5}, {4, 5},
+                                                   {7, 5}, {1, 4}, {8, 1}, {8, 4}};
+  const std::set<std::pair<int, int>> wantWhite = {{0, 0}, {3, 0}, {6, 0}, {0, 4}, {3, 4},
+                                                   {6, 4}, {0, 3}, {7, 0}, {7, 3}};
   EXPECT_EQ(black, wantBlack);
   EXPECT_EQ(white, wantWhite);
 }
@@ -147,8 +144,8 @@ TEST(DcFills, ClipOutGraphicChildren) {
   hidden.SetBounds(5, 0, 2, 2);
   hidden.SetVisible(false);
   windowed.SetBounds(0, 4, 3, 2);
-  for (cl::TControl* child : {static_cast<cl::TControl*>(&shown), static_cast<cl::TControl*>(&hidden),
-                              static_cast<cl::TControl*>(&windowed)})
+  for (cl::TControl* child :
+       {static_cast<cl::TControl*>(&shown), static_cast<cl::TControl*>(&hidden), static_cast<cl::TControl*>(&windowed)})
     child->SetParent(&parent);
   auto bmp = Paper(9, 7);
   const win::HDC dc = bmp->Canvas()->Handle();
@@ -159,8 +156,8 @@ TEST(DcFills, ClipOutGraphicChildren) {
       const bool excluded = x >= 3 && x < 5 && y >= 2 && y < 5;  // the shown dot moved by (2, 1)
       EXPECT_EQ(PixelAt(*bmp, x, y), excluded ? kPaper : 0x0000FF) << x << "," << y;
     }
-  for (cl::TControl* child : {static_cast<cl::TControl*>(&shown), static_cast<cl::TControl*>(&hidden),
-                              static_cast<cl::TControl*>(&windowed)})
+  for (cl::TControl* child :
+       {static_cast<cl::TControl*>(&shown), static_cast<cl::TControl*>(&hidden), static_cast<cl::TControl*>(&windowed)})
     child->SetParent(nullptr);
 }
 

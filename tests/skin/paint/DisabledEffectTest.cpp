@@ -1,7 +1,6 @@
-#include "skin/paint/DisabledEffect.h"
-
 #include "skin/data/SkinCommands.h"
 #include "skin/paint/ColorMath.h"
+#include "skin/paint/DisabledEffect.h"
 #include "skin/paint/SkinCommandSenders.h"
 #include "tests/classlib/controls/ControlFixture.h"
 #include "tests/skin/paint/PaintFixtures.h"
@@ -19,7 +18,9 @@ cl::TColor Behind(int x, int y) { return Rgb((x * 13 + y * 3) & 0xFF, (x * 7 + 9
 int R(cl::TColor c) { return c & 0xFF; }
 int G(cl::TColor c) { return c >> 8 & 0xFF; }
 int B(cl::TColor c) { return c >> 16 & 0xFF; }
-cl::TColor PerChannel(cl::TColor a, cl::TColor b, int (*f)(int, int)) { return Rgb(f(R(a), R(b)), f(G(a), G(b)), f(B(a), B(b))); }
+cl::TColor PerChannel(cl::TColor a, cl::TColor b, int (*f)(int, int)) {
+  return Rgb(f(R(a), R(b)), f(G(a), G(b)), f(B(a), B(b)));
+}
 cl::TColor Greyed(cl::TColor c) {
   const int g = (R(c) + G(c) + B(c)) / 3;
   return Rgb(g, g, g);
@@ -52,16 +53,31 @@ TEST_F(DisabledEffect, FlagsAndParentBackgroundTable) {
   } cases[] = {
       {"no flags", 0, MakeCacheRef(parentCache.get(), 3, 4), {2, 1}, Look},
       {"grey only", 2, MakeCacheRef(parentCache.get(), 3, 4), {2, 1}, [](int x, int y) { return Greyed(Look(x, y)); }},
-      {"over the parent's pixels", 1, MakeCacheRef(parentCache.get(), 3, 4), {2, 1},
+      {"over the parent's pixels",
+       1,
+       MakeCacheRef(parentCache.get(), 3, 4),
+       {2, 1},
        [](int x, int y) { return OverParent(Look(x, y), Behind(x + 5, y + 5)); }},
-      {"greyed, then over the parent", 3, MakeCacheRef(parentCache.get(), 3, 4), {2, 1},
+      {"greyed, then over the parent",
+       3,
+       MakeCacheRef(parentCache.get(), 3, 4),
+       {2, 1},
        [](int x, int y) { return OverParent(Greyed(Look(x, y)), Behind(x + 5, y + 5)); }},
-      {"partly left of and above the parent's bitmap", 1, MakeCacheRef(parentCache.get(), -4, 0), {2, -1},
+      {"partly left of and above the parent's bitmap",
+       1,
+       MakeCacheRef(parentCache.get(), -4, 0),
+       {2, -1},
        [](int x, int y) { return x < 2 || y < 1 ? Look(x, y) : OverParent(Look(x, y), Behind(x - 2, y - 1)); }},
-      {"partly past the parent's right edge", 1, MakeCacheRef(parentCache.get(), 14, 0), {3, 16},
+      {"partly past the parent's right edge",
+       1,
+       MakeCacheRef(parentCache.get(), 14, 0),
+       {3, 16},
        [](int x, int y) { return x >= 3 ? Look(x, y) : OverParent(Look(x, y), Behind(x + 17, y + 16)); }},
       {"fill colour", 1, colourOnly, {2, 1}, [](int x, int y) { return HalfWay(Look(x, y), 0x6080A0); }},
-      {"the parent control's colour", 3, noColour, {2, 1},
+      {"the parent control's colour",
+       3,
+       noColour,
+       {2, 1},
        [](int x, int y) { return HalfWay(Greyed(Look(x, y)), 0x305070); }},
   };
   for (const auto& c : cases) {

@@ -1,8 +1,7 @@
-#include "skin/paint/FastPixels.h"
-
 #include <gtest/gtest.h>
 
 #include "classlib/Exceptions.h"
+#include "skin/paint/FastPixels.h"
 #include "skin/paint/PaintBitmaps.h"
 #include "tests/skin/paint/PaintFixtures.h"
 
@@ -76,8 +75,7 @@ TEST(FastPixels, BlendRectFormula) {
       {200, 100, 128, 149},  // (200 * 127 + 100 * 128 + 127) shr 8
       {255, 0, 0, 254},      // weight 0 falls just short of the source
       {0, 255, 255, 254},    // weight 255 just short of the destination
-      {255, 255, 255, 254},
-      {17, 230, 64, 70},
+      {255, 255, 255, 254}, {17, 230, 64, 70},
   };
   for (const auto& c : cases) {
     auto src = Make24(3, 3, [&](int, int) { return Rgb(c.src, c.src, c.src); });
@@ -101,8 +99,8 @@ TEST(FastPixels, BlendRectAlignsBottomAndLeftAndStaysInside) {
   EXPECT_EQ(f.Width, 40);
   EXPECT_EQ(f.Height, 12);
   f.Weight = 0;
-  f.DstRect = {5, 3, 36, 10};   // 31 x 7
-  f.SrcRect = {2, 99, 0, 11};   // only Left and Bottom count
+  f.DstRect = {5, 3, 36, 10};  // 31 x 7
+  f.SrcRect = {2, 99, 0, 11};  // only Left and Bottom count
   f.BlendRect();
   for (int y = 0; y < 20; ++y)
     for (int x = 0; x < 50; ++x) {
@@ -166,7 +164,8 @@ TEST(PaintBitmaps, CopyByteChannelBothWays) {
   for (int y = 0; y < 3; ++y)
     for (int x = 0; x < 6; ++x) EXPECT_EQ(static_cast<std::uint8_t*>(narrow->ScanLine(y))[x], 0x11);
   for (int y = 0; y < 3; ++y)
-    for (int x = 0; x < 6; ++x) static_cast<std::uint8_t*>(narrow->ScanLine(y))[x] = static_cast<std::uint8_t>(x * 40 + y);
+    for (int x = 0; x < 6; ++x)
+      static_cast<std::uint8_t*>(narrow->ScanLine(y))[x] = static_cast<std::uint8_t>(x * 40 + y);
   CopyByteChannel(wide.get(), narrow.get(), 1, 0);  // into green
   for (int y = 0; y < 3; ++y)
     for (int x = 0; x < 6; ++x) {

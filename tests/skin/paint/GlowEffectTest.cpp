@@ -1,16 +1,15 @@
-#include "skin/paint/GlowEffect.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstring>
 
+#include <gtest/gtest.h>
+
 #include "platform/gdi/LayeredWindows.h"
 #include "skin/data/LoadedSkin.h"
+#include "skin/paint/GlowEffect.h"
+#include "skin/paint/GlowLink.h"
 #include "skin/paint/LayeredWindows.h"
 #include "skin/paint/ManagerLink.h"
 #include "skin/paint/MaskPainting.h"
-#include "skin/paint/GlowLink.h"
 #include "tests/classlib/controls/ControlFixture.h"
 #include "tests/skin/paint/PaintFixtures.h"
 
@@ -23,7 +22,9 @@ using namespace painttest;
 // The glow picture: 15 x 16, border widths left 5, top 6, right 7, bottom 8 (a centre of 3 x 2).
 // Every pixel tells where it lies, in its colour and in its alpha.
 constexpr int kPicW = 15, kPicH = 16, kL = 5, kT = 6, kR = 7, kB = 8;
-cl::TColor GlowPixel(int x, int y) { return Rgb(x * 16, y * 15, 77) | static_cast<cl::TColor>((10 + x * 10 + y) << 24); }
+cl::TColor GlowPixel(int x, int y) {
+  return Rgb(x * 16, y * 15, 77) | static_cast<cl::TColor>((10 + x * 10 + y) << 24);
+}
 
 class Glow : public cl::test::ControlTest {
  protected:
@@ -41,9 +42,10 @@ class Glow : public cl::test::ControlTest {
     glow.Manager = Manager();
     glow.WL = kL, glow.WT = kT, glow.WR = kR, glow.WB = kB;
     s_skin->ma.push_back(glow);
-    SetManagerLink({[] { return Manager(); },
-                    [](const TsSkinManager* m) -> const TsLoadedSkin* { return m == Manager() ? s_skin.get() : nullptr; },
-                    nullptr});
+    SetManagerLink(
+        {[] { return Manager(); },
+         [](const TsSkinManager* m) -> const TsLoadedSkin* { return m == Manager() ? s_skin.get() : nullptr; },
+         nullptr});
     win::gdi::RegisterUser32Procs();
     InitLayeredWindows();
   }
@@ -170,7 +172,7 @@ TEST_F(Glow, ShownHiddenAndClearedAndAStaleHandleNeverHidesALaterGlow) {
   EXPECT_FALSE(win::IsWindow(firstWnd));
   EXPECT_EQ(FindGlow(first), nullptr);
   EXPECT_TRUE(win::IsWindowVisible(secondWnd));
-  HideGlow(first);  // already hidden
+  HideGlow(first);                  // already hidden
   HideGlow({7, first.Generation});  // beyond the list
   HideGlow({});
   EXPECT_TRUE(win::IsWindowVisible(secondWnd));

@@ -1,10 +1,9 @@
-#include "skin/paint/Gradients.h"
+#include <string>
 
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "classlib/Exceptions.h"
+#include "skin/paint/Gradients.h"
 #include "tests/skin/paint/PaintFixtures.h"
 #include "tests/support/Golden.h"
 
@@ -49,9 +48,7 @@ TEST(Gradients, VerticalBandsRowByRow) {
   auto bmp = Make24(4, 100, [](int, int) { return 0; });
   const TsGradArray points{{Grey(0), Grey(100), 50, 0}, {Grey(200), Grey(0), 50, 0}};
   PaintGradient(bmp.get(), {0, 0, 4, 100}, points, 0, 0);
-  const struct {
-    int row, value;
-  } rows[] = {{0, 0}, {1, 2}, {25, 50}, {49, 98}, {50, 200}, {51, 196}, {99, 0}};
+  const struct { int row, value; } rows[] = {{0, 0}, {1, 2}, {25, 50}, {49, 98}, {50, 200}, {51, 196}, {99, 0}};
   for (const auto& r : rows) {
     EXPECT_EQ(PixelAt(*bmp, 0, r.row), Grey(r.value)) << "row " << r.row;
     EXPECT_EQ(PixelAt(*bmp, 3, r.row), Grey(r.value)) << "row " << r.row;
@@ -98,8 +95,16 @@ TEST(Gradients, Pictures) {
     TsGradArray points;
   } cases[] = {
       {"vertical", {{Rgb(250, 240, 220), Rgb(40, 80, 160), 60, 0}, {Rgb(20, 30, 60), Rgb(200, 90, 30), 40, 0}}},
-      {"horizontal", {{Rgb(0, 0, 0), Rgb(255, 255, 255), 33, 1}, {Rgb(255, 0, 0), Rgb(0, 255, 0), 33, 1}, {Rgb(0, 0, 255), Rgb(250, 250, 0), 34, 1}}},
-      {"mesh", {{Rgb(255, 0, 0), 0, 0, 2}, {Rgb(255, 255, 255), 0, 0, 2}, {Rgb(0, 255, 0), 0, 0, 2}, {Rgb(0, 0, 255), 0, 0, 2}, {Rgb(40, 40, 40), 0, 0, 2}}},
+      {"horizontal",
+       {{Rgb(0, 0, 0), Rgb(255, 255, 255), 33, 1},
+        {Rgb(255, 0, 0), Rgb(0, 255, 0), 33, 1},
+        {Rgb(0, 0, 255), Rgb(250, 250, 0), 34, 1}}},
+      {"mesh",
+       {{Rgb(255, 0, 0), 0, 0, 2},
+        {Rgb(255, 255, 255), 0, 0, 2},
+        {Rgb(0, 255, 0), 0, 0, 2},
+        {Rgb(0, 0, 255), 0, 0, 2},
+        {Rgb(40, 40, 40), 0, 0, 2}}},
   };
   for (const auto& c : cases) {
     auto bmp = Make24(64, 48, [](int, int) { return Rgb(255, 0, 255); });

@@ -1,11 +1,10 @@
-#include "skin/paint/LayeredWindows.h"
-
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "platform/system/Modules.h"
+#include "skin/paint/LayeredWindows.h"
 #include "skin/paint/MasterBitmap.h"
 #include "tests/skin/paint/PaintFixtures.h"
 
@@ -18,18 +17,10 @@ using namespace painttest;
 // The master picture: 'F' fuchsia, '#' border. Mask R = (1, 1, 25, 11): two images 12 wide, 10 high.
 // WL 4, WR 3, WT 2, WB 3.
 const std::vector<std::string> kPicture = {
-    "##########################",
-    "#FF#F#######FF###########F",
-    "#F##########F############F",
-    "##########################",
-    "##########################",
-    "##########################",
-    "##########################",
-    "##########################",
-    "#F##########F#############",
-    "#FF########FF#############",
-    "#FFFF######FFF############",
-    "##########################",
+    "##########################", "#FF#F#######FF###########F", "#F##########F############F",
+    "##########################", "##########################", "##########################",
+    "##########################", "##########################", "#F##########F#############",
+    "#FF########FF#############", "#FFFF######FFF############", "##########################",
 };
 
 std::string RunsText(const TAOR& runs) {

@@ -1,10 +1,9 @@
-#include "skin/paint/MaskPainting.h"
+#include <string>
 
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "skin/data/sMaskData.h"
+#include "skin/paint/MaskPainting.h"
 #include "skin/paint/MasterBitmap.h"
 #include "tests/skin/paint/PaintFixtures.h"
 #include "tests/support/Golden.h"
@@ -22,13 +21,12 @@ TEST(NineSlice, SqueezeTakesTheOddPixelByTheExcess) {
   const struct {
     int size, first, second, wantFirst, wantSecond;
   } cases[] = {
-      {15, 10, 10, 8, 7},   // excess 5: 2 off each, 1 more off the second
-      {15, 10, 11, 7, 8},   // excess 6: 3 off each, nothing left between them
-      {20, 5, 5, 5, 5},     // fits
-      {3, 2, 2, 2, 1},      // excess 1
-      {4, 0, 10, 0, 4},     // the first would go negative
-      {4, 10, 0, 4, 0},
-      {2, 7, 9, 0, 2},
+      {15, 10, 10, 8, 7},  // excess 5: 2 off each, 1 more off the second
+      {15, 10, 11, 7, 8},  // excess 6: 3 off each, nothing left between them
+      {20, 5, 5, 5, 5},    // fits
+      {3, 2, 2, 2, 1},     // excess 1
+      {4, 0, 10, 0, 4},    // the first would go negative
+      {4, 10, 0, 4, 0},   {2, 7, 9, 0, 2},
   };
   for (const auto& c : cases) {
     int first = c.first, second = c.second;
@@ -100,7 +98,7 @@ TEST_F(NineSlicePainting, TiledPiecesLandWhereTheyBelong) {
       {"large masked", {2, 3, 41, 33}, 1, 3, 2, 4, 3, true},
       {"state past the last image", {0, 0, 20, 15}, 5, 3, 2, 4, 3, false},
       {"exact image size", {4, 4, 16, 13}, 2, 3, 2, 4, 3, true},
-      {"squeezed", {5, 6, 10, 9}, 0, 2, 1, 3, 2, false},        // 5 wide: 2 + 3; 3 high: 1 + 2
+      {"squeezed", {5, 6, 10, 9}, 0, 2, 1, 3, 2, false},  // 5 wide: 2 + 3; 3 high: 1 + 2
       {"squeezed masked", {5, 6, 10, 9}, 0, 2, 1, 3, 2, true},
       {"two pixels", {1, 1, 3, 3}, 0, 1, 1, 1, 1, false},
   };
@@ -132,7 +130,8 @@ TEST_F(NineSlicePainting, DrawModeBitsAndDegenerateMasks) {
       {"no filling asked", DrawModeFillCentre, 0, 3, false, ImagePixel(0, 0, 0), kPaper},
       {"centre bit missing", 0, 0, 3, true, ImagePixel(0, 0, 0), kPaper},
       {"not in state 0", DrawModeNoNormal | DrawModeFillCentre, 0, 3, true, kPaper, kPaper},
-      {"state 1 of the same", DrawModeNoNormal | DrawModeFillCentre, 1, 3, true, ImagePixel(1, 0, 0), ImagePixel(1, 3, 2)},
+      {"state 1 of the same", DrawModeNoNormal | DrawModeFillCentre, 1, 3, true, ImagePixel(1, 0, 0),
+       ImagePixel(1, 3, 2)},
       {"no images", DrawModeFillCentre, 0, 0, true, kPaper, kPaper},
   };
   for (const auto& c : cases) {
@@ -156,7 +155,7 @@ TEST_F(NineSlicePainting, DrawModeBitsAndDegenerateMasks) {
       {&mask, {2, 2, 2, 20}, kPaper, kPaper},
       {&orphan, r, kPaper, kPaper},
       {&mask, {2, 2, 3, 20}, ImagePixel(1, 11, 0), ImagePixel(1, 11, 1)},  // all right border
-      {&mask, {2, 2, 30, 3}, ImagePixel(1, 0, 8), kPaper},             // all bottom border
+      {&mask, {2, 2, 30, 3}, ImagePixel(1, 0, 8), kPaper},                 // all bottom border
   };
   for (const auto& c : small) {
     auto bmp = Make24(32, 22, [](int, int) { return kPaper; });
@@ -169,9 +168,8 @@ TEST_F(NineSlicePainting, DrawModeBitsAndDegenerateMasks) {
 TEST_F(NineSlicePainting, APictureWithAlphaPaintsWholePixelsOntoThirtyTwoBits) {
   // The images as a 32-bit picture of the mask's own, each pixel's alpha telling where it came from.
   const auto alphaOf = [](int x, int y) { return static_cast<cl::TColor>(((x * 7 + y * 3) & 0xFF) << 24); };
-  mask.Bmp = std::shared_ptr<cl::TBitmap>(Make32(1 + 3 * kW, 2 + kH, [&](int x, int y) {
-    return PixelAt(*s_master, x, y) | alphaOf(x, y);
-  }).release());
+  mask.Bmp = std::shared_ptr<cl::TBitmap>(
+      Make32(1 + 3 * kW, 2 + kH, [&](int x, int y) { return PixelAt(*s_master, x, y) | alphaOf(x, y); }).release());
   const cl::TRect r{2, 3, 41, 33};
   auto bmp = Make32(44, 36, [](int, int) { return cl::TColor{0}; });
   PaintSkinRect(bmp.get(), r, true, EmptyCacheRef, mask, 1, false);
@@ -261,12 +259,14 @@ TEST_F(NineSlicePainting, Pictures) {
     if (masked) UseTransparencyMask();
     for (int drawMode = 0; drawMode < 8; ++drawMode) {
       mask.DrawMode = static_cast<std::uint16_t>(drawMode);
-      auto bmp = Make24(140, 70, [](int x, int y) { return (x / 5 + y / 5) % 2 ? Rgb(200, 200, 200) : Rgb(120, 120, 120); });
+      auto bmp =
+          Make24(140, 70, [](int x, int y) { return (x / 5 + y / 5) % 2 ? Rgb(200, 200, 200) : Rgb(120, 120, 120); });
       // A plain area in state 0, two squeezed ones and a large one in the other states.
       const struct {
         cl::TRect r;
         int state;
-      } areas[] = {{{2, 2, 60, 40}, 0}, {{64, 2, 72, 7}, 1}, {{76, 2, 83, 10}, 2}, {{88, 2, 137, 67}, 1}, {{2, 44, 80, 67}, 2}};
+      } areas[] = {
+          {{2, 2, 60, 40}, 0}, {{64, 2, 72, 7}, 1}, {{76, 2, 83, 10}, 2}, {{88, 2, 137, 67}, 1}, {{2, 44, 80, 67}, 2}};
       for (const auto& a : areas) PaintSkinRect(bmp.get(), a.r, true, EmptyCacheRef, mask, a.state, false);
       const std::string name = std::string("skin/paint/nine-slice-") + (masked ? "masked-" : "") + "mode-" +
                                std::to_string(drawMode) + ".png";

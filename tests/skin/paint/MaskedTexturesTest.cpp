@@ -1,7 +1,6 @@
-#include "skin/paint/MaskedTextures.h"
-
 #include <string>
 
+#include "skin/paint/MaskedTextures.h"
 #include "tests/skin/paint/SkinPaintFixture.h"
 
 namespace skin::test {
@@ -13,7 +12,8 @@ using namespace painttest;
 class MaskedTextures : public SkinPaintTest {};
 
 std::string RectText(const cl::TRect& r) {
-  return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," + std::to_string(r.bottom);
+  return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+         std::to_string(r.bottom);
 }
 
 TEST_F(MaskedTextures, TilingByMode) {

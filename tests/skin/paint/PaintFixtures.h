@@ -51,7 +51,9 @@ inline cl::TColor PixelAt(cl::TBitmap& bmp, int x, int y) {
 inline cl::TColor Rgb(int r, int g, int b) { return r | g << 8 | b << 16; }
 
 // A picture where neighbouring pixels differ in every channel, so misplaced pixels show.
-inline cl::TColor Pattern(int x, int y) { return Rgb((x * 37 + y * 11) & 0xFF, (x * 5 + y * 29) & 0xFF, (x ^ y) * 13 & 0xFF); }
+inline cl::TColor Pattern(int x, int y) {
+  return Rgb((x * 37 + y * 11) & 0xFF, (x * 5 + y * 29) & 0xFF, (x ^ y) * 13 & 0xFF);
+}
 
 }  // namespace painttest
 

@@ -1,5 +1,3 @@
-#include "skin/paint/SectionBackground.h"
-
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -8,6 +6,7 @@
 #include "classlib/graphics/JPEGImage.h"
 #include "skin/data/SkinSources.h"
 #include "skin/paint/ColorMath.h"
+#include "skin/paint/SectionBackground.h"
 #include "tests/platform/system/ScopedEnvironment.h"
 #include "tests/skin/paint/SkinPaintFixture.h"
 #include "tests/support/Golden.h"
@@ -110,15 +109,17 @@ TEST_F(SectionBackground, ParentReferenceVariants) {
   for (const auto& c : cases) {
     Section().Transparency = c.t;
     auto bmp = Make24(16, 12, [](int, int) { return Grey(77); });
-    const CacheRef ci = c.ref == 0 ? MakeCacheRef(parent.get(), 5, 6) : c.ref == 1 ? fill : c.ref == 2 ? CacheRef{}
-                                                                                                        : MakeCacheRef(bmp.get(), 0, 0);
+    const CacheRef ci = c.ref == 0   ? MakeCacheRef(parent.get(), 5, 6)
+                        : c.ref == 1 ? fill
+                        : c.ref == 2 ? CacheRef{}
+                                     : MakeCacheRef(bmp.get(), 0, 0);
     PaintSectionBackground(0, "SECTION", ci, 0, kR, {4, 1}, bmp.get());
     EXPECT_EQ(PixelAt(*bmp, 3, 2), c.want) << c.name;
   }
 }
 
 TEST_F(SectionBackground, ImageAndGradientPercents) {
-  const cl::TColor colour = Section().Color;                 // (10, 120, 250)
+  const cl::TColor colour = Section().Color;  // (10, 120, 250)
   const cl::TColor gradient = Rgb(0, 255, 100);
   auto fade = [&](int tex, int col, double p) { return Nearest(tex * p + col * (1 - p)); };
   const struct {
@@ -129,10 +130,13 @@ TEST_F(SectionBackground, ImageAndGradientPercents) {
     cl::TColor want;
   } cases[] = {
       {"texture alone", 100, 0, true, NoCustomColor, Grey(200)},
-      {"texture faded 30", 30, 0, true, NoCustomColor, Rgb(fade(200, 10, 0.3), fade(200, 120, 0.3), fade(200, 250, 0.3))},
-      {"gradient over texture", 30, 70, true, NoCustomColor, Rgb(Mix(0, 200, 76), Mix(255, 200, 76), Mix(100, 200, 76))},
+      {"texture faded 30", 30, 0, true, NoCustomColor,
+       Rgb(fade(200, 10, 0.3), fade(200, 120, 0.3), fade(200, 250, 0.3))},
+      {"gradient over texture", 30, 70, true, NoCustomColor,
+       Rgb(Mix(0, 200, 76), Mix(255, 200, 76), Mix(100, 200, 76))},
       {"gradient alone", 0, 100, true, NoCustomColor, gradient},
-      {"gradient faded 40", 0, 40, true, NoCustomColor, Rgb(fade(0, 10, 0.4), fade(255, 120, 0.4), fade(100, 250, 0.4))},
+      {"gradient faded 40", 0, 40, true, NoCustomColor,
+       Rgb(fade(0, 10, 0.4), fade(255, 120, 0.4), fade(100, 250, 0.4))},
       {"plain colour", 0, 0, true, NoCustomColor, colour},
       {"missing texture", 30, 0, false, NoCustomColor, colour},
       {"custom colour", 100, 0, true, Rgb(1, 2, 3), Rgb(1, 2, 3)},
@@ -144,7 +148,8 @@ TEST_F(SectionBackground, ImageAndGradientPercents) {
     s_skin->ma[texture].PropertyName = c.textureThere ? "PATTERN" : "NOTHING";
     auto bmp = Make24(16, 12, [](int, int) { return Grey(33); });
     PaintSectionBackground(0, "SECTION", EmptyCacheRef, 0, kR, {0, 0}, bmp.get(), nullptr, -1, -1, c.custom);
-    for (const cl::TPoint& p : {cl::TPoint{3, 2}, cl::TPoint{12, 8}}) EXPECT_EQ(PixelAt(*bmp, p.x, p.y), c.want) << c.name;
+    for (const cl::TPoint& p : {cl::TPoint{3, 2}, cl::TPoint{12, 8}})
+      EXPECT_EQ(PixelAt(*bmp, p.x, p.y), c.want) << c.name;
     // Nothing outside R, also where the fade of a closed rectangle would reach.
     EXPECT_EQ(PixelAt(*bmp, 13, 9), Grey(33)) << c.name;
     EXPECT_EQ(PixelAt(*bmp, 13, 5), Grey(33)) << c.name;
@@ -178,7 +183,8 @@ TEST_F(SectionBackground, MaskedTextureOfMode10IsLaidLastInState0) {
   auto parent = Make24(40, 40, Pattern);
   for (int state : {0, 1}) {
     auto bmp = Make24(16, 12, [](int, int) { return Grey(0); });
-    PaintSectionBackground(0, "SECTION", MakeCacheRef(parent.get(), 1, 2), state, kR, {2, 3}, bmp.get(), nullptr, masked, -1);
+    PaintSectionBackground(0, "SECTION", MakeCacheRef(parent.get(), 1, 2), state, kR, {2, 3}, bmp.get(), nullptr,
+                           masked, -1);
     // R is 10 x 7: tile columns at 3 and 7 (x < 13 - 4), one tile row at 2 (y < 9 - 4).
     EXPECT_EQ(PixelAt(*bmp, 3, 2), state == 0 ? Rgb(0, 180, 0) : Section().HotColor) << state;
     EXPECT_EQ(PixelAt(*bmp, 10, 5), state == 0 ? Rgb(0, 180, 0) : Section().HotColor) << state;
@@ -293,7 +299,8 @@ TEST_F(SectionPatterns, TiledWholeFromTheAreasCorner) {
     for (int y = 0; y < 40; ++y)
       for (int x = 0; x < 56; ++x) {
         const bool in = x >= r.left && x < r.right && y >= r.top && y < r.bottom;
-        ASSERT_EQ(PixelAt(*bmp, x, y), in ? c.want(x - r.left, y - r.top) : Grey(33)) << c.name << " at " << x << "," << y;
+        ASSERT_EQ(PixelAt(*bmp, x, y), in ? c.want(x - r.left, y - r.top) : Grey(33))
+            << c.name << " at " << x << "," << y;
       }
   }
   // The direct painter takes no pattern pictures: the plain colour.
@@ -322,7 +329,8 @@ TEST_F(SectionPatterns, Pictures) {
   PaintSectionBackground(0, "SECTION", ci, 1, areas[2], {areas[2].left, areas[2].top}, bmp.get());
   // Region by region: the opaque pattern is the picture exactly, the gaps are untouched.
   for (int y = 2; y < 48; ++y)
-    for (int x = 2; x < 48; ++x) ASSERT_EQ(PixelAt(*bmp, x, y), PicturePixel((x - 2) % 24, (y - 2) % 16)) << x << "," << y;
+    for (int x = 2; x < 48; ++x)
+      ASSERT_EQ(PixelAt(*bmp, x, y), PicturePixel((x - 2) % 24, (y - 2) % 16)) << x << "," << y;
   for (int y = 0; y < 50; ++y)
     for (int x : {0, 1, 48, 51, 98, 101, 148, 149}) ASSERT_EQ(PixelAt(*bmp, x, y), Grey(0)) << x << "," << y;
   EXPECT_TRUE(vesp::test::MatchesGolden(bmp->Handle(), "skin/paint/section-patterns.png"));

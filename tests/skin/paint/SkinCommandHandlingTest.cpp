@@ -1,5 +1,3 @@
-#include "skin/paint/SkinCommandHandling.h"
-
 #include <cmath>
 #include <functional>
 #include <string>
@@ -11,6 +9,7 @@
 #include "skin/paint/BackgroundQuery.h"
 #include "skin/paint/ControlBackground.h"
 #include "skin/paint/ControlGlow.h"
+#include "skin/paint/SkinCommandHandling.h"
 #include "skin/paint/SkinCommandSenders.h"
 #include "tests/skin/paint/CommonDataFixture.h"
 

@@ -1,7 +1,6 @@
-#include "skin/paint/SkinItems.h"
-
 #include "classlib/graphics/Canvas.h"
 #include "skin/paint/MaskPainting.h"
+#include "skin/paint/SkinItems.h"
 #include "tests/skin/paint/SkinPaintFixture.h"
 
 namespace skin::test {
@@ -32,14 +31,12 @@ TEST_F(SkinItems, CornersGoUnderTheBorderAndKeyPixelsShowTheBackground) {
     int x, y;
     cl::TColor want;
   } points[] = {
-      {2, 2, bg},         // key of both the corner image and the border
-      {3, 2, Ring(0)},    // the border covers the corner image
-      {4, 4, kBlue},      // the corner image where the border leaves the inside free
-      {5, 5, bg},         // the inside, not filled
-      {17, 11, bg},       // the bottom-right corner image's key pixel; the border hides the rest
-      {16, 11, bg},
-      {19, 13, Ring(0)},
-      {20, 14, Grey(0)},  // outside R
+      {2, 2, bg},       // key of both the corner image and the border
+      {3, 2, Ring(0)},  // the border covers the corner image
+      {4, 4, kBlue},    // the corner image where the border leaves the inside free
+      {5, 5, bg},       // the inside, not filled
+      {17, 11, bg},     // the bottom-right corner image's key pixel; the border hides the rest
+      {16, 11, bg},    {19, 13, Ring(0)}, {20, 14, Grey(0)},  // outside R
   };
   for (const auto& p : points) EXPECT_EQ(PixelAt(*bmp, p.x, p.y), p.want) << p.x << "," << p.y;
 }
@@ -79,7 +76,8 @@ TEST_F(SkinItems, ByNameFallsBackAndPaintsOverTheSourceContext) {
   s_skin->gd[1].Transparency = 100;
   auto source = Make24(30, 30, Pattern);
   auto target = Make24(10, 8, [](int, int) { return Grey(0); });
-  EXPECT_EQ(PaintSkinItemByName(target.get(), "OTHER", "", 0, nullptr, {6, 3}, Grey(50), source->Canvas()->Handle()), 1);
+  EXPECT_EQ(PaintSkinItemByName(target.get(), "OTHER", "", 0, nullptr, {6, 3}, Grey(50), source->Canvas()->Handle()),
+            1);
   EXPECT_EQ(PixelAt(*target, 2, 1), Pattern(8, 4));
   // Without one the fill colour stands for it.
   EXPECT_EQ(PaintSkinItemByName(target.get(), "OTHER", "", 0, nullptr, {6, 3}, Grey(50), nullptr), 1);

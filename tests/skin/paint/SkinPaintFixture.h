@@ -16,11 +16,11 @@ inline constexpr cl::TColor kKeyColour = 0xFF00FF;
 inline cl::TColor Grey(int v) { return Rgb(v, v, v); }
 
 // Master bitmap regions.
-inline constexpr cl::TRect kSolidTexture{0, 0, 4, 4};        // grey 200
-inline constexpr cl::TRect kPatternTexture{4, 0, 14, 8};     // Pattern
-inline constexpr cl::TRect kBorder{0, 10, 12, 16};           // two states 6 x 6, widths 2, red ring, key at (0, 0)
-inline constexpr cl::TRect kCorner{14, 0, 17, 3};            // 3 x 3 blue, key at (0, 0)
-inline constexpr cl::TRect kMaskedTexture{18, 0, 22, 8};     // 4 x 4 green over mask 0
+inline constexpr cl::TRect kSolidTexture{0, 0, 4, 4};     // grey 200
+inline constexpr cl::TRect kPatternTexture{4, 0, 14, 8};  // Pattern
+inline constexpr cl::TRect kBorder{0, 10, 12, 16};        // two states 6 x 6, widths 2, red ring, key at (0, 0)
+inline constexpr cl::TRect kCorner{14, 0, 17, 3};         // 3 x 3 blue, key at (0, 0)
+inline constexpr cl::TRect kMaskedTexture{18, 0, 22, 8};  // 4 x 4 green over mask 0
 
 inline cl::TColor MasterPixel(int x, int y) {
   auto in = [&](const cl::TRect& r) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; };
@@ -43,8 +43,8 @@ class SkinPaintTest : public ::testing::Test {
     s_skin = std::make_unique<TsLoadedSkin>();
     s_skin->MasterBitmap = std::shared_ptr<cl::TBitmap>(Make24(24, 20, MasterPixel).release());
     SetMasterBitmapLookup([](const TsSkinManager*) { return s_skin->MasterBitmap.get(); });
-    SetManagerLink({[] { return Manager(); }, [](const TsSkinManager*) -> const TsLoadedSkin* { return s_skin.get(); },
-                    nullptr});
+    SetManagerLink(
+        {[] { return Manager(); }, [](const TsSkinManager*) -> const TsLoadedSkin* { return s_skin.get(); }, nullptr});
     texture = AddMask("SECTION", "PATTERN", kSolidTexture, 1, 0, 0);
     hotTexture = AddMask("SECTION", "HOTPATTERN", kPatternTexture, 1, 0, 0);
     masked = AddMask("MASKED", "PATTERN", kMaskedTexture, 1, 1, 10);

@@ -1,7 +1,6 @@
-#include "skin/paint/SoftShadow.h"
-
 #include <gtest/gtest.h>
 
+#include "skin/paint/SoftShadow.h"
 #include "tests/skin/paint/PaintFixtures.h"
 
 namespace skin::test {

@@ -1,14 +1,13 @@
-#include "skin/paint/Textures.h"
-
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "classlib/Exceptions.h"
 #include "skin/data/sMaskData.h"
 #include "skin/paint/DcFills.h"
 #include "skin/paint/MasterBitmap.h"
+#include "skin/paint/Textures.h"
 #include "tests/skin/paint/PaintFixtures.h"
 #include "tests/support/Golden.h"
 
@@ -48,7 +47,8 @@ class Textures : public ::testing::Test {
 };
 
 std::string RectText(const cl::TRect& r) {
-  return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," + std::to_string(r.bottom);
+  return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+         std::to_string(r.bottom);
 }
 
 TEST_F(Textures, TiledModesPlaceEveryTile) {

@@ -1,11 +1,10 @@
-#include "tools/messenger-stub/StatusReport.h"
-
-#include "platform/registry/Registry.h"
-#include "tests/platform/system/ScopedEnvironment.h"
+#include <functional>
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include "platform/registry/Registry.h"
+#include "tests/platform/system/ScopedEnvironment.h"
+#include "tools/messenger-stub/StatusReport.h"
 
 namespace {
 
@@ -48,7 +47,8 @@ TEST_P(StatusReportTest, ShowsWhatTheRegistryHoldsAndChangesNothing) {
   EXPECT_EQ(vesp::messenger::StatusReport(), GetParam().expected) << "reading twice reads the same";
   HKEY key = nullptr;
   EXPECT_NE(RegOpenKeyExW(HKEY_CURRENT_USER, u"Software\\Yahoo\\Pager\\profiles\\\\Custom Msgs", 0, KEY_READ, &key),
-            ERROR_SUCCESS) << "no key is made for a missing user id";
+            ERROR_SUCCESS)
+      << "no key is made for a missing user id";
 }
 
 const Case kCases[] = {

@@ -1,15 +1,14 @@
-#include "tools/pngwriter/PngWriter.h"
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string_view>
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 #include <png.h>
+#include <unistd.h>
+
+#include "tools/pngwriter/PngWriter.h"
 
 namespace vesp::png {
 namespace {

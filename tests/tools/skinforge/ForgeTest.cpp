@@ -1,11 +1,10 @@
-#include "tools/skinforge/Forge.h"
-
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <iterator>
 
+#include <gtest/gtest.h>
+
 #include "skin/data/SkinEntries.h"
+#include "tools/skinforge/Forge.h"
 
 using namespace skin;
 
@@ -33,8 +32,8 @@ std::string ValueOf(const std::string& options, const std::string& key) {
 TEST(SkinForge, PulsarIsReproducedByteForByte) {
   const std::string& sources = PulsarSources;
   const auto forge = [&] {
-    return ForgeSkin(Palette::Parse(ReadFile(sources + "palette.txt")), ParseGeometry(ReadFile(sources + "geometry.txt")),
-                     ReadFile(sources + "Options.template"));
+    return ForgeSkin(Palette::Parse(ReadFile(sources + "palette.txt")),
+                     ParseGeometry(ReadFile(sources + "geometry.txt")), ReadFile(sources + "Options.template"));
   };
   const auto first = forge(), second = forge();
   EXPECT_EQ(first.Options, second.Options);
@@ -69,7 +68,8 @@ TEST(SkinForge, EntriesReadBackAsTheirPlaceInTheMasterBitmap) {
     ASSERT_TRUE(e);
     EXPECT_EQ(e->Kind, c.kind);
     const auto& m = e->Mask;
-    EXPECT_EQ(std::tuple(m.R.left, m.R.top, m.R.right, m.R.bottom), std::tuple(c.r.left, c.r.top, c.r.right, c.r.bottom));
+    EXPECT_EQ(std::tuple(m.R.left, m.R.top, m.R.right, m.R.bottom),
+              std::tuple(c.r.left, c.r.top, c.r.right, c.r.bottom));
     EXPECT_EQ(std::tuple(+m.ImageCount, +m.MaskType, +m.DrawMode), std::tuple(c.images, c.maskType, c.drawMode));
     if (c.kind == TsEntryKind::Border) {
       EXPECT_EQ(std::tuple(+m.WL, +m.WT, +m.WR, +m.WB), std::tuple(c.wl, c.wt, c.wr, c.wb));
@@ -118,22 +118,22 @@ TEST(SkinForge, GlyphMaskRowIsOpaqueWhereDrawnAndClearElsewhere) {
 
 TEST(SkinForge, RejectsBadSources) {
   const char* const geometries[] = {
-      "A K ^ button 10x10 1 0 2 5\n",                  // a column short
-      "A K % button 10x10 1 0 2 5 -\n",                // no such form
-      "A K ^ button 10by10 1 0 2 5 -\n",               // size
-      "A K ^ button 10x10 0 0 2 5 -\n",                // no image
-      "A K ^ button 10x10 10 0 2 5 -\n",               // more images than one digit holds
-      "A K ^ button 10x10 1 0 2,2 5 -\n",              // two margins
-      "A K ^ button 10x10 1 0 x 5 -\n",                // margin not a number
-      "A K ^ button 10x10 1 0 2 10 -\n",               // border draw mode beyond one digit
-      "A K ! glow 10x10 1 1 2 3 -\n",                  // a PNG picture has no mask rows
-      "A K ! glow 10x10 1 0 2 4 -\n",                  // no such image type
+      "A K ^ button 10x10 1 0 2 5\n",      // a column short
+      "A K % button 10x10 1 0 2 5 -\n",    // no such form
+      "A K ^ button 10by10 1 0 2 5 -\n",   // size
+      "A K ^ button 10x10 0 0 2 5 -\n",    // no image
+      "A K ^ button 10x10 10 0 2 5 -\n",   // more images than one digit holds
+      "A K ^ button 10x10 1 0 2,2 5 -\n",  // two margins
+      "A K ^ button 10x10 1 0 x 5 -\n",    // margin not a number
+      "A K ^ button 10x10 1 0 2 10 -\n",   // border draw mode beyond one digit
+      "A K ! glow 10x10 1 1 2 3 -\n",      // a PNG picture has no mask rows
+      "A K ! glow 10x10 1 0 2 4 -\n",      // no such image type
   };
   for (const char* g : geometries) EXPECT_THROW(ParseGeometry(g), std::invalid_argument) << g;
 
   const auto one = ParseGeometry("A K ^ button 10x10 1 0 2 5 -\n");
-  EXPECT_THROW(ForgeSkin(TestPalette(), one, "[B]\r\n"), std::invalid_argument);                 // no section A
-  EXPECT_THROW(ForgeSkin(TestPalette(), one, "[A]\r\nCOLOR=${nope}\r\n"), std::out_of_range);    // unknown colour
+  EXPECT_THROW(ForgeSkin(TestPalette(), one, "[B]\r\n"), std::invalid_argument);               // no section A
+  EXPECT_THROW(ForgeSkin(TestPalette(), one, "[A]\r\nCOLOR=${nope}\r\n"), std::out_of_range);  // unknown colour
   EXPECT_THROW(ForgeSkin(TestPalette(), ParseGeometry("A K ^ nostyle 10x10 1 0 2 5 -\n"), "[A]\r\n"),
                std::invalid_argument);
   EXPECT_THROW(ForgeSkin(TestPalette(), ParseGeometry("A K ^ button 600x10 1 0 2 5 -\n"), "[A]\r\n"),

@@ -1,11 +1,10 @@
-#include "tools/skinpack/SkinPackWriter.h"
-
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 
+#include <gtest/gtest.h>
+
 #include "skin/data/acSkinPack.h"
+#include "tools/skinpack/SkinPackWriter.h"
 
 using namespace skin;
 
@@ -20,9 +19,7 @@ class SkinFolder : public ::testing::Test {
     fs::remove_all(dir);
     fs::create_directories(dir / "sub");
   }
-  void Write(const std::string& name, const std::string& text) {
-    std::ofstream(dir / name, std::ios::binary) << text;
-  }
+  void Write(const std::string& name, const std::string& text) { std::ofstream(dir / name, std::ios::binary) << text; }
   fs::path dir;
 };
 

@@ -1,20 +1,19 @@
 // gtest before Xlib: Xlib's macros (None, Bool) would break gtest's headers.
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/Api.h"
 #include "platform/display/x11/X11Display.h"
 #include "platform/display/x11/X11Tray.h"
 #include "platform/shell/NotifyIcon.h"
-
-#include <X11/extensions/XTest.h>
-
-#include <algorithm>
-#include <cstring>
-#include <vector>
-
 #include "tests/e2e/support/PumpUntil.h"
 #include "tests/e2e/support/TestIcon.h"
 #include "tests/e2e/support/XDisplayTest.h"
+
+#include <X11/extensions/XTest.h>
 
 namespace {
 
@@ -78,9 +77,7 @@ class NotifyIconTrayTest : public e2e::XDisplayTest {
   HICON m_icon = e2e::SolidIcon(0xFFFF0000u);
 };
 
-TEST_F(NotifyIconTrayTest, WithoutATrayAddingFails) {
-  EXPECT_FALSE(AddIcon());
-}
+TEST_F(NotifyIconTrayTest, WithoutATrayAddingFails) { EXPECT_FALSE(AddIcon()); }
 
 TEST_F(NotifyIconTrayTest, TheIconDocksItsClicksReachTheProgramAndARestartedTrayAsksForItAgain) {
   const UINT created = RegisterWindowMessageA("TaskbarCreated");

@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
+
 #include "platform/gdi/text/Text.h"
 #include "tests/platform/gdi/text/TextCanvas.h"
 #include "tests/platform/gdi/text/UnicodeCaption.h"
 #include "tests/support/Golden.h"
-
-#include <gtest/gtest.h>
 
 namespace win {
 namespace {
@@ -22,7 +22,9 @@ TEST(DrawTextTest, Golden) {
   HDC dc = canvas.Dc();
   const Boxed cases[] = {
       {{4, 4, 116, 24}, DT_CENTER | DT_VCENTER | DT_SINGLELINE, u"&Centred"},
-      {{124, 4, 236, 24}, DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS, u"A long caption that needs an ellipsis"},
+      {{124, 4, 236, 24},
+       DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS,
+       u"A long caption that needs an ellipsis"},
       {{4, 28, 116, 90}, DT_WORDBREAK | DT_CENTER, u"Words wrap onto the next line when they do not fit"},
       {{124, 28, 236, 44}, DT_EXPANDTABS | DT_SINGLELINE, u"Tab\tstops\tx"},
       {{124, 48, 236, 64}, DT_HIDEPREFIX | DT_SINGLELINE, u"&Hidden prefix"},
@@ -52,7 +54,8 @@ TEST(DrawTextTest, UnicodeCaptionGolden) {
   canvas.Use(lf);
   const std::u16string& caption = test::UnicodeCaption();
   RECT r{4, 3, 108, 17};
-  EXPECT_EQ(DrawTextW(canvas.Dc(), caption.c_str(), static_cast<int>(caption.size()), &r, DT_LEFT | DT_NOPREFIX | DT_WORDBREAK),
+  EXPECT_EQ(DrawTextW(canvas.Dc(), caption.c_str(), static_cast<int>(caption.size()), &r,
+                      DT_LEFT | DT_NOPREFIX | DT_WORDBREAK),
             13);
   EXPECT_TRUE(vesp::test::MatchesGolden(canvas.Bitmap(), "platform/gdi/text/unicode-caption.png"));
 }
@@ -71,7 +74,8 @@ TEST(DrawTextTest, CalcRectMeasuresWithTheFont) {
   SIZE size{};
   GetTextExtentPoint32W(canvas.Dc(), u"Measure me", 10, &size);
   RECT r{3, 4, 4, 4};
-  EXPECT_EQ(DrawTextW(canvas.Dc(), u"Measure me", -1, &r, DT_CALCRECT | DT_SINGLELINE | DT_EXPANDTABS | DT_NOCLIP), size.cy);
+  EXPECT_EQ(DrawTextW(canvas.Dc(), u"Measure me", -1, &r, DT_CALCRECT | DT_SINGLELINE | DT_EXPANDTABS | DT_NOCLIP),
+            size.cy);
   EXPECT_EQ(r, (RECT{3, 4, 3 + size.cx, 4 + size.cy}));
   EXPECT_EQ(canvas.Ink(), RECT{});
 
@@ -85,7 +89,8 @@ TEST(DrawTextTest, CalcRectMeasuresWithTheFont) {
   TEXTMETRICW tm{};
   GetTextMetricsW(canvas.Dc(), &tm);
   RECT lines{0, 0, 100, 0};
-  EXPECT_EQ(DrawTextW(canvas.Dc(), u"a\nb", -1, &lines, DT_CALCRECT | DT_EXTERNALLEADING), 2 * (tm.tmHeight + tm.tmExternalLeading));
+  EXPECT_EQ(DrawTextW(canvas.Dc(), u"a\nb", -1, &lines, DT_CALCRECT | DT_EXTERNALLEADING),
+            2 * (tm.tmHeight + tm.tmExternalLeading));
 }
 
 TEST(DrawTextTest, ClipsToTheRectangleUnlessNoClip) {
@@ -117,8 +122,8 @@ TEST(DrawTextTest, PrefixUnderlinesItsCharacter) {
   for (int y = 0; y < 30; ++y) {
     for (int x = 0; x < 60; ++x) {
       if (prefixed.At(x, y) == plain.At(x, y)) continue;
-      differs = RECT{std::min<LONG>(differs.left, x), std::min<LONG>(differs.top, y), std::max<LONG>(differs.right, x + 1),
-                     std::max<LONG>(differs.bottom, y + 1)};
+      differs = RECT{std::min<LONG>(differs.left, x), std::min<LONG>(differs.top, y),
+                     std::max<LONG>(differs.right, x + 1), std::max<LONG>(differs.bottom, y + 1)};
     }
   }
   TEXTMETRICW tm{};

@@ -1,14 +1,13 @@
-#include "platform/gdi/text/FontObject.h"
+#include <cstring>
+
+#include <gtest/gtest.h>
 
 #include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/text/FontObject.h"
 #include "platform/gdi/text/RealizedFont.h"
 #include "platform/gdi/text/Text.h"
 #include "tests/platform/gdi/GdiTestCanvas.h"
 #include "tests/platform/gdi/text/TestFonts.h"
-
-#include <gtest/gtest.h>
-
-#include <cstring>
 
 namespace win {
 namespace {

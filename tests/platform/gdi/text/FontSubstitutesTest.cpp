@@ -1,16 +1,15 @@
-#include "platform/gdi/text/FontSubstitutes.h"
-
-#include "platform/gdi/text/FontLibrary.h"
-#include "platform/gdi/text/FontObject.h"
-#include "platform/gdi/text/RealizedFont.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/gdi/text/FontLibrary.h"
+#include "platform/gdi/text/FontObject.h"
+#include "platform/gdi/text/FontSubstitutes.h"
+#include "platform/gdi/text/RealizedFont.h"
 
 namespace win {
 namespace {
@@ -56,7 +55,9 @@ struct FileCase {
   int weight;
   bool italic;
   const char* file;
-  friend void PrintTo(const FileCase& c, std::ostream* os) { *os << c.weight << (c.italic ? " italic" : "") << " " << c.file; }
+  friend void PrintTo(const FileCase& c, std::ostream* os) {
+    *os << c.weight << (c.italic ? " italic" : "") << " " << c.file;
+  }
 };
 
 class SubstituteFileTest : public ::testing::TestWithParam<FileCase> {};
@@ -72,7 +73,8 @@ TEST_P(SubstituteFileTest, SansFindsTheDejaVuFiles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, SubstituteFileTest,
-                         ::testing::Values(FileCase{0, false, "/DejaVuSans.ttf"}, FileCase{400, false, "/DejaVuSans.ttf"},
+                         ::testing::Values(FileCase{0, false, "/DejaVuSans.ttf"},
+                                           FileCase{400, false, "/DejaVuSans.ttf"},
                                            FileCase{700, false, "/DejaVuSans-Bold.ttf"},
                                            FileCase{400, true, "/DejaVuSans-Oblique.ttf"},
                                            FileCase{700, true, "/DejaVuSans-BoldOblique.ttf"}),

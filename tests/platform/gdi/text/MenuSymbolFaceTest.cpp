@@ -1,6 +1,6 @@
-#include "platform/gdi/text/MenuSymbolFace.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/gdi/text/MenuSymbolFace.h"
 
 namespace win {
 namespace {

@@ -1,13 +1,12 @@
-#include "platform/gdi/text/RealizedFont.h"
-
-#include "platform/gdi/text/FontLibrary.h"
-#include "platform/gdi/text/Utf16.h"
-#include "tests/platform/gdi/text/TestFonts.h"
-#include "tests/platform/gdi/text/UnicodeCaption.h"
+#include <climits>
 
 #include <gtest/gtest.h>
 
-#include <climits>
+#include "platform/gdi/text/FontLibrary.h"
+#include "platform/gdi/text/RealizedFont.h"
+#include "platform/gdi/text/Utf16.h"
+#include "tests/platform/gdi/text/TestFonts.h"
+#include "tests/platform/gdi/text/UnicodeCaption.h"
 
 namespace win {
 namespace {

@@ -1,17 +1,17 @@
 #pragma once
 // Fonts and pixel buffers for the text tests. Every test font is "Tahoma", which the substitution
 // table sends to DejaVu Sans, so the pictures only change when that font or FreeType does.
-#include "platform/gdi/text/FontLibrary.h"
-#include "platform/gdi/text/LogFont.h"
-#include "platform/gdi/text/RealizedFont.h"
-#include "platform/gdi/text/TextTarget.h"
-
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/gdi/text/FontLibrary.h"
+#include "platform/gdi/text/LogFont.h"
+#include "platform/gdi/text/RealizedFont.h"
+#include "platform/gdi/text/TextTarget.h"
 
 namespace win::test {
 
@@ -36,8 +36,11 @@ inline std::string Narrow(std::u16string_view text) {
 class PixelBuffer {
  public:
   PixelBuffer(int width, int height, int bytesPerPixel = 4, std::uint8_t fill = 0xFF)
-      : m_width(width), m_height(height), m_bpp(bytesPerPixel),
-        m_stride((width * bytesPerPixel + 3) / 4 * 4), m_bytes(static_cast<std::size_t>(m_stride) * height, fill) {}
+      : m_width(width),
+        m_height(height),
+        m_bpp(bytesPerPixel),
+        m_stride((width * bytesPerPixel + 3) / 4 * 4),
+        m_bytes(static_cast<std::size_t>(m_stride) * height, fill) {}
 
   TextTarget Target() {
     TextTarget target;
@@ -52,7 +55,9 @@ class PixelBuffer {
 
   int Width() const { return m_width; }
   int Height() const { return m_height; }
-  const std::uint8_t* At(int x, int y) const { return m_bytes.data() + static_cast<std::size_t>(y) * m_stride + x * m_bpp; }
+  const std::uint8_t* At(int x, int y) const {
+    return m_bytes.data() + static_cast<std::size_t>(y) * m_stride + x * m_bpp;
+  }
   bool SameColour(int x, int y, std::uint8_t b, std::uint8_t g, std::uint8_t r) const {
     const std::uint8_t* p = At(x, y);
     return p[0] == b && p[1] == g && p[2] == r;

@@ -1,11 +1,11 @@
+#include <cstring>
+
+#include <gtest/gtest.h>
+
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/text/Text.h"
 #include "tests/platform/gdi/text/TextCanvas.h"
 #include "tests/support/Golden.h"
-
-#include <gtest/gtest.h>
-
-#include <cstring>
 
 namespace win {
 namespace {
@@ -82,7 +82,8 @@ TEST(TextOutTest, AdvancesPlaceEachCharacter) {
   const INT advances[] = {14, 0, 14, 14, 14};
   ASSERT_TRUE(ExtTextOutW(spaced.Dc(), 3, 2, 0, nullptr, u"a\u0301bcd", 5, advances));
   const std::u16string pieces[] = {u"a\u0301", u"b", u"c", u"d"};
-  for (int i = 0; i < 4; ++i) TextOutW(single.Dc(), 3 + i * 14, 2, pieces[i].c_str(), static_cast<int>(pieces[i].size()));
+  for (int i = 0; i < 4; ++i)
+    TextOutW(single.Dc(), 3 + i * 14, 2, pieces[i].c_str(), static_cast<int>(pieces[i].size()));
   EXPECT_TRUE(spaced.SamePixels(single));
 }
 

@@ -1,10 +1,9 @@
-#include "platform/gdi/text/TextPainter.h"
+#include <gtest/gtest.h>
 
 #include "platform/gdi/text/MenuSymbolFace.h"
 #include "platform/gdi/text/TextConstants.h"
+#include "platform/gdi/text/TextPainter.h"
 #include "tests/platform/gdi/text/TestFonts.h"
-
-#include <gtest/gtest.h>
 
 namespace win {
 namespace {
@@ -84,9 +83,18 @@ TEST(TextPainterTest, EscapementTurnsAboutTheReferencePoint) {
       for (int px = -40; px < 40; ++px) {
         int x = ox + px, y = oy + py;
         switch (c.turns) {
-          case 1: x = ox + py; y = oy - px - 1; break;
-          case 2: x = ox - px - 1; y = oy - py - 1; break;
-          case 3: x = ox - py - 1; y = oy + px; break;
+          case 1:
+            x = ox + py;
+            y = oy - px - 1;
+            break;
+          case 2:
+            x = ox - px - 1;
+            y = oy - py - 1;
+            break;
+          case 3:
+            x = ox - py - 1;
+            y = oy + px;
+            break;
         }
         if (flat.At(ox + px, oy + py)[1] != turned.At(x, y)[1]) ++differences;
       }

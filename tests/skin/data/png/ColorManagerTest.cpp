@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "skin/data/ColorManager.h"
 #include "skin/data/GraphicErrors.h"
@@ -63,7 +63,8 @@ TEST(ColorManager, SchemesWithoutAConverterRaise) {
   std::uint8_t in[4] = {}, out[4] = {};
   TColorManager m;
   Configure(m, PixelScheme::Scheme8, 8, 3, PixelScheme::BGR, 8, 3);
-  EXPECT_EQ(MessageOf([&] { m.ConvertRow(in, out, 1, 0xFF); }), "Color conversion failed. Could not find a proper method.");
+  EXPECT_EQ(MessageOf([&] { m.ConvertRow(in, out, 1, 0xFF); }),
+            "Color conversion failed. Could not find a proper method.");
 }
 
 TEST(ColorManager, SixteenBitGreyScalesDownByTruncatingDivision) {
@@ -145,7 +146,13 @@ TEST(ColorManager, RgbToBgrWithAndWithoutAlpha) {
       {PixelScheme::RGB, 3, PixelScheme::BGR, 3, {10, 20, 30}, {0, 0, 0}, {30, 20, 10}},
       {PixelScheme::RGBA, 4, PixelScheme::BGRA, 4, {10, 20, 30, 40}, {0, 0, 0, 0}, {30, 20, 10, 40}},
       // Source alpha stepped over; a target alpha with no source alpha is left as it was.
-      {PixelScheme::RGBA, 4, PixelScheme::BGR, 3, {10, 20, 30, 40, 50, 60, 70, 80}, {0, 0, 0, 0, 0, 0}, {30, 20, 10, 70, 60, 50}},
+      {PixelScheme::RGBA,
+       4,
+       PixelScheme::BGR,
+       3,
+       {10, 20, 30, 40, 50, 60, 70, 80},
+       {0, 0, 0, 0, 0, 0},
+       {30, 20, 10, 70, 60, 50}},
       {PixelScheme::RGB, 3, PixelScheme::BGRA, 4, {10, 20, 30}, {9, 9, 9, 99}, {30, 20, 10, 99}},
   };
   for (const Case& c : cases) {
@@ -189,7 +196,8 @@ TEST(ColorManager, GrayscalePalettes) {
   m.SetTargetSamplesPerPixel(1);
   const Palette dark = m.CreateGrayscalePalette(false);
   ASSERT_EQ(dark.size(), 16u);
-  for (int i = 0; i < 16; ++i) EXPECT_EQ(dark[i], (PaletteEntry{std::uint8_t(17 * i), std::uint8_t(17 * i), std::uint8_t(17 * i)}));
+  for (int i = 0; i < 16; ++i)
+    EXPECT_EQ(dark[i], (PaletteEntry{std::uint8_t(17 * i), std::uint8_t(17 * i), std::uint8_t(17 * i)}));
   const Palette light = m.CreateGrayscalePalette(true);
   EXPECT_EQ(light.front(), (PaletteEntry{255, 255, 255}));
   EXPECT_EQ(light.back(), (PaletteEntry{0, 0, 0}));
@@ -214,10 +222,10 @@ TEST(ColorManager, PixelFormatForSamplesAndBits) {
     int Samples, Bits;
     TPixelFormat Format;
   };
-  const Case cases[] = {{1, 1, TPixelFormat::pf1bit}, {1, 2, TPixelFormat::pf4bit},  {1, 4, TPixelFormat::pf4bit},
-                        {1, 5, TPixelFormat::pfCustom}, {1, 8, TPixelFormat::pf8bit}, {1, 16, TPixelFormat::pf8bit},
-                        {3, 5, TPixelFormat::pf15bit}, {3, 8, TPixelFormat::pf24bit}, {4, 4, TPixelFormat::pfCustom},
-                        {4, 8, TPixelFormat::pf32bit}, {2, 8, TPixelFormat::pfCustom}};
+  const Case cases[] = {{1, 1, TPixelFormat::pf1bit},   {1, 2, TPixelFormat::pf4bit},  {1, 4, TPixelFormat::pf4bit},
+                        {1, 5, TPixelFormat::pfCustom}, {1, 8, TPixelFormat::pf8bit},  {1, 16, TPixelFormat::pf8bit},
+                        {3, 5, TPixelFormat::pf15bit},  {3, 8, TPixelFormat::pf24bit}, {4, 4, TPixelFormat::pfCustom},
+                        {4, 8, TPixelFormat::pf32bit},  {2, 8, TPixelFormat::pfCustom}};
   for (const Case& c : cases) {
     TColorManager m;
     m.SetTargetSamplesPerPixel(c.Samples);

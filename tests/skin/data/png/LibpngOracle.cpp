@@ -1,9 +1,9 @@
 #include "tests/skin/data/png/LibpngOracle.h"
 
-#include <png.h>
-
 #include <cstring>
 #include <stdexcept>
+
+#include <png.h>
 
 namespace skin::test {
 

@@ -1,10 +1,10 @@
 // The chunks around the image data: which the reader reads, checks or skips, how case and
 // placement matter, and what gAMA, bKGD and tRNS do to the bitmap.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cctype>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "skin/data/GraphicErrors.h"
 #include "tests/skin/data/png/PngExpected.h"
@@ -122,7 +122,10 @@ TEST(PngChunks, GammaDoesNotCarryOverToTheNextPicture) {
 
 TEST(PngChunks, GammaTableValuesPinnedByHand) {
   // File gamma 1/2.2 (45455) is almost no change; 1.0 (100000) brightens by the exponent 1/2.2.
-  const TestImage image{.Width = 4, .Height = 1, .ColorType = 2, .BitDepth = 8,
+  const TestImage image{.Width = 4,
+                        .Height = 1,
+                        .ColorType = 2,
+                        .BitDepth = 8,
                         .Samples = {0, 64, 128, 255, 1, 200, 50, 100, 150, 20, 30, 40}};
   for (const auto& [gama, expected] : std::vector<std::pair<std::uint32_t, std::vector<win::COLORREF>>>{
            {45455, {win::RGB(0, 64, 128), win::RGB(255, 1, 200), win::RGB(50, 100, 150), win::RGB(20, 30, 40)}},
@@ -171,7 +174,9 @@ TEST_P(PngTransparency, KeyColourIsTheSampleAsAColour) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PngTransparency, testing::ValuesIn(kTransparencyCases),
-                         [](const testing::TestParamInfo<KeyColourCase>& info) { return std::string(info.param.Name); });
+                         [](const testing::TestParamInfo<KeyColourCase>& info) {
+                           return std::string(info.param.Name);
+                         });
 
 // With a gAMA chunk the pixels pass through the gamma table, so the key must too, or no pixel
 // would match the colour the tRNS chunk names. Pixel 0 holds the keyed sample, pixel 1 another.
@@ -198,8 +203,10 @@ TEST(PngChunks, KeyColourPassesThroughTheGammaOfThePixels) {
       chunks.insert(chunks.begin() + IndexOf(chunks, "IDAT"), RawChunk{"tRNS", key});
       const auto graphic = LoadPng(Assemble(chunks));
       const auto keyColour = static_cast<win::COLORREF>(graphic->TransparentColor());
-      EXPECT_EQ(keyColour, PixelColor(*graphic, 0, 0)) << "gAMA " << gama << " type " << c.ColorType << " depth " << c.BitDepth;
-      EXPECT_NE(keyColour, PixelColor(*graphic, 1, 0)) << "gAMA " << gama << " type " << c.ColorType << " depth " << c.BitDepth;
+      EXPECT_EQ(keyColour, PixelColor(*graphic, 0, 0))
+          << "gAMA " << gama << " type " << c.ColorType << " depth " << c.BitDepth;
+      EXPECT_NE(keyColour, PixelColor(*graphic, 1, 0))
+          << "gAMA " << gama << " type " << c.ColorType << " depth " << c.BitDepth;
     }
   }
 }

@@ -1,11 +1,11 @@
 // Every colour type and bit depth, plain and interlaced, at sizes that leave partial bytes and
 // partial interlace blocks: the reader's pixels must equal the values computed from the samples
 // that were written, and libpng must read the same samples back from the same bytes.
-#include <gtest/gtest.h>
-
 #include <ostream>
 #include <string>
 #include <tuple>
+
+#include <gtest/gtest.h>
 
 #include "tests/skin/data/png/LibpngOracle.h"
 #include "tests/skin/data/png/PngExpected.h"

@@ -1,12 +1,11 @@
-#include "skin/data/PngDrawing.h"
+#include <cstdlib>
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 #include "classlib/graphics/Bitmap.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Icons.h"
+#include "skin/data/PngDrawing.h"
 #include "tests/skin/data/png/PngLoad.h"
 #include "tests/skin/data/png/PngTestEncoder.h"
 #include "tests/skin/paint/PaintFixtures.h"
@@ -88,9 +87,7 @@ struct IconParts {
     Mask.SetPixelFormat(cl::pf1bit);
     win::DestroyIcon(icon);
   }
-  int MaskBit(int x, int y) {
-    return (static_cast<std::uint8_t*>(Mask.ScanLine(y))[x / 8] >> (7 - x % 8)) & 1;
-  }
+  int MaskBit(int x, int y) { return (static_cast<std::uint8_t*>(Mask.ScanLine(y))[x / 8] >> (7 - x % 8)) & 1; }
 };
 
 TEST(PngToIcon, AlphaPictureKeepsItsAlphaUnderABlackMask) {

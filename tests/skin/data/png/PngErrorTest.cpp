@@ -1,10 +1,10 @@
 // Every failure of the reader raises its class with its fixed text, including the guards on
 // untrusted sizes and on image data that stops early.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <functional>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "skin/data/GraphicErrors.h"
 #include "skin/data/LZ77Decoder.h"
@@ -73,16 +73,32 @@ const char* const kCritical = "Cannot load PNG image. Unexpected but critical ch
 const char* const kColorFormat = "Invalid color format in PNG file.";
 
 const ErrorCase kErrorCases[] = {
-    {"NoSignature", [] { auto f = Assemble(GreyChunks()); f[1] = 'Q'; return f; }, Raised::InvalidGraphic, kInvalid},
+    {"NoSignature",
+     [] {
+       auto f = Assemble(GreyChunks());
+       f[1] = 'Q';
+       return f;
+     },
+     Raised::InvalidGraphic, kInvalid},
     {"FirstChunkNotHeader",
-     [] { auto c = GreyChunks(); std::swap(c[0], c[1]); return Assemble(c); }, Raised::InvalidGraphic, kInvalid},
+     [] {
+       auto c = GreyChunks();
+       std::swap(c[0], c[1]);
+       return Assemble(c);
+     },
+     Raised::InvalidGraphic, kInvalid},
     {"ZeroWidth", [] { return WithHeader(0, 8, 8, 0); }, Raised::InvalidGraphic, kInvalid},
     {"ZeroHeight", [] { return WithHeader(8, 0, 8, 0); }, Raised::InvalidGraphic, kInvalid},
     {"WidthAboveLimit", [] { return WithHeader(16385, 1, 8, 0); }, Raised::InvalidGraphic, kInvalid},
     {"HeightAboveLimit", [] { return WithHeader(1, 16385, 8, 0); }, Raised::InvalidGraphic, kInvalid},
     {"TooManyPixels", [] { return WithHeader(16384, 4097, 8, 0); }, Raised::InvalidGraphic, kInvalid},
     {"ShortHeaderChunk",
-     [] { auto c = GreyChunks(); c[0].Data.resize(12); return Assemble(c); }, Raised::InvalidGraphic, kInvalid},
+     [] {
+       auto c = GreyChunks();
+       c[0].Data.resize(12);
+       return Assemble(c);
+     },
+     Raised::InvalidGraphic, kInvalid},
     {"CompressionMethod", [] { return WithHeader(8, 8, 8, 0, 1); }, Raised::InvalidGraphic,
      "Cannot load image. The compression scheme is not supported for PNG files."},
     {"PaletteNotTriples",
@@ -93,14 +109,23 @@ const ErrorCase kErrorCases[] = {
      },
      Raised::InvalidGraphic, "Cannot load image. Palette in PNG file is invalid."},
     {"CrcHeader", [] { return BadCrcOn("IHDR", GreyChunks()); }, Raised::InvalidGraphic, kCrc},
-    {"CrcPalette", [] { return BadCrcOn("PLTE", EncodeChunks(MakeTestImage(3, 8, 4, 4, 1))); },
-     Raised::InvalidGraphic, kCrc},
+    {"CrcPalette", [] { return BadCrcOn("PLTE", EncodeChunks(MakeTestImage(3, 8, 4, 4, 1))); }, Raised::InvalidGraphic,
+     kCrc},
     {"CrcImageData", [] { return BadCrcOn("IDAT", GreyChunks()); }, Raised::InvalidGraphic, kCrc},
-    {"CrcGamma", [] { return BadCrcOn("gAMA", WithChunk(GreyChunks(), 1, {"gAMA", BigEndian32(45455)})); },
+    {"CrcGamma",
+     [] {
+       return BadCrcOn("gAMA", WithChunk(GreyChunks(), 1, {"gAMA", BigEndian32(45455)}));
+     },
      Raised::InvalidGraphic, kCrc},
-    {"CrcBackground", [] { return BadCrcOn("bKGD", WithChunk(GreyChunks(), 1, {"bKGD", BigEndian16({3})})); },
+    {"CrcBackground",
+     [] {
+       return BadCrcOn("bKGD", WithChunk(GreyChunks(), 1, {"bKGD", BigEndian16({3})}));
+     },
      Raised::InvalidGraphic, kCrc},
-    {"CrcTransparency", [] { return BadCrcOn("tRNS", WithChunk(GreyChunks(), 1, {"tRNS", BigEndian16({3})})); },
+    {"CrcTransparency",
+     [] {
+       return BadCrcOn("tRNS", WithChunk(GreyChunks(), 1, {"tRNS", BigEndian16({3})}));
+     },
      Raised::InvalidGraphic, kCrc},
     {"StreamOneRowShort", [] { return RowsShort(7); }, Raised::InvalidGraphic,
      "Cannot load image. Extra compressed data found in PNG file."},
@@ -121,12 +146,23 @@ const ErrorCase kErrorCases[] = {
      },
      Raised::InvalidGraphic, kCompression},
     {"NoImageData",
-     [] { auto c = GreyChunks(); c.erase(c.begin() + IndexOf(c, "IDAT")); return Assemble(c); },
+     [] {
+       auto c = GreyChunks();
+       c.erase(c.begin() + IndexOf(c, "IDAT"));
+       return Assemble(c);
+     },
      Raised::InvalidGraphic, kCompression},
     {"ImageDataFarTooShortForHeader",
-     [] { auto c = GreyChunks(); c[0] = MakeIhdr(16384, 4096, 8, 0, 0); return Assemble(c); },
+     [] {
+       auto c = GreyChunks();
+       c[0] = MakeIhdr(16384, 4096, 8, 0, 0);
+       return Assemble(c);
+     },
      Raised::InvalidGraphic, kCompression},
-    {"UnknownCriticalChunk", [] { return Assemble(WithChunk(GreyChunks(), 1, {"ABCD", {1, 2}})); },
+    {"UnknownCriticalChunk",
+     [] {
+       return Assemble(WithChunk(GreyChunks(), 1, {"ABCD", {1, 2}}));
+     },
      Raised::InvalidGraphic, kCritical},
     {"SecondImageDataRun",
      [] {
@@ -168,8 +204,13 @@ const ErrorCase kErrorCases[] = {
        return f;
      },
      Raised::ReadError, "Stream read error"},
-    {"TruncatedFile", [] { auto f = Assemble(GreyChunks()); f.resize(f.size() - 6); return f; }, Raised::ReadError,
-     "Stream read error"},
+    {"TruncatedFile",
+     [] {
+       auto f = Assemble(GreyChunks());
+       f.resize(f.size() - 6);
+       return f;
+     },
+     Raised::ReadError, "Stream read error"},
 };
 
 class PngErrors : public testing::TestWithParam<ErrorCase> {};
@@ -218,9 +259,9 @@ TEST(PngErrorsKeepRows, RowsBeforeAFailureStayAndTheRestShowTheBackground) {
   ASSERT_EQ(graphic.Height(), 8);
   for (int y = 0; y < 4; ++y)
     for (int x = 0; x < 6; ++x)
-      ASSERT_EQ(PixelColor(graphic, x, y), win::RGB(std::uint8_t(image.Sample(x, y, 0)),
-                                                   std::uint8_t(image.Sample(x, y, 1)),
-                                                   std::uint8_t(image.Sample(x, y, 2))));
+      ASSERT_EQ(PixelColor(graphic, x, y),
+                win::RGB(std::uint8_t(image.Sample(x, y, 0)), std::uint8_t(image.Sample(x, y, 1)),
+                         std::uint8_t(image.Sample(x, y, 2))));
   for (int y = 4; y < 8; ++y)
     for (int x = 0; x < 6; ++x) ASSERT_EQ(PixelColor(graphic, x, y), win::RGB(10, 20, 30)) << x << "," << y;
 }

@@ -30,8 +30,7 @@ GammaTable GammaTableFor(std::uint32_t gamaValue) {
 TPixelFormat ExpectedFormat(int colorType, int bitDepth) {
   switch (colorType) {
     case 0:
-    case 3:
-      return bitDepth == 1 ? TPixelFormat::pf1bit : bitDepth <= 4 ? TPixelFormat::pf4bit : TPixelFormat::pf8bit;
+    case 3: return bitDepth == 1 ? TPixelFormat::pf1bit : bitDepth <= 4 ? TPixelFormat::pf4bit : TPixelFormat::pf8bit;
     case 2: return TPixelFormat::pf24bit;
     case 4: return TPixelFormat::pf8bit;
     default: return TPixelFormat::pf32bit;
@@ -49,8 +48,7 @@ std::uint32_t ExpectedPixelValue(const TestImage& image, int x, int y, const Gam
       return d == 2 ? image.Sample(x, y, 0) * 5u : d == 16 ? Scale16(image.Sample(x, y, 0)) : image.Sample(x, y, 0);
     case 4: return eight(0);
     case 2: return gamma[eight(2)] | gamma[eight(1)] << 8 | gamma[eight(0)] << 16;
-    default:
-      return gamma[eight(2)] | gamma[eight(1)] << 8 | gamma[eight(0)] << 16 | std::uint32_t(eight(3)) << 24;
+    default: return gamma[eight(2)] | gamma[eight(1)] << 8 | gamma[eight(0)] << 16 | std::uint32_t(eight(3)) << 24;
   }
 }
 

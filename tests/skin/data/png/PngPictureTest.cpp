@@ -1,10 +1,9 @@
 // TPNGGraphic as the class library's picture: opened by extension through TPicture, read from any
 // stream by the registered class, copied, and drawn by its alpha over what a canvas holds.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include "classlib/Exceptions.h"
@@ -37,8 +36,8 @@ class PictureFile {
  public:
   PictureFile(const std::string& name, const std::vector<std::uint8_t>& bytes)
       : m_path(std::filesystem::temp_directory_path() /
-               (std::to_string(::getpid()) + "-" + testing::UnitTest::GetInstance()->current_test_info()->name() +
-                "-" + name)) {
+               (std::to_string(::getpid()) + "-" + testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+                name)) {
     std::ofstream(m_path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
   }

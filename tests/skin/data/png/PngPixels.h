@@ -17,8 +17,7 @@ inline std::uint32_t PixelValue(cl::TBitmap& bitmap, int x, int y) {
     case cl::pf4bit: return (x & 1) ? row[x >> 1] & 0x0F : row[x >> 1] >> 4;
     case cl::pf8bit: return row[x];
     case cl::pf24bit: return row[3 * x] | row[3 * x + 1] << 8 | row[3 * x + 2] << 16;
-    default:
-      return row[4 * x] | row[4 * x + 1] << 8 | row[4 * x + 2] << 16 | std::uint32_t(row[4 * x + 3]) << 24;
+    default: return row[4 * x] | row[4 * x + 1] << 8 | row[4 * x + 2] << 16 | std::uint32_t(row[4 * x + 3]) << 24;
   }
 }
 

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "skin/data/PngRowFilter.h"
 #include "tests/skin/data/png/PngTestEncoder.h"
@@ -14,9 +14,8 @@ TEST(PngRowFilter, PaethPredictorPrefersAThenB) {
     int A, B, C, Result;
   };
   // The last two are ties: B over C, and A over C.
-  const Case cases[] = {{10, 10, 10, 10}, {0, 0, 255, 0},   {10, 20, 15, 15},   {30, 10, 20, 20},
-                        {100, 50, 60, 100}, {5, 200, 180, 5}, {255, 255, 0, 255}, {3, 1, 2, 2},
-                        {10, 40, 20, 40},  {0, 15, 10, 0}};
+  const Case cases[] = {{10, 10, 10, 10}, {0, 0, 255, 0},     {10, 20, 15, 15}, {30, 10, 20, 20}, {100, 50, 60, 100},
+                        {5, 200, 180, 5}, {255, 255, 0, 255}, {3, 1, 2, 2},     {10, 40, 20, 40}, {0, 15, 10, 0}};
   for (const Case& c : cases)
     EXPECT_EQ(PaethPredict(std::uint8_t(c.A), std::uint8_t(c.B), std::uint8_t(c.C)), c.Result)
         << c.A << " " << c.B << " " << c.C;
@@ -28,9 +27,15 @@ TEST(PngRowFilter, UndoesEveryFilterAtEveryDistance) {
   for (const int distance : {1, 2, 3, 4, 6, 8})
     for (int filter = 0; filter <= 4; ++filter) {
       // Two rows of a picture whose pixels are `distance` bytes (8-bit samples, or 16-bit halves).
-      const int colorType = distance == 1 ? 0 : distance == 2 ? 4 : distance == 3 ? 2 : distance == 4 ? 6 : distance == 6 ? 2 : 6;
+      const int colorType = distance == 1   ? 0
+                            : distance == 2 ? 4
+                            : distance == 3 ? 2
+                            : distance == 4 ? 6
+                            : distance == 6 ? 2
+                                            : 6;
       const int depth = distance >= 6 ? 16 : 8;
-      const pngtest::TestImage image = pngtest::MakeTestImage(colorType, depth, 11, 2, std::uint32_t(distance * 7 + filter));
+      const pngtest::TestImage image =
+          pngtest::MakeTestImage(colorType, depth, 11, 2, std::uint32_t(distance * 7 + filter));
       pngtest::EncodeOptions options;
       options.FilterCycle = {std::uint8_t(filter)};
       const std::vector<std::uint8_t> unfiltered = pngtest::FilteredRows(image, [] {

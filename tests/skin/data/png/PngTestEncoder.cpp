@@ -1,10 +1,10 @@
 #include "tests/skin/data/png/PngTestEncoder.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
+
+#include <zlib.h>
 
 #include "skin/data/PngFormat.h"
 
@@ -185,8 +185,8 @@ std::vector<RawChunk> EncodeChunks(const TestImage& image, const EncodeOptions& 
   chunks.push_back(MakeIhdr(image.Width, image.Height, image.BitDepth, image.ColorType, options.Interlace ? 1 : 0));
   if (PngColorType(image.ColorType) == PngColorType::Indexed)
     chunks.push_back({"PLTE", options.PaletteRgb.empty() ? DefaultPalette(image.BitDepth) : options.PaletteRgb});
-  for (RawChunk& idat : SplitIntoIdat(Deflate(FilteredRows(image, options), options.CompressionLevel),
-                                      options.IdatChunkSize))
+  for (RawChunk& idat :
+       SplitIntoIdat(Deflate(FilteredRows(image, options), options.CompressionLevel), options.IdatChunkSize))
     chunks.push_back(std::move(idat));
   chunks.push_back({"IEND", {}});
   return chunks;

@@ -1,26 +1,25 @@
 // gtest before Xlib: Xlib's macros (None, Bool) would break gtest's headers.
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/Api.h"
 #include "platform/display/x11/X11Display.h"
+#include "platform/display/x11/XWindowDirectory.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/LayeredWindows.h"
 #include "platform/window/SystemParameters.h"
+#include "tests/e2e/support/PumpUntil.h"
+#include "tests/e2e/support/TestIcon.h"
+#include "tests/e2e/support/XDisplayTest.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/shape.h>
 #include <X11/keysym.h>
-
-#include <algorithm>
-#include <optional>
-#include <vector>
-
-#include "platform/display/x11/XWindowDirectory.h"
-#include "tests/e2e/support/PumpUntil.h"
-#include "tests/e2e/support/TestIcon.h"
-#include "tests/e2e/support/XDisplayTest.h"
 
 namespace {
 
@@ -121,8 +120,8 @@ class X11DisplayTest : public e2e::XDisplayTest {
 
   // A window of another client, unmanaged, filled with one colour (0xRRGGBB).
   Window OtherClientWindow(RECT r, unsigned long colour) {
-    const Window other = XCreateSimpleWindow(X().Get(), X().Root(), r.left, r.top, r.right - r.left, r.bottom - r.top,
-                                             0, 0, colour);
+    const Window other =
+        XCreateSimpleWindow(X().Get(), X().Root(), r.left, r.top, r.right - r.left, r.bottom - r.top, 0, 0, colour);
     XSetWindowAttributes unmanaged{};
     unmanaged.override_redirect = True;
     XChangeWindowAttributes(X().Get(), other, CWOverrideRedirect, &unmanaged);
@@ -190,7 +189,8 @@ TEST_F(X11DisplayTest, TheDesktopSeesClassAndTitleAndItsMovesAndCloseRequestsRea
   const std::string cls = "e2eprobe";
   const std::u16string title = u"Vesperine caf\u00e9";
   // Our requests reach the server on our own connection; others see them a moment later.
-  EXPECT_TRUE(PumpUntil([&] { return win::x11::FindTopLevelWindows(X(), &cls, &title) == std::vector<Window>{XWindow()}; }));
+  EXPECT_TRUE(
+      PumpUntil([&] { return win::x11::FindTopLevelWindows(X(), &cls, &title) == std::vector<Window>{XWindow()}; }));
   // The taskbar's icon: width, height, then the pixels.
   SendMessageW(m_hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(e2e::SolidIcon(0xFF123456u)));
   EXPECT_TRUE(PumpUntil([&] {
@@ -200,9 +200,11 @@ TEST_F(X11DisplayTest, TheDesktopSeesClassAndTitleAndItsMovesAndCloseRequestsRea
     unsigned char* data = nullptr;
     bool ok = false;
     if (XGetWindowProperty(X().Get(), XWindow(), X().Intern("_NET_WM_ICON"), 0, 1024, False, AnyPropertyType, &type,
-                           &format, &count, &after, &data) == Success && data) {
+                           &format, &count, &after, &data) == Success &&
+        data) {
       const long* values = reinterpret_cast<const long*>(data);
-      ok = count == 2 + 256 && values[0] == 16 && values[1] == 16 && static_cast<std::uint32_t>(values[2]) == 0xFF123456u;  // format 32 comes as long
+      ok = count == 2 + 256 && values[0] == 16 && values[1] == 16 &&
+           static_cast<std::uint32_t>(values[2]) == 0xFF123456u;  // format 32 comes as long
       XFree(data);
     }
     return ok;
@@ -355,7 +357,8 @@ TEST_F(X11DisplayTest, MinimisingRestoringAndFocusTravelBetweenTheProgramAndTheD
 
 TEST_F(X11DisplayTest, TheXStackingFollowsOurZOrderWithTheTopmostBandAbove) {
   auto make = [](int x) {
-    return CreateWindowExW(0, u"E2eProbe", u"", WS_POPUP | WS_VISIBLE, x, 500, 30, 30, nullptr, nullptr, nullptr, nullptr);
+    return CreateWindowExW(0, u"E2eProbe", u"", WS_POPUP | WS_VISIBLE, x, 500, 30, 30, nullptr, nullptr, nullptr,
+                           nullptr);
   };
   const HWND a = make(10), b = make(50);
   SetWindowPos(a, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -399,7 +402,8 @@ TEST_F(X11DisplayTest, MenusOverlaysAndToolWindowsAreLeftAloneByTheWindowManager
   };
   // Popup menus: the demonstration window's test looks at a real one.
   for (const Case& c : cases) {
-    const HWND hwnd = CreateWindowExW(c.exStyle, c.className, u"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    const HWND hwnd =
+        CreateWindowExW(c.exStyle, c.className, u"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
     ASSERT_TRUE(hwnd);
     XSync(CurrentX11Display()->Connection().Get(), False);  // made on the other connection
     XWindowAttributes attributes{};
@@ -460,7 +464,8 @@ TEST_F(X11DisplayTest, WindowRegionCutsCornersOnScreenAndForTheMouseAndACaptionD
   EXPECT_TRUE(PumpUntil([&] {
     GetWindowRect(m_hwnd, &moved);
     return moved == RECT{240, 230, 440, 370};
-  })) << moved.left << "," << moved.top;
+  })) << moved.left
+      << "," << moved.top;
   ASSERT_TRUE(LastOf(WM_SYSCOMMAND));
   EXPECT_EQ(LastOf(WM_SYSCOMMAND)->wp, SC_MOVE + HTCAPTION);
   int x = 0, y = 0;
@@ -468,7 +473,8 @@ TEST_F(X11DisplayTest, WindowRegionCutsCornersOnScreenAndForTheMouseAndACaptionD
     Window child;
     XTranslateCoordinates(X().Get(), XWindow(), X().Root(), 0, 0, &x, &y, &child);
     return x == 240 && y == 230;
-  })) << "the X window is at " << x << "," << y;
+  })) << "the X window is at "
+      << x << "," << y;
   EXPECT_TRUE(ScreenShows(243, 233, RGB(0, 0, 0))) << "the cut corner moved with the window";
   EXPECT_TRUE(ScreenShows(340, 330, g_paintColour));
 }

@@ -1,10 +1,9 @@
 // gtest before Xlib: Xlib's macros (None, Bool) would break gtest's headers.
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "platform/display/x11/XEventWait.h"
-
-#include <thread>
-
 #include "platform/display/x11/XWindowMessenger.h"
 #include "tests/e2e/support/XDisplayTest.h"
 

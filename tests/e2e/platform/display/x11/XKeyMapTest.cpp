@@ -2,12 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/display/x11/XKeyMap.h"
+#include "platform/display/x11/XTopLevelWindow.h"
+#include "tests/e2e/support/XDisplayTest.h"
 
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
-
-#include "platform/display/x11/XTopLevelWindow.h"
-#include "tests/e2e/support/XDisplayTest.h"
 
 namespace {
 
@@ -49,10 +48,10 @@ TEST_F(XKeyMapTest, KeysGiveVirtualKeyCodesAndTypedCharacters) {
     WCHAR character;
   };
   const Case cases[] = {
-      {NoSymbol, XK_a, 'A', u'a'},          {XK_Shift_L, XK_a, 'A', u'A'},   {XK_Control_L, XK_c, 'C', 3},
-      {NoSymbol, XK_5, '5', u'5'},          {NoSymbol, XK_Return, 0x0D, u'\r'}, {NoSymbol, XK_BackSpace, 0x08, 8},
-      {NoSymbol, XK_Escape, 0x1B, 27},      {NoSymbol, XK_F5, 0x74, 0},      {NoSymbol, XK_Left, 0x25, 0},
-      {NoSymbol, XK_Delete, 0x2E, 0},       {NoSymbol, XK_space, 0x20, u' '}, {NoSymbol, XK_comma, 0xBC, u','},
+      {NoSymbol, XK_a, 'A', u'a'},     {XK_Shift_L, XK_a, 'A', u'A'},      {XK_Control_L, XK_c, 'C', 3},
+      {NoSymbol, XK_5, '5', u'5'},     {NoSymbol, XK_Return, 0x0D, u'\r'}, {NoSymbol, XK_BackSpace, 0x08, 8},
+      {NoSymbol, XK_Escape, 0x1B, 27}, {NoSymbol, XK_F5, 0x74, 0},         {NoSymbol, XK_Left, 0x25, 0},
+      {NoSymbol, XK_Delete, 0x2E, 0},  {NoSymbol, XK_space, 0x20, u' '},   {NoSymbol, XK_comma, 0xBC, u','},
   };
   for (const Case& c : cases) {
     XKeyEvent press = Press(window.Id(), c.modifier, c.key);
@@ -68,8 +67,12 @@ TEST_F(XKeyMapTest, MouseKeyFlags) {
     unsigned state;
     win::WPARAM keys;
   };
-  const Case cases[] = {{0, 0},           {Button1Mask, 0x01},         {Button3Mask, 0x02},
-                        {ShiftMask, 0x04}, {ControlMask, 0x08},         {Button2Mask, 0x10},
+  const Case cases[] = {{0, 0},
+                        {Button1Mask, 0x01},
+                        {Button3Mask, 0x02},
+                        {ShiftMask, 0x04},
+                        {ControlMask, 0x08},
+                        {Button2Mask, 0x10},
                         {Button1Mask | ShiftMask | ControlMask | Mod2Mask, 0x0D}};
   for (const Case& c : cases) EXPECT_EQ(win::x11::MouseKeysOf(c.state), c.keys) << c.state;
 }

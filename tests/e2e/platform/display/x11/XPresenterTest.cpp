@@ -76,7 +76,8 @@ TEST_P(XPresenterTest, ShowsSurfaceAndLaterOnlyTheDamagedRectangles) {
   Surface expected = first;
   for (const RECT& r : damaged) {
     for (int y = r.top; y < std::min<int>(r.bottom, c.height); ++y) {
-      std::copy_n(second.Row(y) + r.left * 4, (std::min<int>(r.right, c.width) - r.left) * 4, expected.Row(y) + r.left * 4);
+      std::copy_n(second.Row(y) + r.left * 4, (std::min<int>(r.right, c.width) - r.left) * 4,
+                  expected.Row(y) + r.left * 4);
     }
   }
   EXPECT_EQ(CountDifferences(shot, expected, whole), 0);

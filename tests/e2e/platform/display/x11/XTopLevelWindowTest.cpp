@@ -1,17 +1,16 @@
 // gtest before Xlib: Xlib's macros (None, Bool) would break gtest's headers.
+#include <algorithm>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/display/x11/XTopLevelWindow.h"
+#include "platform/display/x11/XWindowHints.h"
+#include "tests/e2e/support/XDisplayTest.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/shape.h>
-
-#include <algorithm>
-#include <vector>
-
-#include "platform/display/x11/XWindowHints.h"
-#include "tests/e2e/support/XDisplayTest.h"
 
 namespace {
 
@@ -28,7 +27,8 @@ class XTopLevelWindowTest : public e2e::XDisplayTest {
     unsigned char* data = nullptr;
     std::vector<long> values;
     if (XGetWindowProperty(X().Get(), window, X().Intern(name), 0, 1 << 16, False, AnyPropertyType, &type, &format,
-                           &count, &after, &data) == Success && data) {
+                           &count, &after, &data) == Success &&
+        data) {
       values.assign(reinterpret_cast<long*>(data), reinterpret_cast<long*>(data) + count);
       XFree(data);
     }
@@ -41,7 +41,8 @@ class XTopLevelWindowTest : public e2e::XDisplayTest {
     unsigned char* data = nullptr;
     std::string text;
     if (XGetWindowProperty(X().Get(), window, X().Intern(name), 0, 1 << 16, False, AnyPropertyType, &type, &format,
-                           &count, &after, &data) == Success && data) {
+                           &count, &after, &data) == Success &&
+        data) {
       text.assign(reinterpret_cast<char*>(data), count);
       XFree(data);
     }

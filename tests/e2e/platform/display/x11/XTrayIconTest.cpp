@@ -1,14 +1,13 @@
 // gtest before Xlib: Xlib's macros (None, Bool) would break gtest's headers.
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/display/x11/XTrayIcon.h"
-
-#include <X11/extensions/XTest.h>
-
-#include <vector>
-
 #include "platform/display/x11/XTrayOwnerWatch.h"
 #include "tests/e2e/support/XDisplayTest.h"
+
+#include <X11/extensions/XTest.h>
 
 namespace {
 

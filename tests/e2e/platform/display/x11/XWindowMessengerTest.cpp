@@ -1,14 +1,13 @@
 // gtest before Xlib: Xlib's macros (None, Bool) would break gtest's headers.
-#include <gtest/gtest.h>
-
-#include "platform/display/x11/XWindowMessenger.h"
-
 #include <atomic>
 #include <thread>
+
+#include <gtest/gtest.h>
 
 #include "platform/display/x11/XEventWait.h"
 #include "platform/display/x11/XTopLevelWindow.h"
 #include "platform/display/x11/XWindowDirectory.h"
+#include "platform/display/x11/XWindowMessenger.h"
 #include "tests/e2e/support/XDisplayTest.h"
 
 namespace {
@@ -86,9 +85,9 @@ TEST_F(XWindowMessengerTest, FindsTopLevelWindowsOfOtherClientsByClassAndTitle) 
   const std::string anyClass;
   const Case cases[] = {
       {"YahooBuddyMain", nullptr, {buddy.Id()}},
-      {"yahoobuddymain", nullptr, {buddy.Id()}},      // class names ignore case
+      {"yahoobuddymain", nullptr, {buddy.Id()}},  // class names ignore case
       {"YahooBuddyMain", u"Buddy List", {buddy.Id()}},
-      {"YahooBuddyMain", u"buddy list", {}},          // titles don't
+      {"YahooBuddyMain", u"buddy list", {}},  // titles don't
       {"YahooBuddy", nullptr, {}},
       {nullptr, u"Vesperine", {feed.Id()}},
   };
