@@ -19,20 +19,17 @@ namespace skin::test {
 namespace {
 
 using namespace statetest;
+using painttest::Copy;
+using painttest::DrawCopiesByHand;
+using painttest::kBox;
+using painttest::kFlags;
 using painttest::Paper;
 using painttest::Rgb;
 using painttest::SamePixels;
 
-constexpr unsigned kFlags = win::DT_SINGLELINE | win::DT_VCENTER | win::DT_CENTER;
-constexpr cl::TRect kBox{4, 2, 116, 24};
 constexpr cl::TColor kOwnerColour = 0x00207020;
 constexpr cl::TColor kText = 0x00FAFAFA, kLeft = 0x000000C8, kBottom = 0x00141414, kHot = 0x0000FFFF;
 constexpr cl::TColor kGiverText = 0x00005A00;
-
-struct Copy {
-  int dx, dy;
-  cl::TColor colour;
-};
 
 void UseTestFont(cl::TFont* font, bool underline = false) {
   font->SetName("Tahoma");
@@ -44,13 +41,7 @@ void UseTestFont(cl::TFont* font, bool underline = false) {
 std::unique_ptr<cl::TBitmap> DrawnByHand(const char* text, const std::vector<Copy>& copies, bool underline = false) {
   auto bmp = Paper(120, 26);
   UseTestFont(bmp->Canvas()->Font(), underline);
-  bmp->Canvas()->Brush()->SetStyle(cl::bsClear);
-  const win::HDC dc = bmp->Canvas()->Handle();
-  for (const Copy& c : copies) {
-    win::SetTextColor(dc, static_cast<win::COLORREF>(c.colour));
-    win::RECT r{kBox.left + c.dx, kBox.top + c.dy, kBox.right + c.dx, kBox.bottom + c.dy};
-    win::DrawTextA(dc, text, -1, &r, kFlags);
-  }
+  DrawCopiesByHand(*bmp, text, copies);
   return bmp;
 }
 

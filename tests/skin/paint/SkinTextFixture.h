@@ -2,10 +2,14 @@
 // A loaded skin with text sections for the text painters, a default manager that owns it, and a
 // 24-bit bitmap whose canvas has the test font ("Tahoma", which the font table sends to DejaVu Sans).
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "classlib/graphics/Bitmap.h"
+#include "classlib/graphics/Canvas.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/gdi/text/Text.h"
 #include "skin/data/LoadedSkin.h"
 #include "skin/paint/ManagerLink.h"
 #include "tests/skin/paint/PaintFixtures.h"
@@ -22,6 +26,28 @@ inline std::unique_ptr<cl::TBitmap> Paper(int w, int h, cl::TColor colour = kPap
   bmp->Canvas()->Font()->SetName("Tahoma");
   bmp->Canvas()->Font()->SetHeight(-13);
   return bmp;
+}
+
+// Where the text tests draw: single-line text centred in this box of a 120 x 26 paper.
+inline constexpr unsigned kFlags = win::DT_SINGLELINE | win::DT_VCENTER | win::DT_CENTER;
+inline constexpr cl::TRect kBox{4, 2, 116, 24};
+
+// One copy of a text: its offset from the box and its colour.
+struct Copy {
+  int dx, dy;
+  cl::TColor colour;
+};
+
+// What a painter should come to: each copy drawn onto bmp with the plain text call, in order, in
+// the canvas's font.
+inline void DrawCopiesByHand(cl::TBitmap& bmp, const char* text, const std::vector<Copy>& copies) {
+  bmp.Canvas()->Brush()->SetStyle(cl::bsClear);
+  const win::HDC dc = bmp.Canvas()->Handle();
+  for (const Copy& c : copies) {
+    win::SetTextColor(dc, static_cast<win::COLORREF>(c.colour));
+    win::RECT r{kBox.left + c.dx, kBox.top + c.dy, kBox.right + c.dx, kBox.bottom + c.dy};
+    win::DrawTextA(dc, text, -1, &r, kFlags);
+  }
 }
 
 inline bool SamePixels(cl::TBitmap& a, cl::TBitmap& b) {

@@ -21,24 +21,9 @@ namespace {
 
 using namespace painttest;
 
-constexpr unsigned kFlags = win::DT_SINGLELINE | win::DT_VCENTER | win::DT_CENTER;
-constexpr cl::TRect kBox{4, 2, 116, 24};
-
-struct Copy {
-  int dx, dy;
-  cl::TColor colour;
-};
-
-// What the painter should come to: each copy drawn with the plain text call, in order.
 std::unique_ptr<cl::TBitmap> DrawnByHand(const char* text, const std::vector<Copy>& copies, cl::TColor paper = kPaper) {
   auto bmp = Paper(120, 26, paper);
-  bmp->Canvas()->Brush()->SetStyle(cl::bsClear);
-  const win::HDC dc = bmp->Canvas()->Handle();
-  for (const Copy& c : copies) {
-    win::SetTextColor(dc, static_cast<win::COLORREF>(c.colour));
-    win::RECT r{kBox.left + c.dx, kBox.top + c.dy, kBox.right + c.dx, kBox.bottom + c.dy};
-    win::DrawTextA(dc, text, -1, &r, kFlags);
-  }
+  DrawCopiesByHand(*bmp, text, copies);
   return bmp;
 }
 
