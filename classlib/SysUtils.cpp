@@ -64,7 +64,6 @@ int CompareFolded(const String& a, const String& b, Fold fold) {
 }
 
 int AsciiLower(int c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; }
-int AnsiLower(int c) { return LowerTable()[c]; }
 int Identity(int c) { return c; }
 
 bool IsBlank(char c) { return ToByte(c) <= ' '; }
@@ -205,7 +204,11 @@ int CompareStr(const String& a, const String& b) { return CompareFolded(a, b, Id
 int CompareText(const String& a, const String& b) { return CompareFolded(a, b, AsciiLower); }
 bool SameText(const String& a, const String& b) { return a.size() == b.size() && CompareText(a, b) == 0; }
 int AnsiCompareStr(const String& a, const String& b) { return CompareFolded(a, b, Identity); }
-int AnsiCompareText(const String& a, const String& b) { return CompareFolded(a, b, AnsiLower); }
+int AnsiCompareText(const String& a, const String& b) {
+  // The table once per comparison: the skin load compares names by the thousand.
+  const CaseTable& lower = LowerTable();
+  return CompareFolded(a, b, [&lower](int c) { return lower[c]; });
+}
 bool AnsiSameText(const String& a, const String& b) { return a.size() == b.size() && AnsiCompareText(a, b) == 0; }
 
 String TrimLeft(const String& s) {
