@@ -54,7 +54,8 @@ void LinkPainters() {
                   [](const TsSkinManager* m) { return m->AnimEffects().SkinChanging.Active; },
                   [](const TsSkinManager* m) { return m->HasState(cl::csDestroying); },
                   [](const TsSkinManager* m) { return m->AllowGlowing(); },
-                  [](TsSkinManager* m, win::HWND wnd) { m->SetHotWindow(wnd); }});
+                  [](TsSkinManager* m, win::HWND wnd) { m->SetHotWindow(wnd); },
+                  [](const TsSkinManager* m) { return m->AnimEffects().SkinChanging.Time; }});
   SetMasterBitmapLookup([](const TsSkinManager* m) { return m->Skin().MasterBitmap.get(); });
 }
 

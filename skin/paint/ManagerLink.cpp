@@ -24,6 +24,10 @@ bool AnimatesSkinChange(const TsSkinManager* Manager) {
   return Manager && g_link.AnimatesSkinChange && g_link.AnimatesSkinChange(Manager);
 }
 
+cl::Word SkinChangeTime(const TsSkinManager* Manager) {
+  return Manager && g_link.SkinChangeTime ? g_link.SkinChangeTime(Manager) : 0;
+}
+
 bool ManagerIsGoing(const TsSkinManager* Manager) { return Manager && g_link.IsGoing && g_link.IsGoing(Manager); }
 
 bool ManagerAllowsGlowing(const TsSkinManager* Manager) {

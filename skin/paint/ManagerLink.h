@@ -1,7 +1,8 @@
 #pragma once
 // What the painters and the controls' skin state need of a skin manager: the default manager, a
 // manager's loaded skin, its global colour, whether it animates a skin change, whether it is going,
-// whether it lets controls glow, and where it notes the hot window. The manager lives above the
+// whether it lets controls glow, where it notes the hot window, and how long its skin-change
+// animation plays. The manager lives above the
 // painters, so it tells them how to find these; without a link there is no default manager and no
 // skin, and the painters paint nothing.
 #include "classlib/Types.h"
@@ -20,6 +21,7 @@ struct TManagerLink {
   bool (*IsGoing)(const TsSkinManager* Manager) = nullptr;
   bool (*AllowsGlowing)(const TsSkinManager* Manager) = nullptr;
   void (*SetHotWindow)(TsSkinManager* Manager, win::HWND Wnd) = nullptr;
+  cl::Word (*SkinChangeTime)(const TsSkinManager* Manager) = nullptr;
 };
 
 void SetManagerLink(const TManagerLink& Link);
@@ -31,6 +33,8 @@ const TsLoadedSkin* LoadedSkinOf(const TsSkinManager* Manager);
 cl::TColor GlobalColorOf(const TsSkinManager* Manager);
 // The manager's skin-change animation is active; False without a link.
 bool AnimatesSkinChange(const TsSkinManager* Manager);
+// The milliseconds of the manager's skin-change animation; 0 without a link.
+cl::Word SkinChangeTime(const TsSkinManager* Manager);
 // The manager is being destroyed; False without a link.
 bool ManagerIsGoing(const TsSkinManager* Manager);
 // The manager lets controls glow under the mouse; False without a link.

@@ -11,6 +11,7 @@
 #include "platform/window/WindowPos.h"
 #include "skin/data/SkinCommands.h"
 #include "skin/forms/SkinHook.h"
+#include "skin/paint/AnimatedShow.h"
 #include "skin/paint/ChildBroadcasts.h"
 #include "skin/paint/FormProvider.h"
 #include "skin/paint/ManagerLink.h"
@@ -95,6 +96,10 @@ void UnlockSkinnedForms(const TsSkinManager* Manager, bool Repaint) {
     cl::TCustomForm* form = g_forms[i];
     TsFormProvider* provider = FrozenProvider(form, Manager);
     if (!provider || form->WindowState() == cl::wsMinimized) continue;
+    // The cross-fade starts from what the frozen form still shows; a form whose frame the provider
+    // leaves alone changes at once.
+    if (Repaint && AnimatesSkinChange(Manager))
+      AnimatedShowControl(form, provider->DrawNonClientArea() ? SkinChangeTime(Manager) : 0);
     win::SendMessageA(form->Handle(), win::WM_SETREDRAW, 1, 0);
     if (!Repaint) continue;
     if (provider->DrawNonClientArea()) {

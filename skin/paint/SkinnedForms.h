@@ -32,7 +32,8 @@ void BroadcastToRegisteredForms(const cl::TMessage& Message);
 // Turns drawing off on the visible top-level skinned forms whose provider uses Manager; nothing
 // while the application is minimised.
 void LockSkinnedForms(const TsSkinManager* Manager);
-// Turns their drawing on again and, with Repaint, rebuilds their region and repaints them whole.
+// Turns their drawing on again and, with Repaint, plays the manager's skin-change animation over them
+// when it animates, rebuilds their region and repaints them whole.
 void UnlockSkinnedForms(const TsSkinManager* Manager, bool Repaint);
 
 // Repaints a window now, frame and children included.

@@ -43,7 +43,9 @@ class SkinnedFormsTest : public cl::test::ControlTest {
  protected:
   void SetUp() override {
     ControlTest::SetUp();
-    SetManagerLink({[] { return FakeManager(0); }, nullptr, nullptr, [](const TsSkinManager*) { return true; }});
+    animates = true;
+    SetManagerLink({[] { return FakeManager(0); }, nullptr, nullptr, [](const TsSkinManager*) { return animates; },
+                    nullptr, nullptr, nullptr, [](const TsSkinManager*) -> Word { return 24; }});
   }
   void TearDown() override {
     for (TCustomForm* form : std::vector<TCustomForm*>(SkinnedForms())) UnregisterSkinnedForm(form);
@@ -59,6 +61,7 @@ class SkinnedFormsTest : public cl::test::ControlTest {
     RegisterSkinnedForm(form);
     return form;
   }
+  static inline bool animates = true;
 };
 
 TEST_F(SkinnedFormsTest, UnregisteringMovesTheLastFormIntoTheHole) {
@@ -99,12 +102,40 @@ TEST_F(SkinnedFormsTest, LockAndUnlockFreezeTheFormsOfTheManager) {
   LockSkinnedForms(FakeManager(0));
   UnlockSkinnedForms(FakeManager(0), false);
 
+  // The skin-change animation turns drawing on when it reveals the form, before the unlock does.
   using Steps = std::vector<std::string>;
-  EXPECT_EQ(mine->seen, (Steps{"redraw off", "redraw on", "region", "redraw off", "redraw on"}));
-  EXPECT_EQ(plain->seen, (Steps{"redraw off", "redraw on", "redraw off", "redraw on"}));
+  EXPECT_EQ(mine->seen, (Steps{"redraw off", "redraw on", "redraw on", "region", "redraw off", "redraw on"}));
+  EXPECT_EQ(plain->seen, (Steps{"redraw off", "redraw on", "redraw on", "redraw off", "redraw on"}));
   EXPECT_EQ(others->seen, Steps{});
   EXPECT_EQ(hidden->seen, Steps{});
   EXPECT_EQ(child->seen, Steps{});
+}
+
+TEST_F(SkinnedFormsTest, RepaintingUnlockPlaysTheSkinChangeAnimation) {
+  // A provider that draws the frame gets the manager's 24 ms, three frames 8 ms apart on the
+  // virtual clock; one that leaves the frame alone changes at once.
+  const struct {
+    const char* name;
+    bool animates, drawsFrame, repaint;
+    std::uint64_t elapsed;
+    std::vector<std::string> seen;
+  } cases[] = {
+      {"animated with the frame", true, true, true, 24, {"redraw off", "redraw on", "redraw on", "region"}},
+      {"animated without the frame", true, false, true, 0, {"redraw off", "redraw on", "redraw on"}},
+      {"not animated", false, true, true, 0, {"redraw off", "redraw on", "region"}},
+      {"unlocked without repaint", true, true, false, 0, {"redraw off", "redraw on"}},
+  };
+  for (const auto& k : cases) {
+    animates = k.animates;
+    auto* form = NewProvidedForm();
+    form->drawsFrame = k.drawsFrame;
+    LockSkinnedForms(FakeManager(0));
+    const std::uint64_t start = clock.NowMs();
+    UnlockSkinnedForms(FakeManager(0), k.repaint);
+    EXPECT_EQ(clock.NowMs() - start, k.elapsed) << k.name;
+    EXPECT_EQ(form->seen, k.seen) << k.name;
+    UnregisterSkinnedForm(form);
+  }
 }
 
 TEST_F(SkinnedFormsTest, NothingChangesWhileTheApplicationIsMinimised) {
