@@ -1,5 +1,6 @@
 #include "skin/paint/ChildBroadcasts.h"
 
+#include "classlib/controls/GraphicControl.h"
 #include "classlib/controls/WinControl.h"
 #include "platform/window/MessageQueue.h"
 #include "platform/window/Styles.h"
@@ -7,6 +8,7 @@
 #include "platform/window/WindowLong.h"
 #include "skin/data/SkinCommands.h"
 #include "skin/data/SkinHooks.h"
+#include "skin/paint/AnimatedShow.h"
 #include "skin/paint/SkinCommandSenders.h"
 
 namespace skin {
@@ -23,6 +25,20 @@ void ForwardToChildren(cl::TWinControl* Parent, const cl::TMessage& Message) {
       win::SendMessageA(windowed->Handle(), Message.Msg, Message.WParam, Message.LParam);
     } else if (!SkipChildBroadcast(windowed)) {
       ForwardToChildren(windowed, Message);
+    }
+  }
+}
+
+void RefreshChildControls(cl::TWinControl* Parent) {
+  if (AnimationRunning()) return;
+  for (int i = 0; i < Parent->ControlCount(); ++i) {
+    cl::TControl* child = Parent->Controls(i);
+    if (dynamic_cast<cl::TGraphicControl*>(child) || child->HasState(cl::csDestroying)) continue;
+    if (auto* windowed = dynamic_cast<cl::TWinControl*>(child)) {
+      if (windowed->HandleAllocated() && windowed->IsShowing())
+        SendSkinCommand(windowed->Handle(), CmdUpdateFinished, 0);
+    } else {
+      SendSkinCommandToControl(child, CmdUpdateFinished, 0);
     }
   }
 }

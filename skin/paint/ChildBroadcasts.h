@@ -15,6 +15,10 @@ namespace skin {
 // children; any other windowed child is passed over and its children are walked. A child being
 // destroyed is skipped.
 void ForwardToChildren(cl::TWinControl* Parent, const cl::TMessage& Message);
+// CmdUpdateFinished to Parent's children in order, windowless graphic ones and those being destroyed
+// left out; a windowed child only when it has its window and shows. Nothing while an animated show
+// plays: its end refreshes the whole tree.
+void RefreshChildControls(cl::TWinControl* Parent);
 // Sends the message to every direct child window of Wnd.
 void ForwardToChildWindows(win::HWND Wnd, const cl::TMessage& Message);
 // CmdUpdateFinished to every child window of Wnd, first to last.

@@ -2,6 +2,7 @@
 
 #include "classlib/controls/WinControl.h"
 #include "classlib/forms/Form.h"
+#include "platform/gdi/text/TextConstants.h"
 #include "platform/window/MousePipeline.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowPos.h"
@@ -47,6 +48,13 @@ int SumAlignedSizes(const cl::TWinControl* Parent, cl::TAlign Align, bool WithGr
     sum += Align == cl::alTop || Align == cl::alBottom ? child->Height() : child->Width();
   }
   return sum;
+}
+
+win::UINT AlignToTextFlags(const cl::TControl* /*Control*/, cl::TAlignment Alignment) {
+  static constexpr win::UINT horizontal[] = {win::DT_LEFT, win::DT_RIGHT, win::DT_CENTER};
+  // Controls here are always laid out left to right (the class library has no right-to-left
+  // reading), so the control adds nothing to the flags.
+  return horizontal[Alignment] | win::DT_EXPANDTABS | win::DT_VCENTER;
 }
 
 win::HWND GetTopParentWindow(win::HWND Wnd) {

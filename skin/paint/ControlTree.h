@@ -2,6 +2,7 @@
 // Small questions about controls, their owners and their windows that the skinned controls ask.
 #include "classlib/Types.h"
 #include "classlib/controls/Control.h"
+#include "classlib/stdctrls/Label.h"
 #include "platform/Types.h"
 
 namespace cl {
@@ -24,6 +25,8 @@ cl::TRect GetClientRectInWindow(win::HWND Wnd);
 // The heights (alTop, alBottom) or widths (alLeft, alRight) of Parent's visible children aligned so;
 // windowless children count only WithGraphic.
 int SumAlignedSizes(const cl::TWinControl* Parent, cl::TAlign Align, bool WithGraphic);
+// DrawText flags for a text aligned so, centred vertically and with tabs expanded.
+win::UINT AlignToTextFlags(const cl::TControl* Control, cl::TAlignment Alignment);
 // The outermost window up the GetParent chain; Wnd itself without a parent.
 win::HWND GetTopParentWindow(win::HWND Wnd);
 

@@ -26,9 +26,10 @@ inline std::vector<LoggedCommand>& SkinCommandLog() {
   return log;
 }
 
-// The notifications of a skin change (queries are not logged).
+// The notifications of a skin change and of painting (queries are not logged).
 inline bool IsLoggedCommand(win::WORD code) {
-  return code == CmdSetNewSkin || code == CmdRemoveSkin || code == CmdRefresh || code == CmdBeforeRefresh;
+  return code == CmdSetNewSkin || code == CmdRemoveSkin || code == CmdRefresh || code == CmdBeforeRefresh ||
+         code == CmdUpdateFinished || code == CmdSetChildPaintPending;
 }
 
 // Answers CmdIsHandled with Handled and logs the notifications; false for a message that is no

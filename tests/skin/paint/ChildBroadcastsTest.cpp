@@ -1,3 +1,6 @@
+#include <functional>
+
+#include "skin/paint/AnimatedShow.h"
 #include "skin/paint/ChildBroadcasts.h"
 #include "skin/paint/SkinCommandSenders.h"
 #include "tests/skin/SkinCommandLog.h"
@@ -7,6 +10,20 @@ namespace skin::test {
 namespace {
 
 using namespace cl;
+
+// A control that is neither windowed nor graphic.
+using TBareControl = TLogging<TControl, 0>;
+
+// A panel that refreshes its form's children while it is being painted.
+class TRefreshingPanel : public TPlainPanel {
+ public:
+  using TPlainPanel::TPlainPanel;
+  void Paint() override {
+    TPlainPanel::Paint();
+    if (onPaint) onPaint();
+  }
+  std::function<void()> onPaint;
+};
 
 class ChildBroadcasts : public cl::test::ControlTest {
  protected:
@@ -52,6 +69,42 @@ TEST_F(ChildBroadcasts, AChildBeingDestroyedIsSkippedAndTheWalkGoesOn) {
   going->Destroying();
   ForwardToChildren(form.get(), NewSkin());
   EXPECT_EQ(Receivers(), (std::vector<std::string>{"Shape", "First", "Last"}));
+}
+
+TEST_F(ChildBroadcasts, RefreshReachesShowingWindowsAndBareControlsOnly) {
+  Add<TLoggingShape>("Shape", form.get());
+  Add<TSkinnedPanel>("Shown", form.get());
+  Add<TSkinnedPanel>("Nested", Add<TPlainPanel>("Outer", form.get()));
+  Add<TSkinnedPanel>("Hidden", form.get())->SetVisible(false);
+  auto* windowless = Add<TSkinnedPanel>("Windowless", form.get());
+  Add<TBareControl>("Bare", form.get());
+  auto* going = Add<TSkinnedPanel>("Going", form.get());
+  Pump();
+  windowless->DestroyHandle();
+  going->Destroying();
+  RefreshChildControls(form.get());
+  // The windowless controls lead the parent's list.
+  EXPECT_EQ(SkinCommandLog(),
+            (std::vector<LoggedCommand>{
+                {"Bare", CmdUpdateFinished, 0}, {"Shown", CmdUpdateFinished, 0}, {"Outer", CmdUpdateFinished, 0}}));
+}
+
+TEST_F(ChildBroadcasts, RefreshWaitsForTheEndOfAnAnimatedShow) {
+  auto* animated = Add<TRefreshingPanel>("Animated", form.get());
+  Add<TSkinnedPanel>("Sibling", form.get());
+  Pump();
+  bool refreshedDuringShow = false;
+  animated->onPaint = [&] {
+    if (!AnimationRunning()) return;
+    refreshedDuringShow = true;
+    RefreshChildControls(form.get());
+  };
+  AnimatedShowControl(animated, 0);
+  ASSERT_TRUE(refreshedDuringShow);
+  EXPECT_EQ(SkinCommandLog(), std::vector<LoggedCommand>{});
+  animated->onPaint = nullptr;
+  RefreshChildControls(form.get());
+  EXPECT_EQ(Receivers(), (std::vector<std::string>{"Animated", "Sibling"}));
 }
 
 TEST_F(ChildBroadcasts, ChildWindowsGetTheMessageOnlyFromTheirOwnParent) {

@@ -1,3 +1,4 @@
+#include "platform/gdi/text/TextConstants.h"
 #include "skin/paint/ControlTree.h"
 #include "tests/classlib/controls/ControlFixture.h"
 
@@ -87,6 +88,17 @@ TEST_F(ControlTree, WindowsAndTheirClientAreas) {
   EXPECT_EQ(r.bottom - r.top, client.bottom);
   EXPECT_LE(r.right, window.right - window.left);
   EXPECT_LE(r.bottom, window.bottom - window.top);
+}
+
+TEST_F(ControlTree, TextFlagsFollowTheAlignmentCentredVerticallyWithTabs) {
+  auto form = MakeShownForm();
+  const struct {
+    TAlignment alignment;
+    win::UINT horizontal;
+  } cases[] = {{taLeftJustify, win::DT_LEFT}, {taRightJustify, win::DT_RIGHT}, {taCenter, win::DT_CENTER}};
+  for (const auto& c : cases)
+    EXPECT_EQ(AlignToTextFlags(form.get(), c.alignment), c.horizontal | win::DT_VCENTER | win::DT_EXPANDTABS)
+        << c.alignment;
 }
 
 }  // namespace

@@ -1,0 +1,129 @@
+#include "skin/paint/GraphicChildren.h"
+
+#include <optional>
+
+#include "classlib/comctrls/ToolBar.h"
+#include "classlib/controls/GraphicControl.h"
+#include "classlib/controls/WinControl.h"
+#include "classlib/forms/Form.h"
+#include "classlib/graphics/Bitmap.h"
+#include "classlib/graphics/Canvas.h"
+#include "classlib/graphics/GdiHandle.h"
+#include "classlib/graphics/MemoryDC.h"
+#include "platform/ScopeGuard.h"
+#include "platform/gdi/DcStateSaver.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/window/Messages.h"
+#include "skin/data/SkinCommands.h"
+#include "skin/paint/BackgroundQuery.h"
+#include "skin/paint/DcFills.h"
+#include "skin/paint/SkinCommandSenders.h"
+
+namespace skin {
+
+namespace {
+
+constexpr cl::TColor Unpainted = 0xFF00FF;
+
+// Button-like tool buttons are painted by their toolbar.
+bool LeftToToolBar(const cl::TControl& Child) {
+  const auto* button = dynamic_cast<const cl::TToolButton*>(&Child);
+  return button && button->Style() < cl::tbsSeparator;
+}
+
+bool PaintsAsGraphicChild(win::HDC DC, const cl::TControl& Child) {
+  if (!Child.Visible() && !Child.HasState(cl::csDesigning)) return false;
+  if (!dynamic_cast<const cl::TGraphicControl*>(&Child)) return false;
+  if (Child.Width() < 1 || Child.Height() < 1) return false;
+  if ((Child.ControlStyle() & cl::csNoDesignVisible) || Child.HasState(cl::csDestroying)) return false;
+  if (LeftToToolBar(Child)) return false;
+  const cl::TRect bounds = Child.BoundsRect();
+  return win::RectVisible(DC, &bounds);
+}
+
+bool ClipBoxEmpty(win::HDC DC) {
+  win::RECT box{};
+  return win::GetClipBox(DC, &box) == win::NULLREGION || box.right <= box.left || box.bottom <= box.top;
+}
+
+// The off-screen picture the children are painted into, of the parent's size.
+class ChildCanvas {
+ public:
+  explicit ChildCanvas(const cl::TWinControl& Parent)
+      : m_bitmap(ScreenCompatibleBitmap(Parent.Width(), Parent.Height()), true), m_dc(m_bitmap.Get()) {}
+  win::HDC Handle() const { return m_dc.Handle(); }
+
+ private:
+  static win::HBITMAP ScreenCompatibleBitmap(int Width, int Height) {
+    const win::HDC screen = win::GetDC(nullptr);
+    const win::ScopeGuard release([screen] { win::ReleaseDC(nullptr, screen); });
+    return win::CreateCompatibleBitmap(screen, Width, Height);
+  }
+
+  cl::TGdiHandle<win::HBITMAP> m_bitmap;
+  cl::TMemoryDC m_dc;
+};
+
+void FillChildBackgrounds(win::HDC DC, win::HDC Memory, cl::TWinControl& Parent, const BackgroundQuery& Query) {
+  for (int i = 0; i < Parent.ControlCount(); ++i) {
+    cl::TControl* child = Parent.Controls(i);
+    if (!PaintsAsGraphicChild(DC, *child)) continue;
+    const cl::TRect bounds = child->BoundsRect();
+    if (child->ControlStyle() & cl::csOpaque)
+      FillRectColor(Memory, bounds, QueryControlColor(child));
+    else if (Query.Kind == BackgroundBitmap && Query.Bitmap)
+      win::BitBlt(Memory, bounds.left, bounds.top, child->Width(), child->Height(), Query.Bitmap->Canvas()->Handle(),
+                  bounds.left + Query.OffsetX, bounds.top + Query.OffsetY, win::SRCCOPY);
+    else
+      FillRectColor(Memory, bounds, Query.Color);
+  }
+}
+
+void PaintChild(win::HDC DC, win::HDC Memory, const cl::TWinControl& Parent, cl::TControl& Child) {
+  const win::DcStateSaver saved(Memory);
+  const cl::TRect bounds = Child.BoundsRect();
+  if (!win::RectVisible(DC, &bounds)) SendSkinCommandToControl(&Child, CmdSetChildPaintPending, 0);
+  cl::MoveWindowOrg(Memory, Child.Left(), Child.Top());
+  win::IntersectClipRect(Memory, 0, 0, Child.Width(), Child.Height());
+  const cl::TControlState before = Child.ControlState();
+  const win::ScopeGuard restoreState([&Child, before] { Child.SetControlState(before); });
+  if (Parent.ControlState() & cl::csPaintCopy) Child.SetControlState(before | cl::csPaintCopy);
+  Child.Perform(win::WM_PAINT, reinterpret_cast<win::WPARAM>(Memory), 0);
+}
+
+}  // namespace
+
+void PaintGraphicChildren(win::HDC DC, cl::TWinControl* Parent, const cl::TPoint& Offset) {
+  if (!Parent || Parent->ControlCount() == 0) return;
+  if (!Parent->Visible() && !Parent->HasState(cl::csDesigning)) return;
+  if (ClipBoxEmpty(DC)) {
+    SendSkinCommandToControl(Parent, CmdSetChildPaintPending, 0);
+    return;
+  }
+  BackgroundQuery query;
+  QueryParentBackground(query, Parent, false);
+  const auto* form = dynamic_cast<const cl::TCustomForm*>(Parent);
+  const bool mdiMain = form && form->FormStyle() == cl::fsMDIForm;
+
+  std::optional<ChildCanvas> canvas;
+  for (int i = 0; i < Parent->ControlCount(); ++i) {
+    cl::TControl* child = Parent->Controls(i);
+    if (!PaintsAsGraphicChild(DC, *child)) continue;
+    if (mdiMain && child->Align() != cl::alNone) child->Perform(SM_ALPHACMD, SkinCommandWParam(CmdMDIGraphicChild), 0);
+    if (!canvas) {
+      canvas.emplace(*Parent);
+      FillChildBackgrounds(DC, canvas->Handle(), *Parent, query);
+    }
+    PaintChild(DC, canvas->Handle(), *Parent, *child);
+  }
+  if (!canvas) return;
+  for (int i = 0; i < Parent->ControlCount(); ++i) {
+    cl::TControl* child = Parent->Controls(i);
+    if (!PaintsAsGraphicChild(DC, *child)) continue;
+    if (win::GetPixel(canvas->Handle(), child->Left(), child->Top()) == Unpainted) continue;
+    win::BitBlt(DC, child->Left() + Offset.x, child->Top() + Offset.y, child->Width(), child->Height(),
+                canvas->Handle(), child->Left(), child->Top(), win::SRCCOPY);
+  }
+}
+
+}  // namespace skin
