@@ -88,7 +88,7 @@ struct Fixture {
     manager = cl::NewComponent<TsSkinManager>(cl::Application);
     // The repaint is measured, not the cross-fade over it.
     manager->AnimEffects().SkinChanging.Active = false;
-    AddPackedSkin(manager->InternalSkins(), PulsarSkinName, PulsarSkinData());
+    AddPulsarSkin(manager->InternalSkins());
     manager->SetSkinName(PulsarSkinName);
     form = cl::NewComponent<TSkinnedScreenForm>(cl::Application, manager);
     form->SetBorderStyle(cl::bsNone);

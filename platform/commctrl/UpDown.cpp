@@ -168,14 +168,12 @@ void Paint(HWND hwnd, const UpDownData& data, HDC dc) {
                              disabled);
 }
 
-void Repaint(HWND hwnd) { InvalidateRect(hwnd, nullptr, FALSE); }
-
 LRESULT OnLButtonDown(HWND hwnd, UpDownData& data, LPARAM lp) {
   const Half half = HalfAt(hwnd, PointFromLParam(lp));
   if (half == Half::None || !IsWindowEnabled(hwnd)) return 0;
   data.pressed = half;
   SetCapture(hwnd);
-  Repaint(hwnd);
+  controls::Repaint(hwnd);
   Step(hwnd, data, half);
   SetTimer(hwnd, kRepeatTimer, kFirstRepeat, nullptr);
   return 0;
@@ -185,7 +183,7 @@ void EndPress(HWND hwnd, UpDownData& data) {
   if (data.pressed == Half::None) return;
   data.pressed = Half::None;
   KillTimer(hwnd, kRepeatTimer);
-  Repaint(hwnd);
+  controls::Repaint(hwnd);
   Report(hwnd, SB_ENDSCROLL, data.pos);
 }
 
@@ -228,7 +226,7 @@ LRESULT SetRange(HWND hwnd, UpDownData& data, int lower, int upper) {
   data.lower = lower;
   data.upper = upper;
   data.pos = Clamp(data, data.pos);
-  Repaint(hwnd);
+  controls::Repaint(hwnd);
   return 0;
 }
 
@@ -250,7 +248,7 @@ LRESULT Dispatch(HWND hwnd, UpDownData& data, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_PAINT: return controls::PaintGivenDcOrBeginPaint(hwnd, wp, [&](HDC dc) { Paint(hwnd, data, dc); });
     case WM_PRINTCLIENT: Paint(hwnd, data, reinterpret_cast<HDC>(wp)); return 0;
     case WM_ERASEBKGND: return 1;
-    case WM_ENABLE: Repaint(hwnd); return 0;
+    case WM_ENABLE: controls::Repaint(hwnd); return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: return OnLButtonDown(hwnd, data, lp);
     case WM_LBUTTONUP: return OnLButtonUp(hwnd, data);

@@ -15,12 +15,13 @@ namespace skin {
 
 namespace {
 
-int Number(const std::string& text) { return cl::StrToInt(text); }
-
-std::uint16_t Field16(const std::string& value, int pos, int len) { return MaskField(Number(Copy(value, pos, len))); }
+std::uint16_t Field16(const std::string& value, int pos, int len) {
+  return MaskField(cl::StrToInt(Copy(value, pos, len)));
+}
 
 void FixedRect(const std::string& v, TsMaskData& m) {
-  m.R = {Number(Copy(v, 2, 4)), Number(Copy(v, 7, 4)), Number(Copy(v, 12, 4)), Number(Copy(v, 17, 4))};
+  m.R = {cl::StrToInt(Copy(v, 2, 4)), cl::StrToInt(Copy(v, 7, 4)), cl::StrToInt(Copy(v, 12, 4)),
+         cl::StrToInt(Copy(v, 17, 4))};
 }
 
 int Third(int size, int parts) { return size / ((parts == 0 ? 1 : parts) * 3); }
@@ -73,16 +74,16 @@ std::optional<TsSkinEntry> ParsePictureFile(const std::string& v) {
   else
     return std::nullopt;
   auto& m = e.Mask;
-  m.ImageCount = MaskField(Number(ExtractWordAt(2, v, bang)));
-  m.MaskType = MaskField(Number(ExtractWordAt(3, v, bang)));
-  m.ImgType = static_cast<TacImgType>(IntMin(MaskField(Number(ExtractWordAt(4, v, bang))), itisaGlow));
+  m.ImageCount = MaskField(cl::StrToInt(ExtractWordAt(2, v, bang)));
+  m.MaskType = MaskField(cl::StrToInt(ExtractWordAt(3, v, bang)));
+  m.ImgType = static_cast<TacImgType>(IntMin(MaskField(cl::StrToInt(ExtractWordAt(4, v, bang))), itisaGlow));
   m.DrawMode = 4;
   e.MarginsGiven = CountWords(v, bang) > 4;
   if (e.MarginsGiven) {
-    m.WL = MaskField(Number(ExtractWordAt(5, v, bang)));
-    m.WT = MaskField(Number(ExtractWordAt(6, v, bang)));
-    m.WR = MaskField(Number(ExtractWordAt(7, v, bang)));
-    m.WB = MaskField(Number(ExtractWordAt(8, v, bang)));
+    m.WL = MaskField(cl::StrToInt(ExtractWordAt(5, v, bang)));
+    m.WT = MaskField(cl::StrToInt(ExtractWordAt(6, v, bang)));
+    m.WR = MaskField(cl::StrToInt(ExtractWordAt(7, v, bang)));
+    m.WB = MaskField(cl::StrToInt(ExtractWordAt(8, v, bang)));
   }
   return e;
 }
@@ -95,14 +96,14 @@ TsSkinEntry ParseRectangle(const std::string& v) {
   e.UpperCaseNames = true;
   auto& m = e.Mask;
   const std::string rect = ExtractWordAt(2, v, outer);
-  m.R = {Number(ExtractWordAt(1, rect, inner)), Number(ExtractWordAt(2, rect, inner)),
-         Number(ExtractWordAt(3, rect, inner)), Number(ExtractWordAt(4, rect, inner))};
+  m.R = {cl::StrToInt(ExtractWordAt(1, rect, inner)), cl::StrToInt(ExtractWordAt(2, rect, inner)),
+         cl::StrToInt(ExtractWordAt(3, rect, inner)), cl::StrToInt(ExtractWordAt(4, rect, inner))};
   const std::string settings = ExtractWordAt(3, v, outer);
   const int words = CountWords(settings, inner);
-  m.ImageCount = MaskField(IntMax(Number(ExtractWordAt(1, settings, inner)), 1));
-  m.MaskType = MaskField(IntMax(Number(ExtractWordAt(2, settings, inner)), 0));
-  m.BorderWidth = words >= 3 ? MaskField(IntMax(Number(ExtractWordAt(3, settings, inner)), 0)) : 0;
-  m.DrawMode = words >= 4 ? MaskField(Number(ExtractWordAt(4, settings, inner))) : 1;
+  m.ImageCount = MaskField(IntMax(cl::StrToInt(ExtractWordAt(1, settings, inner)), 1));
+  m.MaskType = MaskField(IntMax(cl::StrToInt(ExtractWordAt(2, settings, inner)), 0));
+  m.BorderWidth = words >= 3 ? MaskField(IntMax(cl::StrToInt(ExtractWordAt(3, settings, inner)), 0)) : 0;
+  m.DrawMode = words >= 4 ? MaskField(cl::StrToInt(ExtractWordAt(4, settings, inner))) : 1;
   ApplyDefaultMargins(m);
   return e;
 }

@@ -6,6 +6,7 @@
 #include "classlib/Win32Version.h"
 #include "classlib/forms/Application.h"
 #include "platform/ScopeGuard.h"
+#include "platform/system/Version.h"
 #include "skin/data/PathUtils.h"
 #include "skin/data/SkinColors.h"
 #include "skin/data/SkinNotices.h"
@@ -72,7 +73,7 @@ std::vector<std::string> CommonSectionLines(const cl::TStringList& Lines) {
 
 }  // namespace
 
-bool IsNTPlatform() { return cl::Win32Platform() == 2; }
+bool IsNTPlatform() { return cl::Win32Platform() == static_cast<int>(win::VER_PLATFORM_WIN32_NT); }
 
 TsSkinManager* TsSkinManager::DefaultManager() { return g_defaultManager; }
 

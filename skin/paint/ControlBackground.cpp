@@ -7,6 +7,7 @@
 #include "platform/window/Window.h"
 #include "skin/data/LoadedSkin.h"
 #include "skin/data/SkinCommands.h"
+#include "skin/data/sMaskData.h"
 #include "skin/paint/ColorMath.h"
 #include "skin/paint/DcFills.h"
 #include "skin/paint/ManagerLink.h"
@@ -18,7 +19,6 @@ namespace skin {
 
 namespace {
 
-constexpr cl::TColor NoColour = 0xFF00FF;
 constexpr int ThickBorderSides = 24;
 constexpr int MostlyTransparent = 50;
 
@@ -31,19 +31,19 @@ cl::TColor OwnerColor(const TsCommonData& SkinData) {
 
 // The colour behind the owner: its parent's, asked further up past see-through parents.
 cl::TColor ParentColor(const TsCommonData& SkinData, win::HWND Wnd) {
-  cl::TColor colour = NoColour;
+  cl::TColor colour = TransparentKeyColor;
   if (SkinData.OwnerControl)
     colour = QueryControlColor(SkinData.OwnerControl->Parent());
   else if (Wnd)
     colour = QueryWindowColor(win::GetParent(Wnd));
-  return colour != NoColour ? colour : cl::ColorToRGB(OwnerColor(SkinData));
+  return colour != TransparentKeyColor ? colour : cl::ColorToRGB(OwnerColor(SkinData));
 }
 
 // The cache itself, or its key colour when there is none yet.
 void AnswerOwnCache(TsCommonData& SkinData, BackgroundQuery& Query) {
   if (!SkinData.CacheBitmap) {
     Query.Kind = BackgroundColor;
-    Query.Color = NoColour;
+    Query.Color = TransparentKeyColor;
     return;
   }
   Query.Kind = BackgroundBitmap;

@@ -15,6 +15,7 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/window/Messages.h"
 #include "skin/data/SkinCommands.h"
+#include "skin/data/sMaskData.h"
 #include "skin/paint/BackgroundQuery.h"
 #include "skin/paint/DcFills.h"
 #include "skin/paint/SkinCommandSenders.h"
@@ -22,8 +23,6 @@
 namespace skin {
 
 namespace {
-
-constexpr cl::TColor Unpainted = 0xFF00FF;
 
 // Button-like tool buttons are painted by their toolbar.
 bool LeftToToolBar(const cl::TControl& Child) {
@@ -79,10 +78,8 @@ void FillChildBackgrounds(win::HDC DC, win::HDC Memory, cl::TWinControl& Parent,
   }
 }
 
-void PaintChild(win::HDC DC, win::HDC Memory, const cl::TWinControl& Parent, cl::TControl& Child) {
+void PaintChild(win::HDC Memory, const cl::TWinControl& Parent, cl::TControl& Child) {
   const win::DcStateSaver saved(Memory);
-  const cl::TRect bounds = Child.BoundsRect();
-  if (!win::RectVisible(DC, &bounds)) SendSkinCommandToControl(&Child, CmdSetChildPaintPending, 0);
   cl::MoveWindowOrg(Memory, Child.Left(), Child.Top());
   win::IntersectClipRect(Memory, 0, 0, Child.Width(), Child.Height());
   const cl::TControlState before = Child.ControlState();
@@ -114,13 +111,13 @@ void PaintGraphicChildren(win::HDC DC, cl::TWinControl* Parent, const cl::TPoint
       canvas.emplace(*Parent);
       FillChildBackgrounds(DC, canvas->Handle(), *Parent, query);
     }
-    PaintChild(DC, canvas->Handle(), *Parent, *child);
+    PaintChild(canvas->Handle(), *Parent, *child);
   }
   if (!canvas) return;
   for (int i = 0; i < Parent->ControlCount(); ++i) {
     cl::TControl* child = Parent->Controls(i);
     if (!PaintsAsGraphicChild(DC, *child)) continue;
-    if (win::GetPixel(canvas->Handle(), child->Left(), child->Top()) == Unpainted) continue;
+    if (win::GetPixel(canvas->Handle(), child->Left(), child->Top()) == TransparentKeyColor) continue;
     win::BitBlt(DC, child->Left() + Offset.x, child->Top() + Offset.y, child->Width(), child->Height(),
                 canvas->Handle(), child->Left(), child->Top(), win::SRCCOPY);
   }

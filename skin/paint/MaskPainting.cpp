@@ -17,8 +17,6 @@ namespace skin {
 
 namespace {
 
-constexpr cl::TColor kKey = 0xFF00FF;
-
 cl::TBitmap* SourceOf(const TsMaskData& Mask) { return Mask.Bmp ? Mask.Bmp.get() : MasterBitmapOf(Mask.Manager); }
 
 int ImageOf(const TsMaskData& Mask, int State) { return std::clamp(State, 0, Mask.ImageCount - 1); }
@@ -123,15 +121,15 @@ void DrawMaskImage(cl::TBitmap* Bmp, cl::TPoint P, int State, int Mode, const Ts
   const cl::TRect dst{P.x + dx, P.y + dy, P.x + w - 1, P.y + h - 1};
   if (Mask.Bmp) {
     if (Mask.Bmp->Width() >= Mask.R.right && Mask.Bmp->Height() >= Mask.R.bottom)
-      PaintMaskedImage(dst, src, Bmp, Mask.Bmp.get(), kKey, Mode, Mask);
+      PaintMaskedImage(dst, src, Bmp, Mask.Bmp.get(), TransparentKeyColor, Mode, Mask);
     return;
   }
   cl::TBitmap* master = MasterBitmapOf(Mask.Manager);
   if (!master) return;
   if (Mask.MaskType >= 1)
-    PaintMaskedImage(dst, src, Bmp, master, kKey, Mode, Mask);
+    PaintMaskedImage(dst, src, Bmp, master, TransparentKeyColor, Mode, Mask);
   else if (Mode == 1)
-    CopyColorKeyedRect(Bmp, master, dst.left, dst.top, src, kKey, CI, true);
+    CopyColorKeyedRect(Bmp, master, dst.left, dst.top, src, TransparentKeyColor, CI, true);
   else
     BlendBitmapByFactor(Bmp, dst.left, dst.top, master, src, 0.5, TransparentKeyColor);
 }
@@ -162,7 +160,7 @@ void PaintSkinRect(cl::TBitmap* Bmp, cl::TRect R, bool Filling, const CacheRef& 
 
   const bool stretch = Mask.DrawMode & DrawModeStretch;
   auto corner = [&](const cl::TRect& Area, const Slice& S) {
-    CopyColorKeyedRect(Bmp, src, Area.left, Area.top, Closed(S), kKey, CI, UpdateTransparent);
+    CopyColorKeyedRect(Bmp, src, Area.left, Area.top, Closed(S), TransparentKeyColor, CI, UpdateTransparent);
   };
   auto side = [&](const cl::TRect& Area, const Slice& S) {
     if (stretch) {

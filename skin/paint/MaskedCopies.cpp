@@ -16,8 +16,6 @@ namespace skin {
 
 namespace {
 
-constexpr cl::TColor kKey = 0xFF00FF;
-
 std::uint8_t MaskBlend(int D, int S, int M) { return static_cast<std::uint8_t>((S * (256 - M) + D * M) >> 8); }
 
 // The mask formula works byte by byte (each channel with its own mask byte), so a run of pixels is a
@@ -118,12 +116,12 @@ void CopyMaskedTile(cl::TRect DstRect, cl::TRect SrcRect, cl::TBitmap* Dst, cons
   const int offset = RectHeight(Mask.R) / 2;
   const Clipped c = Clip(DstRect, SrcRect, dst, src, src.Height - offset);
   if (c.Empty()) return;
-  const KeyBytes key(kKey), fill(CI.FillColor);
-  const bool fillInstead = CI.Ready && parent.Is32() && CI.FillColor != kKey;
+  const KeyBytes key(TransparentKeyColor), fill(CI.FillColor);
+  const bool fillInstead = CI.Ready && parent.Is32() && CI.FillColor != TransparentKeyColor;
   ForEachRow(c, dst, src, offset, [&](std::uint8_t* d, const std::uint8_t* s, const std::uint8_t* m, int x, int y) {
     MaskBlendRow(d, s, m, c.x.count, false, key, [&](std::uint8_t* p, int i) {
       if (!CI.Ready) {
-        if (CI.FillColor != kKey) fill.Put(p);
+        if (CI.FillColor != TransparentKeyColor) fill.Put(p);
       } else if (fillInstead) {
         fill.Put(p);
       } else if (const std::uint8_t* b = parent.Behind(x + i, y)) {
@@ -136,7 +134,7 @@ void CopyMaskedTile(cl::TRect DstRect, cl::TRect SrcRect, cl::TBitmap* Dst, cons
 void PaintMaskedImage(cl::TRect DstRect, cl::TRect SrcRect, cl::TBitmap* Dst, cl::TBitmap* Src, cl::TColor KeyColour,
                       int Mode, const TsMaskData& Mask) {
   if (Mask.MaskType == 0) {
-    CopyColorKeyedPlain(Dst, Src, DstRect.left, DstRect.top, SrcRect, kKey, EmptyCacheRef);
+    CopyColorKeyedPlain(Dst, Src, DstRect.left, DstRect.top, SrcRect, TransparentKeyColor, EmptyCacheRef);
     return;
   }
   const PixelPlane dst(Dst), src(Src);
@@ -166,7 +164,7 @@ void CopyMaskedPiece(cl::TRect DstRect, cl::TRect SrcRect, cl::TBitmap* Dst, cl:
   const int offset = RectHeight(Mask.R) / 2;
   const Clipped c = Clip(DstRect, SrcRect, dst, src, src.Height - offset);
   if (c.Empty()) return;
-  const KeyBytes key(kKey), fill(CI.FillColor);
+  const KeyBytes key(TransparentKeyColor), fill(CI.FillColor);
   const bool blendKeys = CI.Ready && !UpdateTransparent;
   ForEachRow(c, dst, src, offset, [&](std::uint8_t* d, const std::uint8_t* s, const std::uint8_t* m, int x, int y) {
     MaskBlendRow(d, s, m, c.x.count, blendKeys, key, [&](std::uint8_t* p, int i) {
@@ -188,7 +186,7 @@ void CopyMaskedImageRect(cl::TRect DstRect, cl::TRect SrcRect, cl::TBitmap* Dst,
   const Clipped c = Clip(DstRect, SrcRect, dst, src, src.Height - offset);
   if (c.Empty()) return;
   const ParentPixels parent(CI);
-  const KeyBytes key(kKey);
+  const KeyBytes key(TransparentKeyColor);
   auto keyPixel = [&](std::uint8_t* d, int x, int y) {
     if (!UpdateTransparent) return;
     if (const std::uint8_t* p = parent.Behind(x, y)) std::memcpy(d, p, 3);

@@ -146,20 +146,14 @@ void OnVisibleChange(TsCommonData& SkinData, bool Shown) {
   }
 }
 
-bool MayGlow(int Kind) { return !IsNoGlowKind(Kind); }
-
 void OnMouseEnter(TsCommonData& SkinData) {
   cl::TControl* owner = SkinData.OwnerControl;
   if (!owner || owner->HasState(cl::csDesigning)) return;
-  const bool hotKind = !IsNoHotKind(SkinData.ControlKind);
+  if (!IsNoHotKind(SkinData.ControlKind)) SkinData.MouseOver = true;
   auto* windowed = WindowedOwner(SkinData);
-  if (!windowed || !DefaultSkinManager()) {
-    if (hotKind) SkinData.MouseOver = true;
-    return;
-  }
-  if (hotKind) SkinData.MouseOver = true;
+  if (!windowed || !DefaultSkinManager()) return;
   SetManagerHotWindow(DefaultSkinManager(), windowed->Handle());
-  if (MayGlow(SkinData.ControlKind)) UpdateGlow(SkinData, false, nullptr);
+  if (!IsNoGlowKind(SkinData.ControlKind)) UpdateGlow(SkinData, false, nullptr);
   if (IsEditKind(SkinData.ControlKind)) {
     SkinData.BGChanged = true;
     Redraw(windowed, win::RDW_INVALIDATE | win::RDW_UPDATENOW | win::RDW_FRAME);
@@ -170,7 +164,7 @@ void OnMouseLeave(TsCommonData& SkinData) {
   cl::TControl* owner = SkinData.OwnerControl;
   if (!owner || owner->HasState(cl::csDesigning)) return;
   if (!IsNoHotKind(SkinData.ControlKind)) SkinData.MouseOver = false;
-  if (MayGlow(SkinData.ControlKind)) {
+  if (!IsNoGlowKind(SkinData.ControlKind)) {
     // Every glow of the process goes; the handles kept by other controls become stale.
     ClearAllGlows();
     SkinData.Glow = {};

@@ -9,12 +9,12 @@
 #include "platform/window/MessageQueue.h"
 #include "platform/window/Window.h"
 #include "skin/data/SkinCommands.h"
+#include "skin/data/sMaskData.h"
 
 namespace skin {
 
 namespace {
 
-constexpr cl::TColor NoColour = 0xFF00FF;
 constexpr std::uint64_t AnsweredFlag = std::uint64_t{1} << 32;
 
 win::WPARAM CheckedWParam(int Command, win::LPARAM LParam) {
@@ -63,18 +63,18 @@ cl::TColor QueryControlColor(cl::TControl* Control) {
   for (cl::TControl* c = Control; c; c = c->Parent()) {
     const std::optional<cl::TColor> answer = ReadColorAnswer(AskControl(c, CmdGetBgColor));
     if (!answer) return cl::ColorToRGB(c->Color());
-    if (*answer != NoColour) return cl::ColorToRGB(*answer);
+    if (*answer != TransparentKeyColor) return cl::ColorToRGB(*answer);
   }
-  return NoColour;
+  return TransparentKeyColor;
 }
 
 cl::TColor QueryWindowColor(win::HWND Wnd) {
   for (win::HWND w = Wnd; w; w = win::GetParent(w)) {
     const std::optional<cl::TColor> answer = ReadColorAnswer(SendSkinCommand(w, CmdGetBgColor, 0));
     if (!answer) return cl::ColorToRGB(cl::clBtnFace);
-    if (*answer != NoColour) return cl::ColorToRGB(*answer);
+    if (*answer != TransparentKeyColor) return cl::ColorToRGB(*answer);
   }
-  return NoColour;
+  return TransparentKeyColor;
 }
 
 }  // namespace skin

@@ -216,20 +216,16 @@ void TsCommonData::ApplyToOwner() {
   if (dynamic_cast<cl::TCustomEdit*>(OwnerControl) || ControlKind == 97) ApplyEditColors();
 }
 
-void TsCommonData::BeginUpdate() {
-  m_updating = true;
-  if (OwnerControl)
-    OwnerControl->Perform(SM_ALPHACMD, SkinCommandWParam(CmdBeginUpdate), 0);
-  else if (TsProviderOwner* provider = ProviderOf(OwnerObject))
-    win::SendMessageA(provider->ProvidedForm()->Handle(), SM_ALPHACMD, SkinCommandWParam(CmdBeginUpdate), 0);
-}
+void TsCommonData::BeginUpdate() { ChangeUpdating(true, CmdBeginUpdate); }
 
-void TsCommonData::EndUpdate() {
-  m_updating = false;
+void TsCommonData::EndUpdate() { ChangeUpdating(false, CmdEndUpdate); }
+
+void TsCommonData::ChangeUpdating(bool Updating, int Command) {
+  m_updating = Updating;
   if (OwnerControl)
-    OwnerControl->Perform(SM_ALPHACMD, SkinCommandWParam(CmdEndUpdate), 0);
+    OwnerControl->Perform(SM_ALPHACMD, SkinCommandWParam(Command), 0);
   else if (TsProviderOwner* provider = ProviderOf(OwnerObject))
-    win::SendMessageA(provider->ProvidedForm()->Handle(), SM_ALPHACMD, SkinCommandWParam(CmdEndUpdate), 0);
+    win::SendMessageA(provider->ProvidedForm()->Handle(), SM_ALPHACMD, SkinCommandWParam(Command), 0);
 }
 
 void TsCommonData::PrepareCacheBitmap() {

@@ -124,6 +124,8 @@ class TsCommonData : public cl::TPersistent {
  private:
   // The owner is told to refresh (a valid section) or to drop its skin.
   void NotifyOwnerOfSkin(TsSkinManager* Manager);
+  // Sets the updating state and tells the owner (or the provider's form) with Command.
+  void ChangeUpdating(bool Updating, int Command);
 
   std::string m_skinSection;
   bool m_customFont = false;
