@@ -59,9 +59,7 @@ void TTrayIcon::RemoveHooks() {
     struct PassingHooks {
       std::vector<std::shared_ptr<OwnerHook>> hooks;
     };
-    auto passing = win::FindWindowOwned<PassingHooks>(hook->window);
-    if (!passing) passing = win::AttachToWindow(hook->window, std::make_shared<PassingHooks>());
-    passing->hooks.push_back(hook);
+    win::FindOrAttachToWindow<PassingHooks>(hook->window)->hooks.push_back(hook);
     return;
   }
   if (win::IsWindow(hook->window))

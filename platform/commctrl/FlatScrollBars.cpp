@@ -16,7 +16,7 @@ struct FlatScrollMode {};
 
 BOOL InitializeFlatSB(HWND hwnd) {
   if (!IsWindow(hwnd)) return FALSE;
-  if (!FindWindowOwned<FlatScrollMode>(hwnd)) AttachToWindow(hwnd, std::make_shared<FlatScrollMode>());
+  FindOrAttachToWindow<FlatScrollMode>(hwnd);
   return TRUE;
 }
 

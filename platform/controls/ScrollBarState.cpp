@@ -17,8 +17,7 @@ struct WindowBars {
 
 ScrollBarState* FindScrollBarState(HWND hwnd, int bar, bool create) {
   if (bar < SB_HORZ || bar > SB_CTL || !IsWindow(hwnd)) return nullptr;
-  auto found = FindWindowOwned<WindowBars>(hwnd);
-  if (!found && create) found = AttachToWindow(hwnd, std::make_shared<WindowBars>());
+  const auto found = create ? FindOrAttachToWindow<WindowBars>(hwnd) : FindWindowOwned<WindowBars>(hwnd);
   return found ? &found->bars[static_cast<std::size_t>(bar)] : nullptr;
 }
 

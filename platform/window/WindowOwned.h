@@ -39,6 +39,13 @@ std::shared_ptr<T> AttachToWindow(HWND hwnd, std::shared_ptr<T> object) {
   return wm::AttachOwned(hwnd, wm::OwnedKindOf<T>(), object) ? object : nullptr;
 }
 
+// The T the window holds, attached new (value-initialised) when it has none; null for a dead handle.
+template <typename T>
+std::shared_ptr<T> FindOrAttachToWindow(HWND hwnd) {
+  if (auto found = FindWindowOwned<T>(hwnd)) return found;
+  return AttachToWindow(hwnd, std::make_shared<T>());
+}
+
 template <typename T>
 void DetachFromWindow(HWND hwnd) {
   wm::DetachOwned(hwnd, wm::OwnedKindOf<T>());

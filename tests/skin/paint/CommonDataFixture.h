@@ -33,12 +33,8 @@ using TSkinnedPanel = TSkinned<cl::test::TTestPanel>;
 using TSkinnedShape = TSkinned<cl::test::TTestShape>;
 using TSkinnedEdit = TSkinned<cl::TEdit>;
 
-inline TsSkinManager* FakeManager(int i) {
-  static int managers[2];
-  return reinterpret_cast<TsSkinManager*>(&managers[i]);
-}
-
-inline cl::TColor Grey(int v) { return painttest::Rgb(v, v, v); }
+using painttest::FakeManager;
+using painttest::Grey;
 
 class SkinStateTest : public cl::test::ControlTest {
  protected:

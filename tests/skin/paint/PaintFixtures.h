@@ -7,6 +7,10 @@
 #include "classlib/graphics/Bitmap.h"
 #include "skin/paint/PaintBitmaps.h"
 
+namespace skin {
+class TsSkinManager;
+}
+
 namespace skin::test {
 
 namespace painttest {
@@ -49,6 +53,13 @@ inline cl::TColor PixelAt(cl::TBitmap& bmp, int x, int y) {
 }
 
 inline cl::TColor Rgb(int r, int g, int b) { return r | g << 8 | b << 16; }
+inline cl::TColor Grey(int v) { return Rgb(v, v, v); }
+
+// Two distinct managers for tests that only compare them, never call them.
+inline TsSkinManager* FakeManager(int i) {
+  static int managers[2];
+  return reinterpret_cast<TsSkinManager*>(&managers[i]);
+}
 
 // A picture where neighbouring pixels differ in every channel, so misplaced pixels show.
 inline cl::TColor Pattern(int x, int y) {

@@ -13,7 +13,6 @@ namespace skin::test {
 namespace painttest {
 
 inline constexpr cl::TColor kKeyColour = 0xFF00FF;
-inline cl::TColor Grey(int v) { return Rgb(v, v, v); }
 
 // Master bitmap regions.
 inline constexpr cl::TRect kSolidTexture{0, 0, 4, 4};     // grey 200

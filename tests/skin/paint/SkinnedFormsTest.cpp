@@ -5,6 +5,7 @@
 #include "skin/paint/ManagerLink.h"
 #include "skin/paint/SkinnedForms.h"
 #include "tests/skin/SkinCommandLog.h"
+#include "tests/skin/paint/PaintFixtures.h"
 
 namespace skin::test {
 
@@ -12,10 +13,7 @@ namespace {
 
 using namespace cl;
 
-TsSkinManager* FakeManager(int i) {
-  static int managers[2];
-  return reinterpret_cast<TsSkinManager*>(&managers[i]);
-}
+using painttest::FakeManager;
 
 // A form with a skin provider of the given manager that notes what the freezing does to it.
 class TProvidedForm : public TForm, public TsFormProvider {
