@@ -3,6 +3,7 @@
 // "Pulsar", and the three kinds of window an adapter hooks, each noting the messages that reach its
 // own procedure: a raw window of a class of ours, a windowed control, and the form of a skin provider.
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -24,14 +25,14 @@ using MessageLog = std::vector<win::UINT>;
 
 inline bool Saw(const MessageLog& Log, win::UINT Msg) { return std::find(Log.begin(), Log.end(), Msg) != Log.end(); }
 
-// The messages that reached the raw window class's own procedure.
-inline MessageLog& RawLog() {
-  static MessageLog log;
-  return log;
+// The messages that reached the raw window class's own procedure, by window.
+inline std::map<win::HWND, MessageLog>& RawLogs() {
+  static std::map<win::HWND, MessageLog> logs;
+  return logs;
 }
 
 inline win::LRESULT RawProc(win::HWND wnd, win::UINT msg, win::WPARAM wp, win::LPARAM lp) {
-  RawLog().push_back(msg);
+  RawLogs()[wnd].push_back(msg);
   return win::DefWindowProcA(wnd, msg, wp, lp);
 }
 
@@ -70,7 +71,7 @@ class AdapterTest : public cl::test::ControlTest {
  protected:
   void SetUp() override {
     ControlTest::SetUp();
-    RawLog().clear();
+    RawLogs().clear();
     win::WNDCLASSA wc{};
     wc.lpfnWndProc = RawProc;
     wc.lpszClassName = RawClassName;
@@ -90,9 +91,10 @@ class AdapterTest : public cl::test::ControlTest {
     ControlTest::TearDown();
   }
 
-  win::HWND MakeRawWindow(cl::TRect r = {10, 10, 90, 50}) {
+  win::HWND MakeRawWindow(cl::TRect r = {10, 10, 90, 50}, win::HWND parent = nullptr) {
     return win::CreateWindowExA(0, RawClassName, "raw", win::WS_CHILD | win::WS_VISIBLE, r.left, r.top,
-                                r.right - r.left, r.bottom - r.top, form->Handle(), nullptr, nullptr, nullptr);
+                                r.right - r.left, r.bottom - r.top, parent ? parent : form->Handle(), nullptr, nullptr,
+                                nullptr);
   }
   TLoggedPanel* MakePanel(cl::TRect r = {10, 60, 90, 100}) {
     auto* panel = cl::NewComponent<TLoggedPanel>(form.get());
