@@ -84,10 +84,6 @@ class TacMainWnd : public cl::TObject {
   // The procedure that stands for AdapterWndProc on a raw window; nil for the other two hooks.
   win::WNDPROC ObjectInstance = nullptr;
 
- protected:
-  // The window is being destroyed: from now on nothing is done to it.
-  bool WindowGoing() const { return m_windowGoing; }
-
  private:
   // Answers the skin commands that every adapter answers; the rest goes on.
   void CheckSkinCommand(cl::TMessage& Message);
