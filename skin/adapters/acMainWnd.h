@@ -95,6 +95,8 @@ class TacMainWnd : public cl::TObject {
   // Takes the adapter's entry out of the window's chain, or leaves it passing messages on when
   // something hooked in after it.
   void Unhook();
+  // Unhooks, drops the property of a window that still exists and puts the colours back.
+  void LetGo();
 
   std::unique_ptr<TsCommonData> m_ownSkinData;
   std::shared_ptr<TacHookEntry> m_hook;
