@@ -61,34 +61,47 @@ TEST_F(CaptionButtons, CloseActsOnlyWhenReleasedOverItself) {
 }
 
 TEST_F(CaptionButtons, AClientReleaseCarriesKeysNotAHitTestCode) {
-  // MK_CONTROL is 8, the number of HTMINBUTTON: a release with Ctrl held must not read as one.
+  // The key state of a client release is no hit-test code: MK_CONTROL is 8 (HTMINBUTTON) and
+  // MK_SHIFT | MK_MBUTTON is 20 (HTCLOSE). Only the pressed button, released over itself, acts.
+  enum Place { Client, Min, Close };
   const struct {
     const char* name;
-    bool pressMin;
-    bool overMin;
-    bool minimises;
+    win::WPARAM pressed;
+    Place over;
+    win::WPARAM keys;
+    bool minimises, closes;
   } cases[] = {
-      {"no press, Ctrl held", false, false, false},
-      {"minimise pressed, released off it with Ctrl held", true, false, false},
-      {"minimise pressed, released over it with Ctrl held", true, true, true},
+      {"no press, Ctrl held", 0, Client, win::MK_CONTROL, false, false},
+      {"minimise pressed, released off it with Ctrl held", win::HTMINBUTTON, Client, win::MK_CONTROL, false, false},
+      {"minimise pressed, released over it with Ctrl held", win::HTMINBUTTON, Min, win::MK_CONTROL, true, false},
+      {"close pressed, released over minimise with Ctrl held", win::HTCLOSE, Min, win::MK_CONTROL, false, false},
+      {"close pressed, released off it with Shift and middle held", win::HTCLOSE, Client,
+       win::MK_SHIFT | win::MK_MBUTTON, false, false},
+      {"close pressed, released over it", win::HTCLOSE, Close, 0, false, true},
   };
   for (const auto& c : cases) {
-    TSkinnedTestForm& f = ShowForm();
+    TSkinnedTestForm& f = ShowCountingCloses();
     int ups = 0;
     f.OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) { ++ups; };
-    const win::POINT min = Centre(f.Provider->MinButton().Rect);
-    if (c.pressMin) {
-      const win::POINT s = Screen(min.x, min.y);
-      win::SendMessageA(f.Handle(), win::WM_NCLBUTTONDOWN, win::HTMINBUTTON, win::MAKELPARAM(s.x, s.y));
+    const TsSkinProvider& p = *f.Provider;
+    const win::POINT places[] = {
+        {f.Width() / 2, f.Height() / 2}, Centre(p.MinButton().Rect), Centre(p.CloseButton().Rect)};
+    if (c.pressed) {
+      const win::POINT s =
+          Screen(places[c.pressed == win::HTCLOSE ? Close : Min].x, places[c.pressed == win::HTCLOSE ? Close : Min].y);
+      win::SendMessageA(f.Handle(), win::WM_NCLBUTTONDOWN, c.pressed, win::MAKELPARAM(s.x, s.y));
     }
     // The release comes to the client (as with the mouse captured), in client coordinates.
-    win::POINT at = c.overMin ? Screen(min.x, min.y) : Screen(f.Width() / 2, f.Height() / 2);
+    win::POINT at = Screen(places[c.over].x, places[c.over].y);
     win::ScreenToClient(f.Handle(), &at);
-    win::SendMessageA(f.Handle(), win::WM_LBUTTONUP, win::MK_CONTROL,
+    win::SendMessageA(f.Handle(), win::WM_LBUTTONUP, c.keys,
                       win::MAKELPARAM(static_cast<win::WORD>(at.x), static_cast<win::WORD>(at.y)));
     Pump();
     EXPECT_EQ(win::IsIconic(f.Handle()) != 0, c.minimises) << c.name;
-    EXPECT_EQ(ups, c.minimises ? 0 : 1) << c.name << ": the form's own handler hears a release that is no button's";
+    EXPECT_EQ(closes, c.closes ? 1 : 0) << c.name;
+    EXPECT_EQ(ups, c.minimises || c.closes ? 0 : 1)
+        << c.name << ": the form's own handler hears a release that is no button's";
+    closes = 0;
     Application->RemoveComponent(&f);  // frees it
   }
 }
