@@ -45,7 +45,7 @@ struct OwnBars {
   bool restyling = false;
   std::vector<SCROLLINFO> infoWhileRestyled;  // GetScrollInfo(SB_VERT) asked with the styles off
   int framePaints = 0;
-  RECT paintedBox{};  // the last WM_NCPAINT's update box (screen), the whole window for 1
+  RECT paintedBox{};           // the last WM_NCPAINT's update box (screen), the whole window for 1
   bool paintPassesOn = false;  // WM_NCPAINT goes on to the original procedure after the bars
 };
 OwnBars g_own;
