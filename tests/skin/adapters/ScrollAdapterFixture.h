@@ -29,6 +29,7 @@ inline void PrintTo(const ScrollEvent& e, std::ostream* os) {
 
 struct ScrollTarget {
   std::vector<ScrollEvent> events;
+  std::vector<win::UINT> seen;  // every message that reached the procedure
   std::uint64_t mark = 0;
 };
 
@@ -39,6 +40,7 @@ inline ScrollTarget& Target() {
 
 // Scrolls like a list: the position of a scroll request is taken into the window's scroll state.
 inline win::LRESULT TargetProc(win::HWND wnd, win::UINT msg, win::WPARAM wp, win::LPARAM lp) {
+  Target().seen.push_back(msg);
   if (msg == win::WM_VSCROLL || msg == win::WM_HSCROLL) {
     const auto code = win::LOWORD(wp);
     const int bar = msg == win::WM_VSCROLL ? win::SB_VERT : win::SB_HORZ;
@@ -124,6 +126,7 @@ class ScrollAdapterTest : public adaptertest::AdapterTest {
   }
   void Mark() {
     Target().events.clear();
+    Target().seen.clear();
     Target().mark = win::GetTickCount();
   }
 
