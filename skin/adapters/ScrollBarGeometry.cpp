@@ -101,9 +101,11 @@ bool GetBarRect(const TacScrollBarHost& Host, int Kind, win::HWND Wnd, win::RECT
 }
 
 bool IsGripVisible(const TacScrollBarHost& Host, win::HWND Wnd, const win::RECT& CornerRect) {
-  const win::HWND parent = win::GetParent(Wnd);
+  // Parents are the windows a child lies in; the owner of a top-level window does not count.
+  auto isChild = [](win::HWND w) { return (win::GetWindowLongA(w, win::GWL_STYLE) & win::WS_CHILD) != 0; };
+  const win::HWND parent = isChild(Wnd) ? win::GetParent(Wnd) : nullptr;
   if (!parent) return true;
-  if (win::GetParent(parent)) return false;
+  if (isChild(parent)) return false;
   win::RECT cr{};
   win::GetClientRect(parent, &cr);
   win::MapWindowPoints(parent, nullptr, reinterpret_cast<win::POINT*>(&cr), 2);
