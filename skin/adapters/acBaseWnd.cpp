@@ -1,0 +1,54 @@
+#include "skin/adapters/acBaseWnd.h"
+
+#include "classlib/controls/Messages.h"
+#include "platform/window/MessageQueue.h"
+#include "platform/window/Window.h"
+#include "skin/data/SkinCommands.h"
+#include "skin/paint/SkinStateTests.h"
+#include "skin/paint/sCommonData.h"
+
+namespace skin {
+
+namespace {
+
+// A message of the class library's that the control would answer by painting its old look.
+constexpr win::UINT SwallowedControlMessage = 0x2100;
+
+}  // namespace
+
+void TacBaseWnd::AdapterWndProc(cl::TMessage& Message) {
+  if (Detached || !SkinData || !IsSkinned(SkinData, false)) return TacScrollWnd::AdapterWndProc(Message);
+  switch (Message.Msg) {
+    case win::WM_SIZE: SkinData->BGChanged = true; break;
+    case win::WM_SETCURSOR:
+      Message.Result = CallPrevWndProc(this, Handle, Message.Msg, Message.WParam, Message.LParam);
+      return;
+    case SwallowedControlMessage: return;
+  }
+  if (IsSkinCommand(Message.Msg)) {
+    switch (SkinCommandCode(Message.WParam)) {
+      case CmdRefresh:
+        if (IsOwnManager(Message.LParam)) {
+          TacScrollWnd::AdapterWndProc(Message);
+          if (win::IsWindowVisible(Handle)) win::SendMessageA(Handle, win::WM_NCPAINT, 0, 0);
+          return;
+        }
+        break;
+      case CmdPrepareCache: PrepareAdapterCache(SkinData, Handle, false); break;
+    }
+  }
+  TacScrollWnd::AdapterWndProc(Message);
+  switch (Message.Msg) {
+    case win::WM_SIZE:
+    case win::WM_HSCROLL:
+    case win::WM_VSCROLL:
+      if (!InScrollMessage) UpdateScrollBars(this, true);
+      break;
+    case win::WM_ENABLE:
+    case cl::CM_ENABLEDCHANGED:
+      if (win::IsWindowVisible(Handle)) win::SendMessageA(Handle, win::WM_NCPAINT, 0, 0);
+      break;
+  }
+}
+
+}  // namespace skin
