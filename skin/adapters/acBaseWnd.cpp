@@ -3,6 +3,7 @@
 #include "classlib/controls/Messages.h"
 #include "platform/window/MessageQueue.h"
 #include "platform/window/Window.h"
+#include "skin/adapters/AdapterCache.h"
 #include "skin/data/SkinCommands.h"
 #include "skin/paint/SkinStateTests.h"
 #include "skin/paint/sCommonData.h"
@@ -16,12 +17,16 @@ constexpr win::UINT SwallowedControlMessage = 0x2100;
 
 }  // namespace
 
+bool TacBaseWnd::IsOwnManager(win::LPARAM LParam) const {
+  return SkinData && LParam == reinterpret_cast<win::LPARAM>(SkinData->SkinManager());
+}
+
 void TacBaseWnd::AdapterWndProc(cl::TMessage& Message) {
   if (Detached || !SkinData || !IsSkinned(SkinData, false)) return TacScrollWnd::AdapterWndProc(Message);
   switch (Message.Msg) {
     case win::WM_SIZE: SkinData->BGChanged = true; break;
     case win::WM_SETCURSOR:
-      Message.Result = CallPrevWndProc(this, Handle, Message.Msg, Message.WParam, Message.LParam);
+      PassOn(Message);
       return;
     case SwallowedControlMessage: return;
   }

@@ -10,6 +10,10 @@ class TacBaseWnd : public TacScrollWnd {
   CL_CLASS(TacBaseWnd, TacScrollWnd)
  public:
   void AdapterWndProc(cl::TMessage& Message) override;
+
+ protected:
+  // A skin command's LParam names the manager this adapter follows.
+  bool IsOwnManager(win::LPARAM LParam) const;
 };
 
 }  // namespace skin

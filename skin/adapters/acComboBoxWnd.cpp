@@ -4,12 +4,15 @@
 #include "classlib/graphics/Canvas.h"
 #include "classlib/graphics/Colors.h"
 #include "platform/controls/ComboBoxMessages.h"
+#include "platform/ScopeGuard.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/window/MessageQueue.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowLong.h"
+#include "skin/adapters/AdapterCache.h"
 #include "skin/adapters/AdapterDc.h"
+#include "skin/adapters/AdapterGeometry.h"
 #include "skin/adapters/acComboListWnd.h"
 #include "skin/adapters/acComboPaint.h"
 #include "skin/adapters/acComboParts.h"
@@ -80,8 +83,12 @@ void TacComboBoxWnd::SetUpList(cl::TMessage& Message) {
   ListWindow = reinterpret_cast<win::HWND>(Message.LParam);
   if (!ListAdapter) {
     const bool hasItems = win::SendMessageA(Handle, win::CB_GETCOUNT, 0, 0) > 0;
-    const TsCommonData* data = SkinData;
-    ListAdapter = CreateListAdapter(data ? data->SkinManager() : SkinManager, hasItems);
+    // A list of a foreign dialog's combo box is a foreign-dialog window as well.
+    const win::TemporaryChange<bool> marking(MakingForeignDialogChildren,
+                                             SkinData && SkinData->OwnerControl ? MakingForeignDialogChildren
+                                                                                : ForeignDialog);
+    ListAdapter = CreateAdapter<TacComboListWnd>(
+        {ListWindow, nullptr, SkinData ? SkinData->SkinManager() : SkinManager, "EDIT", hasItems});
     ListAdapter->SimpleList = IsSimple();
   }
   const int index = static_cast<int>(win::SendMessageA(ListWindow, SM_ALPHACMD, SkinCommandWParam(CmdGetSkinIndex), 0)) - 1;
@@ -107,7 +114,7 @@ void TacComboBoxWnd::PrepareCache() {
 
 void TacComboBoxWnd::OnPaint(cl::TMessage& Message) {
   GetParentOffset(Handle, ParentWnd, WndRect, ParentPos, WndSize, ParentRect);
-  Message.Result = CallPrevWndProc(this, Handle, Message.Msg, Message.WParam, Message.LParam);
+  PassOn(Message);
   if (!SkinData) return;
   const TAdapterDc dc(Handle, reinterpret_cast<win::HDC>(Message.WParam));
   SkinData->SetUpdating(SkinData->Updating());
@@ -131,7 +138,7 @@ void TacComboBoxWnd::OnPrint(cl::TMessage& Message) {
   cl::TRect button;
   ButtonRect(button);
   PaintComboText(*SkinData, Handle, button);
-  FillTransparentCorners(SkinData, 0, this);
+  FillTransparentCorners(*SkinData, 0, *this);
   if (!SkinData->CacheBitmap) return;
   cl::TBitmap& cache = *SkinData->CacheBitmap;
   win::BitBlt(dc, 0, 0, cache.Width(), cache.Height(), cache.Canvas()->Handle(), 0, 0, win::SRCCOPY);

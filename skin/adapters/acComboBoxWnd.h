@@ -27,7 +27,7 @@ class TacComboBoxWnd : public TacEditWnd {
   void RepaintComboButton();
 
   win::HWND ListWindow = nullptr;
-  std::unique_ptr<TacComboListWnd> ListAdapter;
+  TacAdapterPtr<TacComboListWnd> ListAdapter;
 
  private:
   bool IsSimple() const;

@@ -12,11 +12,14 @@
 #include "platform/window/Messages.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowPos.h"
+#include "skin/adapters/AdapterCache.h"
 #include "skin/adapters/AdapterDc.h"
+#include "skin/adapters/AdapterGeometry.h"
 #include "skin/data/SkinCommands.h"
 #include "skin/paint/BackgroundQuery.h"
 #include "skin/paint/DcFills.h"
 #include "skin/paint/SkinCommandSenders.h"
+#include "skin/paint/WindowTheme.h"
 #include "skin/paint/sCommonData.h"
 
 namespace skin {
@@ -36,6 +39,13 @@ win::LPARAM LParamOf(const win::POINT& P) {
 bool IsScrollBarHit(win::LRESULT Hit) { return Hit == win::HTHSCROLL || Hit == win::HTVSCROLL; }
 
 }  // namespace
+
+void TacComboListWnd::Create(const TacCreateParams& Params) {
+  TacEditWnd::Create(Params);
+  if (Handle && !Params.Repaint && SetWindowThemeProc) SetWindowThemeProc(Handle, nullptr, nullptr);
+  SimpleList = false;
+  ListTracking = false;
+}
 
 void TacComboListWnd::PrepareListCache() {
   GetParentOffset(Handle, ParentWnd, WndRect, ParentPos, WndSize, ParentRect);
@@ -63,7 +73,7 @@ void TacComboListWnd::AdapterWndProc(cl::TMessage& Message) {
     case win::WM_ERASEBKGND:
     case win::WM_HSCROLL:
     case win::WM_VSCROLL:
-      Message.Result = CallPrevWndProc(this, Handle, Message.Msg, Message.WParam, Message.LParam);
+      PassOn(Message);
       return;
     case win::WM_NCCALCSIZE: Message.Result = HandleNcCalcSize(this, Handle, Message.WParam, Message.LParam); return;
     case win::WM_NCPAINT: OnNcPaint(Message); return;
@@ -91,7 +101,7 @@ void TacComboListWnd::OnNcPaint(cl::TMessage& Message) {
   if (InScrollMessage) return TacEditWnd::AdapterWndProc(Message);
   GetParentOffset(Handle, ParentWnd, WndRect, ParentPos, WndSize, ParentRect);
   PrepareListCache();
-  if (!ForeignDialog) FillTransparentCorners(SkinData, 0, this);
+  if (!ForeignDialog) FillTransparentCorners(*SkinData, 0, *this);
   if (!SkinData->CacheBitmap) return;
   cl::TBitmap& cache = *SkinData->CacheBitmap;
   {
@@ -120,14 +130,14 @@ void TacComboListWnd::OnLButtonUp(cl::TMessage& Message) {
     if (SimpleList) win::ReleaseCapture();
     return;
   }
-  Message.Result = CallPrevWndProc(this, Handle, Message.Msg, Message.WParam, Message.LParam);
+  PassOn(Message);
   win::ReleaseCapture();
 }
 
 void TacComboListWnd::OnPrint(cl::TMessage& Message) {
   const auto dc = reinterpret_cast<win::HDC>(Message.WParam);
   PrepareListCache();
-  Message.Result = CallPrevWndProc(this, Handle, Message.Msg, Message.WParam, Message.LParam);
+  PassOn(Message);
   if (Message.Msg == win::WM_PRINTCLIENT) return;
   if (win::SendMessageA(Handle, win::LB_GETCOUNT, 0, 0) < 1) return;
   if (ScrollTrackState.PressedPart == -1 && !ListTracking && SkinData->CacheBitmap) {

@@ -8,6 +8,8 @@ namespace skin {
 class TacComboListWnd : public TacEditWnd {
   CL_CLASS(TacComboListWnd, TacEditWnd)
  public:
+  // A list made while its combo box has no items (Repaint False) keeps its visual styles.
+  void Create(const TacCreateParams& Params) override;
   void AdapterWndProc(cl::TMessage& Message) override;
   // The list's cache: the edit's look for a simple list, a frame of ListFrameColor on ListBgColor
   // for a drop-down list.

@@ -15,7 +15,10 @@
 #include "platform/window/Painting.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowPos.h"
+#include "skin/adapters/AdapterCache.h"
 #include "skin/adapters/AdapterDc.h"
+#include "skin/adapters/AdapterGeometry.h"
+#include "skin/adapters/AdapterHelpers.h"
 #include "skin/data/LoadedSkin.h"
 #include "skin/data/PublishedProperties.h"
 #include "skin/data/SkinCommands.h"
@@ -44,6 +47,16 @@ constexpr win::LPARAM PrintClientFlags = win::PRF_CLIENT | win::PRF_OWNED;
 const char* const FocusColorProperty = "FocusColor";
 
 }  // namespace
+
+void TacEditWnd::Create(const TacCreateParams& Params) {
+  if (!Params.Handle) return;
+  cl::TControl* owner = Params.SkinData ? Params.SkinData->OwnerControl : nullptr;
+  const bool wasOpaque = owner && (owner->ControlStyle() & cl::csOpaque);
+  TacBaseWnd::Create(Params);
+  // A list view paints its own background around its items.
+  if (owner && !wasOpaque && owner->InheritsFrom("TCustomListView"))
+    owner->SetControlStyle(owner->ControlStyle() & ~cl::csOpaque);
+}
 
 void TacEditWnd::SaveStandardColors() {
   cl::TControl* owner = SkinData ? SkinData->OwnerControl : nullptr;
@@ -125,7 +138,7 @@ bool TacEditWnd::HandleSkinCommand(cl::TMessage& Message) {
     case CmdIsHandled: Message.Result = 1; return true;
     case CmdPrepareCache:
       PrepareAdapterCache(SkinData, Handle, ForeignDialog);
-      FillTransparentCorners(SkinData, 0, this);
+      FillTransparentCorners(*SkinData, 0, *this);
       return true;
     case CmdGetSkinIndex: Message.Result = SkinData->SkinIndex + 1; return true;
     case CmdGetApplication: Message.Result = reinterpret_cast<win::LRESULT>(cl::Application); return true;
@@ -196,7 +209,7 @@ void TacEditWnd::OnPrint(cl::TMessage& Message) {
   SkinData->BGChanged = true;
   ApplyColorsOnce();
   PrepareAdapterCache(SkinData, Handle, ForeignDialog);
-  if (!ForeignDialog) FillTransparentCorners(SkinData, 0, this);
+  if (!ForeignDialog) FillTransparentCorners(*SkinData, 0, *this);
   if (SkinData->CacheBitmap) {
     cl::TBitmap& cache = *SkinData->CacheBitmap;
     const int frame = Borders.Left;
@@ -235,14 +248,14 @@ void TacEditWnd::AfterInherited(const cl::TMessage& Message) {
     case ReflectedKeyUp:
       if (!InScrollMessage) UpdateScrollBars(this, true);
       break;
-    case win::WM_MOUSEMOVE: UpdateHotWindow(); break;
+    case win::WM_MOUSEMOVE: OnMouseMove(); break;
     case cl::CM_MOUSEENTER: MouseEntered(true); break;
     case cl::CM_MOUSELEAVE: MouseEntered(false); break;
   }
 }
 
 void TacEditWnd::FocusChanged(bool Focused) {
-  if (!SectionHasHotState(SkinData)) return;
+  if (!SectionHasHotState(*SkinData)) return;
   auto* control = dynamic_cast<cl::TWinControl*>(SkinData->OwnerControl);
   if (!control || !control->CanFocus() || !control->TabStop()) return;
   SkinData->BGChanged = true;
@@ -251,7 +264,7 @@ void TacEditWnd::FocusChanged(bool Focused) {
 }
 
 void TacEditWnd::MouseEntered(bool Entered) {
-  if (!SectionHasHotState(SkinData)) return;
+  if (!SectionHasHotState(*SkinData)) return;
   SkinData->MouseOver = Entered;
   if (Entered && SkinData->ControlKind == KindChildAdapterItem) UpdateGlow(*SkinData, false, nullptr);
   if (auto* control = dynamic_cast<cl::TWinControl*>(SkinData->OwnerControl)) {

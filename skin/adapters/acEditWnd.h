@@ -10,6 +10,9 @@ namespace skin {
 class TacEditWnd : public TacBaseWnd {
   CL_CLASS(TacEditWnd, TacBaseWnd)
  public:
+  // The base's creation, with the scroll bars attached; nothing for a window handle of 0. A list
+  // view owner does not become opaque.
+  void Create(const TacCreateParams& Params) override;
   void SaveStandardColors() override;
   void RestoreStandardColors() override;
   void ApplySkinColors() override;
