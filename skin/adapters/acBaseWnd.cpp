@@ -2,8 +2,11 @@
 
 #include "classlib/controls/Messages.h"
 #include "platform/window/MessageQueue.h"
+#include "platform/window/Styles.h"
 #include "platform/window/Window.h"
+#include "platform/window/WindowPos.h"
 #include "skin/adapters/AdapterCache.h"
+#include "skin/adapters/ScrollBarInput.h"
 #include "skin/data/SkinCommands.h"
 #include "skin/paint/SkinStateTests.h"
 #include "skin/paint/sCommonData.h"
@@ -25,9 +28,7 @@ void TacBaseWnd::AdapterWndProc(cl::TMessage& Message) {
   if (Detached || !SkinData || !IsSkinned(SkinData, false)) return TacScrollWnd::AdapterWndProc(Message);
   switch (Message.Msg) {
     case win::WM_SIZE: SkinData->BGChanged = true; break;
-    case win::WM_SETCURSOR:
-      PassOn(Message);
-      return;
+    case win::WM_SETCURSOR: PassOn(Message); return;
     case SwallowedControlMessage: return;
   }
   if (IsSkinCommand(Message.Msg)) {
@@ -47,7 +48,7 @@ void TacBaseWnd::AdapterWndProc(cl::TMessage& Message) {
     case win::WM_SIZE:
     case win::WM_HSCROLL:
     case win::WM_VSCROLL:
-      if (!InScrollMessage) UpdateScrollBars(this, true);
+      if (!InScrollMessage) UpdateScrollBars(*this, true);
       break;
     case win::WM_ENABLE:
     case cl::CM_ENABLEDCHANGED:

@@ -3,13 +3,15 @@
 #include "classlib/graphics/Bitmap.h"
 #include "classlib/graphics/Canvas.h"
 #include "classlib/graphics/Colors.h"
-#include "platform/controls/ComboBoxMessages.h"
 #include "platform/ScopeGuard.h"
+#include "platform/controls/ComboBoxMessages.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/window/MessageQueue.h"
 #include "platform/window/Messages.h"
+#include "platform/window/Styles.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowLong.h"
+#include "platform/window/WindowPos.h"
 #include "skin/adapters/AdapterCache.h"
 #include "skin/adapters/AdapterDc.h"
 #include "skin/adapters/AdapterGeometry.h"
@@ -84,19 +86,20 @@ void TacComboBoxWnd::SetUpList(cl::TMessage& Message) {
   if (!ListAdapter) {
     const bool hasItems = win::SendMessageA(Handle, win::CB_GETCOUNT, 0, 0) > 0;
     // A list of a foreign dialog's combo box is a foreign-dialog window as well.
-    const win::TemporaryChange<bool> marking(MakingForeignDialogChildren,
-                                             SkinData && SkinData->OwnerControl ? MakingForeignDialogChildren
-                                                                                : ForeignDialog);
+    const win::TemporaryChange<bool> marking(
+        MakingForeignDialogChildren, SkinData && SkinData->OwnerControl ? MakingForeignDialogChildren : ForeignDialog);
     ListAdapter = CreateAdapter<TacComboListWnd>(
         {ListWindow, nullptr, SkinData ? SkinData->SkinManager() : SkinManager, "EDIT", hasItems});
     ListAdapter->SimpleList = IsSimple();
   }
-  const int index = static_cast<int>(win::SendMessageA(ListWindow, SM_ALPHACMD, SkinCommandWParam(CmdGetSkinIndex), 0)) - 1;
+  const int index =
+      static_cast<int>(win::SendMessageA(ListWindow, SM_ALPHACMD, SkinCommandWParam(CmdGetSkinIndex), 0)) - 1;
   const TsLoadedSkin* skin = SkinData ? SkinData->Skin() : nullptr;
   if (index < 0 || ForeignDialog || !skin || index >= static_cast<int>(skin->gd.size())) return;
   const TsGeneralData& section = skin->gd[static_cast<std::size_t>(index)];
   const auto dc = reinterpret_cast<win::HDC>(Message.WParam);
-  if (section.FontColor[0] >= 0) win::SetTextColor(dc, static_cast<win::COLORREF>(cl::ColorToRGB(section.FontColor[0])));
+  if (section.FontColor[0] >= 0)
+    win::SetTextColor(dc, static_cast<win::COLORREF>(cl::ColorToRGB(section.FontColor[0])));
   const auto colour = static_cast<win::COLORREF>(cl::ColorToRGB(section.Color));
   win::SetBkColor(dc, colour);
   m_listBrush = cl::TGdiHandle<win::HBRUSH>(win::CreateSolidBrush(colour), true);

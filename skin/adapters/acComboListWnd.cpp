@@ -10,11 +10,16 @@
 #include "platform/window/Activation.h"
 #include "platform/window/MessageQueue.h"
 #include "platform/window/Messages.h"
+#include "platform/window/Styles.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowPos.h"
 #include "skin/adapters/AdapterCache.h"
 #include "skin/adapters/AdapterDc.h"
 #include "skin/adapters/AdapterGeometry.h"
+#include "skin/adapters/ScrollBarGeometry.h"
+#include "skin/adapters/ScrollBarInput.h"
+#include "skin/adapters/ScrollBarPainting.h"
+#include "skin/adapters/ScrollTrackState.h"
 #include "skin/data/SkinCommands.h"
 #include "skin/paint/BackgroundQuery.h"
 #include "skin/paint/DcFills.h"
@@ -47,6 +52,8 @@ void TacComboListWnd::Create(const TacCreateParams& Params) {
   ListTracking = false;
 }
 
+bool TacComboListWnd::KeepsCaptureOnRelease() const { return !(SkinData && SkinData->OwnerControl) && !SimpleList; }
+
 void TacComboListWnd::PrepareListCache() {
   GetParentOffset(Handle, ParentWnd, WndRect, ParentPos, WndSize, ParentRect);
   if (SimpleList) {
@@ -72,10 +79,8 @@ void TacComboListWnd::AdapterWndProc(cl::TMessage& Message) {
   switch (Message.Msg) {
     case win::WM_ERASEBKGND:
     case win::WM_HSCROLL:
-    case win::WM_VSCROLL:
-      PassOn(Message);
-      return;
-    case win::WM_NCCALCSIZE: Message.Result = HandleNcCalcSize(this, Handle, Message.WParam, Message.LParam); return;
+    case win::WM_VSCROLL: PassOn(Message); return;
+    case win::WM_NCCALCSIZE: Message.Result = HandleNcCalcSize(*this, Handle, Message.WParam, Message.LParam); return;
     case win::WM_NCPAINT: OnNcPaint(Message); return;
     case win::WM_NCLBUTTONDOWN:
     case win::WM_NCLBUTTONDBLCLK: OnNcLButtonDown(Message); return;
@@ -94,7 +99,7 @@ void TacComboListWnd::AdapterWndProc(cl::TMessage& Message) {
       break;
   }
   TacEditWnd::AdapterWndProc(Message);
-  if (Message.Msg == win::WM_WINDOWPOSCHANGED) UpdateScrollBars(this, true);
+  if (Message.Msg == win::WM_WINDOWPOSCHANGED) UpdateScrollBars(*this, true);
 }
 
 void TacComboListWnd::OnNcPaint(cl::TMessage& Message) {
@@ -108,15 +113,23 @@ void TacComboListWnd::OnNcPaint(cl::TMessage& Message) {
     const TAdapterDc dc(Handle);
     const win::DcStateSaver saved(dc.Dc());
     BlitFrameStrips(dc.Dc(), 0, 0, cache.Width(), cache.Height(), cache.Canvas()->Handle(), 0, 0, ScreenFrameWidth);
-    Message.Result = PaintScrollBars(this, Handle, dc.Dc(), -1);
+    PaintScrollBars(*this, Handle, dc.Dc(), -1);
+    Message.Result = 0;
   }
   if (SimpleList) PaintStripBelowList();
 }
 
+win::LRESULT TacComboListWnd::HitTest(win::LPARAM ScreenPoint) {
+  cl::TMessage hit{win::WM_NCHITTEST, 0, ScreenPoint, 0};
+  BarWndProc(hit);
+  return hit.Result;
+}
+
+// A press on the frame outside the bars goes nowhere: the list's own procedure would take it for a
+// press on its bar.
 void TacComboListWnd::OnNcLButtonDown(cl::TMessage& Message) {
-  Message.WParam = static_cast<win::WPARAM>(HandleNcHitTest(this, Handle, Message.WParam, Message.LParam));
-  if (IsScrollBarHit(static_cast<win::LRESULT>(Message.WParam)))
-    Message.Result = HandleNcLButtonDown(this, Handle, Message.WParam, Message.LParam);
+  Message.WParam = static_cast<win::WPARAM>(HitTest(Message.LParam));
+  if (IsScrollBarHit(static_cast<win::LRESULT>(Message.WParam))) BarWndProc(Message);
 }
 
 // The release arrives in client coordinates; the hit test wants the screen point under it.
@@ -124,9 +137,9 @@ void TacComboListWnd::OnLButtonUp(cl::TMessage& Message) {
   GetParentOffset(Handle, ParentWnd, WndRect, ParentPos, WndSize, ParentRect);
   win::POINT p = PointOf(Message.LParam);
   win::ClientToScreen(Handle, &p);
-  const auto hit = static_cast<win::LRESULT>(HandleNcHitTest(this, Handle, 0, LParamOf(p)));
+  const win::LRESULT hit = HitTest(LParamOf(p));
   if (hit != win::HTNOWHERE && hit != win::HTCLIENT) {
-    Message.Result = HandleLButtonUp(this, Handle, hit, LParamOf(p));
+    BarWndProc(Message);
     if (SimpleList) win::ReleaseCapture();
     return;
   }
@@ -140,11 +153,12 @@ void TacComboListWnd::OnPrint(cl::TMessage& Message) {
   PassOn(Message);
   if (Message.Msg == win::WM_PRINTCLIENT) return;
   if (win::SendMessageA(Handle, win::LB_GETCOUNT, 0, 0) < 1) return;
-  if (ScrollTrackState.PressedPart == -1 && !ListTracking && SkinData->CacheBitmap) {
+  if (TrackState().PressedPart == PartNone && !ListTracking && SkinData->CacheBitmap) {
     cl::TBitmap& cache = *SkinData->CacheBitmap;
     BlitFrameStrips(dc, 0, 0, WndSize.x, WndSize.y, cache.Canvas()->Handle(), 0, 0, PrintFrameWidth);
   }
-  Message.Result = PaintScrollBars(this, Handle, dc, -1);
+  PaintScrollBars(*this, Handle, dc, -1);
+  Message.Result = 0;
 }
 
 void TacComboListWnd::PaintStripBelowList() {

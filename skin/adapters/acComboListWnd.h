@@ -14,6 +14,8 @@ class TacComboListWnd : public TacEditWnd {
   // The list's cache: the edit's look for a simple list, a frame of ListFrameColor on ListBgColor
   // for a drop-down list.
   void PrepareListCache();
+  // A drop-down list of no control keeps the mouse when a press on its bar ends.
+  bool KeepsCaptureOnRelease() const override;
 
   // Between the combo box's start-tracking and end-tracking messages.
   bool ListTracking = false;
@@ -21,6 +23,8 @@ class TacComboListWnd : public TacEditWnd {
   bool SimpleList = false;
 
  private:
+  // The answer of the bars' hit test, or of the list's own, for a screen point.
+  win::LRESULT HitTest(win::LPARAM ScreenPoint);
   void OnNcPaint(cl::TMessage& Message);
   void OnNcLButtonDown(cl::TMessage& Message);
   void OnLButtonUp(cl::TMessage& Message);

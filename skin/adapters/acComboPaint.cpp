@@ -10,9 +10,9 @@
 #include "platform/window/Activation.h"
 #include "platform/window/MessageQueue.h"
 #include "platform/window/Styles.h"
+#include "platform/window/Window.h"
 #include "platform/window/WindowLong.h"
 #include "platform/window/WindowPos.h"
-#include "platform/window/Window.h"
 #include "skin/adapters/acComboParts.h"
 #include "skin/data/LoadedSkin.h"
 #include "skin/data/sSkinManager.h"
@@ -35,7 +35,9 @@ win::SIZE WindowSize(win::HWND Wnd) {
   return {r.right - r.left, r.bottom - r.top};
 }
 
-bool IsDropDownList(win::HWND Combo) { return (win::GetWindowLongA(Combo, win::GWL_STYLE) & 3) == win::CBS_DROPDOWNLIST; }
+bool IsDropDownList(win::HWND Combo) {
+  return (win::GetWindowLongA(Combo, win::GWL_STYLE) & 3) == win::CBS_DROPDOWNLIST;
+}
 
 bool RightToLeft(win::HWND Combo) {
   return (static_cast<win::DWORD>(win::GetWindowLongA(Combo, win::GWL_EXSTYLE)) & win::WS_EX_RTLREADING) != 0;

@@ -13,12 +13,15 @@
 #include "platform/window/MessageQueue.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Painting.h"
+#include "platform/window/Styles.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowPos.h"
 #include "skin/adapters/AdapterCache.h"
 #include "skin/adapters/AdapterDc.h"
 #include "skin/adapters/AdapterGeometry.h"
 #include "skin/adapters/AdapterHelpers.h"
+#include "skin/adapters/ScrollBarInput.h"
+#include "skin/adapters/ScrollBarPainting.h"
 #include "skin/data/LoadedSkin.h"
 #include "skin/data/PublishedProperties.h"
 #include "skin/data/SkinCommands.h"
@@ -39,8 +42,8 @@ namespace {
 // The class library's reflected key messages (CN_KEYDOWN, CN_KEYUP).
 constexpr win::UINT ReflectedKeyDown = 0xBD00;
 constexpr win::UINT ReflectedKeyUp = 0xBD01;
-constexpr win::UINT RedrawAll = win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_ALLCHILDREN | win::RDW_UPDATENOW |
-                                win::RDW_FRAME;
+constexpr win::UINT RedrawAll =
+    win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_ALLCHILDREN | win::RDW_UPDATENOW | win::RDW_FRAME;
 constexpr win::UINT RedrawFrame = win::RDW_INVALIDATE | win::RDW_FRAME;
 // The client area of a WM_PRINT: what the control paints itself, owned windows included.
 constexpr win::LPARAM PrintClientFlags = win::PRF_CLIENT | win::PRF_OWNED;
@@ -67,9 +70,9 @@ void TacEditWnd::SaveStandardColors() {
 }
 
 void TacEditWnd::RestoreStandardColors() {
-  win::SetWindowPos(Handle, nullptr, 0, 0, 0, 0,
-                    win::SWP_NOSIZE | win::SWP_NOMOVE | win::SWP_NOZORDER | win::SWP_FRAMECHANGED |
-                        win::SWP_NOOWNERZORDER);
+  win::SetWindowPos(
+      Handle, nullptr, 0, 0, 0, 0,
+      win::SWP_NOSIZE | win::SWP_NOMOVE | win::SWP_NOZORDER | win::SWP_FRAMECHANGED | win::SWP_NOOWNERZORDER);
   cl::TControl* owner = SkinData ? SkinData->OwnerControl : nullptr;
   if (!owner || owner->HasState(cl::csDestroying)) return;
   owner->SetColor(SavedColor);
@@ -175,7 +178,7 @@ void TacEditWnd::OnNcPaint() {
   const TAdapterDc dc(Handle);
   const win::DcStateSaver saved(dc.Dc());
   BlitFrameStrips(dc.Dc(), 0, 0, cache.Width(), cache.Height(), cache.Canvas()->Handle(), 0, 0, Borders.Left);
-  PaintScrollBars(this, Handle, dc.Dc(), -1);
+  PaintScrollBars(*this, Handle, dc.Dc(), -1);
 }
 
 bool TacEditWnd::OnPaint(cl::TMessage& Message) {
@@ -186,7 +189,7 @@ bool TacEditWnd::OnPaint(cl::TMessage& Message) {
     win::EndPaint(Handle, &ps);
     return true;
   }
-  PaintScrollBars(this, Handle, reinterpret_cast<win::HDC>(Message.WParam), -1);
+  PaintScrollBars(*this, Handle, reinterpret_cast<win::HDC>(Message.WParam), -1);
   ApplyColorsOnce();
   return false;
 }
@@ -214,9 +217,9 @@ void TacEditWnd::OnPrint(cl::TMessage& Message) {
     cl::TBitmap& cache = *SkinData->CacheBitmap;
     const int frame = Borders.Left;
     BlitFrameStrips(dc, 0, 0, cache.Width(), cache.Height(), cache.Canvas()->Handle(), 0, 0, frame);
-    Message.Result = PaintScrollBars(this, Handle, dc, -1);
-    const int barWidth = VertBar->BarVisible ? GetScrollMetric(VertBar.get(), true, true) : 0;
-    const int barHeight = HorzBar->BarVisible ? GetScrollMetric(HorzBar.get(), true, true) : 0;
+    PaintScrollBars(*this, Handle, dc, -1);
+    const int barWidth = VertBar && VertBar->BarVisible ? GetScrollMetric(*VertBar, true, BarSkin()) : 0;
+    const int barHeight = HorzBar && HorzBar->BarVisible ? GetScrollMetric(*HorzBar, true, BarSkin()) : 0;
     {
       const win::DcStateSaver saved(dc);
       cl::MoveWindowOrg(dc, frame, frame);
@@ -240,13 +243,13 @@ void TacEditWnd::AfterInherited(const cl::TMessage& Message) {
     case win::LB_ADDSTRING:
     case win::LB_INSERTSTRING:
     case win::LB_SETCURSEL:
-    case win::LB_SETTOPINDEX: UpdateScrollBars(this, true); break;
+    case win::LB_SETTOPINDEX: UpdateScrollBars(*this, true); break;
     case win::WM_KEYDOWN:
     case win::WM_KEYUP:
     case win::WM_LBUTTONDOWN:
     case ReflectedKeyDown:
     case ReflectedKeyUp:
-      if (!InScrollMessage) UpdateScrollBars(this, true);
+      if (!InScrollMessage) UpdateScrollBars(*this, true);
       break;
     case win::WM_MOUSEMOVE: OnMouseMove(); break;
     case cl::CM_MOUSEENTER: MouseEntered(true); break;

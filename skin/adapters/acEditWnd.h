@@ -3,6 +3,7 @@
 // windows of other libraries and foreign dialogs). It paints the border from its cache into the
 // non-client area, replaces the scroll bars, gives the control the skin's colours and leaves the
 // client area to the control. The list view, grid, tree and combo adapters derive from it.
+#include "classlib/graphics/Colors.h"
 #include "skin/adapters/acBaseWnd.h"
 
 namespace skin {
