@@ -154,15 +154,3 @@ TEST_F(EditWnd, AForeignDialogsEditIsFlat) {
 }  // namespace
 
 }  // namespace skin::test
-namespace skin::test {
-TEST_F(EditAdapterTest, DebugDump) {
-  auto* edit = cl::NewComponent<cl::TEdit>(form.get());
-  edit->SetBounds(20, 20, 140, 21);
-  edit->SetParent(form.get());
-  edit->SetText("Pulsar");
-  edit->HandleNeeded();
-  auto adapter = Hang<TacEditWnd>(edit);
-  Pump();
-  vesp::test::SaveTestPicture(win::gdi::ViewOf(*screen->GetSurface(form->Handle())), "dbg-form.png");
-}
-}
