@@ -3,11 +3,11 @@
 #include "classlib/stdctrls/ComboBox.h"
 #include "platform/controls/ComboBoxMessages.h"
 #include "platform/controls/ListBoxMessages.h"
+#include "skin/adapters/ScrollBar.h"
+#include "skin/adapters/ScrollTrackState.h"
 #include "skin/adapters/acComboBoxWnd.h"
 #include "skin/adapters/acComboListWnd.h"
 #include "skin/adapters/acComboPaint.h"
-#include "skin/adapters/ScrollBar.h"
-#include "skin/adapters/ScrollTrackState.h"
 #include "tests/skin/adapters/EditAdapterFixture.h"
 #include "tests/support/Golden.h"
 
@@ -89,9 +89,9 @@ TEST_F(ComboBoxWnd, TheFirstColourQuestionOfTheListHangsAnAdapterOnItAndAnswersT
   const win::HWND list = ListOf(combo);
   EXPECT_EQ(adapter->ListWindow, nullptr) << "nothing before the list asks";
   auto dc = NewBitmap24(10, 10);
-  const auto first = win::SendMessageA(combo->Handle(), win::WM_CTLCOLORLISTBOX,
-                                       reinterpret_cast<win::WPARAM>(dc->Canvas()->Handle()),
-                                       reinterpret_cast<win::LPARAM>(list));
+  const auto first =
+      win::SendMessageA(combo->Handle(), win::WM_CTLCOLORLISTBOX, reinterpret_cast<win::WPARAM>(dc->Canvas()->Handle()),
+                        reinterpret_cast<win::LPARAM>(list));
   EXPECT_EQ(adapter->ListWindow, list);
   ASSERT_NE(adapter->ListAdapter, nullptr);
   EXPECT_EQ(GetAdapterOfWindow(list), adapter->ListAdapter.get());
@@ -105,9 +105,9 @@ TEST_F(ComboBoxWnd, TheFirstColourQuestionOfTheListHangsAnAdapterOnItAndAnswersT
   EXPECT_EQ(win::GetTextColor(dc->Canvas()->Handle()),
             static_cast<win::COLORREF>(cl::ColorToRGB(Section("EDIT").FontColor[0])));
 
-  const auto second = win::SendMessageA(combo->Handle(), win::WM_CTLCOLORLISTBOX,
-                                        reinterpret_cast<win::WPARAM>(dc->Canvas()->Handle()),
-                                        reinterpret_cast<win::LPARAM>(list));
+  const auto second =
+      win::SendMessageA(combo->Handle(), win::WM_CTLCOLORLISTBOX, reinterpret_cast<win::WPARAM>(dc->Canvas()->Handle()),
+                        reinterpret_cast<win::LPARAM>(list));
   EXPECT_NE(second, first) << "later questions get only the control's own answer";
   adapter.reset();
   EXPECT_EQ(win::GetObjectType(brush), 0u) << "the brush goes with the adapter";

@@ -70,8 +70,8 @@ TEST_F(EditWnd, PrintingPaintsTheFrameAndHasTheControlPaintItsClientInside) {
   Pump();
   auto bmp = NewBitmap24(140, 21);
   edit->Log.clear();
-  win::SendMessageA(edit->Handle(), win::WM_PRINT, reinterpret_cast<win::WPARAM>(bmp->Canvas()->Handle()),
-                    win::PRF_NONCLIENT | win::PRF_CLIENT);
+  // As the skin engine prints a control: no flags, the adapter decides what is painted.
+  win::SendMessageA(edit->Handle(), win::WM_PRINT, reinterpret_cast<win::WPARAM>(bmp->Canvas()->Handle()), 0);
   const MessageLog expected{win::WM_ERASEBKGND, win::WM_PAINT, win::WM_PRINTCLIENT, win::WM_PRINT};
   MessageLog seen;
   for (win::UINT m : edit->Log)
@@ -134,8 +134,8 @@ TEST_F(EditWnd, ListInsertionsAndTypingRefreshTheSkinnedBars) {
 }
 
 TEST_F(EditWnd, AForeignDialogsEditIsFlat) {
-  const win::HWND edit = win::CreateWindowExA(0, "Edit", "flat", win::WS_CHILD | win::WS_VISIBLE | win::WS_BORDER,
-                                              20, 20, 100, 24, form->Handle(), nullptr, nullptr, nullptr);
+  const win::HWND edit = win::CreateWindowExA(0, "Edit", "flat", win::WS_CHILD | win::WS_VISIBLE | win::WS_BORDER, 20,
+                                              20, 100, 24, form->Handle(), nullptr, nullptr, nullptr);
   TacAdapterPtr<TacEditWnd> adapter;
   {
     const win::TemporaryChange<bool> dialogChildren(MakingForeignDialogChildren, true);
