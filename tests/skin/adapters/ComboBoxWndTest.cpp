@@ -206,6 +206,41 @@ TEST_F(ComboBoxWnd, ClosedAndDroppedPictures) {
                                         "skin/adapters/combo-dropped.png"));
 }
 
+TEST_F(ComboBoxWnd, TheButtonTurnsHotAtOnceWhenTheMouseEntersAndBackWhenItLeaves) {
+  TNotedCombo* combo = MakeCombo(cl::csDropDownList);
+  auto adapter = Hang<TacComboBoxWnd>(combo);
+  Pump();
+  cl::TRect b;
+  adapter->ButtonRect(b);
+  const cl::TRect button{20 + b.left, 20 + b.top, 20 + b.right, 20 + b.bottom};
+  const auto normal = Shot(button);
+  manager->SetHotWindow(combo->Handle());
+  const auto hot = Shot(button);
+  EXPECT_FALSE(SamePixels(*normal, *hot)) << "the hot button shows";
+  manager->SetHotWindow(nullptr);
+  EXPECT_TRUE(SamePixels(*normal, *Shot(button)));
+}
+
+// Printing draws the field's text itself: a focused drop-down list shows it selected.
+TEST_F(ComboBoxWnd, PrintingAFocusedDropDownListShowsItsTextSelected) {
+  struct Case {
+    const char* what;
+    cl::TComboBoxStyle style;
+    bool focused;
+    bool selected;
+  };
+  for (const Case& c :
+       {Case{"focused list", cl::csDropDownList, true, true}, Case{"unfocused list", cl::csDropDownList, false, false},
+        Case{"focused drop-down", cl::csDropDown, true, false}}) {
+    TNotedCombo* combo = MakeCombo(c.style);
+    auto adapter = Hang<TacComboBoxWnd>(combo);
+    if (c.focused) win::SetFocus(combo->Handle());
+    auto bmp = NewBitmap24(150, combo->Height());
+    win::SendMessageA(combo->Handle(), win::WM_PRINT, reinterpret_cast<win::WPARAM>(bmp->Canvas()->Handle()), 0);
+    EXPECT_EQ(PixelOf(*bmp, 5, 5) == cl::ColorToRGB(cl::clHighlight), c.selected) << c.what;
+  }
+}
+
 TEST_F(ComboBoxWnd, ASimpleComboBoxHasNoButtonAndAFieldFrameOnly) {
   TNotedCombo* combo = MakeCombo(cl::csSimple, 4, {20, 20, 170, 120});
   auto adapter = Hang<TacComboBoxWnd>(combo);

@@ -64,6 +64,30 @@ TEST_F(EditWnd, WhatReachesTheControlAndWhatIsAnswered) {
   }
 }
 
+// While its skin state is updating the adapter holds every painting back.
+TEST_F(EditWnd, WhileUpdatingNothingIsPainted) {
+  TNotedEdit* edit = MakeEdit();
+  auto adapter = Hang<TacEditWnd>(edit);
+  Pump();
+  const auto before = Shot({20, 20, 160, 41});
+  adapter->SkinData->SetUpdating(true);
+  adapter->SkinData->BGChanged = true;
+  edit->SetColor(cl::clRed);
+  struct Row {
+    const char* what;
+    win::UINT msg;
+  };
+  for (const Row& r : {Row{"WM_NCPAINT", win::WM_NCPAINT}, Row{"WM_ERASEBKGND", win::WM_ERASEBKGND},
+                       Row{"WM_PAINT only validates", win::WM_PAINT}}) {
+    edit->Log.clear();
+    win::InvalidateRect(edit->Handle(), nullptr, win::TRUE);
+    win::SendMessageA(edit->Handle(), r.msg, 0, 0);
+    EXPECT_FALSE(Saw(edit->Log, r.msg)) << r.what;
+  }
+  EXPECT_FALSE(win::GetUpdateRect(edit->Handle(), nullptr, win::FALSE)) << "WM_PAINT validated the window";
+  EXPECT_TRUE(SamePixels(*before, *Shot({20, 20, 160, 41})));
+}
+
 TEST_F(EditWnd, PrintingPaintsTheFrameAndHasTheControlPaintItsClientInside) {
   TNotedEdit* edit = MakeEdit();
   auto adapter = Hang<TacEditWnd>(edit);
@@ -113,6 +137,19 @@ TEST_F(EditWnd, TheFrameShowsTheFocus) {
   EXPECT_FALSE(adapter->SkinData->Focused);
   EXPECT_TRUE(vesp::test::MatchesGolden(Shot({10, 10, 170, 51})->Handle(), "skin/adapters/edit-frame.png"))
       << "the frame goes back";
+}
+
+TEST_F(EditWnd, ReplacingTheSelectionOfAMemoRefreshesItsBar) {
+  const win::HWND memo = win::CreateWindowExA(
+      0, "Edit", "", win::WS_CHILD | win::WS_VISIBLE | win::WS_BORDER | win::WS_VSCROLL | win::ES_MULTILINE, 20, 20,
+      120, 80, form->Handle(), nullptr, nullptr, nullptr);
+  auto adapter = CreateAdapter<TacEditWnd>({memo, nullptr, manager, "EDIT", true});
+  Pump();
+  const int linesBefore = adapter->VertBar->ScrollInfo.nMax;
+  std::string text;
+  for (int i = 0; i < 20; ++i) text += "line\r\n";
+  win::SendMessageA(memo, win::EM_REPLACESEL, 0, reinterpret_cast<win::LPARAM>(text.c_str()));
+  EXPECT_EQ(adapter->VertBar->ScrollInfo.nMax, linesBefore + 20);
 }
 
 TEST_F(EditWnd, ListInsertionsAndTypingRefreshTheSkinnedBars) {
