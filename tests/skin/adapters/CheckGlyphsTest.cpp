@@ -63,4 +63,3 @@ TEST(CheckGlyphs, ASkinWithoutGlyphsLeavesASixteenPixelColumn) {
 }
 
 }  // namespace
-}  // namespace skin::test
