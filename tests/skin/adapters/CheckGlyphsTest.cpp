@@ -63,3 +63,4 @@ TEST(CheckGlyphs, ASkinWithoutGlyphsLeavesASixteenPixelColumn) {
 }
 
 }  // namespace
+}  // namespace skin::test
