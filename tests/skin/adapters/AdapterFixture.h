@@ -1,66 +1,111 @@
 #pragma once
-// The window adapters under test: a shown form whose default skin manager holds the program's own
-// skin, and on it a backdrop that paints a gradient and answers its children's background queries
-// with it. Plain windows made on the backdrop can carry a recorder under their adapter, which logs
-// what reaches the window's own procedure.
+// Window adapters under test: a shown form with the default skin manager holding the stored skin
+// "Pulsar", and the three kinds of window an adapter hooks, each noting the messages that reach its
+// own procedure: a raw window of a class of ours, a windowed control, and the form of a skin provider.
+#include <algorithm>
 #include <memory>
-#include <string>
 #include <vector>
 
-#include "classlib/controls/CustomControl.h"
-#include "classlib/graphics/Bitmap.h"
+#include "classlib/controls/Control.h"
+#include "platform/Api.h"
+#include "skin/adapters/acMainWnd.h"
+#include "skin/data/PulsarSkin.h"
+#include "skin/data/SkinCommands.h"
+#include "skin/data/StoredSkins.h"
 #include "skin/data/sSkinManager.h"
+#include "skin/paint/sCommonData.h"
 #include "tests/classlib/controls/ControlFixture.h"
 
 namespace skin::test {
 
-// A windowed parent with a picture of its own that it shows and hands to its children as their
-// background, its client origin at the picture's origin.
-class TBackdrop : public cl::TCustomControl {
-  CL_CLASS(TBackdrop, cl::TCustomControl)
- public:
-  explicit TBackdrop(cl::TComponent* owner);
-  ~TBackdrop() override;
-  cl::TBitmap& Picture() const { return *m_picture; }
-  // The picture's pixel (colour $00BBGGRR) at a point of the client area.
-  cl::TColor PixelAt(int x, int y) const;
+namespace adaptertest {
 
- protected:
-  void WndProc(cl::TMessage& message) override;
-  void PaintWindow(win::HDC dc) override;
+using MessageLog = std::vector<win::UINT>;
+
+inline bool Saw(const MessageLog& Log, win::UINT Msg) { return std::find(Log.begin(), Log.end(), Msg) != Log.end(); }
+
+// The messages that reached the raw window class's own procedure.
+inline MessageLog& RawLog() {
+  static MessageLog log;
+  return log;
+}
+
+inline win::LRESULT RawProc(win::HWND wnd, win::UINT msg, win::WPARAM wp, win::LPARAM lp) {
+  RawLog().push_back(msg);
+  return win::DefWindowProcA(wnd, msg, wp, lp);
+}
+
+inline constexpr const char* RawClassName = "VespAdapterTestRaw";
+
+// A panel and a form that note what reaches their own window procedure.
+template <class Base>
+class TLogged : public Base {
+ public:
+  using Base::Base;
+  void WndProc(cl::TMessage& m) override {
+    Log.push_back(m.Msg);
+    Base::WndProc(m);
+  }
+  MessageLog Log;
+};
+using TLoggedPanel = TLogged<cl::test::TTestPanel>;
+using TLoggedForm = TLogged<cl::TForm>;
+
+// Stands for a form skin provider: a skin state owned by it hooks the provider's form.
+class TStandInProvider : public cl::TObject, public TsProviderOwner {
+ public:
+  explicit TStandInProvider(cl::TCustomForm* Form) : m_form(Form) {}
+  cl::TCustomForm* ProvidedForm() const override { return m_form; }
+  void DropCaptionCache() override {}
 
  private:
-  std::unique_ptr<cl::TBitmap> m_picture;
+  cl::TCustomForm* m_form;
 };
 
-// What reached a window's own procedure.
-struct Reached {
-  win::UINT msg;
-  win::WPARAM wp;
-  win::LPARAM lp;
-};
-// Filled by the recorders; emptied before each test.
-std::vector<Reached>& Reaching();
+inline win::LRESULT SendCommand(win::HWND Wnd, win::WORD Command, win::LPARAM LParam = 0) {
+  return win::SendMessageA(Wnd, SM_ALPHACMD, SkinCommandWParam(Command), LParam);
+}
 
 class AdapterTest : public cl::test::ControlTest {
  protected:
-  void SetUp() override;
-  void TearDown() override;
+  void SetUp() override {
+    ControlTest::SetUp();
+    RawLog().clear();
+    win::WNDCLASSA wc{};
+    wc.lpfnWndProc = RawProc;
+    wc.lpszClassName = RawClassName;
+    win::RegisterClassA(&wc);
+    form = cl::MakeComponent<TLoggedForm>();
+    form->SetBorderStyle(cl::bsNone);
+    form->SetBounds(100, 100, 300, 200);
+    form->Show();
+    Pump();
+    manager = cl::NewComponent<TsSkinManager>(form.get());
+    AddPackedSkin(manager->InternalSkins(), "Pulsar", PulsarSkinData());
+    manager->SetSkinName("Pulsar");
+  }
+  void TearDown() override {
+    form.reset();
+    win::UnregisterClassA(RawClassName, nullptr);
+    ControlTest::TearDown();
+  }
 
-  // A child window of the backdrop with its client rectangle at R (backdrop coordinates).
-  win::HWND MakeWindow(const char* cls, const char* text, win::DWORD style, win::RECT r, win::DWORD exStyle = 0);
-  // Puts a recorder between the window and its own procedure: what reaches that procedure from now on
-  // is logged in Reaching().
-  void RecordWhatReaches(win::HWND wnd);
-  // The messages numbered Msg that reached the window's procedure.
-  int TimesReached(win::UINT msg) const;
-  // The window's picture as it prints itself (WM_PRINT with its client) into a fresh 24-bit bitmap
-  // that first holds the backdrop behind it.
-  std::unique_ptr<cl::TBitmap> Printed(win::HWND wnd);
+  win::HWND MakeRawWindow(cl::TRect r = {10, 10, 90, 50}) {
+    return win::CreateWindowExA(0, RawClassName, "raw", win::WS_CHILD | win::WS_VISIBLE, r.left, r.top,
+                                r.right - r.left, r.bottom - r.top, form->Handle(), nullptr, nullptr, nullptr);
+  }
+  TLoggedPanel* MakePanel(cl::TRect r = {10, 60, 90, 100}) {
+    auto* panel = cl::NewComponent<TLoggedPanel>(form.get());
+    panel->SetBounds(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    panel->SetParent(form.get());
+    panel->HandleNeeded();
+    return panel;
+  }
 
-  cl::TOwned<cl::TForm> form;
+  cl::TOwned<TLoggedForm> form;
   TsSkinManager* manager = nullptr;
-  TBackdrop* backdrop = nullptr;
 };
+
+}  // namespace adaptertest
 
 }  // namespace skin::test

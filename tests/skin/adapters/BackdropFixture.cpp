@@ -1,4 +1,4 @@
-#include "tests/skin/adapters/AdapterFixture.h"
+#include "tests/skin/adapters/BackdropFixture.h"
 
 #include <map>
 
@@ -64,7 +64,7 @@ void TBackdrop::PaintWindow(win::HDC dc) {
   win::BitBlt(dc, 0, 0, kBackdropWidth, kBackdropHeight, m_picture->Canvas()->Handle(), 0, 0, win::SRCCOPY);
 }
 
-void AdapterTest::SetUp() {
+void BackdropTest::SetUp() {
   cl::test::ControlTest::SetUp();
   Reaching().clear();
   form = MakeShownForm(100, 100, kBackdropWidth, kBackdropHeight);
@@ -77,7 +77,7 @@ void AdapterTest::SetUp() {
   Pump();
 }
 
-void AdapterTest::TearDown() {
+void BackdropTest::TearDown() {
   for (const auto& [wnd, proc] : Saved())
     if (win::IsWindow(wnd)) win::SetWindowLongPtrA(wnd, win::GWL_WNDPROC, reinterpret_cast<win::LONG_PTR>(proc));
   Saved().clear();
@@ -85,23 +85,23 @@ void AdapterTest::TearDown() {
   cl::test::ControlTest::TearDown();
 }
 
-win::HWND AdapterTest::MakeWindow(const char* cls, const char* text, win::DWORD style, win::RECT r, win::DWORD exStyle) {
+win::HWND BackdropTest::MakeWindow(const char* cls, const char* text, win::DWORD style, win::RECT r, win::DWORD exStyle) {
   return win::CreateWindowExA(exStyle, cls, text, win::WS_CHILD | win::WS_VISIBLE | style, r.left, r.top,
                               r.right - r.left, r.bottom - r.top, backdrop->Handle(), nullptr, nullptr, nullptr);
 }
 
-void AdapterTest::RecordWhatReaches(win::HWND wnd) {
+void BackdropTest::RecordWhatReaches(win::HWND wnd) {
   Saved()[wnd] = reinterpret_cast<win::WNDPROC>(
       win::SetWindowLongPtrA(wnd, win::GWL_WNDPROC, reinterpret_cast<win::LONG_PTR>(&RecorderProc)));
 }
 
-int AdapterTest::TimesReached(win::UINT msg) const {
+int BackdropTest::TimesReached(win::UINT msg) const {
   int n = 0;
   for (const Reached& r : Reaching()) n += r.msg == msg;
   return n;
 }
 
-std::unique_ptr<cl::TBitmap> AdapterTest::Printed(win::HWND wnd) {
+std::unique_ptr<cl::TBitmap> BackdropTest::Printed(win::HWND wnd) {
   win::RECT r;
   win::GetWindowRect(wnd, &r);
   win::POINT origin{r.left, r.top};
