@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "platform/controls/Button.h"
+#include "platform/controls/Static.h"
 #include "platform/gdi/ObjectSelector.h"
 #include "skin/data/PulsarSkin.h"
 #include "skin/data/SkinCommands.h"
@@ -99,6 +101,21 @@ int BackdropTest::TimesReached(win::UINT msg) const {
   int n = 0;
   for (const Reached& r : Reaching()) n += r.msg == msg;
   return n;
+}
+
+void BackdropTest::CheckMessageTable(win::HWND wnd, const std::vector<MessageRow>& rows) {
+  for (const MessageRow& row : rows) {
+    Reaching().clear();
+    const win::LRESULT answer = win::SendMessageA(wnd, row.msg, row.wp, row.lp);
+    std::vector<win::UINT> reached;
+    for (const Reached& r : Reaching())
+      if (r.msg != win::BM_GETSTATE && r.msg != win::WM_GETFONT && r.msg != win::BM_GETIMAGE &&
+          r.msg != win::STM_GETICON && r.msg != win::STM_GETIMAGE && r.msg != win::WM_GETTEXTLENGTH &&
+          r.msg != win::WM_GETTEXT)
+        reached.push_back(r.msg);
+    EXPECT_EQ(reached, row.reaches) << row.name;
+    if (row.answer) EXPECT_EQ(answer, *row.answer) << row.name;
+  }
 }
 
 std::unique_ptr<cl::TBitmap> BackdropTest::Printed(win::HWND wnd) {

@@ -4,6 +4,7 @@
 // with it. Plain windows made on the backdrop can carry a recorder under their adapter, which logs
 // what reaches the window's own procedure.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,18 @@ struct Reached {
 // Filled by the recorders; emptied before each test.
 std::vector<Reached>& Reaching();
 
+// One row of an adapter's message table: a message sent to the adapted window, the messages that
+// reach the window's own procedure meanwhile (the adapter's own questions about the button or static,
+// its text, font and image, left out), and the answer when the row fixes one.
+struct MessageRow {
+  const char* name;
+  win::UINT msg;
+  win::WPARAM wp = 0;
+  win::LPARAM lp = 0;
+  std::vector<win::UINT> reaches;
+  std::optional<win::LRESULT> answer;
+};
+
 class BackdropTest : public cl::test::ControlTest {
  protected:
   void SetUp() override;
@@ -54,6 +67,8 @@ class BackdropTest : public cl::test::ControlTest {
   void RecordWhatReaches(win::HWND wnd);
   // The messages numbered Msg that reached the window's procedure.
   int TimesReached(win::UINT msg) const;
+  // Sends each row's message to Wnd and checks what reached the window and what was answered.
+  void CheckMessageTable(win::HWND wnd, const std::vector<MessageRow>& rows);
   // The window's picture as it prints itself (WM_PRINT with its client) into a fresh 24-bit bitmap
   // that first holds the backdrop behind it.
   std::unique_ptr<cl::TBitmap> Printed(win::HWND wnd);
