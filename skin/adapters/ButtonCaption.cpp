@@ -37,11 +37,4 @@ cl::TPoint BitBtnGlyphPos(const TBitBtnLook& Look) {
   return p;
 }
 
-cl::TRect ForeignGlyphRect(cl::TPoint Size, win::SIZE Glyph, const cl::TRect& Caption, bool Pushed) {
-  if (Glyph.cx == 0) return {};
-  const int right = Caption.left - 2;
-  const int top = (Size.y - Glyph.cy) / 2 + (Pushed ? 1 : 0);
-  return {right - Glyph.cx, top, right, top + Glyph.cy};
-}
-
 }  // namespace skin

@@ -30,8 +30,5 @@ struct TBitBtnLook {
   bool Pushed = false;
 };
 cl::TPoint BitBtnGlyphPos(const TBitBtnLook& Look);
-// A glyph button of a foreign window: the glyph stands two pixels left of the caption rectangle,
-// centred vertically; empty without a glyph.
-cl::TRect ForeignGlyphRect(cl::TPoint Size, win::SIZE Glyph, const cl::TRect& Caption, bool Pushed);
 
 }  // namespace skin

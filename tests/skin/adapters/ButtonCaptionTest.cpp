@@ -44,11 +44,5 @@ TEST(ButtonCaption, GlyphOfAClassLibraryButtonFollowsItsLayout) {
   }
 }
 
-TEST(ButtonCaption, GlyphOfAForeignButtonStandsLeftOfTheCaption) {
-  EXPECT_EQ(ForeignGlyphRect({75, 25}, {16, 16}, {30, 6, 60, 19}, false), (cl::TRect{12, 4, 28, 20}));
-  EXPECT_EQ(ForeignGlyphRect({75, 25}, {16, 16}, {30, 6, 60, 19}, true), (cl::TRect{12, 5, 28, 21}));
-  EXPECT_EQ(ForeignGlyphRect({75, 25}, {0, 16}, {30, 6, 60, 19}, false), (cl::TRect{}));
-}
-
 }  // namespace
 }  // namespace skin::test
