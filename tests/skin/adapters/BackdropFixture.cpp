@@ -54,6 +54,13 @@ cl::TColor TBackdrop::PixelAt(int x, int y) const {
 void TBackdrop::WndProc(cl::TMessage& message) {
   if (IsSkinCommand(message.Msg) && SkinCommandCode(message.WParam) == CmdGetBackground) {
     auto& query = *reinterpret_cast<BackgroundQuery*>(message.LParam);
+    if (query.DrawFlag) {
+      const cl::TRect& r = query.R;
+      win::BitBlt(query.DC, r.left, r.top, r.right - r.left, r.bottom - r.top, m_picture->Canvas()->Handle(),
+                  query.OffsetX, query.OffsetY, win::SRCCOPY);
+      query.Kind = BackgroundBitmap;
+      return;
+    }
     query.Bitmap = m_picture.get();
     query.Kind = BackgroundBitmap;
     query.OffsetX = query.OffsetY = 0;
@@ -128,6 +135,27 @@ std::unique_ptr<cl::TBitmap> BackdropTest::Printed(win::HWND wnd) {
               backdrop->Picture().Canvas()->Handle(), origin.x, origin.y, win::SRCCOPY);
   win::SendMessageA(wnd, win::WM_PRINT, reinterpret_cast<win::WPARAM>(picture->Canvas()->Handle()),
                     win::PRF_CLIENT | win::PRF_NONCLIENT);
+  return picture;
+}
+
+}  // namespace skin::test
+
+namespace skin::test {
+
+std::unique_ptr<cl::TBitmap> BackdropTest::OnScreen(win::HWND wnd) {
+  win::RedrawWindow(wnd, nullptr, nullptr, win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_UPDATENOW | win::RDW_FRAME);
+  win::RECT r;
+  win::GetWindowRect(wnd, &r);
+  win::POINT origin{r.left, r.top};
+  win::ScreenToClient(form->Handle(), &origin);
+  const win::Surface& surface = *screen->GetSurface(form->Handle());
+  auto picture = NewBitmap24(r.right - r.left, r.bottom - r.top);
+  for (int y = 0; y < picture->Height(); ++y) {
+    auto* row = static_cast<std::uint8_t*>(picture->ScanLine(y));
+    const std::uint8_t* from = surface.Row(origin.y + y) + origin.x * 4;
+    for (int x = 0; x < picture->Width(); ++x)
+      for (int c = 0; c < 3; ++c) row[x * 3 + c] = from[x * 4 + c];
+  }
   return picture;
 }
 

@@ -16,7 +16,7 @@
 namespace skin::test {
 
 // A windowed parent with a picture of its own that it shows and hands to its children as their
-// background, its client origin at the picture's origin.
+// background (or paints into the DC a query brings), its client origin at the picture's origin.
 class TBackdrop : public cl::TCustomControl {
   CL_CLASS(TBackdrop, cl::TCustomControl)
  public:
@@ -72,6 +72,8 @@ class BackdropTest : public cl::test::ControlTest {
   // The window's picture as it prints itself (WM_PRINT with its client) into a fresh 24-bit bitmap
   // that first holds the backdrop behind it.
   std::unique_ptr<cl::TBitmap> Printed(win::HWND wnd);
+  // What the screen shows of the window after it was made to repaint itself (erased) at once.
+  std::unique_ptr<cl::TBitmap> OnScreen(win::HWND wnd);
 
   cl::TOwned<cl::TForm> form;
   TsSkinManager* manager = nullptr;
