@@ -1,8 +1,12 @@
 // The skinned size grip of a foreign dialog.
+#include <cstdint>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/Api.h"
 #include "skin/adapters/acSizerWnd.h"
+#include "skin/paint/sCommonData.h"
 #include "skin/paint/PaintBitmaps.h"
 #include "tests/skin/adapters/BackdropFixture.h"
 #include "tests/skin/paint/PaintFixtures.h"
@@ -54,6 +58,21 @@ TEST_F(SizerWndTest, Pictures) {
   win::BitBlt(sheet->Canvas()->Handle(), 0, 0, 16, 16, large->Canvas()->Handle(), 0, 0, win::SRCCOPY);
   win::BitBlt(sheet->Canvas()->Handle(), 18, 0, 8, 8, small->Canvas()->Handle(), 0, 0, win::SRCCOPY);
   EXPECT_TRUE(vesp::test::MatchesGolden(sheet->Handle(), "skin/adapters/size-grips.png"));
+}
+
+TEST_F(SizerWndTest, ASkinWithoutAGripLeavesTheGripUnpaintedButValidated) {
+  auto* bare = cl::NewComponent<TsSkinManager>(form.get());  // no skin loaded
+  const win::HWND wnd = MakeSizer(16);
+  adapters.back()->SkinData->SetSkinManager(bare);
+  Pump();
+  const win::Surface& surface = *screen->GetSurface(form->Handle());
+  const std::vector<std::uint8_t> before = surface.pixels;
+  win::InvalidateRect(wnd, nullptr, win::TRUE);
+  win::SendMessageA(wnd, win::WM_PAINT, 0, 0);
+  EXPECT_EQ(surface.pixels, before) << "nothing drawn";
+  win::RECT pending;
+  EXPECT_FALSE(win::GetUpdateRect(wnd, &pending, win::FALSE)) << "but validated";
+  EXPECT_TRUE(Reaching().empty()) << "the grip's own procedure did not paint";
 }
 
 }  // namespace
