@@ -65,6 +65,12 @@ TEST_F(SizerWndTest, ASkinWithoutAGripLeavesTheGripUnpaintedButValidated) {
   const win::HWND wnd = MakeSizer(16);
   adapters.back()->SkinData->SetSkinManager(bare);
   Pump();
+  const win::HDC dc = win::GetDC(wnd);  // something on screen that a paint would change
+  const win::RECT all{0, 0, 16, 16};
+  const win::HBRUSH brush = win::CreateSolidBrush(0x123456);
+  win::FillRect(dc, &all, brush);
+  win::DeleteObject(brush);
+  win::ReleaseDC(wnd, dc);
   const win::Surface& surface = *screen->GetSurface(form->Handle());
   const std::vector<std::uint8_t> before = surface.pixels;
   win::InvalidateRect(wnd, nullptr, win::TRUE);
