@@ -19,18 +19,6 @@ TabKind TabKindOfStyle(unsigned long Style) {
   return (Style & win::TCS_BUTTONS) ? TabKind::Buttons : TabKind::Tabs;
 }
 
-std::string TabFrameSection(const std::string& Section, TabSide Side, bool HasTabs) {
-  if (!HasTabs) return "CHECKBOX";
-  if (Section != "PAGECONTROL") return Section;
-  switch (Side) {
-    case TabSide::Bottom: return "PAGECONTROLBOTTOM";
-    case TabSide::Left: return "PAGECONTROLLEFT";
-    case TabSide::Right: return "PAGECONTROLRIGHT";
-    case TabSide::Top: break;
-  }
-  return "PAGECONTROL";
-}
-
 cl::TRect TabPaintRect(cl::TRect R, TabSide Side, TabKind Kind, bool Active) {
   if (Kind != TabKind::Tabs || R.right <= R.left || R.bottom <= R.top) return R;
   const int a = Active ? 1 : 0;

@@ -1,9 +1,7 @@
 #pragma once
 // Where the skinned tab control puts things: the side and kind of its tabs from the window style,
-// the section of its body, each tab's painted rectangle (the selection enlarged), the row a tab lies
+// each tab's painted rectangle (the selection enlarged), the row a tab lies
 // in, and the split of the window into the body and the strip.
-#include <string>
-
 #include "classlib/Types.h"
 
 namespace skin {
@@ -13,9 +11,6 @@ enum class TabKind { Tabs = 0, Buttons = 1, FlatButtons = 2 };
 
 TabSide TabSideOfStyle(unsigned long Style);
 TabKind TabKindOfStyle(unsigned long Style);
-
-// A section other than "PAGECONTROL" stays for every side; a control without tabs is a check box.
-std::string TabFrameSection(const std::string& Section, TabSide Side, bool HasTabs);
 
 // The painted rectangle of a tab whose item rectangle is Item: tabs reach into the body, the
 // selection (Active) is larger; buttons and empty rectangles stay as they are.

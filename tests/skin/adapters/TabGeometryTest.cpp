@@ -18,28 +18,6 @@ TEST(TabGeometryTest, SideAndKindComeFromTheStyle) {
   EXPECT_EQ(TabKindOfStyle(TCS_BUTTONS | TCS_FLATBUTTONS), TabKind::FlatButtons);
 }
 
-TEST(TabGeometryTest, OnlyThePageControlSectionFollowsTheSide) {
-  struct Case {
-    const char* section;
-    TabSide side;
-    bool hasTabs;
-    const char* expected;
-  };
-  const Case cases[] = {
-      {"PAGECONTROL", TabSide::Top, true, "PAGECONTROL"},
-      {"PAGECONTROL", TabSide::Bottom, true, "PAGECONTROLBOTTOM"},
-      {"PAGECONTROL", TabSide::Left, true, "PAGECONTROLLEFT"},
-      {"PAGECONTROL", TabSide::Right, true, "PAGECONTROLRIGHT"},
-      {"TABCONTROL", TabSide::Left, true, "TABCONTROL"},
-      {"PAGECONTROL", TabSide::Bottom, false, "CHECKBOX"},
-      {"TABCONTROL", TabSide::Top, false, "CHECKBOX"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.section << " side " << static_cast<int>(c.side) << " tabs " << c.hasTabs);
-    EXPECT_EQ(TabFrameSection(c.section, c.side, c.hasTabs), c.expected);
-  }
-}
-
 TEST(TabGeometryTest, TabsReachIntoTheBodyAndTheSelectionIsLarger) {
   const cl::TRect item{10, 2, 60, 20};
   struct Case {
