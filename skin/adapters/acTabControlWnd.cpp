@@ -20,6 +20,7 @@
 #include "skin/adapters/AdapterHelpers.h"
 #include "skin/data/SkinCommands.h"
 #include "skin/data/sSkinManager.h"
+#include "skin/paint/BackgroundQuery.h"
 #include "skin/paint/CacheRef.h"
 #include "skin/paint/ControlBackground.h"
 #include "skin/paint/DcFills.h"
@@ -148,7 +149,7 @@ bool TacTabControlWnd::HandleTabSkinCommand(cl::TMessage& Message) {
       return true;
     case CmdGetBackground:
       if (!skinned) return false;
-      HandleControlMessage(Message, SkinData);
+      AnswerBackgroundQuery(*SkinData, *reinterpret_cast<BackgroundQuery*>(Message.LParam), false, Handle);
       return true;
   }
   return false;
