@@ -150,6 +150,23 @@ TEST_F(TabControlWnd, GoldenPageControlWithTheSelectedTabEnlarged) {
       "skin/adapters/page-control.png"));
 }
 
+TEST_F(TabControlWnd, GoldenSideTabsTurnTheirCaptions) {
+  // Left captions read upwards, right ones downwards.
+  const win::HWND left = MakeTabs({10, 10, 140, 180}, win::TCS_VERTICAL);
+  const win::HWND right = MakeTabs({150, 10, 280, 180}, win::TCS_VERTICAL | win::TCS_RIGHT);
+  win::SendMessageA(right, win::TCM_SETCURSEL, 2, 0);
+  auto leftTabs = Adapt(left);
+  auto rightTabs = Adapt(right);
+  for (const win::HWND wnd : {left, right})
+    win::RedrawWindow(wnd, nullptr, nullptr, win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_UPDATENOW);
+  win::RECT l, r;
+  win::GetWindowRect(left, &l);
+  win::GetWindowRect(right, &r);
+  EXPECT_TRUE(vesp::test::MatchesGolden(
+      ScreenPicture(form->Handle(), {l.left - 4, l.top - 4, r.right + 4, r.bottom + 4})->Handle(),
+      "skin/adapters/tab-control-sides.png"));
+}
+
 }  // namespace
 
 }  // namespace skin::test
