@@ -85,6 +85,8 @@ class TacMainWnd : public cl::TObject {
   win::WNDPROC ObjectInstance = nullptr;
 
  protected:
+  // The window is being destroyed: from now on nothing is done to it.
+  bool WindowGoing() const { return m_windowGoing; }
   // The hot-window update of a mouse move, which the edit family runs after the control had it.
   void OnMouseMove();
 
