@@ -102,6 +102,8 @@ class TacMainWnd : public cl::TObject {
   void Unhook();
   // Unhooks, drops the property of a window that still exists and puts the colours back.
   void LetGo();
+  // Stops taking messages without touching the window: the hook entry only passes them on.
+  void FallSilent();
 
   std::unique_ptr<TsCommonData> m_ownSkinData;
   std::shared_ptr<TacHookEntry> m_hook;
@@ -139,5 +141,8 @@ inline constexpr const char* AdapterPropertyName = "ACSBSC";
 // Set while the children of a foreign dialog get their adapters; every adapter made meanwhile is
 // marked ForeignDialog.
 extern bool MakingForeignDialogChildren;
+// Set while a form's child-control adapter frees all its window adapters; outside a skin removal the
+// form is going, so the adapters then stop taking messages but leave the windows and controls as they are.
+extern bool ClearingAdapters;
 
 }  // namespace skin
