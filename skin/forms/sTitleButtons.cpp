@@ -1,0 +1,29 @@
+#include "skin/forms/sTitleButtons.h"
+
+#include "classlib/graphics/Bitmap.h"
+
+namespace skin {
+
+TsTitleIcon::TsTitleIcon() : m_glyph(std::make_unique<cl::TBitmap>()) {}
+
+TsTitleIcon::~TsTitleIcon() = default;
+
+void TsTitleIcon::SetGlyph(cl::TBitmap* Value) { m_glyph->Assign(Value); }
+
+TsTitleButton::TsTitleButton() : m_glyph(std::make_unique<cl::TBitmap>()), m_name(ClassName()) {}
+
+TsTitleButton::~TsTitleButton() = default;
+
+void TsTitleButton::SetGlyph(cl::TBitmap* Value) { m_glyph->Assign(Value); }
+
+void TsTitleButton::DoMouseDown(cl::TMouseButton Button, cl::TShiftState Shift, int X, int Y) {
+  if (OnMouseDown) OnMouseDown(this, Button, Shift, X, Y);
+}
+
+void TsTitleButton::DoMouseUp(cl::TMouseButton Button, cl::TShiftState Shift, int X, int Y) {
+  if (OnMouseUp) OnMouseUp(this, Button, Shift, X, Y);
+}
+
+TsTitleButtons::TsTitleButtons(cl::TPersistent* Provider) : TCollection(ItemClass<TsTitleButton>(), Provider) {}
+
+}  // namespace skin
