@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "classlib/graphics/Bitmap.h"
-#include "skin/forms/sTitleButtons.h"
+#include "skin/forms/TitleButtons.h"
 #include "tests/skin/paint/PaintFixtures.h"
 
 namespace skin::test {
