@@ -4,6 +4,7 @@
 
 #include "classlib/graphics/Bitmap.h"
 #include "skin/forms/TitleButtons.h"
+#include "skin/forms/sSkinProvider.h"
 #include "tests/skin/paint/PaintFixtures.h"
 
 namespace skin::test {
@@ -13,8 +14,8 @@ namespace {
 using namespace painttest;
 
 TEST(TitleButtons, NewButtonsAreNamedEnabledAndSkinnedAndStoredWithTheirOwner) {
-  cl::TPersistent provider;
-  TsTitleButtons buttons(&provider);
+  TsSkinProvider provider(nullptr);
+  TsTitleButtons& buttons = *provider.TitleButtons();
   EXPECT_EQ(buttons.GetOwner(), &provider);
   auto* first = static_cast<TsTitleButton*>(buttons.Add());
   auto* second = static_cast<TsTitleButton*>(buttons.Add());
