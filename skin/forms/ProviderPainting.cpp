@@ -11,28 +11,6 @@
 
 namespace skin {
 
-void TsSkinProvider::PaintCaptionBar() {
-  if (FormBeingCreated()) return;
-  if (!m_skinData->CacheBitmap) m_skinData->CacheBitmap = NewBitmap24(0, 0);
-  if (m_skinData->BGChanged) {
-    m_rgnChanged = true;
-    m_skinData->CacheBitmap->SetSize(FormWidth(), m_form->Height());
-    LayoutCaptionButtons();
-    m_menuChanged = false;
-    m_skinData->BGChanged = false;
-    m_firstPaintDone = true;
-  }
-  m_skinData->SetUpdating(false);
-}
-
-void TsSkinProvider::PaintCaptionButtons() { LayoutCaptionButtons(); }
-
-void TsSkinProvider::SaveButtonsBackground(bool) {}
-
-void TsSkinProvider::RestoreButtonsBackground() {}
-
-void TsSkinProvider::RepaintTitleButton(int) {}
-
 void TsSkinProvider::PaintNonClient() {
   if (!m_drawNonClientArea) return;
   // Whatever way this paint ends, the region change it closes is over: WM_WINDOWPOSCHANGING is
@@ -73,15 +51,11 @@ void TsSkinProvider::PaintFormNonClient(win::HDC DC) {
   win::BitBlt(DC, 0, height - bottom, width, bottom, source, 0, height - bottom, win::SRCCOPY);
 }
 
-void TsSkinProvider::RepaintFormFrame() {}
-
 void TsSkinProvider::PaintClientArea(win::HDC) {}
 
 void TsSkinProvider::PaintClientBackground(win::HDC) {}
 
 void TsSkinProvider::PaintClient() {}
-
-void TsSkinProvider::PaintTitleIcon() {}
 
 void TsSkinProvider::PaintSizeGrip(win::HDC) {}
 
