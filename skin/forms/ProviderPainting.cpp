@@ -51,18 +51,4 @@ void TsSkinProvider::PaintFormNonClient(win::HDC DC) {
   win::BitBlt(DC, 0, height - bottom, width, bottom, source, 0, height - bottom, win::SRCCOPY);
 }
 
-void TsSkinProvider::PaintClientArea(win::HDC) {}
-
-void TsSkinProvider::PaintClientBackground(win::HDC) {}
-
-void TsSkinProvider::PaintClient() {}
-
-void TsSkinProvider::PaintSizeGrip(win::HDC) {}
-
-void TsSkinProvider::OnEraseBkgnd(cl::TMessage& Message) { CallSaved(Message); }
-
-void TsSkinProvider::OnPaint(cl::TMessage& Message) { CallSaved(Message); }
-
-void TsSkinProvider::OnPrint(cl::TMessage& Message) { CallSaved(Message); }
-
 }  // namespace skin
