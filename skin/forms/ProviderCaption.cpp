@@ -138,6 +138,20 @@ void TsSkinProvider::PaintCaptionBar() {
                     m_captionAlignment, section, m_formActive, m_form->Enabled(), data.SkinManager());
   };
 
+  // The menu bar's strip in the menu-line section, kept for repainting the menu line alone.
+  auto paintMenuLine = [&] {
+    if (!skin) return;
+    const std::string name =
+        !m_menuLineSkin.empty() && skin->FindSectionIndex(m_menuLineSkin) >= 0 ? m_menuLineSkin : "MENULINE";
+    const int top = CaptionHeight() + SysBorderHeight(), height = MenuLineCount() * MenuRowHeight();
+    const cl::TRect strip{0, top, cache->Width(), top + height};
+    PaintSkinItem(skin->FindSectionIndex(name), name, MakeCacheRef(cache, 0, 0), true, 0, strip, {0, 0}, cache,
+                  m_skinData->SkinManager());
+    if (!m_menuLineBmp) m_menuLineBmp = NewBitmap24(0, 0);
+    m_menuLineBmp->SetSize(FormWidth(), height);
+    CopyBitmapArea(m_menuLineBmp.get(), {0, 0}, cache, strip);
+  };
+
   const bool shortcut = !m_menuChanged && oneFrameImage && m_titleCache && m_titleCache->Width() == width &&
                         cache->Height() == m_form->Height() && caption;
   if (shortcut) {
@@ -170,11 +184,22 @@ void TsSkinProvider::PaintCaptionBar() {
         m_titleCache = NewBitmap24(width, bandBottom);
         CopyBitmapArea(m_titleCache.get(), {0, 0}, cache, {0, 0, width, bandBottom});
       }
+      if (HasVisibleMenu() && MenuRowHeight() > 0) paintMenuLine();
       if (caption && m_drawNonClientArea) paintCaption();
     }
   }
   m_menuChanged = false;
   data.BGChanged = false;
+  if (m_form->OnPaint && NeedsSkinPaint(&data)) {
+    // What the form paints itself becomes part of the window image.
+    cl::TCanvas* canvas = m_form->Canvas();
+    const win::HDC own = canvas->Handle(), dc = cache->Canvas()->Handle();
+    win::DcStateSaver state(dc);
+    win::ScopeGuard detach([&] { canvas->SetHandle(own); });
+    win::SetWindowOrgEx(dc, -ClientOffsetX(), -ClientOffsetY(), nullptr);
+    canvas->SetHandle(dc);
+    m_form->OnPaint(m_form);
+  }
   m_firstPaintDone = true;
 }
 
