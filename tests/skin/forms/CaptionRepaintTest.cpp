@@ -4,6 +4,7 @@
 #include "platform/display/Surface.h"
 #include "platform/gdi/PixelView.h"
 #include "tests/skin/forms/ProviderFixture.h"
+#include "tests/skin/paint/PaintFixtures.h"
 
 namespace skin::test {
 namespace {
@@ -75,6 +76,22 @@ TEST_F(CaptionRepaint, ACaptionTooNarrowForItsButtonsPaintsNoneOnHover) {
   Hover(Centre(p.MinButton().Rect));
   EXPECT_EQ(p.MinButton().State, 1);
   EXPECT_TRUE(Changed(before, Snapshot(), BytesPerPixel()).empty());
+}
+
+TEST_F(CaptionRepaint, PrintingTheFormGivesWhatTheScreenShows) {
+  TSkinnedTestForm& f = ShowForm();
+  const Pixels shown = Snapshot();
+  auto printed = painttest::Make24(f.Width(), f.Height(), [](int, int) { return painttest::Rgb(1, 2, 3); });
+  win::SendMessageA(f.Handle(), win::WM_PRINT, reinterpret_cast<win::WPARAM>(printed->Canvas()->Handle()),
+                    win::PRF_NONCLIENT | win::PRF_CLIENT);
+  int differing = 0;
+  for (int y = 0; y < f.Height(); ++y)
+    for (int x = 0; x < f.Width(); ++x) {
+      const std::uint8_t* s = shown[y].data() + x * BytesPerPixel();
+      const cl::TColor onScreen = s[2] | s[1] << 8 | s[0] << 16;
+      if (painttest::PixelAt(*printed, x, y) != onScreen) ++differing;
+    }
+  EXPECT_EQ(differing, 0);
 }
 
 }  // namespace
