@@ -60,6 +60,17 @@ TEST_F(CaptionButtons, CloseActsOnlyWhenReleasedOverItself) {
   EXPECT_EQ(f.Provider->CloseButton().State, 0);
 }
 
+TEST_F(CaptionButtons, AHotButtonCoolsWhenTheMouseLeavesTheWindow) {
+  TSkinnedTestForm& f = ShowForm();
+  const win::POINT close = Centre(f.Provider->CloseButton().Rect);
+  MoveTo(close);
+  EXPECT_EQ(f.Provider->CloseButton().State, 1);
+  EXPECT_EQ(f.Provider->CurrentButton(), win::HTCLOSE);
+  MoveTo({close.x, -40});  // above the window
+  EXPECT_EQ(f.Provider->CloseButton().State, 0);
+  EXPECT_EQ(f.Provider->CurrentButton(), 0);
+}
+
 TEST_F(CaptionButtons, AClientReleaseCarriesKeysNotAHitTestCode) {
   // The key state of a client release is no hit-test code: MK_CONTROL is 8 (HTMINBUTTON) and
   // MK_SHIFT | MK_MBUTTON is 20 (HTCLOSE). Only the pressed button, released over itself, acts.
