@@ -31,10 +31,6 @@ namespace skin {
 
 namespace {
 
-const TsMaskData* MaskAt(const TsLoadedSkin* Skin, int Index) {
-  return Skin && Skin->IsValidImgIndex(Index) ? &Skin->ma[static_cast<std::size_t>(Index)] : nullptr;
-}
-
 int StateOf(bool Active) { return Active ? 1 : 0; }
 
 int GlobalMask(const TsLoadedSkin& Skin, const std::string& Key) {
@@ -125,8 +121,8 @@ void TsSkinProvider::PaintCaptionBar() {
     PaintTitleIcon();
     const int formSection = data.SkinIndex;
     const int strip = skin && formSection >= 0 ? skin->FindMaskIndex(formSection, data.SkinSection(), "TITLEBAR") : -1;
-    if (VisibleButtonCount() > 0 && MaskAt(skin, strip))
-      PaintTitleBarStrip(cache, *MaskAt(skin, strip), width, band.bottom, CaptionButtonsWidth(), StateOf(m_formActive));
+    if (skin && VisibleButtonCount() > 0 && skin->MaskAt(strip))
+      PaintTitleBarStrip(cache, *skin->MaskAt(strip), width, band.bottom, CaptionButtonsWidth(), StateOf(m_formActive));
     SaveButtonsBackground(false);
     PaintCaptionButtons();
     cl::TCanvas* canvas = cache->Canvas();
@@ -230,7 +226,7 @@ void TsSkinProvider::PaintCaptionButtons() {
   if (!skin || !cache || !m_systemMenu) return;
   auto draw = [&](const TsCaptionButton& b, int image, bool enabled) {
     if (b.State < 0) return;
-    if (const TsMaskData* mask = MaskAt(skin, image))
+    if (const TsMaskData* mask = skin->MaskAt(image))
       DrawCaptionButton(cache, b.Rect, *mask, b.State, CaptionButtonMode(m_formActive, enabled));
   };
   const int restore = GlobalMask(*skin, "BICONNORM");
@@ -300,7 +296,7 @@ void TsSkinProvider::RepaintTitleButton(int Code) {
   } else if (titleButton) {
     enabled = m_titleButtons->Items(Code - HTTITLEBUTTON)->Enabled();
   }
-  if (const TsMaskData* mask = MaskAt(skin, image)) {
+  if (const TsMaskData* mask = skin->MaskAt(image)) {
     const int mode = titleButton ? RepaintedTitleButtonMode(m_formActive, button->State)
                                  : RepaintedSystemButtonMode(m_formActive, enabled, button->State);
     if (!titleButton || m_titleButtons->Items(Code - HTTITLEBUTTON)->UseSkinData())
