@@ -20,6 +20,7 @@
 #include "skin/forms/sSkinProvider.h"
 #include "skin/paint/ChildBroadcasts.h"
 #include "skin/paint/ControlPainting.h"
+#include "skin/paint/DcFills.h"
 #include "skin/paint/GlowEffect.h"
 #include "skin/paint/PaintBitmaps.h"
 #include "skin/paint/SectionBackground.h"
@@ -56,9 +57,9 @@ void UpdateButtonGlow(TsSkinProvider& P, int Code, TsCaptionButton& Button) {
   if (Code == win::HTMAXBUTTON) glow = {skin->SkinData.BIMaxGlow, skin->SkinData.BIMaxGlowMargin};
   if (Code == win::HTMINBUTTON) glow = {skin->SkinData.BIMinGlow, skin->SkinData.BIMinGlowMargin};
   TsSkinManager* manager = P.SkinData()->SkinManager();
+  const TsMaskData* image = skin->MaskAt(Button.ImageIndex);
   const bool glows = Button.State == 1 && glow.Strength > 0 && manager && manager->AllowGlowing() &&
-                     !P.Form()->Parent() && P.Form()->FormStyle() != cl::fsMDIChild &&
-                     skin->IsValidImgIndex(Button.ImageIndex);
+                     !P.Form()->Parent() && P.Form()->FormStyle() != cl::fsMDIChild && image;
   if (!glows) {
     HideGlow(Button.GlowID);
     Button.GlowID = {};
@@ -68,7 +69,7 @@ void UpdateButtonGlow(TsSkinProvider& P, int Code, TsCaptionButton& Button) {
   const win::POINT origin = P.WindowOrigin();
   const win::RECT& r = Button.Rect;
   const cl::TRect screen{origin.x + r.left, origin.y + r.top, origin.x + r.right, origin.y + r.bottom};
-  const std::string mask = skin->ma[static_cast<std::size_t>(Button.ImageIndex)].PropertyName + "GLOW";
+  const std::string mask = image->PropertyName + "GLOW";
   Button.GlowID = ShowGlow(screen, {0, 0, r.right - r.left, r.bottom - r.top}, "GLOBALINFO", manager,
                            P.Form()->Handle(), 255, glow.Margin, mask);
 }
@@ -163,12 +164,10 @@ void TsSkinProvider::PaintCaptionBar() {
       const cl::TRect whole{0, 0, width, imageHeight};
       if (data.BgFlags & BgPlainColor) {
         const int top = CaptionHeight() + FrameThickness() + MenuLineCount() * MenuRowHeight() + 1;
-        cl::TCanvas* canvas = cache->Canvas();
-        canvas->Brush()->SetStyle(cl::bsSolid);
-        canvas->Brush()->SetColor(GetFormColor());
-        canvas->FillRect({0, 0, width, std::min(top, imageHeight)});
+        const win::HDC dc = cache->Canvas()->Handle();
+        FillRectColor(dc, {0, 0, width, std::min(top, imageHeight)}, GetFormColor());
         cl::TRect inside{};
-        PaintControlBorder(canvas->Handle(), whole, 0, data, state, inside);
+        PaintControlBorder(dc, whole, 0, data, state, inside);
       } else if (!IsBorderedForm()) {
         PaintSectionBackground(data.SkinIndex, data.SkinSection(), EmptyCacheRef, state, whole, {0, 0}, cache,
                                data.SkinManager());
@@ -292,7 +291,10 @@ void TsSkinProvider::RepaintTitleButton(int Code) {
     if (IsIconic()) image = GlobalMask(*skin, "BICONMAX");
   } else if (Code == win::HTMINBUTTON) {
     enabled = m_systemMenu->EnabledMin();
-    if (IsIconic()) image = GlobalMask(*skin, "BICONNORM"), enabled = m_systemMenu->EnabledRestore();
+    if (IsIconic()) {
+      image = GlobalMask(*skin, "BICONNORM");
+      enabled = m_systemMenu->EnabledRestore();
+    }
   } else if (titleButton) {
     enabled = m_titleButtons->Items(Code - HTTITLEBUTTON)->Enabled();
   }
