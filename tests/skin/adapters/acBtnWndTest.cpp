@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "classlib/stdctrls/Button.h"
 #include "platform/Api.h"
 #include "platform/controls/Button.h"
 #include "skin/adapters/acBtnWnd.h"
@@ -152,6 +153,26 @@ TEST_F(BtnWndTest, DefaultButtonsAndFocusedOnesShowTheActiveLook) {
     EXPECT_EQ(adapter->ButtonState(), c.state) << c.name;
     adapter.reset();
     win::DestroyWindow(wnd);
+  }
+}
+
+// The main window's buttons are class-library controls, hooked through their window method; a default
+// one shows the active look, the others the normal one until the mouse or the focus comes.
+TEST_F(BtnWndTest, ClassLibraryButtonsTakeTheirDefaultFromTheirType) {
+  for (const bool isDefault : {false, true}) {
+    auto* button = cl::NewComponent<cl::TButton>(form.get());
+    button->SetBounds(20, 30, 75, 25);
+    button->SetCaption("Go");
+    button->SetDefault(isDefault);
+    button->SetParent(backdrop);
+    {
+      TsCommonData skinData(button, true);
+      skinData.SetSkinSection("BUTTON");
+      const auto owned = CreateAdapter<TacBtnWnd>({button->Handle(), &skinData, manager, "BUTTON", true});
+      EXPECT_EQ(owned->ButtonState(), isDefault ? 1 : 0) << (isDefault ? "default" : "plain");
+      EXPECT_EQ(win::SendMessageA(button->Handle(), SM_ALPHACMD, SkinCommandWParam(CmdIsHandled), 0), 1);
+    }
+    delete button;
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "classlib/stdctrls/RadioButton.h"
 #include "platform/Api.h"
 #include "platform/controls/Button.h"
 #include "skin/adapters/acCheckBoxWnd.h"
@@ -128,6 +129,28 @@ TEST_F(CheckBoxWndTest, DisabledPixelsAreSixTenthsBackdropAndFourTenthsBox) {
     return static_cast<int>(std::nearbyint(0.6 * ((behind >> shift) & 0xFF) + 0.4 * ((own >> shift) & 0xFF)));
   };
   EXPECT_EQ(painttest::PixelAt(*disabled, 8, 10), painttest::Rgb(mix(0), mix(8), mix(16))) << "inside the glyph";
+}
+
+// The main window's radio buttons are class-library controls: hooked through their window method, they
+// show the same glyph as a plain window.
+TEST_F(CheckBoxWndTest, AClassLibraryRadioButtonShowsTheSameGlyph) {
+  MakeCheckBox(win::BS_AUTORADIOBUTTON);
+  win::SendMessageA(wnd, win::BM_SETCHECK, win::BST_CHECKED, 0);
+  const auto plain = Printed(wnd);
+  Drop();
+  auto* radio = cl::NewComponent<cl::TRadioButton>(form.get());
+  radio->SetBounds(20, 30, kWidth, kHeight);
+  radio->SetCaption("Option");
+  radio->SetParent(backdrop);
+  radio->SetChecked(true);
+  TsCommonData skinData(radio, true);
+  skinData.SetSkinSection("CHECKBOX");  // as the child-control adapter sets it
+  const auto owned = CreateAdapter<TacCheckBoxWnd>({radio->Handle(), &skinData, manager, "", true});
+  const auto picture = Printed(radio->Handle());
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < 16; ++x)
+      ASSERT_EQ(painttest::PixelAt(*picture, x, y), painttest::PixelAt(*plain, x, y)) << x << "," << y;
+  EXPECT_EQ(win::SendMessageA(radio->Handle(), SM_ALPHACMD, SkinCommandWParam(CmdIsHandled), 0), 1);
 }
 
 }  // namespace
