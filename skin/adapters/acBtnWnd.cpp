@@ -13,8 +13,8 @@
 #include "platform/window/MessageQueue.h"
 #include "platform/window/Messages.h"
 #include "platform/window/MousePipeline.h"
-#include "platform/window/Styles.h"
 #include "platform/window/Painting.h"
+#include "platform/window/Styles.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowLong.h"
 #include "platform/window/WindowPos.h"
@@ -202,9 +202,7 @@ void TacBtnWnd::PrepareCache() {
   SkinData->BGChanged = false;
 }
 
-bool TacBtnWnd::IsPushed() const {
-  return (win::SendMessageA(Handle, win::BM_GETSTATE, 0, 0) & win::BST_PUSHED) != 0;
-}
+bool TacBtnWnd::IsPushed() const { return (win::SendMessageA(Handle, win::BM_GETSTATE, 0, 0) & win::BST_PUSHED) != 0; }
 
 int TacBtnWnd::ButtonState() {
   if (IsPushed()) {
@@ -239,7 +237,8 @@ void TacBtnWnd::DrawCaption() {
 win::SIZE TacBtnWnd::CaptionExtent() {
   win::RECT r{0, 0, MaxCaptionWidth(), 0};
   const std::string text = CaptionText();
-  win::DrawTextA(Cache().Canvas()->Handle(), text.c_str(), static_cast<int>(text.size()), &r, ButtonExtentFlags(Style()));
+  win::DrawTextA(Cache().Canvas()->Handle(), text.c_str(), static_cast<int>(text.size()), &r,
+                 ButtonExtentFlags(Style()));
   return {r.right - r.left, r.bottom - r.top};
 }
 

@@ -13,8 +13,8 @@
 #include "platform/window/Messages.h"
 #include "platform/window/Painting.h"
 #include "platform/window/Styles.h"
-#include "platform/window/WindowPos.h"
 #include "platform/window/WindowLong.h"
+#include "platform/window/WindowPos.h"
 #include "skin/adapters/AdapterGeometry.h"
 #include "skin/adapters/CheckCaption.h"
 #include "skin/adapters/CheckGlyphs.h"
@@ -136,8 +136,8 @@ void TacCheckBoxWnd::DrawCaption() {
   const std::string text = win::WideToAnsi(WndText);
   win::RECT measured{0, 0, CheckTextRoom(WndSize.x, glyphWidth), 0};
   win::DrawTextA(canvas.Handle(), text.c_str(), static_cast<int>(text.size()), &measured, CheckMeasureFlags(style));
-  const cl::TRect r = CheckCaptionRect(WndSize, glyphWidth,
-                                       {measured.right - measured.left, measured.bottom - measured.top}, style);
+  const cl::TRect r =
+      CheckCaptionRect(WndSize, glyphWidth, {measured.right - measured.left, measured.bottom - measured.top}, style);
   // The text goes over the skinned background, not on a box of its own.
   canvas.Brush()->SetStyle(cl::bsClear);
   DrawControlText(&canvas, text.c_str(), true, r, CheckCaptionFlags(style), *SkinData, IsHotOrFocused(SkinData));

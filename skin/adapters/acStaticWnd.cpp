@@ -82,7 +82,8 @@ void TacStaticWnd::PaintText(const std::string& Text) {
   canvas.Brush()->SetStyle(cl::bsClear);
   canvas.Font()->SetHandle(MessageFont());
   const win::DWORD style = Style();
-  DrawControlText(&canvas, Text.c_str(), true, StaticTextRect(style, WndSize), StaticTextFlags(style), *SkinData, false);
+  DrawControlText(&canvas, Text.c_str(), true, StaticTextRect(style, WndSize), StaticTextFlags(style), *SkinData,
+                  false);
 }
 
 cl::TBitmap& TacStaticWnd::Cache() const { return *SkinData->CacheBitmap; }

@@ -69,35 +69,41 @@ TEST_F(BtnWndTest, MessageTable) {
   using namespace win;
   const UINT redrawOff = WM_SETREDRAW, redrawOn = WM_SETREDRAW;
   static char text[] = "Other";
-  CheckMessageTable(wnd, {
-      {"erasing is answered", WM_ERASEBKGND, 0, 0, {}, 1},
-      {"the frame is answered", WM_NCPAINT, 1, 0, {}, 1},
-      {"UI state is answered", WM_UPDATEUISTATE, 0, 0, {}, 1},
-      {"painting is the adapter's", WM_PAINT, 0, 0, {}, 0},
-      {"printing is the adapter's", WM_PRINT, 0, PRF_CLIENT, {}, 0},
-      {"a new text reaches the button once, redrawing held", WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text),
-       {redrawOff, WM_SETTEXT, redrawOn}, TRUE},
-      {"enabling reaches it once, redrawing held", WM_ENABLE, 1, 0, {redrawOff, WM_ENABLE, redrawOn}},
-      {"the focus reaches it, redrawing held", WM_SETFOCUS, 0, 0, {redrawOff, WM_SETFOCUS, redrawOn}},
-      {"losing it too", WM_KILLFOCUS, 0, 0, {redrawOff, WM_KILLFOCUS, redrawOn}},
-      {"a press reaches it once", BM_SETSTATE, 1, 0, {redrawOff, BM_SETSTATE, redrawOn}},
-      {"a move goes on", WM_MOVE, 0, 0, {WM_MOVE}},
-      {"anything else goes on", BM_GETCHECK, 0, 0, {BM_GETCHECK}},
-      {"the skin command is answered", SM_ALPHACMD, SkinCommandWParam(CmdIsHandled), 0, {}, 1},
-  });
+  CheckMessageTable(wnd,
+                    {
+                        {"erasing is answered", WM_ERASEBKGND, 0, 0, {}, 1},
+                        {"the frame is answered", WM_NCPAINT, 1, 0, {}, 1},
+                        {"UI state is answered", WM_UPDATEUISTATE, 0, 0, {}, 1},
+                        {"painting is the adapter's", WM_PAINT, 0, 0, {}, 0},
+                        {"printing is the adapter's", WM_PRINT, 0, PRF_CLIENT, {}, 0},
+                        {"a new text reaches the button once, redrawing held",
+                         WM_SETTEXT,
+                         0,
+                         reinterpret_cast<LPARAM>(text),
+                         {redrawOff, WM_SETTEXT, redrawOn},
+                         TRUE},
+                        {"enabling reaches it once, redrawing held", WM_ENABLE, 1, 0, {redrawOff, WM_ENABLE, redrawOn}},
+                        {"the focus reaches it, redrawing held", WM_SETFOCUS, 0, 0, {redrawOff, WM_SETFOCUS, redrawOn}},
+                        {"losing it too", WM_KILLFOCUS, 0, 0, {redrawOff, WM_KILLFOCUS, redrawOn}},
+                        {"a press reaches it once", BM_SETSTATE, 1, 0, {redrawOff, BM_SETSTATE, redrawOn}},
+                        {"a move goes on", WM_MOVE, 0, 0, {WM_MOVE}},
+                        {"anything else goes on", BM_GETCHECK, 0, 0, {BM_GETCHECK}},
+                        {"the skin command is answered", SM_ALPHACMD, SkinCommandWParam(CmdIsHandled), 0, {}, 1},
+                    });
   EXPECT_EQ(adapter->WndText, u"Other");
   EXPECT_EQ(SendMessageA(wnd, BM_GETSTATE, 0, 0) & BST_PUSHED, BST_PUSHED);
 
   EnableWindow(wnd, FALSE);
   CheckMessageTable(wnd, {
-      {"a disabled button swallows the focus", WM_SETFOCUS, 0, 0, {}},
-      {"and passes its loss on as it is", WM_KILLFOCUS, 0, 0, {WM_KILLFOCUS}},
-  });
+                             {"a disabled button swallows the focus", WM_SETFOCUS, 0, 0, {}},
+                             {"and passes its loss on as it is", WM_KILLFOCUS, 0, 0, {WM_KILLFOCUS}},
+                         });
   ShowWindow(wnd, SW_HIDE);
-  CheckMessageTable(wnd, {
-      {"a hidden button's text goes on as it is", WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text), {WM_SETTEXT}},
-      {"and so does a press", BM_SETSTATE, 0, 0, {BM_SETSTATE}},
-  });
+  CheckMessageTable(
+      wnd, {
+               {"a hidden button's text goes on as it is", WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text), {WM_SETTEXT}},
+               {"and so does a press", BM_SETSTATE, 0, 0, {BM_SETSTATE}},
+           });
 }
 
 TEST_F(BtnWndTest, MouseEnterWithTheCursorOutsideChangesNothingAndStopsThere) {
