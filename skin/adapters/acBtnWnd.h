@@ -13,8 +13,6 @@ class TBitmap;
 
 namespace skin {
 
-struct CacheRef;
-
 class TacBtnWnd : public TacMainWnd {
   CL_CLASS(TacBtnWnd, TacMainWnd)
  public:

@@ -20,6 +20,7 @@
 #include "skin/adapters/CheckGlyphs.h"
 #include "skin/adapters/DisabledLook.h"
 #include "skin/adapters/WindowFont.h"
+#include "skin/adapters/WindowState.h"
 #include "skin/data/SkinCommands.h"
 #include "skin/data/sSkinManager.h"
 #include "skin/paint/ControlBackground.h"
@@ -35,11 +36,6 @@ namespace skin {
 namespace {
 
 constexpr int kNormalMode = 1;
-
-bool IsHotWindow(win::HWND Wnd) {
-  const TsSkinManager* manager = TsSkinManager::DefaultManager();
-  return manager && manager->HotWindow() == Wnd;
-}
 
 // A skin to read glyphs from: the manager's, or an empty one that has none.
 const TsLoadedSkin& SkinOf(const TsCommonData& SkinData) {
@@ -90,9 +86,10 @@ void TacCheckBoxWnd::AfterBase(const cl::TMessage& Message) {
 }
 
 void TacCheckBoxWnd::FrozenPassAndPaint(cl::TMessage& Message) {
-  win::SendMessageA(Handle, win::WM_SETREDRAW, 0, 0);
-  TacMainWnd::AdapterWndProc(Message);
-  win::SendMessageA(Handle, win::WM_SETREDRAW, 1, 0);
+  {
+    const TRedrawHold held(Handle);
+    TacMainWnd::AdapterWndProc(Message);
+  }
   Repaint();
 }
 
@@ -157,9 +154,7 @@ win::UINT TacCheckBoxWnd::ButtonState() const {
   return static_cast<win::UINT>(win::SendMessageA(Handle, win::BM_GETSTATE, 0, 0));
 }
 
-win::DWORD TacCheckBoxWnd::Style() const {
-  return static_cast<win::DWORD>(win::GetWindowLongA(Handle, win::GWL_STYLE));
-}
+win::DWORD TacCheckBoxWnd::Style() const { return WindowStyle(Handle); }
 
 cl::TBitmap& TacCheckBoxWnd::Cache() const { return *SkinData->CacheBitmap; }
 

@@ -15,6 +15,7 @@
 #include "skin/adapters/StaticLook.h"
 #include "skin/adapters/WindowCaption.h"
 #include "skin/adapters/WindowFont.h"
+#include "skin/adapters/WindowState.h"
 #include "skin/data/SkinCommands.h"
 #include "skin/paint/ControlText.h"
 #include "skin/paint/SkinCommandSenders.h"
@@ -88,6 +89,6 @@ void TacStaticWnd::PaintText(const std::string& Text) {
 
 cl::TBitmap& TacStaticWnd::Cache() const { return *SkinData->CacheBitmap; }
 
-win::DWORD TacStaticWnd::Style() const { return static_cast<win::DWORD>(win::GetWindowLongA(Handle, win::GWL_STYLE)); }
+win::DWORD TacStaticWnd::Style() const { return WindowStyle(Handle); }
 
 }  // namespace skin
