@@ -28,8 +28,8 @@ bool IsRadioStyle(win::DWORD Style) {
 int GlyphMaskIndex(const TsLoadedSkin& Skin, win::DWORD Style, int CheckState) {
   // A radio button has no indeterminate glyph of its own: it shows the grey box.
   const char* name = CheckState == CheckIndeterminate ? "BOXGRAYED"
-                     : IsRadioStyle(Style)           ? (CheckState == CheckChecked ? "RADIOCHECKED" : "RADIOUNCHECKED")
-                                                     : (CheckState == CheckChecked ? "BOXCHECKED" : "BOXUNCHECKED");
+                     : IsRadioStyle(Style)            ? (CheckState == CheckChecked ? "RADIOCHECKED" : "RADIOUNCHECKED")
+                                                      : (CheckState == CheckChecked ? "BOXCHECKED" : "BOXUNCHECKED");
   return Skin.FindMaskIndex(Skin.ConstData.IndexGLOBALINFO, "GLOBALINFO", name);
 }
 

@@ -2,9 +2,9 @@
 
 #include "classlib/graphics/Font.h"
 #include "platform/gdi/text/Text.h"
+#include "platform/window/MessageQueue.h"
 #include "platform/window/Messages.h"
 #include "platform/window/SystemParameters.h"
-#include "platform/window/MessageQueue.h"
 
 namespace skin {
 

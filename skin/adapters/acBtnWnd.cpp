@@ -13,8 +13,8 @@
 #include "platform/window/MessageQueue.h"
 #include "platform/window/Messages.h"
 #include "platform/window/MousePipeline.h"
-#include "platform/window/Styles.h"
 #include "platform/window/Painting.h"
+#include "platform/window/Styles.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowLong.h"
 #include "platform/window/WindowPos.h"
@@ -23,6 +23,7 @@
 #include "skin/adapters/ButtonCaption.h"
 #include "skin/adapters/DisabledLook.h"
 #include "skin/adapters/WindowFont.h"
+#include "skin/adapters/WindowState.h"
 #include "skin/data/SkinCommands.h"
 #include "skin/data/sSkinManager.h"
 #include "skin/paint/ControlBackground.h"
@@ -49,11 +50,6 @@ TsSkinManager* HotWindowKeeper(win::HWND Wnd) {
   TsSkinManager* manager = TsSkinManager::DefaultManager();
   if (!manager || manager->HasState(cl::csDesigning) || !win::IsWindowEnabled(Wnd)) return nullptr;
   return manager;
-}
-
-bool IsHotWindow(win::HWND Wnd) {
-  const TsSkinManager* manager = TsSkinManager::DefaultManager();
-  return manager && manager->HotWindow() == Wnd;
 }
 
 }  // namespace
@@ -144,9 +140,10 @@ void TacBtnWnd::OnVisibleChange(cl::TMessage& Message) {
 
 void TacBtnWnd::OnSetState(cl::TMessage& Message) {
   if (!win::IsWindowVisible(Handle)) return TacMainWnd::AdapterWndProc(Message);
-  win::SendMessageA(Handle, win::WM_SETREDRAW, 0, 0);
-  PassOn(Message);
-  win::SendMessageA(Handle, win::WM_SETREDRAW, 1, 0);
+  {
+    const TRedrawHold held(Handle);
+    PassOn(Message);
+  }
   Repaint();
 }
 
@@ -161,9 +158,8 @@ void TacBtnWnd::TrackHotWindow() {
 }
 
 void TacBtnWnd::FrozenPass(cl::TMessage& Message) {
-  win::SendMessageA(Handle, win::WM_SETREDRAW, 0, 0);
+  const TRedrawHold held(Handle);
   TacMainWnd::AdapterWndProc(Message);
-  win::SendMessageA(Handle, win::WM_SETREDRAW, 1, 0);
 }
 
 void TacBtnWnd::Repaint() {
@@ -202,9 +198,7 @@ void TacBtnWnd::PrepareCache() {
   SkinData->BGChanged = false;
 }
 
-bool TacBtnWnd::IsPushed() const {
-  return (win::SendMessageA(Handle, win::BM_GETSTATE, 0, 0) & win::BST_PUSHED) != 0;
-}
+bool TacBtnWnd::IsPushed() const { return (win::SendMessageA(Handle, win::BM_GETSTATE, 0, 0) & win::BST_PUSHED) != 0; }
 
 int TacBtnWnd::ButtonState() {
   if (IsPushed()) {
@@ -239,7 +233,8 @@ void TacBtnWnd::DrawCaption() {
 win::SIZE TacBtnWnd::CaptionExtent() {
   win::RECT r{0, 0, MaxCaptionWidth(), 0};
   const std::string text = CaptionText();
-  win::DrawTextA(Cache().Canvas()->Handle(), text.c_str(), static_cast<int>(text.size()), &r, ButtonExtentFlags(Style()));
+  win::DrawTextA(Cache().Canvas()->Handle(), text.c_str(), static_cast<int>(text.size()), &r,
+                 ButtonExtentFlags(Style()));
   return {r.right - r.left, r.bottom - r.top};
 }
 
@@ -254,7 +249,7 @@ int TacBtnWnd::MaxCaptionWidth() { return ButtonMaxCaptionWidth(WndSize.x, !WndT
 
 bool TacBtnWnd::IsOwned() const { return SkinData->OwnerControl != nullptr; }
 
-win::DWORD TacBtnWnd::Style() const { return static_cast<win::DWORD>(win::GetWindowLongA(Handle, win::GWL_STYLE)); }
+win::DWORD TacBtnWnd::Style() const { return WindowStyle(Handle); }
 
 cl::TBitmap& TacBtnWnd::Cache() const { return *SkinData->CacheBitmap; }
 

@@ -4,16 +4,14 @@
 // cache on every WM_PAINT and put on the window at once; the system never draws the button.
 //
 // Made with CreateAdapter<TacBtnWnd>(Params).
-#include "skin/adapters/acMainWnd.h"
 #include "platform/gdi/GdiTypes.h"
+#include "skin/adapters/acMainWnd.h"
 
 namespace cl {
 class TBitmap;
 }
 
 namespace skin {
-
-struct CacheRef;
 
 class TacBtnWnd : public TacMainWnd {
   CL_CLASS(TacBtnWnd, TacMainWnd)

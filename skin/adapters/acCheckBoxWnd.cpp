@@ -13,13 +13,14 @@
 #include "platform/window/Messages.h"
 #include "platform/window/Painting.h"
 #include "platform/window/Styles.h"
-#include "platform/window/WindowPos.h"
 #include "platform/window/WindowLong.h"
+#include "platform/window/WindowPos.h"
 #include "skin/adapters/AdapterGeometry.h"
 #include "skin/adapters/CheckCaption.h"
 #include "skin/adapters/CheckGlyphs.h"
 #include "skin/adapters/DisabledLook.h"
 #include "skin/adapters/WindowFont.h"
+#include "skin/adapters/WindowState.h"
 #include "skin/data/SkinCommands.h"
 #include "skin/data/sSkinManager.h"
 #include "skin/paint/ControlBackground.h"
@@ -35,11 +36,6 @@ namespace skin {
 namespace {
 
 constexpr int kNormalMode = 1;
-
-bool IsHotWindow(win::HWND Wnd) {
-  const TsSkinManager* manager = TsSkinManager::DefaultManager();
-  return manager && manager->HotWindow() == Wnd;
-}
 
 // A skin to read glyphs from: the manager's, or an empty one that has none.
 const TsLoadedSkin& SkinOf(const TsCommonData& SkinData) {
@@ -90,9 +86,10 @@ void TacCheckBoxWnd::AfterBase(const cl::TMessage& Message) {
 }
 
 void TacCheckBoxWnd::FrozenPassAndPaint(cl::TMessage& Message) {
-  win::SendMessageA(Handle, win::WM_SETREDRAW, 0, 0);
-  TacMainWnd::AdapterWndProc(Message);
-  win::SendMessageA(Handle, win::WM_SETREDRAW, 1, 0);
+  {
+    const TRedrawHold held(Handle);
+    TacMainWnd::AdapterWndProc(Message);
+  }
   Repaint();
 }
 
@@ -136,8 +133,8 @@ void TacCheckBoxWnd::DrawCaption() {
   const std::string text = win::WideToAnsi(WndText);
   win::RECT measured{0, 0, CheckTextRoom(WndSize.x, glyphWidth), 0};
   win::DrawTextA(canvas.Handle(), text.c_str(), static_cast<int>(text.size()), &measured, CheckMeasureFlags(style));
-  const cl::TRect r = CheckCaptionRect(WndSize, glyphWidth,
-                                       {measured.right - measured.left, measured.bottom - measured.top}, style);
+  const cl::TRect r =
+      CheckCaptionRect(WndSize, glyphWidth, {measured.right - measured.left, measured.bottom - measured.top}, style);
   // The text goes over the skinned background, not on a box of its own.
   canvas.Brush()->SetStyle(cl::bsClear);
   DrawControlText(&canvas, text.c_str(), true, r, CheckCaptionFlags(style), *SkinData, IsHotOrFocused(SkinData));
@@ -157,9 +154,7 @@ win::UINT TacCheckBoxWnd::ButtonState() const {
   return static_cast<win::UINT>(win::SendMessageA(Handle, win::BM_GETSTATE, 0, 0));
 }
 
-win::DWORD TacCheckBoxWnd::Style() const {
-  return static_cast<win::DWORD>(win::GetWindowLongA(Handle, win::GWL_STYLE));
-}
+win::DWORD TacCheckBoxWnd::Style() const { return WindowStyle(Handle); }
 
 cl::TBitmap& TacCheckBoxWnd::Cache() const { return *SkinData->CacheBitmap; }
 

@@ -15,6 +15,7 @@
 #include "skin/adapters/StaticLook.h"
 #include "skin/adapters/WindowCaption.h"
 #include "skin/adapters/WindowFont.h"
+#include "skin/adapters/WindowState.h"
 #include "skin/data/SkinCommands.h"
 #include "skin/paint/ControlText.h"
 #include "skin/paint/SkinCommandSenders.h"
@@ -82,11 +83,12 @@ void TacStaticWnd::PaintText(const std::string& Text) {
   canvas.Brush()->SetStyle(cl::bsClear);
   canvas.Font()->SetHandle(MessageFont());
   const win::DWORD style = Style();
-  DrawControlText(&canvas, Text.c_str(), true, StaticTextRect(style, WndSize), StaticTextFlags(style), *SkinData, false);
+  DrawControlText(&canvas, Text.c_str(), true, StaticTextRect(style, WndSize), StaticTextFlags(style), *SkinData,
+                  false);
 }
 
 cl::TBitmap& TacStaticWnd::Cache() const { return *SkinData->CacheBitmap; }
 
-win::DWORD TacStaticWnd::Style() const { return static_cast<win::DWORD>(win::GetWindowLongA(Handle, win::GWL_STYLE)); }
+win::DWORD TacStaticWnd::Style() const { return WindowStyle(Handle); }
 
 }  // namespace skin

@@ -82,7 +82,8 @@ TEST_F(StaticTest, ImagesAreKeptByTheTypeThatShowsThem) {
     SCOPED_TRACE(c.name);
     const HWND s = Make(u"Static", u"", c.style, {10, 10, 42, 42});
     EXPECT_EQ(set(s, c.setMessage, c.imageType, first), 0);
-    EXPECT_EQ(set(s, c.setMessage, c.imageType, second), reinterpret_cast<LRESULT>(first)) << "the old image comes back";
+    EXPECT_EQ(set(s, c.setMessage, c.imageType, second), reinterpret_cast<LRESULT>(first))
+        << "the old image comes back";
     EXPECT_EQ(SendMessageW(s, STM_GETIMAGE, c.imageType, 0), reinterpret_cast<LRESULT>(second));
     const WPARAM otherType = c.imageType == IMAGE_ICON ? IMAGE_BITMAP : IMAGE_ICON;
     EXPECT_EQ(SendMessageW(s, STM_GETIMAGE, otherType, 0), 0) << "the other kind of image is not there";

@@ -33,12 +33,13 @@ std::vector<Reached>& Reaching() {
   return reached;
 }
 
-TBackdrop::TBackdrop(cl::TComponent* owner) : cl::TCustomControl(owner), m_picture(NewBitmap24(kBackdropWidth, kBackdropHeight)) {
+TBackdrop::TBackdrop(cl::TComponent* owner)
+    : cl::TCustomControl(owner), m_picture(NewBitmap24(kBackdropWidth, kBackdropHeight)) {
   for (int y = 0; y < kBackdropHeight; ++y) {
     auto* row = static_cast<std::uint8_t*>(m_picture->ScanLine(y));
     for (int x = 0; x < kBackdropWidth; ++x) {
-      row[x * 3] = static_cast<std::uint8_t>(90 + y / 2);      // blue
-      row[x * 3 + 1] = static_cast<std::uint8_t>(60 + x / 3);  // green
+      row[x * 3] = static_cast<std::uint8_t>(90 + y / 2);       // blue
+      row[x * 3 + 1] = static_cast<std::uint8_t>(60 + x / 3);   // green
       row[x * 3 + 2] = static_cast<std::uint8_t>(200 - x / 2);  // red
     }
   }
@@ -94,7 +95,8 @@ void BackdropTest::TearDown() {
   cl::test::ControlTest::TearDown();
 }
 
-win::HWND BackdropTest::MakeWindow(const char* cls, const char* text, win::DWORD style, win::RECT r, win::DWORD exStyle) {
+win::HWND BackdropTest::MakeWindow(const char* cls, const char* text, win::DWORD style, win::RECT r,
+                                   win::DWORD exStyle) {
   return win::CreateWindowExA(exStyle, cls, text, win::WS_CHILD | win::WS_VISIBLE | style, r.left, r.top,
                               r.right - r.left, r.bottom - r.top, backdrop->Handle(), nullptr, nullptr, nullptr);
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "classlib/stdctrls/Button.h"
 #include "platform/Api.h"
 #include "platform/controls/Button.h"
 #include "skin/adapters/acBtnWnd.h"
@@ -68,35 +69,41 @@ TEST_F(BtnWndTest, MessageTable) {
   using namespace win;
   const UINT redrawOff = WM_SETREDRAW, redrawOn = WM_SETREDRAW;
   static char text[] = "Other";
-  CheckMessageTable(wnd, {
-      {"erasing is answered", WM_ERASEBKGND, 0, 0, {}, 1},
-      {"the frame is answered", WM_NCPAINT, 1, 0, {}, 1},
-      {"UI state is answered", WM_UPDATEUISTATE, 0, 0, {}, 1},
-      {"painting is the adapter's", WM_PAINT, 0, 0, {}, 0},
-      {"printing is the adapter's", WM_PRINT, 0, PRF_CLIENT, {}, 0},
-      {"a new text reaches the button once, redrawing held", WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text),
-       {redrawOff, WM_SETTEXT, redrawOn}, TRUE},
-      {"enabling reaches it once, redrawing held", WM_ENABLE, 1, 0, {redrawOff, WM_ENABLE, redrawOn}},
-      {"the focus reaches it, redrawing held", WM_SETFOCUS, 0, 0, {redrawOff, WM_SETFOCUS, redrawOn}},
-      {"losing it too", WM_KILLFOCUS, 0, 0, {redrawOff, WM_KILLFOCUS, redrawOn}},
-      {"a press reaches it once", BM_SETSTATE, 1, 0, {redrawOff, BM_SETSTATE, redrawOn}},
-      {"a move goes on", WM_MOVE, 0, 0, {WM_MOVE}},
-      {"anything else goes on", BM_GETCHECK, 0, 0, {BM_GETCHECK}},
-      {"the skin command is answered", SM_ALPHACMD, SkinCommandWParam(CmdIsHandled), 0, {}, 1},
-  });
+  CheckMessageTable(wnd,
+                    {
+                        {"erasing is answered", WM_ERASEBKGND, 0, 0, {}, 1},
+                        {"the frame is answered", WM_NCPAINT, 1, 0, {}, 1},
+                        {"UI state is answered", WM_UPDATEUISTATE, 0, 0, {}, 1},
+                        {"painting is the adapter's", WM_PAINT, 0, 0, {}, 0},
+                        {"printing is the adapter's", WM_PRINT, 0, PRF_CLIENT, {}, 0},
+                        {"a new text reaches the button once, redrawing held",
+                         WM_SETTEXT,
+                         0,
+                         reinterpret_cast<LPARAM>(text),
+                         {redrawOff, WM_SETTEXT, redrawOn},
+                         TRUE},
+                        {"enabling reaches it once, redrawing held", WM_ENABLE, 1, 0, {redrawOff, WM_ENABLE, redrawOn}},
+                        {"the focus reaches it, redrawing held", WM_SETFOCUS, 0, 0, {redrawOff, WM_SETFOCUS, redrawOn}},
+                        {"losing it too", WM_KILLFOCUS, 0, 0, {redrawOff, WM_KILLFOCUS, redrawOn}},
+                        {"a press reaches it once", BM_SETSTATE, 1, 0, {redrawOff, BM_SETSTATE, redrawOn}},
+                        {"a move goes on", WM_MOVE, 0, 0, {WM_MOVE}},
+                        {"anything else goes on", BM_GETCHECK, 0, 0, {BM_GETCHECK}},
+                        {"the skin command is answered", SM_ALPHACMD, SkinCommandWParam(CmdIsHandled), 0, {}, 1},
+                    });
   EXPECT_EQ(adapter->WndText, u"Other");
   EXPECT_EQ(SendMessageA(wnd, BM_GETSTATE, 0, 0) & BST_PUSHED, BST_PUSHED);
 
   EnableWindow(wnd, FALSE);
   CheckMessageTable(wnd, {
-      {"a disabled button swallows the focus", WM_SETFOCUS, 0, 0, {}},
-      {"and passes its loss on as it is", WM_KILLFOCUS, 0, 0, {WM_KILLFOCUS}},
-  });
+                             {"a disabled button swallows the focus", WM_SETFOCUS, 0, 0, {}},
+                             {"and passes its loss on as it is", WM_KILLFOCUS, 0, 0, {WM_KILLFOCUS}},
+                         });
   ShowWindow(wnd, SW_HIDE);
-  CheckMessageTable(wnd, {
-      {"a hidden button's text goes on as it is", WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text), {WM_SETTEXT}},
-      {"and so does a press", BM_SETSTATE, 0, 0, {BM_SETSTATE}},
-  });
+  CheckMessageTable(
+      wnd, {
+               {"a hidden button's text goes on as it is", WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text), {WM_SETTEXT}},
+               {"and so does a press", BM_SETSTATE, 0, 0, {BM_SETSTATE}},
+           });
 }
 
 TEST_F(BtnWndTest, MouseEnterWithTheCursorOutsideChangesNothingAndStopsThere) {
@@ -152,6 +159,26 @@ TEST_F(BtnWndTest, DefaultButtonsAndFocusedOnesShowTheActiveLook) {
     EXPECT_EQ(adapter->ButtonState(), c.state) << c.name;
     adapter.reset();
     win::DestroyWindow(wnd);
+  }
+}
+
+// The main window's buttons are class-library controls, hooked through their window method; a default
+// one shows the active look, the others the normal one until the mouse or the focus comes.
+TEST_F(BtnWndTest, ClassLibraryButtonsTakeTheirDefaultFromTheirType) {
+  for (const bool isDefault : {false, true}) {
+    auto* button = cl::NewComponent<cl::TButton>(form.get());
+    button->SetBounds(20, 30, 75, 25);
+    button->SetCaption("Go");
+    button->SetDefault(isDefault);
+    button->SetParent(backdrop);
+    {
+      TsCommonData skinData(button, true);
+      skinData.SetSkinSection("BUTTON");
+      const auto owned = CreateAdapter<TacBtnWnd>({button->Handle(), &skinData, manager, "BUTTON", true});
+      EXPECT_EQ(owned->ButtonState(), isDefault ? 1 : 0) << (isDefault ? "default" : "plain");
+      EXPECT_EQ(win::SendMessageA(button->Handle(), SM_ALPHACMD, SkinCommandWParam(CmdIsHandled), 0), 1);
+    }
+    delete button;
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "classlib/stdctrls/RadioButton.h"
 #include "platform/Api.h"
 #include "platform/controls/Button.h"
 #include "skin/adapters/acCheckBoxWnd.h"
@@ -52,9 +53,9 @@ TEST_F(CheckBoxWndTest, Pictures) {
     win::DWORD style;
     win::WPARAM check;
   } rows[] = {
-      {win::BS_AUTO3STATE, win::BST_UNCHECKED},      {win::BS_AUTO3STATE, win::BST_CHECKED},
-      {win::BS_AUTO3STATE, win::BST_INDETERMINATE},  {win::BS_AUTORADIOBUTTON, win::BST_UNCHECKED},
-      {win::BS_AUTORADIOBUTTON, win::BST_CHECKED},   {win::BS_AUTOCHECKBOX | win::BS_LEFTTEXT, win::BST_CHECKED},
+      {win::BS_AUTO3STATE, win::BST_UNCHECKED},     {win::BS_AUTO3STATE, win::BST_CHECKED},
+      {win::BS_AUTO3STATE, win::BST_INDETERMINATE}, {win::BS_AUTORADIOBUTTON, win::BST_UNCHECKED},
+      {win::BS_AUTORADIOBUTTON, win::BST_CHECKED},  {win::BS_AUTOCHECKBOX | win::BS_LEFTTEXT, win::BST_CHECKED},
   };
   auto sheet = NewBitmap24(2 * kWidth, static_cast<int>(std::size(rows)) * kHeight);
   int y = 0;
@@ -78,23 +79,24 @@ TEST_F(CheckBoxWndTest, MessageTable) {
   MakeCheckBox(win::BS_AUTOCHECKBOX);
   using namespace win;
   const UINT redraw = WM_SETREDRAW;
-  CheckMessageTable(wnd, {
-      {"painting is the adapter's", WM_PAINT, 0, 0, {}, 0},
-      {"printing paints through the adapter", WM_PRINT, 0, PRF_CLIENT, {}, 0},
-      {"the frame is swallowed", WM_NCPAINT, 1, 0, {}, 0},
-      {"erasing is swallowed", WM_ERASEBKGND, 0, 0, {}, 0},
-      {"enabling reaches it once, redrawing held", WM_ENABLE, 1, 0, {redraw, WM_ENABLE, redraw}},
-      {"a check reaches it once, redrawing held", BM_SETCHECK, BST_CHECKED, 0, {redraw, BM_SETCHECK, redraw}},
-      {"a press too", BM_SETSTATE, 1, 0, {redraw, BM_SETSTATE, redraw}},
-      {"the focus goes on", WM_SETFOCUS, 0, 0, {WM_SETFOCUS}},
-      {"the mouse's arrival goes on", SM_ALPHACMD, SkinCommandWParam(CmdMouseEnter), 0, {SM_ALPHACMD}},
-      {"the skin command is answered", SM_ALPHACMD, SkinCommandWParam(CmdIsHandled), 0, {}, 1},
-      {"anything else goes on", BM_GETCHECK, 0, 0, {BM_GETCHECK}, BST_CHECKED},
-  });
+  CheckMessageTable(
+      wnd, {
+               {"painting is the adapter's", WM_PAINT, 0, 0, {}, 0},
+               {"printing paints through the adapter", WM_PRINT, 0, PRF_CLIENT, {}, 0},
+               {"the frame is swallowed", WM_NCPAINT, 1, 0, {}, 0},
+               {"erasing is swallowed", WM_ERASEBKGND, 0, 0, {}, 0},
+               {"enabling reaches it once, redrawing held", WM_ENABLE, 1, 0, {redraw, WM_ENABLE, redraw}},
+               {"a check reaches it once, redrawing held", BM_SETCHECK, BST_CHECKED, 0, {redraw, BM_SETCHECK, redraw}},
+               {"a press too", BM_SETSTATE, 1, 0, {redraw, BM_SETSTATE, redraw}},
+               {"the focus goes on", WM_SETFOCUS, 0, 0, {WM_SETFOCUS}},
+               {"the mouse's arrival goes on", SM_ALPHACMD, SkinCommandWParam(CmdMouseEnter), 0, {SM_ALPHACMD}},
+               {"the skin command is answered", SM_ALPHACMD, SkinCommandWParam(CmdIsHandled), 0, {}, 1},
+               {"anything else goes on", BM_GETCHECK, 0, 0, {BM_GETCHECK}, BST_CHECKED},
+           });
   ShowWindow(wnd, SW_HIDE);
   CheckMessageTable(wnd, {
-      {"a hidden box takes its check as it is", BM_SETCHECK, BST_UNCHECKED, 0, {BM_SETCHECK}},
-  });
+                             {"a hidden box takes its check as it is", BM_SETCHECK, BST_UNCHECKED, 0, {BM_SETCHECK}},
+                         });
 }
 
 TEST_F(CheckBoxWndTest, AHiddenBoxPaintsOnlyIntoAGivenDc) {
@@ -128,6 +130,28 @@ TEST_F(CheckBoxWndTest, DisabledPixelsAreSixTenthsBackdropAndFourTenthsBox) {
     return static_cast<int>(std::nearbyint(0.6 * ((behind >> shift) & 0xFF) + 0.4 * ((own >> shift) & 0xFF)));
   };
   EXPECT_EQ(painttest::PixelAt(*disabled, 8, 10), painttest::Rgb(mix(0), mix(8), mix(16))) << "inside the glyph";
+}
+
+// The main window's radio buttons are class-library controls: hooked through their window method, they
+// show the same glyph as a plain window.
+TEST_F(CheckBoxWndTest, AClassLibraryRadioButtonShowsTheSameGlyph) {
+  MakeCheckBox(win::BS_AUTORADIOBUTTON);
+  win::SendMessageA(wnd, win::BM_SETCHECK, win::BST_CHECKED, 0);
+  const auto plain = Printed(wnd);
+  Drop();
+  auto* radio = cl::NewComponent<cl::TRadioButton>(form.get());
+  radio->SetBounds(20, 30, kWidth, kHeight);
+  radio->SetCaption("Option");
+  radio->SetParent(backdrop);
+  radio->SetChecked(true);
+  TsCommonData skinData(radio, true);
+  skinData.SetSkinSection("CHECKBOX");  // as the child-control adapter sets it
+  const auto owned = CreateAdapter<TacCheckBoxWnd>({radio->Handle(), &skinData, manager, "", true});
+  const auto picture = Printed(radio->Handle());
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < 16; ++x)
+      ASSERT_EQ(painttest::PixelAt(*picture, x, y), painttest::PixelAt(*plain, x, y)) << x << "," << y;
+  EXPECT_EQ(win::SendMessageA(radio->Handle(), SM_ALPHACMD, SkinCommandWParam(CmdIsHandled), 0), 1);
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 
 #include "platform/Api.h"
 #include "skin/adapters/acSizerWnd.h"
-#include "skin/paint/sCommonData.h"
 #include "skin/paint/PaintBitmaps.h"
+#include "skin/paint/sCommonData.h"
 #include "tests/skin/adapters/BackdropFixture.h"
 #include "tests/skin/paint/PaintFixtures.h"
 #include "tests/support/Golden.h"
@@ -37,12 +37,16 @@ TEST_F(SizerWndTest, MessageTable) {
   const HWND wnd = MakeSizer(16);
   manager->SetHotWindow(backdrop->Handle());
   CheckMessageTable(wnd, {
-      {"painting is the adapter's", WM_PAINT, 0, 0, {}, 0},
-      {"erasing ends at the adapter", WM_ERASEBKGND, 0, 0, {}, 0},
-      {"so does the frame", WM_NCPAINT, 1, 0, {}, 0},
-      {"hit testing goes on and is answered as the bottom-right corner", WM_NCHITTEST, 0, MAKELPARAM(305, 255),
-       {WM_NCHITTEST}, HTBOTTOMRIGHT},
-  });
+                             {"painting is the adapter's", WM_PAINT, 0, 0, {}, 0},
+                             {"erasing ends at the adapter", WM_ERASEBKGND, 0, 0, {}, 0},
+                             {"so does the frame", WM_NCPAINT, 1, 0, {}, 0},
+                             {"hit testing goes on and is answered as the bottom-right corner",
+                              WM_NCHITTEST,
+                              0,
+                              MAKELPARAM(305, 255),
+                              {WM_NCHITTEST},
+                              HTBOTTOMRIGHT},
+                         });
   EXPECT_EQ(manager->HotWindow(), nullptr) << "the grip clears the hot window";
 }
 
