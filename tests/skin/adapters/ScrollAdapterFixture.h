@@ -11,6 +11,7 @@
 #include "platform/gdi/Gdi.h"
 #include "skin/adapters/ScrollTrackState.h"
 #include "skin/adapters/acScrollWnd.h"
+#include "skin/paint/BackgroundQuery.h"
 #include "tests/skin/adapters/AdapterFixture.h"
 
 namespace skin::test {
@@ -34,7 +35,8 @@ struct ScrollTarget {
   std::vector<win::UINT> seen;  // every message that reached the procedure
   // The scroll messages with the skin commands around them: "before 1", "V 1 lp 0", "after 1".
   std::vector<std::string> order;
-  bool takesScrollCommand = false;  // answers CmdBeforeScroll with 1
+  bool takesScrollCommand = false;    // answers CmdBeforeScroll with 1
+  cl::TBitmap* background = nullptr;  // answers CmdGetBackground with this picture of the whole window
   std::uint64_t mark = 0;
 };
 
@@ -52,6 +54,13 @@ inline win::LRESULT TargetProc(win::HWND wnd, win::UINT msg, win::WPARAM wp, win
       Target().order.push_back((command == CmdBeforeScroll ? "before " : "after ") +
                                std::to_string(win::LOWORD(static_cast<win::DWORD>(lp))));
       return command == CmdBeforeScroll && Target().takesScrollCommand ? 1 : 0;
+    }
+    if (command == CmdGetBackground && Target().background && lp) {
+      auto& query = *reinterpret_cast<BackgroundQuery*>(lp);
+      query.Kind = BackgroundBitmap;
+      query.Bitmap = Target().background;
+      query.OffsetX = query.OffsetY = 0;
+      return 0;
     }
   }
   if (msg == win::WM_VSCROLL || msg == win::WM_HSCROLL) {
@@ -145,7 +154,8 @@ class ScrollAdapterTest : public adaptertest::AdapterTest {
     const win::HDC dc = win::GetWindowDC(wnd);
     std::vector<win::COLORREF> pixels;
     for (int y = screenRect.top; y < screenRect.bottom; ++y)
-      for (int x = screenRect.left; x < screenRect.right; ++x) pixels.push_back(win::GetPixel(dc, x - w.left, y - w.top));
+      for (int x = screenRect.left; x < screenRect.right; ++x)
+        pixels.push_back(win::GetPixel(dc, x - w.left, y - w.top));
     win::ReleaseDC(wnd, dc);
     return pixels;
   }

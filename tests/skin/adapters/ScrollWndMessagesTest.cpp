@@ -17,8 +17,9 @@ constexpr int kArrow = 16;
 class ScrollWndMessages : public ScrollAdapterTest {
  protected:
   void MakeVertical(const char* section = "EDIT") {
-    wnd = win::CreateWindowExA(0, TargetClassName, "", win::WS_CHILD | win::WS_VISIBLE | win::WS_BORDER | win::WS_VSCROLL,
-                               10, 10, 120, 120, form->Handle(), nullptr, nullptr, nullptr);
+    wnd =
+        win::CreateWindowExA(0, TargetClassName, "", win::WS_CHILD | win::WS_VISIBLE | win::WS_BORDER | win::WS_VSCROLL,
+                             10, 10, 120, 120, form->Handle(), nullptr, nullptr, nullptr);
     SetRange(win::SB_VERT, 0, 99, 10, 0);
     adapter = CreateAdapter<TacScrollWnd>({wnd, nullptr, manager, section, true});
     Pump();
@@ -26,7 +27,9 @@ class ScrollWndMessages : public ScrollAdapterTest {
     x = (bar.left + bar.right) / 2;
   }
   win::RECT DownArrow() const { return {bar.left, bar.bottom - kArrow, bar.right, bar.bottom}; }
-  win::LRESULT HitTest(int px, int py) const { return win::SendMessageA(wnd, win::WM_NCHITTEST, 0, win::MAKELPARAM(px, py)); }
+  win::LRESULT HitTest(int px, int py) const {
+    return win::SendMessageA(wnd, win::WM_NCHITTEST, 0, win::MAKELPARAM(px, py));
+  }
 
   win::RECT bar{};
   int x = 0;
@@ -74,9 +77,8 @@ TEST_F(ScrollWndMessages, ScrollMessagesAreBracketedAndAWindowThatTakesThemKeeps
     screen->Release(Button::Left, x, start + 38);
     Pump();
     const std::string lp = takes ? "45" : "0", endLp = takes ? "45" : "0";
-    const std::vector<std::string> want = {"before 5", "V 5 lp " + lp, "after 5",          "before 4",
-                                           "V 4 lp " + lp, "after 4",  "before 8",          "V 8 lp " + endLp,
-                                           "after 8"};
+    const std::vector<std::string> want = {"before 5", "V 5 lp " + lp, "after 5",         "before 4", "V 4 lp " + lp,
+                                           "after 4",  "before 8",     "V 8 lp " + endLp, "after 8"};
     EXPECT_EQ(Target().order, want);
     EXPECT_EQ(Pos(win::SB_VERT), takes ? 0 : 45) << "only a plain window has its position set by the drag";
     adapter.reset();
