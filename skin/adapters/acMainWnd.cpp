@@ -18,11 +18,13 @@
 #include "skin/adapters/AdapterHelpers.h"
 #include "skin/adapters/AdapterHook.h"
 #include "skin/adapters/WindowCaption.h"
+#include "skin/data/LoadedSkin.h"
 #include "skin/data/SkinCommands.h"
 #include "skin/data/sSkinManager.h"
 #include "skin/paint/BackgroundQuery.h"
 #include "skin/paint/ControlBackground.h"
 #include "skin/paint/ControlGlow.h"
+#include "skin/paint/ManagerLink.h"
 #include "skin/paint/SkinCommandHandling.h"
 #include "skin/paint/SkinCommandSenders.h"
 #include "skin/paint/WindowTheme.h"
@@ -53,9 +55,7 @@ TacMainWnd::~TacMainWnd() = default;
 void TacMainWnd::Create(const TacCreateParams& Params) {
   Handle = Params.Handle;
   if (SetWindowThemeProc && Params.SkinSection != "DIALOG") SetWindowThemeProc(Handle, u" ", u" ");
-  ObjectInstance = nullptr;
   SkinManager = Params.SkinManager;
-  Detached = false;
   if (Params.SkinData) {
     SkinData = Params.SkinData;
     if (!SkinManager) SkinManager = SkinData->SkinManager();
@@ -67,9 +67,6 @@ void TacMainWnd::Create(const TacCreateParams& Params) {
   if (SkinData->SkinSection().empty()) SkinData->SetSkinSection(Params.SkinSection);
   ForeignDialog = MakingForeignDialogChildren;
   SaveStandardColors();
-  ColorsApplied = false;
-  OldWndMethod = nullptr;
-  OldWndProc = nullptr;
   WndText = GetWindowCaption(Handle);
   AttachHook(Params.Repaint);
   if (cl::TControl* owner = SkinData->OwnerControl) owner->SetControlStyle(owner->ControlStyle() | cl::csOpaque);
@@ -79,13 +76,8 @@ void TacMainWnd::Destroy() {
   if (m_destroyed) return;
   m_destroyed = true;
   if (!Detached) {
-    if (WindowUsable()) {
-      if (SetWindowThemeProc) SetWindowThemeProc(Handle, nullptr, nullptr);
-      win::RemovePropA(Handle, AdapterPropertyName);
-    }
-    Unhook();
-    RestoreStandardColors();
-    Detached = true;
+    if (SetWindowThemeProc && WindowUsable()) SetWindowThemeProc(Handle, nullptr, nullptr);
+    LetGo();
   }
   m_ownSkinData.reset();
   SkinData = nullptr;
@@ -105,10 +97,14 @@ void TacMainWnd::AttachAdapter() {
 
 void TacMainWnd::DetachAdapter(bool RedrawFrame) {
   if (Detached) return;
+  LetGo();
+  if (WindowUsable() && win::IsWindowVisible(Handle)) RedrawNonClient(Handle, RedrawFrame);
+}
+
+void TacMainWnd::LetGo() {
   Unhook();
   if (win::IsWindow(Handle)) win::RemovePropA(Handle, AdapterPropertyName);
   RestoreStandardColors();
-  if (WindowUsable() && win::IsWindowVisible(Handle)) RedrawNonClient(Handle, RedrawFrame);
   Detached = true;
 }
 
@@ -172,7 +168,8 @@ void TacMainWnd::OnMouseMove() {
 
 void TacMainWnd::CheckSkinCommand(cl::TMessage& Message) {
   TsSkinManager* manager = SkinData ? SkinData->SkinManager() : nullptr;
-  if (!manager || !manager->SkinApplied() || !IsSkinCommand(Message.Msg)) {
+  const TsLoadedSkin* skin = LoadedSkinOf(manager);
+  if (!skin || !skin->SkinData.Active || !IsSkinCommand(Message.Msg)) {
     PassOn(Message);
     return;
   }

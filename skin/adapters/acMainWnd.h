@@ -84,10 +84,6 @@ class TacMainWnd : public cl::TObject {
   // The procedure that stands for AdapterWndProc on a raw window; nil for the other two hooks.
   win::WNDPROC ObjectInstance = nullptr;
 
- protected:
-  // The window is being destroyed: from now on nothing is done to it.
-  bool WindowGoing() const { return m_windowGoing; }
-
  private:
   // Answers the skin commands that every adapter answers; the rest goes on.
   void CheckSkinCommand(cl::TMessage& Message);
@@ -99,6 +95,8 @@ class TacMainWnd : public cl::TObject {
   // Takes the adapter's entry out of the window's chain, or leaves it passing messages on when
   // something hooked in after it.
   void Unhook();
+  // Unhooks, drops the property of a window that still exists and puts the colours back.
+  void LetGo();
 
   std::unique_ptr<TsCommonData> m_ownSkinData;
   std::shared_ptr<TacHookEntry> m_hook;
