@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "classlib/controls/Messages.h"
+#include "platform/system/LastError.h"
 #include "skin/adapters/ScrollBarGeometry.h"
 #include "tests/skin/adapters/ScrollAdapterFixture.h"
 
@@ -167,6 +168,16 @@ TEST_F(ScrollWndMessages, DetachedTheWindowHasItsOwnBarsBackWithItsScrollState) 
   Mark();
   win::SendMessageA(wnd, win::WM_NCRBUTTONDOWN, win::HTVSCROLL, 0);
   EXPECT_TRUE(adaptertest::Saw(Target().seen, win::WM_NCRBUTTONDOWN));
+}
+
+TEST_F(ScrollWndMessages, ARawWindowsEndDetachesItsAdapterWhichThenLeavesTheDeadWindowAlone) {
+  MakeVertical();
+  win::DestroyWindow(wnd);
+  EXPECT_TRUE(adapter->Detached);
+  EXPECT_EQ(adapter->VertBar, nullptr);
+  win::SetLastError(0);
+  adapter.reset();
+  EXPECT_EQ(win::GetLastError(), 0u) << "nothing was asked of the dead window";
 }
 
 }  // namespace
