@@ -84,11 +84,14 @@ class TacMainWnd : public cl::TObject {
   // The procedure that stands for AdapterWndProc on a raw window; nil for the other two hooks.
   win::WNDPROC ObjectInstance = nullptr;
 
+ protected:
+  // The hot-window update of a mouse move, which the edit family runs after the control had it.
+  void OnMouseMove();
+
  private:
   // Answers the skin commands that every adapter answers; the rest goes on.
   void CheckSkinCommand(cl::TMessage& Message);
   void OnDestroyMessage(cl::TMessage& Message);
-  void OnMouseMove();
   void OnUpdateFinished();
   // The window can still be written to: it exists and is not being destroyed.
   bool WindowUsable() const;
