@@ -48,6 +48,7 @@ TsSkinProvider::TsSkinProvider(cl::TComponent* AOwner)
   m_skinData->ControlKind = FormControlKind;
   if (m_form && m_form->ControlState() != 0) m_skinData->SetUpdating(true);
   if (m_form && FormHasOtherProvider(*m_form, this)) m_form = nullptr;
+  m_formComponent = m_form;
   if (HasState(cl::csDesigning) || !m_form) return;
 
   m_form->SetDoubleBuffered(false);
@@ -62,7 +63,8 @@ TsSkinProvider::TsSkinProvider(cl::TComponent* AOwner)
 TsSkinProvider::~TsSkinProvider() {
   if (!HasState(cl::csDesigning) && m_form) {
     UnregisterSkinnedForm(m_form);
-    m_form->SetWindowProc(m_savedWndProc);
+    // A form frees its components after its control part, window method included, is gone.
+    if (!m_formComponent->HasState(cl::csDestroying)) m_form->SetWindowProc(m_savedWndProc);
   }
   if (g_lastActiveProvider == this) g_lastActiveProvider = nullptr;
 }
