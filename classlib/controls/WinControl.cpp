@@ -647,7 +647,7 @@ void TWinControl::WndProc(TMessage& message) {
     case WM_SIZE: WMSize(message); return;
     case WM_NCDESTROY: WMNCDestroy(message); return;
     case CM_SHOWINGCHANGED: CMShowingChanged(); return;
-    case CM_VISIBLECHANGED: UpdateControlState(); break;
+    case CM_VISIBLECHANGED: CMVisibleChanged(); break;
     case CM_ENABLEDCHANGED: CMEnabledChanged(); break;
     case CM_COLORCHANGED: CMColorChanged(); break;
     case CM_FONTCHANGED: CMFontChanged(); break;
@@ -749,6 +749,18 @@ void TWinControl::CMShowingChanged() {
   if (!m_handle) return;
   SetWindowPos(m_handle, nullptr, 0, 0, 0, 0,
                SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | (m_showing ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+}
+
+void TWinControl::CMVisibleChanged() {
+  // A control that hides gives the focus to its form first, so it loses the focus while still shown.
+  TWinControl* form = !Visible() && Parent() ? GetParentForm(this) : nullptr;
+  if (form) {
+    const win::HWND focus = win::GetFocus();
+    const bool focused = HandleAllocated() && focus && (focus == m_handle || win::IsChild(m_handle, focus));
+    form->DefocusControl(this);
+    if (focused && form->HandleAllocated()) win::SetFocus(form->Handle());
+  }
+  UpdateControlState();
 }
 
 void TWinControl::CMEnabledChanged() {

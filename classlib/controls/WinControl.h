@@ -149,6 +149,7 @@ class TWinControl : public TControl {
   void WMSize(TMessage& message);
   void WMNCDestroy(TMessage& message);
   void CMShowingChanged();
+  void CMVisibleChanged();
   void CMEnabledChanged();
   void CMColorChanged();
   void CMFontChanged();

@@ -388,5 +388,29 @@ TEST_F(WinControl, AGraphicControlIsPaintedByItsParentInItsOwnPlace) {
   EXPECT_EQ(shape->paints, 1) << "a hidden graphic control is not painted";
 }
 
+TEST_F(WinControl, AFocusedControlThatHidesLosesTheFocusToItsFormWhileStillShown) {
+  TOwned<TForm> form = MakeShownForm();
+  auto* panel = NewComponent<TTestPanel>(form.get());
+  panel->SetParent(form.get());
+  panel->SetFocus();
+  ASSERT_EQ(win::GetFocus(), panel->Handle());
+  bool visibleAtKillFocus = false;
+  int killFocus = 0;
+  const TWndMethod saved = panel->WindowProc();
+  panel->SetWindowProc([&](TMessage& m) {
+    if (m.Msg == win::WM_KILLFOCUS) {
+      ++killFocus;
+      visibleAtKillFocus = win::IsWindowVisible(panel->Handle());
+    }
+    saved(m);
+  });
+  panel->SetVisible(false);
+  EXPECT_EQ(killFocus, 1);
+  EXPECT_TRUE(visibleAtKillFocus);
+  EXPECT_EQ(win::GetFocus(), form->Handle());
+  EXPECT_FALSE(win::IsWindowVisible(panel->Handle()));
+  panel->SetWindowProc(saved);
+}
+
 }  // namespace
 }  // namespace cl::test
