@@ -168,5 +168,21 @@ TEST_F(MainWindowSkin, RemovingTheSkinGivesEveryControlItsOwnProcedureAndLook) {
                                         "app/main-window-skin-removed.png"));
 }
 
+// The pressed "Menu" hides itself for the other one in the same place, which must take the next click.
+TEST_F(MainWindowSkin, TheTwoMenuButtonsTakeTheirClicksInTurn) {
+  TRSSTreeForm& form = Shown();
+  auto clickMenu = [&] {
+    win::POINT centre{28, 46};
+    win::ClientToScreen(form.Handle(), &centre);
+    screen->Click(win::InputEvent::Button::Left, centre.x, centre.y);
+    Pump();
+  };
+  clickMenu();
+  EXPECT_EQ(form.Height(), 205);
+  EXPECT_FALSE(win::IsWindowVisible(form.BitBtn3->Handle()));
+  clickMenu();
+  EXPECT_EQ(form.Height(), 110);
+}
+
 }  // namespace
 }  // namespace app::test
