@@ -184,5 +184,16 @@ TEST_F(MainWindowSkin, TheTwoMenuButtonsTakeTheirClicksInTurn) {
   EXPECT_EQ(form.Height(), 110);
 }
 
+TEST_F(MainWindowSkin, Dbg) {
+  TRSSTreeForm& form = Shown();
+  if (getenv("NOSKIN")) form.sSkinManager1->SetActive(false);
+  form.Button2Click(form.Button2);
+  Pump();
+  form.Edit2->SetText("typed");
+  Pump();
+  vesp::test::SaveTestPicture(win::gdi::ViewOf(*screen->GetSurface(form.Handle())), getenv("NOSKIN") ? "dbg-noskin.png" : "dbg-skin.png");
+  fprintf(stderr, "top child %p edit2 %p combo %p\n", (void*)win::GetWindow(form.Handle(), win::GW_CHILD), (void*)form.Edit2->Handle(), (void*)form.ComboBox1->Handle());
+}
+
 }  // namespace
 }  // namespace app::test

@@ -4,6 +4,7 @@
 #include "tests/classlib/xml/LocalHttpServer.h"
 // The headers below may bring Xlib in.
 #include <fstream>
+#include <iostream>
 
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include "platform/window/Metrics.h"
 #include "tests/e2e/support/TrayTest.h"
 #include "tests/platform/system/ScopedEnvironment.h"
+#include "tests/support/Golden.h"
 
 namespace {
 
@@ -38,6 +40,8 @@ class VesperineTest : public e2e::TrayTest {
  protected:
   static constexpr int kClientWidth = 281;
   static constexpr int kClientHeight = 86;
+  // The outer height of the compact window; the expanded one grows at the bottom.
+  static constexpr int kCompactHeight = 110;
 
   void SetUp() override {
     e2e::TrayTest::SetUp();
@@ -79,6 +83,8 @@ class VesperineTest : public e2e::TrayTest {
   // kClientWidth x kClientHeight at the bottom of the frame).
   struct Placement {
     int left = 0, top = 0, width = 0, height = 0, border = 0;
+    // Where the client area begins below the window's top.
+    int clientTop = 0;
   };
   Placement PlacementOf(Window window) {
     XWindowAttributes a{};
@@ -89,12 +95,13 @@ class VesperineTest : public e2e::TrayTest {
     p.width = a.width;
     p.height = a.height;
     p.border = (a.width - kClientWidth) / 2;
+    p.clientTop = kCompactHeight - p.border - kClientHeight;
     return p;
   }
 
   void ClickClient(Window window, int x, int y) {
     const Placement p = PlacementOf(window);
-    ClickAt(p.left + p.border + x, p.top + p.height - p.border - kClientHeight + y);
+    ClickAt(p.left + p.border + x, p.top + p.clientTop + y);
   }
 
   // The middle of the skinned caption's minimise button. The stored skin places its buttons from the
@@ -107,6 +114,50 @@ class VesperineTest : public e2e::TrayTest {
     const int band = win::GetSystemMetrics(win::SM_CYCAPTION) + p.border;
     ClickAt(p.left + right - width / 2, p.top + (band - height) / 2 + height / 2);
   }
+
+  // The window and what lies below it (where a dropped list opens), kept in the test output under `name`.
+  win::Surface Shot(Window window, const std::string& name) {
+    const Placement p = PlacementOf(window);
+    const win::Surface shot = Screenshot(p.left, p.top, p.width, p.height + 100);
+    const std::string path = vesp::test::SaveTestPicture(
+        {const_cast<std::uint8_t*>(shot.pixels.data()), shot.width * 4, shot.width, shot.height, 32},
+        "e2e/app/" + name + ".png");
+    std::cout << "screenshot: " << path << "\n";
+    return shot;
+  }
+  // Whether a client rectangle of the window looks different in two shots of it.
+  bool Differs(Window window, const win::Surface& a, const win::Surface& b, win::RECT client) {
+    const Placement p = PlacementOf(window);
+    const int top = p.clientTop;
+    for (int y = client.top; y < client.bottom; ++y)
+      for (int x = client.left; x < client.right; ++x) {
+        const std::uint8_t* pa = a.Row(top + y) + (p.border + x) * 4;
+        const std::uint8_t* pb = b.Row(top + y) + (p.border + x) * 4;
+        if (!std::equal(pa, pa + 3, pb)) return true;
+      }
+    return false;
+  }
+  // The shot once two in a row are the same: the program has painted what it had to.
+  win::Surface Settled(Window window, const std::string& name) {
+    win::Surface last = Shot(window, name);
+    Eventually([&] {
+      win::Surface next = Shot(window, name);
+      const bool same = next.pixels == last.pixels;
+      last = std::move(next);
+      return same;
+    });
+    return last;
+  }
+  // Moves the mouse to a client point of the window, with "mousedown" or "mouseup" there as well.
+  void MouseAtClient(Window window, int x, int y, const std::string& action) {
+    const Placement p = PlacementOf(window);
+    std::vector<std::string> args{"mousemove", std::to_string(p.left + p.border + x),
+                                  std::to_string(p.top + p.clientTop + y)};
+    if (action != "mousemove") args.insert(args.end(), {action, "1"});
+    Xdotool(args);
+  }
+  // Nothing of the window is hot.
+  void MoveMouseAway() { Xdotool({"mousemove", "0", "0"}); }
 
   win::test::ScopedTempFolder m_folder;
   win::test::ScopedEnv m_registry{"VESPERINE_REGISTRY", m_folder / "registry.sqlite3"};
@@ -143,6 +194,59 @@ TEST_F(VesperineTest, MinimisesIntoTheTrayByItsCaptionButtonAndAClickOnTheIconBr
   const Window form = MainWindow();
   ASSERT_NE(form, 0u) << "the main window never appeared";
   ExpectTrayRoundTrip(form, [&] { ClickMinimize(form); });
+  program.Stop();
+}
+
+// The skinned controls of the started program, each in a state the user brings about; the test output
+// keeps a screenshot of each.
+TEST_F(VesperineTest, TheSkinnedControlsAnswerTheMouseAndTheKeyboard) {
+  LocalHttpServer server;
+  server.Serve("/feed.xml", {LocalHttpServer::Behaviour::Answer, LocalHttpServer::Ok(Feed(4))});
+  PrepareStart(server);
+  ChildProcess program({kProgram}, ChildProcess::Options{});
+  const Window form = MainWindow();
+  ASSERT_NE(form, 0u) << "the main window never appeared";
+  const win::Surface started = Settled(form, "started");
+
+  // "Menu": hot under the mouse, then pressed.
+  const win::RECT menuButton{8, 34, 48, 59};
+  MouseAtClient(form, 28, 46, "mousemove");
+  const win::Surface hot = Settled(form, "button-hot");
+  MouseAtClient(form, 28, 46, "mousedown");
+  EXPECT_TRUE(Eventually([&] { return Differs(form, hot, Shot(form, "button-pressed"), menuButton); }))
+      << "a pressed button looks pressed";
+  MouseAtClient(form, 28, 46, "mouseup");
+  ASSERT_TRUE(Eventually([&] { return PlacementOf(form).height > 150; })) << "Menu expands the window";
+  Settled(form, "expanded");
+  MoveMouseAway();
+  ClickClient(form, 28, 46);  // the other "Menu"
+  ASSERT_TRUE(Eventually([&] { return PlacementOf(form).height < 150; })) << "Menu compacts the window";
+  MoveMouseAway();
+  const win::Surface compact = Settled(form, "compact-again");
+
+  // The feed combo box's arrow drops its skinned list over the buttons below.
+  ClickClient(form, 238, 14);
+  const win::RECT belowCombo{6, 28, 247, 60};
+  EXPECT_TRUE(Eventually([&] { return Differs(form, compact, Shot(form, "combo-dropped"), belowCombo); }))
+      << "the list opens below the combo box";
+  Xdotool({"key", "Escape"});
+
+  // The checked radio button stays checked when clicked again.
+  ClickClient(form, 140, 70);
+  MoveMouseAway();
+  const win::Surface radio = Settled(form, "radio-checked");
+  EXPECT_FALSE(Differs(form, started, radio, {96, 64, 110, 77})) << "its checked glyph stays";
+
+  // "+" shows the address edit over the combo box; what is typed shows in it.
+  const win::RECT edit{8, 4, 245, 25};
+  ClickClient(form, 261, 14);
+  MoveMouseAway();
+  EXPECT_TRUE(Eventually([&] { return Differs(form, compact, Shot(form, "edit-shown"), edit); }));
+  const win::Surface shown = Settled(form, "edit-shown");
+  Xdotool({"type", "--delay", "20", "news.example"});
+  EXPECT_TRUE(Eventually([&] { return Differs(form, shown, Shot(form, "text-typed"), edit); }))
+      << "the typed text shows in the skinned edit";
+  Settled(form, "text-typed");
   program.Stop();
 }
 
