@@ -121,6 +121,10 @@ void TWinControl::HandleNeeded() {
 void TWinControl::CreateHandle() {
   if (m_handle) return;
   CreateWnd();
+  // A later control of the parent lies above an earlier one, whenever their windows are made.
+  if (Parent())
+    win::SetWindowPos(m_handle, Parent()->PrecedingWindow(this), 0, 0, 0, 0,
+                      win::SWP_NOMOVE | win::SWP_NOSIZE | win::SWP_NOACTIVATE);
   for (int i = 0; i < ControlCount(); ++i) Controls(i)->UpdateAnchorRules();
   Realign();
 }
@@ -232,6 +236,14 @@ TControl* TWinControl::ControlAtPos(TPoint point, bool allowDisabled, bool allow
   for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it)
     if (hit(*it)) return *it;
   return nullptr;
+}
+
+win::HWND TWinControl::PrecedingWindow(const TWinControl* Control) const {
+  auto it = std::find(m_winControls.begin(), m_winControls.end(), Control);
+  if (it == m_winControls.end()) return win::HWND_TOP;
+  for (++it; it != m_winControls.end(); ++it)
+    if ((*it)->HandleAllocated()) return (*it)->m_handle;
+  return win::HWND_TOP;
 }
 
 void TWinControl::InsertInLists(TControl* control) {

@@ -412,5 +412,22 @@ TEST_F(WinControl, AFocusedControlThatHidesLosesTheFocusToItsFormWhileStillShown
   panel->SetWindowProc(saved);
 }
 
+TEST_F(WinControl, ALaterControlLiesAboveAnEarlierOneWhenEverTheirWindowsAreMade) {
+  TOwned<TForm> form = MakeShownForm();
+  auto* first = NewComponent<TTestPanel>(form.get());
+  auto* hidden = NewComponent<TTestPanel>(form.get());
+  auto* last = NewComponent<TTestPanel>(form.get());
+  hidden->SetVisible(false);
+  for (TTestPanel* panel : {first, hidden, last}) panel->SetParent(form.get());
+  first->HandleNeeded();
+  last->HandleNeeded();
+  ASSERT_FALSE(hidden->HandleAllocated());
+  hidden->SetVisible(true);  // its window is made last
+  std::vector<win::HWND> topDown;
+  for (win::HWND w = win::GetWindow(form->Handle(), win::GW_CHILD); w; w = win::GetWindow(w, win::GW_HWNDNEXT))
+    topDown.push_back(w);
+  EXPECT_EQ(topDown, (std::vector<win::HWND>{last->Handle(), hidden->Handle(), first->Handle()}));
+}
+
 }  // namespace
 }  // namespace cl::test
