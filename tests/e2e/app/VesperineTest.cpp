@@ -156,8 +156,9 @@ class VesperineTest : public e2e::TrayTest {
     if (action != "mousemove") args.insert(args.end(), {action, "1"});
     Xdotool(args);
   }
-  // Nothing of the window is hot.
-  void MoveMouseAway() { Xdotool({"mousemove", "0", "0"}); }
+  // The mouse rests on a place of the window that holds no control, so nothing is hot and the keys
+  // still go to the window under the mouse (there is no window manager).
+  void MoveMouseAway() { MouseAtClient(m_form, 278, 82, "mousemove"); }
 
   win::test::ScopedTempFolder m_folder;
   win::test::ScopedEnv m_registry{"VESPERINE_REGISTRY", m_folder / "registry.sqlite3"};
@@ -165,6 +166,7 @@ class VesperineTest : public e2e::TrayTest {
   // One minute of the program's clock passes in a tenth of a second.
   win::test::ScopedEnv m_speed{"VESPERINE_TEST_CLOCK_SPEED", "600"};
   std::string m_savedFolder;
+  Window m_form = 0;
 };
 
 TEST_F(VesperineTest, TheMessengerGetsTheFeedItemsInRotationOrder) {
@@ -206,6 +208,7 @@ TEST_F(VesperineTest, TheSkinnedControlsAnswerTheMouseAndTheKeyboard) {
   ChildProcess program({kProgram}, ChildProcess::Options{});
   const Window form = MainWindow();
   ASSERT_NE(form, 0u) << "the main window never appeared";
+  m_form = form;
   const win::Surface started = Settled(form, "started");
 
   // "Menu": hot under the mouse, then pressed.
@@ -231,17 +234,20 @@ TEST_F(VesperineTest, TheSkinnedControlsAnswerTheMouseAndTheKeyboard) {
       << "the list opens below the combo box";
   Xdotool({"key", "Escape"});
 
-  // The checked radio button stays checked when clicked again.
+  // The checked radio button takes the focus when clicked again and keeps the dot of its glyph.
   ClickClient(form, 140, 70);
   MoveMouseAway();
   const win::Surface radio = Settled(form, "radio-checked");
-  EXPECT_FALSE(Differs(form, started, radio, {96, 64, 110, 77})) << "its checked glyph stays";
+  EXPECT_TRUE(Differs(form, started, radio, {96, 64, 187, 77})) << "it shows the focus";
+  EXPECT_FALSE(Differs(form, started, radio, {104, 70, 106, 72})) << "its glyph keeps the dot";
 
   // "+" shows the address edit over the combo box; what is typed shows in it.
   const win::RECT edit{8, 4, 245, 25};
   ClickClient(form, 261, 14);
   MoveMouseAway();
   EXPECT_TRUE(Eventually([&] { return Differs(form, compact, Shot(form, "edit-shown"), edit); }));
+  ClickClient(form, 120, 14);
+  MoveMouseAway();
   const win::Surface shown = Settled(form, "edit-shown");
   Xdotool({"type", "--delay", "20", "news.example"});
   EXPECT_TRUE(Eventually([&] { return Differs(form, shown, Shot(form, "text-typed"), edit); }))
