@@ -35,7 +35,7 @@ bool PaintFlatCache(cl::TBitmap& Cache) {
 }
 
 // The border mask as the corner fill reads it: a picture of its own without a count is three states
-// over their mask, and any other count of 0 is one image.
+// over their mask.
 TsMaskData CornerMask(const TsMaskData& Border) {
   TsMaskData m = Border;
   if (m.ImageCount == 0 && m.Bmp) {
@@ -43,7 +43,6 @@ TsMaskData CornerMask(const TsMaskData& Border) {
     m.ImageCount = 3;
     m.R = {0, 0, m.Bmp->Width(), m.Bmp->Height()};
   }
-  if (m.ImageCount == 0) m.ImageCount = 1;
   return m;
 }
 
@@ -83,11 +82,10 @@ void FillTransparentCorners(TsCommonData& SkinData, int State, const TacMainWnd&
   if (behind.Ready) {
     behind.X += Adapter.ParentPos.x;
     behind.Y += Adapter.ParentPos.y;
-  } else {
-    behind.FillColor = cl::ColorToRGB(behind.FillColor);
-    if (behind.FillColor == TransparentKeyColor) return;
+  } else if (behind.FillColor == TransparentKeyColor) {
+    return;
   }
-  RefreshCornerPixels(SkinData.CacheBitmap.get(), Adapter.WndSize.x, Adapter.WndSize.y, CornerMask(*border), State,
+  FillCornerKeyPixels(SkinData.CacheBitmap.get(), Adapter.WndSize.x, Adapter.WndSize.y, CornerMask(*border), State,
                       AllCorners, behind);
 }
 

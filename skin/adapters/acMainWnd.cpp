@@ -18,11 +18,13 @@
 #include "skin/adapters/AdapterHelpers.h"
 #include "skin/adapters/AdapterHook.h"
 #include "skin/adapters/WindowCaption.h"
+#include "skin/data/LoadedSkin.h"
 #include "skin/data/SkinCommands.h"
 #include "skin/data/sSkinManager.h"
 #include "skin/paint/BackgroundQuery.h"
 #include "skin/paint/ControlBackground.h"
 #include "skin/paint/ControlGlow.h"
+#include "skin/paint/ManagerLink.h"
 #include "skin/paint/SkinCommandHandling.h"
 #include "skin/paint/SkinCommandSenders.h"
 #include "skin/paint/WindowTheme.h"
@@ -172,7 +174,8 @@ void TacMainWnd::OnMouseMove() {
 
 void TacMainWnd::CheckSkinCommand(cl::TMessage& Message) {
   TsSkinManager* manager = SkinData ? SkinData->SkinManager() : nullptr;
-  if (!manager || !manager->SkinApplied() || !IsSkinCommand(Message.Msg)) {
+  const TsLoadedSkin* skin = LoadedSkinOf(manager);
+  if (!skin || !skin->SkinData.Active || !IsSkinCommand(Message.Msg)) {
     PassOn(Message);
     return;
   }

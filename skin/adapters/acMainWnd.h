@@ -87,12 +87,12 @@ class TacMainWnd : public cl::TObject {
  protected:
   // The window is being destroyed: from now on nothing is done to it.
   bool WindowGoing() const { return m_windowGoing; }
+  void OnMouseMove();
 
  private:
   // Answers the skin commands that every adapter answers; the rest goes on.
   void CheckSkinCommand(cl::TMessage& Message);
   void OnDestroyMessage(cl::TMessage& Message);
-  void OnMouseMove();
   void OnUpdateFinished();
   // The window can still be written to: it exists and is not being destroyed.
   bool WindowUsable() const;

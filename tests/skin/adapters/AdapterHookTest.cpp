@@ -39,7 +39,7 @@ class AdapterHook : public AdapterTest {
     switch (way) {
       case Way::Raw: {
         h.Wnd = MakeRawWindow();
-        h.Original = &RawLog();
+        h.Original = &RawLogs()[h.Wnd];
         h.SubclassAfter = [wnd = h.Wnd](MessageLog&) {
           g_laterRawLog.clear();
           g_laterRawPrevious = reinterpret_cast<win::WNDPROC>(
