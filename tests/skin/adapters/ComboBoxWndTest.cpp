@@ -3,11 +3,11 @@
 #include "classlib/stdctrls/ComboBox.h"
 #include "platform/controls/ComboBoxMessages.h"
 #include "platform/controls/ListBoxMessages.h"
+#include "skin/adapters/ScrollBar.h"
+#include "skin/adapters/ScrollTrackState.h"
 #include "skin/adapters/acComboBoxWnd.h"
 #include "skin/adapters/acComboListWnd.h"
 #include "skin/adapters/acComboPaint.h"
-#include "skin/adapters/ScrollBar.h"
-#include "skin/adapters/ScrollTrackState.h"
 #include "tests/skin/adapters/EditAdapterFixture.h"
 #include "tests/support/Golden.h"
 
@@ -89,9 +89,9 @@ TEST_F(ComboBoxWnd, TheFirstColourQuestionOfTheListHangsAnAdapterOnItAndAnswersT
   const win::HWND list = ListOf(combo);
   EXPECT_EQ(adapter->ListWindow, nullptr) << "nothing before the list asks";
   auto dc = NewBitmap24(10, 10);
-  const auto first = win::SendMessageA(combo->Handle(), win::WM_CTLCOLORLISTBOX,
-                                       reinterpret_cast<win::WPARAM>(dc->Canvas()->Handle()),
-                                       reinterpret_cast<win::LPARAM>(list));
+  const auto first =
+      win::SendMessageA(combo->Handle(), win::WM_CTLCOLORLISTBOX, reinterpret_cast<win::WPARAM>(dc->Canvas()->Handle()),
+                        reinterpret_cast<win::LPARAM>(list));
   EXPECT_EQ(adapter->ListWindow, list);
   ASSERT_NE(adapter->ListAdapter, nullptr);
   EXPECT_EQ(GetAdapterOfWindow(list), adapter->ListAdapter.get());
@@ -105,9 +105,9 @@ TEST_F(ComboBoxWnd, TheFirstColourQuestionOfTheListHangsAnAdapterOnItAndAnswersT
   EXPECT_EQ(win::GetTextColor(dc->Canvas()->Handle()),
             static_cast<win::COLORREF>(cl::ColorToRGB(Section("EDIT").FontColor[0])));
 
-  const auto second = win::SendMessageA(combo->Handle(), win::WM_CTLCOLORLISTBOX,
-                                        reinterpret_cast<win::WPARAM>(dc->Canvas()->Handle()),
-                                        reinterpret_cast<win::LPARAM>(list));
+  const auto second =
+      win::SendMessageA(combo->Handle(), win::WM_CTLCOLORLISTBOX, reinterpret_cast<win::WPARAM>(dc->Canvas()->Handle()),
+                        reinterpret_cast<win::LPARAM>(list));
   EXPECT_NE(second, first) << "later questions get only the control's own answer";
   adapter.reset();
   EXPECT_EQ(win::GetObjectType(brush), 0u) << "the brush goes with the adapter";
@@ -204,6 +204,41 @@ TEST_F(ComboBoxWnd, ClosedAndDroppedPictures) {
   EXPECT_EQ(ComboButtonState(*adapter->SkinData, combo->Handle(), adapter->ListWindow), 2);
   EXPECT_TRUE(vesp::test::MatchesGolden(Shot({10, 10, 180, 190}, {ListOf(combo)})->Handle(),
                                         "skin/adapters/combo-dropped.png"));
+}
+
+TEST_F(ComboBoxWnd, TheButtonTurnsHotAtOnceWhenTheMouseEntersAndBackWhenItLeaves) {
+  TNotedCombo* combo = MakeCombo(cl::csDropDownList);
+  auto adapter = Hang<TacComboBoxWnd>(combo);
+  Pump();
+  cl::TRect b;
+  adapter->ButtonRect(b);
+  const cl::TRect button{20 + b.left, 20 + b.top, 20 + b.right, 20 + b.bottom};
+  const auto normal = Shot(button);
+  manager->SetHotWindow(combo->Handle());
+  const auto hot = Shot(button);
+  EXPECT_FALSE(SamePixels(*normal, *hot)) << "the hot button shows";
+  manager->SetHotWindow(nullptr);
+  EXPECT_TRUE(SamePixels(*normal, *Shot(button)));
+}
+
+// Printing draws the field's text itself: a focused drop-down list shows it selected.
+TEST_F(ComboBoxWnd, PrintingAFocusedDropDownListShowsItsTextSelected) {
+  struct Case {
+    const char* what;
+    cl::TComboBoxStyle style;
+    bool focused;
+    bool selected;
+  };
+  for (const Case& c :
+       {Case{"focused list", cl::csDropDownList, true, true}, Case{"unfocused list", cl::csDropDownList, false, false},
+        Case{"focused drop-down", cl::csDropDown, true, false}}) {
+    TNotedCombo* combo = MakeCombo(c.style);
+    auto adapter = Hang<TacComboBoxWnd>(combo);
+    if (c.focused) win::SetFocus(combo->Handle());
+    auto bmp = NewBitmap24(150, combo->Height());
+    win::SendMessageA(combo->Handle(), win::WM_PRINT, reinterpret_cast<win::WPARAM>(bmp->Canvas()->Handle()), 0);
+    EXPECT_EQ(PixelOf(*bmp, 5, 5) == cl::ColorToRGB(cl::clHighlight), c.selected) << c.what;
+  }
 }
 
 TEST_F(ComboBoxWnd, ASimpleComboBoxHasNoButtonAndAFieldFrameOnly) {

@@ -2,6 +2,7 @@
 // The edit-family adapters under test: classes of the class library that note what reaches their
 // own window procedure, the adapter hung on one of them as the child-control adapter hangs it, and
 // pictures of a part of the form as the screen shows it.
+#include <cstring>
 #include <string>
 
 #include "classlib/graphics/Bitmap.h"
@@ -74,6 +75,12 @@ class EditAdapterTest : public AdapterTest {
   }
   static cl::TColor PixelOf(cl::TBitmap& Bmp, int X, int Y) {
     return static_cast<cl::TColor>(win::GetPixel(Bmp.Canvas()->Handle(), X, Y));
+  }
+  static bool SamePixels(cl::TBitmap& A, cl::TBitmap& B) {
+    if (A.Width() != B.Width() || A.Height() != B.Height()) return false;
+    for (int y = 0; y < A.Height(); ++y)
+      if (std::memcmp(A.ScanLine(y), B.ScanLine(y), static_cast<std::size_t>(A.Width()) * 3) != 0) return false;
+    return true;
   }
   const TsGeneralData& Section(const char* Name) {
     return manager->Skin().gd[static_cast<std::size_t>(manager->Skin().FindSectionIndex(Name))];

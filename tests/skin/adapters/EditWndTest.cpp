@@ -64,14 +64,38 @@ TEST_F(EditWnd, WhatReachesTheControlAndWhatIsAnswered) {
   }
 }
 
+// While its skin state is updating the adapter holds every painting back.
+TEST_F(EditWnd, WhileUpdatingNothingIsPainted) {
+  TNotedEdit* edit = MakeEdit();
+  auto adapter = Hang<TacEditWnd>(edit);
+  Pump();
+  const auto before = Shot({20, 20, 160, 41});
+  adapter->SkinData->SetUpdating(true);
+  adapter->SkinData->BGChanged = true;
+  edit->SetColor(cl::clRed);
+  struct Row {
+    const char* what;
+    win::UINT msg;
+  };
+  for (const Row& r : {Row{"WM_NCPAINT", win::WM_NCPAINT}, Row{"WM_ERASEBKGND", win::WM_ERASEBKGND},
+                       Row{"WM_PAINT only validates", win::WM_PAINT}}) {
+    edit->Log.clear();
+    win::InvalidateRect(edit->Handle(), nullptr, win::TRUE);
+    win::SendMessageA(edit->Handle(), r.msg, 0, 0);
+    EXPECT_FALSE(Saw(edit->Log, r.msg)) << r.what;
+  }
+  EXPECT_FALSE(win::GetUpdateRect(edit->Handle(), nullptr, win::FALSE)) << "WM_PAINT validated the window";
+  EXPECT_TRUE(SamePixels(*before, *Shot({20, 20, 160, 41})));
+}
+
 TEST_F(EditWnd, PrintingPaintsTheFrameAndHasTheControlPaintItsClientInside) {
   TNotedEdit* edit = MakeEdit();
   auto adapter = Hang<TacEditWnd>(edit);
   Pump();
   auto bmp = NewBitmap24(140, 21);
   edit->Log.clear();
-  win::SendMessageA(edit->Handle(), win::WM_PRINT, reinterpret_cast<win::WPARAM>(bmp->Canvas()->Handle()),
-                    win::PRF_NONCLIENT | win::PRF_CLIENT);
+  // As the skin engine prints a control: no flags, the adapter decides what is painted.
+  win::SendMessageA(edit->Handle(), win::WM_PRINT, reinterpret_cast<win::WPARAM>(bmp->Canvas()->Handle()), 0);
   const MessageLog expected{win::WM_ERASEBKGND, win::WM_PAINT, win::WM_PRINTCLIENT, win::WM_PRINT};
   MessageLog seen;
   for (win::UINT m : edit->Log)
@@ -115,6 +139,19 @@ TEST_F(EditWnd, TheFrameShowsTheFocus) {
       << "the frame goes back";
 }
 
+TEST_F(EditWnd, ReplacingTheSelectionOfAMemoRefreshesItsBar) {
+  const win::HWND memo = win::CreateWindowExA(
+      0, "Edit", "", win::WS_CHILD | win::WS_VISIBLE | win::WS_BORDER | win::WS_VSCROLL | win::ES_MULTILINE, 20, 20,
+      120, 80, form->Handle(), nullptr, nullptr, nullptr);
+  auto adapter = CreateAdapter<TacEditWnd>({memo, nullptr, manager, "EDIT", true});
+  Pump();
+  const int linesBefore = adapter->VertBar->ScrollInfo.nMax;
+  std::string text;
+  for (int i = 0; i < 20; ++i) text += "line\r\n";
+  win::SendMessageA(memo, win::EM_REPLACESEL, 0, reinterpret_cast<win::LPARAM>(text.c_str()));
+  EXPECT_EQ(adapter->VertBar->ScrollInfo.nMax, linesBefore + 20);
+}
+
 TEST_F(EditWnd, ListInsertionsAndTypingRefreshTheSkinnedBars) {
   auto* list = cl::NewComponent<TNoted<cl::TListBox>>(form.get());
   list->SetBounds(20, 20, 120, 80);
@@ -134,8 +171,8 @@ TEST_F(EditWnd, ListInsertionsAndTypingRefreshTheSkinnedBars) {
 }
 
 TEST_F(EditWnd, AForeignDialogsEditIsFlat) {
-  const win::HWND edit = win::CreateWindowExA(0, "Edit", "flat", win::WS_CHILD | win::WS_VISIBLE | win::WS_BORDER,
-                                              20, 20, 100, 24, form->Handle(), nullptr, nullptr, nullptr);
+  const win::HWND edit = win::CreateWindowExA(0, "Edit", "flat", win::WS_CHILD | win::WS_VISIBLE | win::WS_BORDER, 20,
+                                              20, 100, 24, form->Handle(), nullptr, nullptr, nullptr);
   TacAdapterPtr<TacEditWnd> adapter;
   {
     const win::TemporaryChange<bool> dialogChildren(MakingForeignDialogChildren, true);
