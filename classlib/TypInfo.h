@@ -25,7 +25,8 @@ struct TPropInfo {
   std::function<void(TObject&, const WideString&)> SetWStr;
   std::function<TObject*(const TObject&)> GetObject;  // Class
   std::vector<String> ElementNames;                   // Set: the name of element i, bit i of the value
-  // Method: the event as a std::any holding its TEvent (empty when unassigned); set from the same.
+  // Method: the event as a std::any holding its TEvent, an empty std::any while it is unassigned; set
+  // from the same.
   std::function<std::any(const TObject&)> GetMethod;
   std::function<void(TObject&, const std::any&)> SetMethod;
 };
@@ -49,7 +50,8 @@ void SetOrdProp(TObject* Instance, const TPropInfo* PropInfo, Int64 Value);
 TObject* GetObjectProp(const TObject* Instance, const TPropInfo* PropInfo);
 WideString GetWideStrProp(const TObject* Instance, const TPropInfo* PropInfo);
 void SetWideStrProp(TObject* Instance, const TPropInfo* PropInfo, const WideString& Value);
-// An event as a std::any that holds the property's TEvent type; an empty std::any for no such property.
+// An assigned event as a std::any that holds the property's TEvent type; an empty std::any for an
+// unassigned event or no such property.
 std::any GetMethodProp(const TObject* Instance, const TPropInfo* PropInfo);
 // A std::any of another type than the property's event, or an empty one, clears the event.
 void SetMethodProp(TObject* Instance, const TPropInfo* PropInfo, const std::any& Value);
@@ -112,7 +114,10 @@ TPropInfo MethodProperty(String name, TEvent<Signature> T::*field) {
   TPropInfo p;
   p.Name = std::move(name);
   p.Kind = TTypeKind::Method;
-  p.GetMethod = [field](const TObject& o) { return std::any(static_cast<const T&>(o).*field); };
+  p.GetMethod = [field](const TObject& o) {
+    const TEvent<Signature>& event = static_cast<const T&>(o).*field;
+    return event ? std::any(event) : std::any();
+  };
   p.SetMethod = [field](TObject& o, const std::any& v) {
     const auto* event = std::any_cast<TEvent<Signature>>(&v);
     static_cast<T&>(o).*field = event ? *event : TEvent<Signature>();

@@ -86,9 +86,7 @@ TEST(TypInfo, EventsReadAndWriteAsTheirOwnType) {
   const TPropInfo* measure = GetPropInfo(&d, "OnMeasure");
   ASSERT_NE(measure, nullptr);
   EXPECT_EQ(measure->Kind, TTypeKind::Method);
-  const std::any unassigned = GetMethodProp(&d, measure);
-  ASSERT_NE(std::any_cast<TMeasureEvent>(&unassigned), nullptr);
-  EXPECT_FALSE(std::any_cast<TMeasureEvent>(unassigned));
+  EXPECT_FALSE(GetMethodProp(&d, measure).has_value()) << "unassigned";
 
   SetMethodProp(&d, measure, TMeasureEvent([](TObject*, int& v) { v = 5; }));
   int value = 0;
