@@ -26,7 +26,8 @@ class AdapterCache : public AdapterTest {
  protected:
   void SetUp() override {
     AdapterTest::SetUp();
-    backdropBitmap = Make24(120, 70, [](int x, int y) { return (x + y) / 4 % 2 ? Rgb(250, 200, 40) : Rgb(40, 160, 220); });
+    backdropBitmap =
+        Make24(120, 70, [](int x, int y) { return (x + y) / 4 % 2 ? Rgb(250, 200, 40) : Rgb(40, 160, 220); });
     Backdrop().Bitmap = backdropBitmap.get();
     backdrop = MakeChildWindow(BackdropClassName, form->Handle(), {10, 10, 130, 80});
   }
@@ -123,8 +124,8 @@ TEST_F(AdapterCache, FlatCacheIsTheWindowColourFramedInTheSkinsBorderColour) {
 }
 
 TEST_F(AdapterCache, WindowWithoutParentKeepsItsCacheStale) {
-  const win::HWND top = win::CreateWindowExA(0, RawClassName, "", win::WS_POPUP, 0, 0, 40, 20, nullptr, nullptr,
-                                             nullptr, nullptr);
+  const win::HWND top =
+      win::CreateWindowExA(0, RawClassName, "", win::WS_POPUP, 0, 0, 40, 20, nullptr, nullptr, nullptr, nullptr);
   adapter = CreateAdapter<TacMainWnd>({top, nullptr, nullptr, "EDIT", false});
   PrepareAdapterCache(adapter->SkinData, top, false);
   EXPECT_TRUE(adapter->SkinData->BGChanged);
@@ -232,9 +233,7 @@ TEST_F(CornerMasks, PiecesComeFromTheStatesColumnAndACountOf0IsOneImage) {
                     adapter->ParentRect);
     data.CacheBitmap = Make24(20, 14, [](int, int) { return kCache; });
     FillTransparentCorners(data, c.state, *adapter);
-    const struct {
-      int x, y;
-    } outer[] = {{0, 0}, {19, 0}, {0, 13}, {19, 13}};
+    const struct { int x, y; } outer[] = {{0, 0}, {19, 0}, {0, 13}, {19, 13}};
     for (const auto& p : outer)
       EXPECT_EQ(PixelAt(*data.CacheBitmap, p.x, p.y), c.filled ? Pattern(p.x + 5, p.y + 4) : kCache)
           << p.x << "," << p.y;

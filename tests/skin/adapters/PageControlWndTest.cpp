@@ -7,8 +7,8 @@
 #include "skin/adapters/acPageControlWnd.h"
 #include "skin/paint/BackgroundQuery.h"
 #include "tests/skin/adapters/AdapterFixture.h"
+#include "tests/skin/adapters/EditAdapterFixture.h"
 #include "tests/skin/adapters/ProcLog.h"
-#include "tests/skin/adapters/WindowPicture.h"
 #include "tests/support/Golden.h"
 
 namespace skin::test {
@@ -16,14 +16,15 @@ namespace skin::test {
 namespace {
 
 using namespace adaptertest;
+using edittest::EditAdapterTest;
 
 // Pages of a class that erases itself black, so that a page painted without its adapter shows.
 constexpr const char* PageClassName = "VespAdapterTestPage";
 
-class PageControlWnd : public AdapterTest {
+class PageControlWnd : public EditAdapterTest {
  protected:
   void SetUp() override {
-    AdapterTest::SetUp();
+    EditAdapterTest::SetUp();
     win::WNDCLASSA wc{};
     wc.lpfnWndProc = win::DefWindowProcA;
     wc.lpszClassName = PageClassName;
@@ -31,7 +32,7 @@ class PageControlWnd : public AdapterTest {
     win::RegisterClassA(&wc);
   }
   void TearDown() override {
-    AdapterTest::TearDown();
+    EditAdapterTest::TearDown();
     win::UnregisterClassA(PageClassName, nullptr);
   }
   win::HWND MakePageControl(cl::TRect R, int Tabs = 3) {
@@ -133,11 +134,7 @@ TEST_F(PageControlWnd, GoldenPageOverTheBody) {
   win::RedrawWindow(control, nullptr, nullptr,
                     win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_FRAME | win::RDW_UPDATENOW | win::RDW_ALLCHILDREN);
   ASSERT_EQ(GetAdapterOfWindow(page), pages->PageAdapters.at(0).get());
-  win::RECT r;
-  win::GetWindowRect(control, &r);
-  EXPECT_TRUE(vesp::test::MatchesGolden(
-      ScreenPicture(form->Handle(), {r.left - 4, r.top - 4, r.right + 4, r.bottom + 4})->Handle(),
-      "skin/adapters/page-control-page.png"));
+  EXPECT_TRUE(vesp::test::MatchesGolden(Shot({6, 6, 194, 114})->Handle(), "skin/adapters/page-control-page.png"));
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include "platform/commctrl/UpDown.h"
 #include "skin/adapters/acSpinWnd.h"
 #include "tests/skin/adapters/AdapterFixture.h"
+#include "tests/skin/adapters/EditAdapterFixture.h"
 #include "tests/skin/adapters/ProcLog.h"
-#include "tests/skin/adapters/WindowPicture.h"
 #include "tests/support/Golden.h"
 
 namespace skin::test {
@@ -12,8 +12,9 @@ namespace skin::test {
 namespace {
 
 using namespace adaptertest;
+using edittest::EditAdapterTest;
 
-class SpinWnd : public AdapterTest {
+class SpinWnd : public EditAdapterTest {
  protected:
   // An up-down control on the form at R (client coordinates), with its messages logged underneath.
   win::HWND MakeUpDown(cl::TRect R, win::DWORD Style = 0) {
@@ -116,12 +117,7 @@ TEST_F(SpinWnd, GoldenHalves) {
   MoveTo(across, 30, 8);
   MoveTo(hot, 8, 4);
   PressAt(pressed, 8, 24);
-  win::RECT left, right;
-  win::GetWindowRect(plain, &left);
-  win::GetWindowRect(across, &right);
-  EXPECT_TRUE(vesp::test::MatchesGolden(
-      ScreenPicture(form->Handle(), {left.left - 4, left.top - 4, right.right + 4, left.bottom + 4})->Handle(),
-      "skin/adapters/spin-halves.png"));
+  EXPECT_TRUE(vesp::test::MatchesGolden(Shot({6, 6, 120, 45})->Handle(), "skin/adapters/spin-halves.png"));
   ReleaseAt(pressed, 8, 24);
 }
 

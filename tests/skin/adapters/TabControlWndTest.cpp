@@ -5,8 +5,8 @@
 #include "platform/commctrl/TabControl.h"
 #include "skin/adapters/acTabControlWnd.h"
 #include "tests/skin/adapters/AdapterFixture.h"
+#include "tests/skin/adapters/EditAdapterFixture.h"
 #include "tests/skin/adapters/ProcLog.h"
-#include "tests/skin/adapters/WindowPicture.h"
 #include "tests/support/Golden.h"
 
 namespace skin::test {
@@ -14,8 +14,9 @@ namespace skin::test {
 namespace {
 
 using namespace adaptertest;
+using edittest::EditAdapterTest;
 
-class TabControlWnd : public AdapterTest {
+class TabControlWnd : public EditAdapterTest {
  protected:
   win::HWND MakeTabs(cl::TRect R, win::DWORD Style = 0,
                      std::initializer_list<const char*> Captions = {"General", "Feeds", "Skin"}) {
@@ -142,12 +143,7 @@ TEST_F(TabControlWnd, GoldenPageControlWithTheSelectedTabEnlarged) {
   auto bottomTabs = Adapt(bottom);
   for (const win::HWND wnd : {top, bottom})
     win::RedrawWindow(wnd, nullptr, nullptr, win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_UPDATENOW);
-  win::RECT left, right;
-  win::GetWindowRect(top, &left);
-  win::GetWindowRect(bottom, &right);
-  EXPECT_TRUE(vesp::test::MatchesGolden(
-      ScreenPicture(form->Handle(), {left.left - 4, left.top - 4, right.right + 4, right.bottom + 4})->Handle(),
-      "skin/adapters/page-control.png"));
+  EXPECT_TRUE(vesp::test::MatchesGolden(Shot({6, 6, 194, 184})->Handle(), "skin/adapters/page-control.png"));
 }
 
 TEST_F(TabControlWnd, GoldenSideTabsTurnTheirCaptions) {
@@ -159,12 +155,7 @@ TEST_F(TabControlWnd, GoldenSideTabsTurnTheirCaptions) {
   auto rightTabs = Adapt(right);
   for (const win::HWND wnd : {left, right})
     win::RedrawWindow(wnd, nullptr, nullptr, win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_UPDATENOW);
-  win::RECT l, r;
-  win::GetWindowRect(left, &l);
-  win::GetWindowRect(right, &r);
-  EXPECT_TRUE(vesp::test::MatchesGolden(
-      ScreenPicture(form->Handle(), {l.left - 4, l.top - 4, r.right + 4, r.bottom + 4})->Handle(),
-      "skin/adapters/tab-control-sides.png"));
+  EXPECT_TRUE(vesp::test::MatchesGolden(Shot({6, 6, 284, 184})->Handle(), "skin/adapters/tab-control-sides.png"));
 }
 
 }  // namespace
