@@ -75,7 +75,7 @@ TEST_F(ListViewWnd, MessageTable) {
   auto adapter = Adapt();
   const int index = adapter->SkinData->SkinIndex;
   ASSERT_GE(index, 0);
-  CheckMessageTable(list, log,
+  CheckMessageTable(list, log.Log,
                     {
                         {"asks to have the position in LParam", SM_ALPHACMD, Command(CmdBeforeScroll), 0, false, 1},
                         {"its section", SM_ALPHACMD, Command(CmdGetSkinIndex), 0, false, index + 1},
@@ -95,7 +95,7 @@ TEST_F(ListViewWnd, HeaderMessageTable) {
   ProcLog log(header);
   auto adapter = Adapt();
   ASSERT_EQ(adapter->Header, header);
-  CheckMessageTable(header, log,
+  CheckMessageTable(header, log.Log,
                     {
                         {"paint is the adapter's", win::WM_PAINT, 0, 0, false, {}},
                         {"erase swallowed", win::WM_ERASEBKGND, 0, 0, false, {}},

@@ -110,7 +110,7 @@ TEST_F(PageControlWnd, PageMessageTable) {
   const auto own = reinterpret_cast<win::LPARAM>(manager);
   const win::HDC dc = win::GetDC(page);
   CheckMessageTable(
-      page, log,
+      page, log.Log,
       {
           {"erase paints the body", win::WM_ERASEBKGND, reinterpret_cast<win::WPARAM>(dc), 0, false, 1},
           {"frame swallowed", win::WM_NCPAINT, 1, 0, false, {}},

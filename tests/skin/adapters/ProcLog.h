@@ -60,12 +60,14 @@ struct MessageRow {
 
 inline win::WPARAM Command(win::WORD Code) { return SkinCommandWParam(Code); }
 
-inline void CheckMessageTable(win::HWND Wnd, ProcLog& Log, const std::vector<MessageRow>& Rows) {
+// Log is what the window's own procedure notes: a ProcLog's for a raw window, the control's own for a
+// control whose window method the adapter replaced.
+inline void CheckMessageTable(win::HWND Wnd, MessageLog& Log, const std::vector<MessageRow>& Rows) {
   for (const MessageRow& row : Rows) {
     SCOPED_TRACE(row.What);
-    Log.Log.clear();
+    Log.clear();
     const win::LRESULT answer = win::SendMessageA(Wnd, row.Msg, row.WParam, row.LParam);
-    EXPECT_EQ(Log.Saw(row.Msg), row.Reaches);
+    EXPECT_EQ(Saw(Log, row.Msg), row.Reaches);
     if (row.Answer) EXPECT_EQ(answer, *row.Answer);
   }
 }

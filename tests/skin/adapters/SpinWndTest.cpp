@@ -53,7 +53,7 @@ TEST_F(SpinWnd, MessageTable) {
   const win::HWND wnd = MakeUpDown({10, 10, 26, 40});
   auto spin = Adapt(wnd);
   ProcLog& log = *logs.back();
-  CheckMessageTable(wnd, log,
+  CheckMessageTable(wnd, log.Log,
                     {
                         {"paint is the adapter's", win::WM_PAINT, 0, 0, false, 0},
                         {"erase swallowed", win::WM_ERASEBKGND, 0, 0, false, 0},

@@ -47,7 +47,7 @@ TEST_F(TabControlWnd, MessageTable) {
   ProcLog log(wnd);
   auto tabs = Adapt(wnd);
   const auto own = reinterpret_cast<win::LPARAM>(manager);
-  CheckMessageTable(wnd, log,
+  CheckMessageTable(wnd, log.Log,
                     {
                         {"paint goes to the erase", win::WM_PAINT, 0, 0, false, {}},
                         {"erase paints", win::WM_ERASEBKGND, 0, 0, false, 0},
