@@ -164,6 +164,8 @@ TEST_F(ListViewWnd, HotAndPressedColumnsFollowTheMouse) {
 
 TEST_F(ListViewWnd, TheListTakesTheSkinsColoursAndTheHeaderIsLetGo) {
   MakeList();
+  for (const win::UINT set : {win::LVM_SETBKCOLOR, win::LVM_SETTEXTBKCOLOR, win::LVM_SETTEXTCOLOR})
+    win::SendMessageA(list, set, 0, 0x0000C0);
   const win::LONG_PTR headerProc = win::GetWindowLongPtrA(header, win::GWL_WNDPROC);
   auto adapter = Adapt();
   EXPECT_NE(win::GetWindowLongPtrA(header, win::GWL_WNDPROC), headerProc);
