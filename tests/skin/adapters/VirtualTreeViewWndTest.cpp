@@ -7,6 +7,7 @@
 #include "skin/adapters/acVirtualTreeViewWnd.h"
 #include "skin/data/SkinColors.h"
 #include "tests/skin/adapters/EditAdapterFixture.h"
+#include "tests/skin/adapters/ProcLog.h"
 #include "tests/support/Golden.h"
 
 namespace skin::test {
@@ -176,6 +177,27 @@ TEST_F(VirtualTreeViewWnd, ATreeWithItsOwnHeaderDrawingKeepsItUntilTheSkinGoes) 
   adapter.reset();
   EXPECT_FALSE(tree->OnAdvancedHeaderDraw) << "whoever set them, both go with the skin";
   EXPECT_FALSE(tree->OnHeaderDrawQueryElements);
+}
+
+TEST_F(VirtualTreeViewWnd, MessageTable) {
+  TStandInTree* tree = MakeTree();
+  auto adapter = Hang<TacVirtualTreeViewWnd>(tree, "TREEVIEW");
+  auto bmp = NewBitmap24(220, 140);
+  const auto dc = reinterpret_cast<win::WPARAM>(bmp->Canvas()->Handle());
+  CheckMessageTable(tree->Handle(), tree->Log,
+                    {
+                        {"erase swallowed", win::WM_ERASEBKGND, dc, 0, false, {}},
+                        {"the frame: the tree prints itself under it", win::WM_NCPAINT, 1, 0, false, 0},
+                        {"handled", SM_ALPHACMD, Command(CmdIsHandled), 0, false, 1},
+                        {"mouse goes on", win::WM_MOUSEMOVE, 0, 0, true, {}},
+                    });
+  tree->Log.clear();
+  win::SendMessageA(tree->Handle(), win::WM_NCPAINT, 1, 0);
+  EXPECT_TRUE(Saw(tree->Log, win::WM_PRINT)) << "the tree paints its own frame parts (its header) first";
+  tree->Log.clear();
+  win::SendMessageA(tree->Handle(), win::WM_PRINT, dc, win::PRF_CLIENT);
+  EXPECT_TRUE(Saw(tree->Log, win::WM_PRINTCLIENT));
+  EXPECT_TRUE(Saw(tree->Log, win::WM_PRINT));
 }
 
 TEST_F(VirtualTreeViewWnd, GoldenHeaderDrawnThroughTheEvents) {
