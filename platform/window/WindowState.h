@@ -83,6 +83,9 @@ struct Window {
 };
 
 Window* Find(HWND hwnd);
+// Find for the calls that report a dead or unknown handle as ERROR_INVALID_WINDOW_HANDLE, so that a
+// caller can tell it touched a window that is gone.
+Window* FindLive(HWND hwnd);
 Window& Desktop();
 HWND DesktopHandle();
 bool IsTopLevel(const Window& w);

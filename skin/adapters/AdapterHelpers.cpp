@@ -23,7 +23,7 @@ bool SectionHasHotState(const TsCommonData& SkinData) {
 }
 
 void SetColorPropByName(cl::TObject* Obj, const std::string& Name, cl::TColor Value) {
-  if (HasProperty(Obj, Name)) SetOrdProperty(Obj, Name, Value);
+  SetOrdProperty(Obj, Name, Value);
 }
 
 cl::TColor GetColorPropByName(const cl::TObject* Obj, const std::string& Name) {

@@ -55,9 +55,7 @@ TacMainWnd::~TacMainWnd() = default;
 void TacMainWnd::Create(const TacCreateParams& Params) {
   Handle = Params.Handle;
   if (SetWindowThemeProc && Params.SkinSection != "DIALOG") SetWindowThemeProc(Handle, u" ", u" ");
-  ObjectInstance = nullptr;
   SkinManager = Params.SkinManager;
-  Detached = false;
   if (Params.SkinData) {
     SkinData = Params.SkinData;
     if (!SkinManager) SkinManager = SkinData->SkinManager();
@@ -69,9 +67,6 @@ void TacMainWnd::Create(const TacCreateParams& Params) {
   if (SkinData->SkinSection().empty()) SkinData->SetSkinSection(Params.SkinSection);
   ForeignDialog = MakingForeignDialogChildren;
   SaveStandardColors();
-  ColorsApplied = false;
-  OldWndMethod = nullptr;
-  OldWndProc = nullptr;
   WndText = GetWindowCaption(Handle);
   AttachHook(Params.Repaint);
   if (cl::TControl* owner = SkinData->OwnerControl) owner->SetControlStyle(owner->ControlStyle() | cl::csOpaque);
@@ -81,13 +76,8 @@ void TacMainWnd::Destroy() {
   if (m_destroyed) return;
   m_destroyed = true;
   if (!Detached) {
-    if (WindowUsable()) {
-      if (SetWindowThemeProc) SetWindowThemeProc(Handle, nullptr, nullptr);
-      win::RemovePropA(Handle, AdapterPropertyName);
-    }
-    Unhook();
-    RestoreStandardColors();
-    Detached = true;
+    if (SetWindowThemeProc && WindowUsable()) SetWindowThemeProc(Handle, nullptr, nullptr);
+    LetGo();
   }
   m_ownSkinData.reset();
   SkinData = nullptr;
@@ -107,10 +97,14 @@ void TacMainWnd::AttachAdapter() {
 
 void TacMainWnd::DetachAdapter(bool RedrawFrame) {
   if (Detached) return;
+  LetGo();
+  if (WindowUsable() && win::IsWindowVisible(Handle)) RedrawNonClient(Handle, RedrawFrame);
+}
+
+void TacMainWnd::LetGo() {
   Unhook();
   if (win::IsWindow(Handle)) win::RemovePropA(Handle, AdapterPropertyName);
   RestoreStandardColors();
-  if (WindowUsable() && win::IsWindowVisible(Handle)) RedrawNonClient(Handle, RedrawFrame);
   Detached = true;
 }
 

@@ -85,8 +85,7 @@ class TacMainWnd : public cl::TObject {
   win::WNDPROC ObjectInstance = nullptr;
 
  protected:
-  // The window is being destroyed: from now on nothing is done to it.
-  bool WindowGoing() const { return m_windowGoing; }
+  // The hot-window update of a mouse move, which the edit family runs after the control had it.
   void OnMouseMove();
 
  private:
@@ -99,6 +98,8 @@ class TacMainWnd : public cl::TObject {
   // Takes the adapter's entry out of the window's chain, or leaves it passing messages on when
   // something hooked in after it.
   void Unhook();
+  // Unhooks, drops the property of a window that still exists and puts the colours back.
+  void LetGo();
 
   std::unique_ptr<TsCommonData> m_ownSkinData;
   std::shared_ptr<TacHookEntry> m_hook;

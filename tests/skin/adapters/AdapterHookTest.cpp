@@ -177,6 +177,75 @@ TEST_F(AdapterHook, SubclassMadeAfterTheAdapterKeepsWorkingWhenTheAdapterGoes) {
   }
 }
 
+TEST_F(AdapterHook, DetachingRedrawsTheFrameOfAVisibleWindowOnly) {
+  const struct {
+    const char* name;
+    bool visible, redrawFrame;
+    MessageLog want;
+  } cases[] = {
+      {"frame computed again", true, true, {win::WM_NCCALCSIZE}},
+      {"frame painted", true, false, {win::WM_NCPAINT}},
+      {"hidden", false, true, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const win::HWND wnd = MakeRawWindow();
+    if (!c.visible) win::ShowWindow(wnd, win::SW_HIDE);
+    auto adapter = CreateAdapter<TacMainWnd>({wnd, nullptr, nullptr, "PANEL", false});
+    RawLogs()[wnd].clear();
+    DetachAdapter(false, c.redrawFrame, adapter);
+    MessageLog frame;
+    for (win::UINT m : RawLogs()[wnd])
+      if (m == win::WM_NCCALCSIZE || m == win::WM_NCPAINT) frame.push_back(m);
+    EXPECT_EQ(frame, c.want);
+  }
+}
+
+// The adapter cannot leave a chain it is in the middle of: it passes messages on until the window is
+// gone, and its end still reaches the window's own procedure.
+TEST_F(AdapterHook, WindowDestroyedBehindALaterSubclassEndsTheWholeChain) {
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.name);
+    HookedWindow h = Make(way.way);
+    auto adapter = CreateAdapter<TacMainWnd>({h.Wnd, h.SkinData, nullptr, "PANEL", false});
+    MessageLog later;
+    h.SubclassAfter(later);
+    h.Original->clear();
+    win::DestroyWindow(h.Wnd);
+    EXPECT_TRUE(adapter->Detached);
+    EXPECT_TRUE(Saw(*h.Original, win::WM_DESTROY));
+    EXPECT_TRUE(Saw(*h.Original, win::WM_NCDESTROY));
+    win::SetLastError(0);
+    adapter.reset();
+    EXPECT_EQ(win::GetLastError(), 0u);
+    if (way.way != Way::Raw) h.UndoSubclass();
+  }
+}
+
+// A window whose end never reached the adapter (somebody in front kept it) is not written to later,
+// whether the adapter is detached or freed.
+TEST_F(AdapterHook, AdapterOfAWindowThatDiedUnseenLeavesItAlone) {
+  for (const bool detach : {true, false}) {
+    SCOPED_TRACE(detach ? "detached" : "freed");
+    const win::HWND wnd = MakeRawWindow();
+    auto adapter = CreateAdapter<TacMainWnd>({wnd, nullptr, nullptr, "PANEL", false});
+    static win::WNDPROC next;
+    next = reinterpret_cast<win::WNDPROC>(win::GetWindowLongPtrA(wnd, win::GWL_WNDPROC));
+    win::SetWindowLongPtrA(
+        wnd, win::GWL_WNDPROC,
+        reinterpret_cast<win::LONG_PTR>(+[](win::HWND h, win::UINT m, win::WPARAM wp, win::LPARAM lp) {
+          if (m == win::WM_DESTROY || m == win::WM_NCDESTROY) return win::LRESULT{0};
+          return win::CallWindowProcA(next, h, m, wp, lp);
+        }));
+    win::DestroyWindow(wnd);
+    ASSERT_FALSE(adapter->Detached);
+    win::SetLastError(0);
+    if (detach) DetachAdapter(false, true, adapter);
+    adapter.reset();
+    EXPECT_EQ(win::GetLastError(), 0u);
+  }
+}
+
 }  // namespace
 
 }  // namespace skin::test

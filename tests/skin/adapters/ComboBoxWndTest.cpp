@@ -58,29 +58,17 @@ TEST_F(ComboBoxWnd, WhatReachesTheComboBoxAndWhatIsAnswered) {
   Pump();
   auto dc = NewBitmap24(150, 24);
   const auto print = reinterpret_cast<win::WPARAM>(dc->Canvas()->Handle());
-  struct Row {
-    const char* what;
-    win::UINT msg;
-    win::WPARAM wp;
-    bool reaches;
-    std::optional<win::LRESULT> answer;
-  };
-  const Row rows[] = {
-      {"WM_NCPAINT is swallowed", win::WM_NCPAINT, 1, false, 0},
-      {"WM_ERASEBKGND is swallowed", win::WM_ERASEBKGND, print, false, 0},
-      {"WM_PAINT: the control paints first", win::WM_PAINT, print, true, std::nullopt},
-      {"WM_PRINT is the adapter's alone", win::WM_PRINT, print, false, std::nullopt},
-      {"WM_SETFOCUS goes on", win::WM_SETFOCUS, 0, true, std::nullopt},
-      {"WM_LBUTTONUP goes on", win::WM_LBUTTONUP, 0, true, std::nullopt},
-      {"CmdIsHandled", SM_ALPHACMD, SkinCommandWParam(CmdIsHandled), false, 1},
-      {"CmdMouseEnter goes on", SM_ALPHACMD, SkinCommandWParam(CmdMouseEnter), true, std::nullopt},
-  };
-  for (const Row& r : rows) {
-    combo->Log.clear();
-    const win::LRESULT answer = win::SendMessageA(combo->Handle(), r.msg, r.wp, 0);
-    EXPECT_EQ(Saw(combo->Log, r.msg), r.reaches) << r.what;
-    if (r.answer) EXPECT_EQ(answer, *r.answer) << r.what;
-  }
+  CheckMessageRows(combo->Handle(), combo->Log,
+                   {
+                       {"WM_NCPAINT is swallowed", win::WM_NCPAINT, 1, false, 0},
+                       {"WM_ERASEBKGND is swallowed", win::WM_ERASEBKGND, print, false, 0},
+                       {"WM_PAINT: the control paints first", win::WM_PAINT, print, true, std::nullopt},
+                       {"WM_PRINT is the adapter's alone", win::WM_PRINT, print, false, std::nullopt},
+                       {"WM_SETFOCUS goes on", win::WM_SETFOCUS, 0, true, std::nullopt},
+                       {"WM_LBUTTONUP goes on", win::WM_LBUTTONUP, 0, true, std::nullopt},
+                       {"CmdIsHandled", SM_ALPHACMD, SkinCommandWParam(CmdIsHandled), false, 1},
+                       {"CmdMouseEnter goes on", SM_ALPHACMD, SkinCommandWParam(CmdMouseEnter), true, std::nullopt},
+                   });
 }
 
 TEST_F(ComboBoxWnd, TheFirstColourQuestionOfTheListHangsAnAdapterOnItAndAnswersTheSkinsBrush) {

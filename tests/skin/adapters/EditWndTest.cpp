@@ -34,34 +34,23 @@ TEST_F(EditWnd, WhatReachesTheControlAndWhatIsAnswered) {
   auto adapter = Hang<TacEditWnd>(edit);
   Pump();
   const win::LRESULT editIndex = manager->Skin().FindSectionIndex("EDIT");
-  struct Row {
-    const char* what;
-    win::UINT msg;
-    win::WPARAM wp;
-    bool reaches;
-    std::optional<win::LRESULT> answer;
-  };
-  const Row rows[] = {
-      {"WM_NCPAINT is painted by the adapter", win::WM_NCPAINT, 1, false, std::nullopt},
-      {"WM_PAINT: the control paints its client", win::WM_PAINT, 0, true, std::nullopt},
-      {"WM_ERASEBKGND goes on", win::WM_ERASEBKGND, 0, true, std::nullopt},
-      {"WM_SETCURSOR goes straight on", win::WM_SETCURSOR, 0, true, std::nullopt},
-      {"WM_KEYDOWN goes on", win::WM_KEYDOWN, win::VK_END, true, std::nullopt},
-      {"the class library's $2100 is swallowed", 0x2100, 0, false, std::nullopt},
-      {"WM_UPDATEUISTATE is swallowed", win::WM_UPDATEUISTATE, 0, false, std::nullopt},
-      {"CmdIsHandled", SM_ALPHACMD, SkinCommandWParam(CmdIsHandled), false, 1},
-      {"CmdGetSkinIndex", SM_ALPHACMD, SkinCommandWParam(CmdGetSkinIndex), false, editIndex + 1},
-      {"CmdPrepareCache", SM_ALPHACMD, SkinCommandWParam(CmdPrepareCache), false, std::nullopt},
-      {"CmdGetApplication", SM_ALPHACMD, SkinCommandWParam(CmdGetApplication), false,
-       reinterpret_cast<win::LRESULT>(cl::Application)},
-      {"another skin command goes on", SM_ALPHACMD, SkinCommandWParam(CmdBeforeRefresh), true, std::nullopt},
-  };
-  for (const Row& r : rows) {
-    edit->Log.clear();
-    const win::LRESULT answer = win::SendMessageA(edit->Handle(), r.msg, r.wp, 0);
-    EXPECT_EQ(Saw(edit->Log, r.msg), r.reaches) << r.what;
-    if (r.answer) EXPECT_EQ(answer, *r.answer) << r.what;
-  }
+  CheckMessageRows(
+      edit->Handle(), edit->Log,
+      {
+          {"WM_NCPAINT is painted by the adapter", win::WM_NCPAINT, 1, false, std::nullopt},
+          {"WM_PAINT: the control paints its client", win::WM_PAINT, 0, true, std::nullopt},
+          {"WM_ERASEBKGND goes on", win::WM_ERASEBKGND, 0, true, std::nullopt},
+          {"WM_SETCURSOR goes straight on", win::WM_SETCURSOR, 0, true, std::nullopt},
+          {"WM_KEYDOWN goes on", win::WM_KEYDOWN, win::VK_END, true, std::nullopt},
+          {"the class library's $2100 is swallowed", 0x2100, 0, false, std::nullopt},
+          {"WM_UPDATEUISTATE is swallowed", win::WM_UPDATEUISTATE, 0, false, std::nullopt},
+          {"CmdIsHandled", SM_ALPHACMD, SkinCommandWParam(CmdIsHandled), false, 1},
+          {"CmdGetSkinIndex", SM_ALPHACMD, SkinCommandWParam(CmdGetSkinIndex), false, editIndex + 1},
+          {"CmdPrepareCache", SM_ALPHACMD, SkinCommandWParam(CmdPrepareCache), false, std::nullopt},
+          {"CmdGetApplication", SM_ALPHACMD, SkinCommandWParam(CmdGetApplication), false,
+           reinterpret_cast<win::LRESULT>(cl::Application)},
+          {"another skin command goes on", SM_ALPHACMD, SkinCommandWParam(CmdBeforeRefresh), true, std::nullopt},
+      });
 }
 
 // While its skin state is updating the adapter holds every painting back.
