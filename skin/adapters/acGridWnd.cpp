@@ -137,7 +137,7 @@ void TacGridWnd::AdapterWndProc(cl::TMessage& Message) {
     case win::WM_PRINT: OnPrint(Message); return;
   }
   TacEditWnd::AdapterWndProc(Message);
-  if (WindowGoing()) return;
+  if (Detached) return;
   if (Message.Msg == win::WM_PAINT) UpdateScrollBars(*this, true);
   if (Message.Msg == win::WM_WINDOWPOSCHANGED && win::IsWindowVisible(Handle))
     win::SendMessageA(Handle, win::WM_NCPAINT, 0, 0);
@@ -159,7 +159,7 @@ void TacGridWnd::OnVScroll(cl::TMessage& Message) {
 
 void TacGridWnd::OnPrint(cl::TMessage& Message) {
   TacEditWnd::AdapterWndProc(Message);
-  if (WindowGoing()) return;
+  if (Detached) return;
   const auto dc = reinterpret_cast<win::HDC>(Message.WParam);
   const win::DcStateSaver saved(dc);
   MoveToClientArea(dc);

@@ -127,7 +127,7 @@ void TacListViewWnd::AdapterWndProc(cl::TMessage& Message) {
       case CmdRefresh:
         if (!SkinData || reinterpret_cast<TsSkinManager*>(Message.LParam) != SkinData->SkinManager()) break;
         TacEditWnd::AdapterWndProc(Message);
-        if (Header && !WindowGoing()) {
+        if (Header && !Detached) {
           cl::TMessage paint{win::WM_PAINT, 0, 0, 0};
           HeaderWndProc(paint);
         }
@@ -157,7 +157,7 @@ void TacListViewWnd::AdapterWndProc(cl::TMessage& Message) {
     }
   }
   TacEditWnd::AdapterWndProc(Message);
-  if (!WindowGoing()) AfterEditProcedure(Message);
+  if (!Detached) AfterEditProcedure(Message);
 }
 
 // The skinned thumb sends its position in LParam; the list scrolls by the distance moved, in pixels
@@ -314,7 +314,7 @@ void TacListViewWnd::PaintHeaderItem(const cl::TRect& R, int Index, win::HDC DC)
   if (SkinData && SkinData->OwnerControl) under = cl::ColorToRGB(SkinData->OwnerControl->Color());
   const int section = PaintSkinItemByName(bmp.get(), "COLHEADER", "BUTTON", state, manager, {0, 0}, under, nullptr);
   cl::TCanvas& canvas = *bmp->Canvas();
-  AssignWindowFont(*canvas.Font(), Handle);
+  TakeWindowFont(*canvas.Font(), Handle);
   canvas.Brush()->SetStyle(cl::bsClear);
   cl::TRect text{4, 1, w - 4, h - 1};
   char caption[kHeaderTextSize] = {};

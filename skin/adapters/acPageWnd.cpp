@@ -47,7 +47,7 @@ void TacPageWnd::AdapterWndProc(cl::TMessage& Message) {
     }
   }
   TacMainWnd::AdapterWndProc(Message);
-  if (Message.Msg == win::WM_PARENTNOTIFY && win::LOWORD(Message.WParam) == win::WM_CREATE && !WindowGoing())
+  if (Message.Msg == win::WM_PARENTNOTIFY && win::LOWORD(Message.WParam) == win::WM_CREATE && !Detached)
     NotifyTopLevelWindow(Handle);
 }
 

@@ -57,12 +57,12 @@ void TacSpinWnd::AdapterWndProc(cl::TMessage& Message) {
     case win::WM_LBUTTONUP:
       Pressed = Message.Msg == win::WM_LBUTTONDOWN;
       TacMainWnd::AdapterWndProc(Message);
-      if (!WindowGoing()) win::SendMessageW(Handle, win::WM_PAINT, 0, 0);
+      if (!Detached) win::SendMessageW(Handle, win::WM_PAINT, 0, 0);
       return;
     case win::WM_MOUSELEAVE: win::InvalidateRect(Handle, nullptr, win::FALSE); break;
   }
   TacMainWnd::AdapterWndProc(Message);
-  if (Message.Msg == win::WM_MOUSEMOVE && !WindowGoing()) TrackHotHalf();
+  if (Message.Msg == win::WM_MOUSEMOVE && !Detached) TrackHotHalf();
 }
 
 void TacSpinWnd::TrackHotHalf() {

@@ -104,7 +104,7 @@ void TacTabControlWnd::DrawTab(int Index, int State, cl::TPoint Pos, cl::TBitmap
   cl::TCanvas& canvas = *Bmp.Canvas();
   cl::TFont savedFont;
   savedFont.Assign(canvas.Font());
-  AssignWindowFont(*canvas.Font(), Handle);
+  TakeWindowFont(*canvas.Font(), Handle);
   const cl::TRect r = TabRect(Index, State == 2);
   const int w = r.right - r.left, h = r.bottom - r.top;
   if (w <= 0 || h <= 0) return;

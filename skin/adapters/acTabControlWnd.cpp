@@ -86,7 +86,7 @@ void TacTabControlWnd::AdapterWndProc(cl::TMessage& Message) {
     }
   }
   TacMainWnd::AdapterWndProc(Message);
-  if (skinned && !WindowGoing()) AfterBaseProcedure(Message);
+  if (skinned && !Detached) AfterBaseProcedure(Message);
 }
 
 void TacTabControlWnd::AfterBaseProcedure(const cl::TMessage& Message) {

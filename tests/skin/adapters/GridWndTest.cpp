@@ -14,6 +14,7 @@ namespace skin::test {
 namespace {
 
 using namespace adaptertest;
+using edittest::CheckMessageRows;
 using edittest::EditAdapterTest;
 
 // Stand-ins for grids of libraries the skin does not link: they carry the published colours such
@@ -166,12 +167,10 @@ TEST_F(GridWnd, MessageTable) {
   TPlainGrid* grid = MakeGrid<TPlainGrid>();
   auto adapter = Hang<TacGridWnd>(grid, "GRID");
   const win::HDC dc = win::GetDC(grid->Handle());
-  CheckMessageTable(grid->Handle(), grid->Log,
-                    {
-                        {"erase swallowed", win::WM_ERASEBKGND, reinterpret_cast<win::WPARAM>(dc), 0, false, {}},
-                        {"handled", SM_ALPHACMD, Command(CmdIsHandled), 0, false, 1},
-                        {"mouse goes on", win::WM_MOUSEMOVE, 0, 0, true, {}},
-                    });
+  CheckMessageRows(grid->Handle(), grid->Log,
+                   {{"erase swallowed", win::WM_ERASEBKGND, reinterpret_cast<win::WPARAM>(dc), false, {}},
+                    {"handled", SM_ALPHACMD, Command(CmdIsHandled), false, 1},
+                    {"mouse goes on", win::WM_MOUSEMOVE, 0, true, {}}});
   grid->Log.clear();
   win::SendMessageA(grid->Handle(), win::WM_PRINT, reinterpret_cast<win::WPARAM>(dc), win::PRF_CLIENT);
   EXPECT_TRUE(Saw(grid->Log, win::WM_PAINT)) << "printing has the grid paint into the DC";

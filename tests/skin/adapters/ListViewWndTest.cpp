@@ -16,6 +16,7 @@ namespace skin::test {
 namespace {
 
 using namespace adaptertest;
+using edittest::CheckMessageRows;
 using edittest::EditAdapterTest;
 
 constexpr cl::TRect kListRect{10, 10, 250, 150};
@@ -75,16 +76,14 @@ TEST_F(ListViewWnd, MessageTable) {
   auto adapter = Adapt();
   const int index = adapter->SkinData->SkinIndex;
   ASSERT_GE(index, 0);
-  CheckMessageTable(list, log.Log,
-                    {
-                        {"asks to have the position in LParam", SM_ALPHACMD, Command(CmdBeforeScroll), 0, false, 1},
-                        {"its section", SM_ALPHACMD, Command(CmdGetSkinIndex), 0, false, index + 1},
-                        {"handled", SM_ALPHACMD, Command(CmdIsHandled), 0, false, 1},
-                        {"a thumb drag becomes LVM_SCROLL", win::WM_VSCROLL, win::SB_THUMBTRACK, 3, false, {}},
-                        {"other scroll codes go on", win::WM_VSCROLL, win::SB_LINEDOWN, 3, true, {}},
-                        {"list messages go on", win::LVM_GETITEMCOUNT, 0, 0, true, 40},
-                        {"hit tests go on", win::WM_NCHITTEST, 0, 0, true, {}},
-                    });
+  CheckMessageRows(list, log.Log,
+                   {{"asks to have the position in LParam", SM_ALPHACMD, Command(CmdBeforeScroll), false, 1},
+                    {"its section", SM_ALPHACMD, Command(CmdGetSkinIndex), false, index + 1},
+                    {"handled", SM_ALPHACMD, Command(CmdIsHandled), false, 1},
+                    {"a thumb drag becomes LVM_SCROLL", win::WM_VSCROLL, win::SB_THUMBTRACK, false, {}, 3},
+                    {"other scroll codes go on", win::WM_VSCROLL, win::SB_LINEDOWN, true, {}, 3},
+                    {"list messages go on", win::LVM_GETITEMCOUNT, 0, true, 40},
+                    {"hit tests go on", win::WM_NCHITTEST, 0, true, {}}});
   log.Log.clear();
   win::SendMessageA(list, win::WM_VSCROLL, win::SB_THUMBTRACK, 6);
   EXPECT_TRUE(log.Saw(win::LVM_SCROLL));
@@ -95,15 +94,13 @@ TEST_F(ListViewWnd, HeaderMessageTable) {
   ProcLog log(header);
   auto adapter = Adapt();
   ASSERT_EQ(adapter->Header, header);
-  CheckMessageTable(header, log.Log,
-                    {
-                        {"paint is the adapter's", win::WM_PAINT, 0, 0, false, {}},
-                        {"erase swallowed", win::WM_ERASEBKGND, 0, 0, false, {}},
-                        {"hit test goes on", win::WM_NCHITTEST, 0, 0, true, {}},
-                        {"press goes on", win::WM_LBUTTONDOWN, win::MK_LBUTTON, win::MAKELPARAM(20, 5), true, {}},
-                        {"release goes on", win::WM_LBUTTONUP, 0, win::MAKELPARAM(20, 5), true, {}},
-                        {"header messages go on", win::HDM_GETITEMCOUNT, 0, 0, true, 3},
-                    });
+  CheckMessageRows(header, log.Log,
+                   {{"paint is the adapter's", win::WM_PAINT, 0, false, {}},
+                    {"erase swallowed", win::WM_ERASEBKGND, 0, false, {}},
+                    {"hit test goes on", win::WM_NCHITTEST, 0, true, {}},
+                    {"press goes on", win::WM_LBUTTONDOWN, win::MK_LBUTTON, true, {}, win::MAKELPARAM(20, 5)},
+                    {"release goes on", win::WM_LBUTTONUP, 0, true, {}, win::MAKELPARAM(20, 5)},
+                    {"header messages go on", win::HDM_GETITEMCOUNT, 0, true, 3}});
   win::SendMessageA(list, win::LVM_SETVIEW, win::LV_VIEW_ICON, 0);
   log.Log.clear();
   win::SendMessageA(header, win::WM_PAINT, 0, 0);

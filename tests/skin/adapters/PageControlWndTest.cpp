@@ -16,6 +16,7 @@ namespace skin::test {
 namespace {
 
 using namespace adaptertest;
+using edittest::CheckMessageRows;
 using edittest::EditAdapterTest;
 
 // Pages of a class that erases itself black, so that a page painted without its adapter shows.
@@ -109,17 +110,14 @@ TEST_F(PageControlWnd, PageMessageTable) {
   pages->AttachPages();
   const auto own = reinterpret_cast<win::LPARAM>(manager);
   const win::HDC dc = win::GetDC(page);
-  CheckMessageTable(
-      page, log.Log,
-      {
-          {"erase paints the body", win::WM_ERASEBKGND, reinterpret_cast<win::WPARAM>(dc), 0, false, 1},
-          {"frame swallowed", win::WM_NCPAINT, 1, 0, false, {}},
-          {"print paints, then the page paints", win::WM_PRINT, reinterpret_cast<win::WPARAM>(dc), 0, false, {}},
-          {"handled", SM_ALPHACMD, Command(CmdIsHandled), 0, false, 1},
-          {"a new skin is not passed on", SM_ALPHACMD, Command(CmdSetNewSkin), own, false, {}},
-          {"a removed skin is", SM_ALPHACMD, Command(CmdRemoveSkin), own, true, {}},
-          {"mouse goes on", win::WM_MOUSEMOVE, 0, 0, true, {}},
-      });
+  CheckMessageRows(page, log.Log,
+                   {{"erase paints the body", win::WM_ERASEBKGND, reinterpret_cast<win::WPARAM>(dc), false, 1},
+                    {"frame swallowed", win::WM_NCPAINT, 1, false, {}},
+                    {"print paints, then the page paints", win::WM_PRINT, reinterpret_cast<win::WPARAM>(dc), false, {}},
+                    {"handled", SM_ALPHACMD, Command(CmdIsHandled), false, 1},
+                    {"a new skin is not passed on", SM_ALPHACMD, Command(CmdSetNewSkin), false, {}, own},
+                    {"a removed skin is", SM_ALPHACMD, Command(CmdRemoveSkin), true, {}, own},
+                    {"mouse goes on", win::WM_MOUSEMOVE, 0, true, {}}});
   log.Log.clear();
   win::SendMessageA(page, win::WM_PRINT, reinterpret_cast<win::WPARAM>(dc), 0);
   EXPECT_TRUE(log.Saw(win::WM_PAINT)) << "the page paints its own content after its background";

@@ -12,6 +12,7 @@ namespace skin::test {
 namespace {
 
 using namespace adaptertest;
+using edittest::CheckMessageRows;
 using edittest::EditAdapterTest;
 
 class SpinWnd : public EditAdapterTest {
@@ -53,18 +54,16 @@ TEST_F(SpinWnd, MessageTable) {
   const win::HWND wnd = MakeUpDown({10, 10, 26, 40});
   auto spin = Adapt(wnd);
   ProcLog& log = *logs.back();
-  CheckMessageTable(wnd, log.Log,
-                    {
-                        {"paint is the adapter's", win::WM_PAINT, 0, 0, false, 0},
-                        {"erase swallowed", win::WM_ERASEBKGND, 0, 0, false, 0},
-                        {"frame swallowed", win::WM_NCPAINT, 1, 0, false, 0},
-                        {"press goes on", win::WM_LBUTTONDOWN, win::MK_LBUTTON, win::MAKELPARAM(5, 25), true, {}},
-                        {"release goes on", win::WM_LBUTTONUP, 0, win::MAKELPARAM(5, 25), true, {}},
-                        {"mouse leave goes on", win::WM_MOUSELEAVE, 0, 0, true, {}},
-                        {"keys go on", win::WM_KEYDOWN, win::VK_UP, 0, true, {}},
-                        {"range answered by the control", win::UDM_GETRANGE, 0, 0, true, win::MAKELONG(0, 100)},
-                        {"handled", SM_ALPHACMD, Command(CmdIsHandled), 0, false, 1},
-                    });
+  CheckMessageRows(wnd, log.Log,
+                   {{"paint is the adapter's", win::WM_PAINT, 0, false, 0},
+                    {"erase swallowed", win::WM_ERASEBKGND, 0, false, 0},
+                    {"frame swallowed", win::WM_NCPAINT, 1, false, 0},
+                    {"press goes on", win::WM_LBUTTONDOWN, win::MK_LBUTTON, true, {}, win::MAKELPARAM(5, 25)},
+                    {"release goes on", win::WM_LBUTTONUP, 0, true, {}, win::MAKELPARAM(5, 25)},
+                    {"mouse leave goes on", win::WM_MOUSELEAVE, 0, true, {}},
+                    {"keys go on", win::WM_KEYDOWN, win::VK_UP, true, {}},
+                    {"range answered by the control", win::UDM_GETRANGE, 0, true, win::MAKELONG(0, 100)},
+                    {"handled", SM_ALPHACMD, Command(CmdIsHandled), false, 1}});
 }
 
 TEST_F(SpinWnd, HalvesFollowTheCursorAndTheButton) {

@@ -14,6 +14,7 @@ namespace skin::test {
 namespace {
 
 using namespace adaptertest;
+using edittest::CheckMessageRows;
 using edittest::EditAdapterTest;
 
 class TabControlWnd : public EditAdapterTest {
@@ -47,21 +48,19 @@ TEST_F(TabControlWnd, MessageTable) {
   ProcLog log(wnd);
   auto tabs = Adapt(wnd);
   const auto own = reinterpret_cast<win::LPARAM>(manager);
-  CheckMessageTable(wnd, log.Log,
-                    {
-                        {"paint goes to the erase", win::WM_PAINT, 0, 0, false, {}},
-                        {"erase paints", win::WM_ERASEBKGND, 0, 0, false, 0},
-                        {"frame swallowed", win::WM_NCPAINT, 1, 0, false, {}},
-                        {"print is the adapter's", win::WM_PRINT, 0, win::PRF_CLIENT, false, {}},
-                        {"handled", SM_ALPHACMD, Command(CmdIsHandled), 0, false, 1},
-                        {"container is the manager", SM_ALPHACMD, Command(CmdQueryContainer), 0, false, own},
-                        {"not updating", SM_ALPHACMD, Command(CmdGetUpdating), 0, false, 0},
-                        {"a new skin is not passed on", SM_ALPHACMD, Command(CmdSetNewSkin), own, false, {}},
-                        {"a refresh is not passed on", SM_ALPHACMD, Command(CmdRefresh), own, false, {}},
-                        {"tab messages go on", win::TCM_GETITEMCOUNT, 0, 0, true, 3},
-                        {"selection goes on", win::TCM_SETCURSEL, 2, 0, true, 0},
-                        {"size goes on", win::WM_SIZE, 0, win::MAKELPARAM(200, 100), true, {}},
-                    });
+  CheckMessageRows(wnd, log.Log,
+                   {{"paint goes to the erase", win::WM_PAINT, 0, false, {}},
+                    {"erase paints", win::WM_ERASEBKGND, 0, false, 0},
+                    {"frame swallowed", win::WM_NCPAINT, 1, false, {}},
+                    {"print is the adapter's", win::WM_PRINT, 0, false, {}, win::PRF_CLIENT},
+                    {"handled", SM_ALPHACMD, Command(CmdIsHandled), false, 1},
+                    {"container is the manager", SM_ALPHACMD, Command(CmdQueryContainer), false, own},
+                    {"not updating", SM_ALPHACMD, Command(CmdGetUpdating), false, 0},
+                    {"a new skin is not passed on", SM_ALPHACMD, Command(CmdSetNewSkin), false, {}, own},
+                    {"a refresh is not passed on", SM_ALPHACMD, Command(CmdRefresh), false, {}, own},
+                    {"tab messages go on", win::TCM_GETITEMCOUNT, 0, true, 3},
+                    {"selection goes on", win::TCM_SETCURSEL, 2, true, 0},
+                    {"size goes on", win::WM_SIZE, 0, true, {}, win::MAKELPARAM(200, 100)}});
 }
 
 TEST_F(TabControlWnd, TheSpinAdapterStaysWhileItsUpDownStays) {

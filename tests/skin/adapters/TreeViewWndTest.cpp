@@ -11,6 +11,7 @@ namespace skin::test {
 namespace {
 
 using namespace adaptertest;
+using edittest::CheckMessageRows;
 using edittest::EditAdapterTest;
 
 // A tree control that draws itself in a handler of its own.
@@ -57,13 +58,11 @@ TEST_F(TreeViewWnd, MessageTableAndTheErasedBackground) {
   auto adapter = Adapt(tree);
   auto bmp = NewBitmap24(200, 150);
   const auto dc = reinterpret_cast<win::WPARAM>(bmp->Canvas()->Handle());
-  CheckMessageTable(tree, log.Log,
-                    {
-                        {"erase is the adapter's", win::WM_ERASEBKGND, dc, 0, false, 0},
-                        {"release goes on", win::WM_LBUTTONUP, 0, 0, true, {}},
-                        {"handled", SM_ALPHACMD, Command(CmdIsHandled), 0, false, 1},
-                        {"tree messages go on", win::TVM_GETCOUNT, 0, 0, true, 0},
-                    });
+  CheckMessageRows(tree, log.Log,
+                   {{"erase is the adapter's", win::WM_ERASEBKGND, dc, false, 0},
+                    {"release goes on", win::WM_LBUTTONUP, 0, true, {}},
+                    {"handled", SM_ALPHACMD, Command(CmdIsHandled), false, 1},
+                    {"tree messages go on", win::TVM_GETCOUNT, 0, true, 0}});
   EXPECT_EQ(PixelOf(*bmp, 5, 5), Section("TREEVIEW").HotColor);
   EXPECT_EQ(PixelOf(*bmp, 159, 119), Section("TREEVIEW").HotColor);
   EXPECT_NE(PixelOf(*bmp, 160, 120), Section("TREEVIEW").HotColor) << "the window's size, no more";

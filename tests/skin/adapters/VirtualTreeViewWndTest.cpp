@@ -15,6 +15,7 @@ namespace skin::test {
 namespace {
 
 using namespace adaptertest;
+using edittest::CheckMessageRows;
 using edittest::EditAdapterTest;
 
 // A stand-in for a virtual tree of a library the skin does not link: the published objects, colours
@@ -184,13 +185,11 @@ TEST_F(VirtualTreeViewWnd, MessageTable) {
   auto adapter = Hang<TacVirtualTreeViewWnd>(tree, "TREEVIEW");
   auto bmp = NewBitmap24(220, 140);
   const auto dc = reinterpret_cast<win::WPARAM>(bmp->Canvas()->Handle());
-  CheckMessageTable(tree->Handle(), tree->Log,
-                    {
-                        {"erase swallowed", win::WM_ERASEBKGND, dc, 0, false, {}},
-                        {"the frame: the tree prints itself under it", win::WM_NCPAINT, 1, 0, false, 0},
-                        {"handled", SM_ALPHACMD, Command(CmdIsHandled), 0, false, 1},
-                        {"mouse goes on", win::WM_MOUSEMOVE, 0, 0, true, {}},
-                    });
+  CheckMessageRows(tree->Handle(), tree->Log,
+                   {{"erase swallowed", win::WM_ERASEBKGND, dc, false, {}},
+                    {"the frame: the tree prints itself under it", win::WM_NCPAINT, 1, false, 0},
+                    {"handled", SM_ALPHACMD, Command(CmdIsHandled), false, 1},
+                    {"mouse goes on", win::WM_MOUSEMOVE, 0, true, {}}});
   tree->Log.clear();
   win::SendMessageA(tree->Handle(), win::WM_NCPAINT, 1, 0);
   EXPECT_TRUE(Saw(tree->Log, win::WM_PRINT)) << "the tree paints its own frame parts (its header) first";
