@@ -1,10 +1,8 @@
 #pragma once
-// What reaches a window's own procedure under an adapter: ProcLog subclasses the window before the
-// adapter does and notes every message on its way to the procedure that was there; CheckMessageTable
-// sends a table of messages and compares, row by row, whether each reached it and what was answered.
+// What reaches a raw window's own procedure under an adapter: ProcLog subclasses the window before the
+// adapter does and notes every message on its way to the procedure that was there, for the message
+// tables (edittest::CheckMessageRows).
 #include <map>
-#include <optional>
-#include <vector>
 
 #include <gtest/gtest.h>
 
