@@ -47,28 +47,7 @@ class ProcLog {
   win::HWND m_wnd;
 };
 
-struct MessageRow {
-  const char* What;
-  win::UINT Msg;
-  win::WPARAM WParam;
-  win::LPARAM LParam;
-  bool Reaches;                        // the window's own procedure sees it
-  std::optional<win::LRESULT> Answer;  // what the sender gets, when the adapter answers
-};
-
 inline win::WPARAM Command(win::WORD Code) { return SkinCommandWParam(Code); }
-
-// Log is what the window's own procedure notes: a ProcLog's for a raw window, the control's own for a
-// control whose window method the adapter replaced.
-inline void CheckMessageTable(win::HWND Wnd, MessageLog& Log, const std::vector<MessageRow>& Rows) {
-  for (const MessageRow& row : Rows) {
-    SCOPED_TRACE(row.What);
-    Log.clear();
-    const win::LRESULT answer = win::SendMessageA(Wnd, row.Msg, row.WParam, row.LParam);
-    EXPECT_EQ(Saw(Log, row.Msg), row.Reaches);
-    if (row.Answer) EXPECT_EQ(answer, *row.Answer);
-  }
-}
 
 }  // namespace adaptertest
 
