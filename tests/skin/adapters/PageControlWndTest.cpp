@@ -83,6 +83,21 @@ TEST_F(PageControlWnd, PagesGetOneAdapterEachAndTheArrowsNone) {
   EXPECT_EQ(pages->PageAdapters.size(), 2u) << "a page with an adapter gets no second one";
 }
 
+TEST_F(PageControlWnd, MessageTable) {
+  const win::HWND control = MakePageControl({10, 10, 210, 110});
+  ProcLog log(control);
+  auto pages = Adapt(control);
+  const win::HDC dc = win::GetDC(control);
+  CheckMessageRows(control, log.Log,
+                   {{"erase paints and says so", win::WM_ERASEBKGND, reinterpret_cast<win::WPARAM>(dc), false, 1},
+                    {"frame: only the pages are looked for", win::WM_NCPAINT, 1, false, {}},
+                    {"handled", SM_ALPHACMD, Command(CmdIsHandled), false, 1},
+                    {"tab messages go on", win::TCM_GETITEMCOUNT, 0, true, 3}});
+  win::ReleaseDC(control, dc);
+  MakePage(control);
+  EXPECT_EQ(pages->PageAdapters.size(), 1u) << "a new page is hooked as it is created";
+}
+
 TEST_F(PageControlWnd, APageAnswersWithItsPlaceInTheBody) {
   const win::HWND control = MakePageControl({10, 10, 210, 110});
   const win::HWND page = MakePage(control);
