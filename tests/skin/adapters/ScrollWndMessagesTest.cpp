@@ -108,7 +108,7 @@ TEST_F(ScrollWndMessages, TheWheelTheFocusAndTimersReadTheScrollStateAgain) {
     Mark();
     win::SendMessageA(wnd, c.msg, c.wp, 0);
     EXPECT_EQ(adapter->VertBar->ScrollInfo.nPos, step) << c.name;
-    EXPECT_EQ(adaptertest::Saw(Target().seen, c.msg), c.reachesWindow) << c.name;
+    EXPECT_EQ(Saw(Target().seen, c.msg), c.reachesWindow) << c.name;
     step += 10;
   }
 }
@@ -120,7 +120,7 @@ TEST_F(ScrollWndMessages, WithoutItsSectionInTheSkinTheWindowKeepsItsOwnBars) {
   EXPECT_EQ(HitTest(client.right + 4, client.top + 40), win::HTVSCROLL);
   Mark();
   win::SendMessageA(wnd, win::WM_NCRBUTTONDOWN, win::HTVSCROLL, win::MAKELPARAM(client.right + 4, client.top + 40));
-  EXPECT_TRUE(adaptertest::Saw(Target().seen, win::WM_NCRBUTTONDOWN));
+  EXPECT_TRUE(Saw(Target().seen, win::WM_NCRBUTTONDOWN));
 }
 
 TEST_F(ScrollWndMessages, StyleChangesOfTheFrameStayWithTheAdapterAndTheBarSideFollowsTheExtendedStyle) {
@@ -128,8 +128,8 @@ TEST_F(ScrollWndMessages, StyleChangesOfTheFrameStayWithTheAdapterAndTheBarSideF
   Mark();
   win::SetWindowPos(wnd, nullptr, 0, 0, 0, 0,
                     win::SWP_NOSIZE | win::SWP_NOMOVE | win::SWP_NOZORDER | win::SWP_FRAMECHANGED);
-  EXPECT_TRUE(adaptertest::Saw(Target().seen, win::WM_NCCALCSIZE));
-  EXPECT_FALSE(adaptertest::Saw(Target().seen, win::WM_STYLECHANGED))
+  EXPECT_TRUE(Saw(Target().seen, win::WM_NCCALCSIZE));
+  EXPECT_FALSE(Saw(Target().seen, win::WM_STYLECHANGED))
       << "the scroll styles taken off and put back around the frame are not the window's business";
 
   win::SetWindowLongA(wnd, win::GWL_EXSTYLE, win::WS_EX_LEFTSCROLLBAR);
@@ -167,7 +167,7 @@ TEST_F(ScrollWndMessages, DetachedTheWindowHasItsOwnBarsBackWithItsScrollState) 
   EXPECT_EQ(Pos(win::SB_VERT), 40);
   Mark();
   win::SendMessageA(wnd, win::WM_NCRBUTTONDOWN, win::HTVSCROLL, 0);
-  EXPECT_TRUE(adaptertest::Saw(Target().seen, win::WM_NCRBUTTONDOWN));
+  EXPECT_TRUE(Saw(Target().seen, win::WM_NCRBUTTONDOWN));
 }
 
 TEST_F(ScrollWndMessages, ARawWindowsEndDetachesItsAdapterWhichThenLeavesTheDeadWindowAlone) {
