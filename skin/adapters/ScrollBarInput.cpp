@@ -59,6 +59,13 @@ int AlongInWindow(win::HWND Wnd, const TacScrollBar& Bar, int ScreenAlong) {
   return ScreenAlong - (Bar.Vertical() ? w.top : w.left);
 }
 
+// The bar a non-client hit test code names; nil off the bars.
+TacScrollBar* HitBar(const TacScrollBarHost& Host, win::WPARAM Hit) {
+  if (Hit == static_cast<win::WPARAM>(win::HTHSCROLL)) return Host.HorzBar.get();
+  if (Hit == static_cast<win::WPARAM>(win::HTVSCROLL)) return Host.VertBar.get();
+  return nullptr;
+}
+
 class BarInput {
  public:
   explicit BarInput(TacScrollBarHost& Host) : m_host(Host), m_wnd(Host.BarWindow()) {}
@@ -83,7 +90,7 @@ class BarInput {
   void NcMouseMove(cl::TMessage& M) {
     ScrollTrackState& t = TrackState();
     t.HoverWindow = m_wnd;
-    if (TacScrollBar* bar = HitBar(M.WParam); bar && t.HoverBar != bar->BarKind) {
+    if (TacScrollBar* bar = HitBar(m_host, M.WParam); bar && t.HoverBar != bar->BarKind) {
       t.LastHoverPart = t.HoverPart = PartNone;
       t.HoverRect = ScreenBarRect(m_host, *bar);
       t.HoverBar = bar->BarKind;
@@ -96,7 +103,7 @@ class BarInput {
   void NcLButtonDown(cl::TMessage& M) {
     ScrollTrackState& t = TrackState();
     t.HoverWindow = m_wnd;
-    TacScrollBar* bar = HitBar(M.WParam);
+    TacScrollBar* bar = HitBar(m_host, M.WParam);
     if (!bar) {
       t.PressedPart = PartNone;
       m_host.PassOn(M);
@@ -188,12 +195,6 @@ class BarInput {
   }
 
  private:
-  TacScrollBar* HitBar(win::WPARAM Hit) const {
-    if (Hit == static_cast<win::WPARAM>(win::HTHSCROLL)) return m_host.HorzBar.get();
-    if (Hit == static_cast<win::WPARAM>(win::HTVSCROLL)) return m_host.VertBar.get();
-    return nullptr;
-  }
-
   bool OwnsPress() const {
     const ScrollTrackState& t = TrackState();
     return t.PressedPart != PartNone && t.HoverWindow == m_wnd;
@@ -288,10 +289,6 @@ class BarInput {
   win::HWND m_wnd;
 };
 
-bool OnBar(win::WPARAM Hit) {
-  return Hit == static_cast<win::WPARAM>(win::HTHSCROLL) || Hit == static_cast<win::WPARAM>(win::HTVSCROLL);
-}
-
 }  // namespace
 
 void SendScrollMessage(win::HWND Wnd, win::UINT Msg, win::WORD Code, win::WORD Pos) {
@@ -344,14 +341,14 @@ void TacScrollBarHost::BarWndProc(cl::TMessage& M) {
     case win::WM_NCMOUSEMOVE: input.NcMouseMove(M); return;
     case win::WM_NCLBUTTONDOWN:
     case win::WM_NCLBUTTONDBLCLK:
-      if (!OnBar(M.WParam)) break;
+      if (!HitBar(*this, M.WParam)) break;
       input.NcLButtonDown(M);
       return;
     case win::WM_NCRBUTTONDOWN:
     case win::WM_NCRBUTTONUP:
     case win::WM_NCMBUTTONDOWN:
     case win::WM_NCMBUTTONUP:
-      if (!OnBar(M.WParam)) break;
+      if (!HitBar(*this, M.WParam)) break;
       M.Result = 0;
       return;
     case win::WM_SYSCOMMAND:
