@@ -171,15 +171,15 @@ cl::TRect TacTabControlWnd::PageRect() {
   return r;
 }
 
-cl::TRect TacTabControlWnd::FrameRect() {
-  if (TabCount() == 0) return {0, 0, WndSize.x, WndSize.y};
-  return SplitAtPage(WndSize.x, WndSize.y, PageRect(), Side()).Frame;
+TabAreas TacTabControlWnd::Areas() {
+  const cl::TRect whole{0, 0, WndSize.x, WndSize.y};
+  if (TabCount() == 0) return {whole, whole};
+  return SplitAtPage(WndSize.x, WndSize.y, PageRect(), Side());
 }
 
-cl::TRect TacTabControlWnd::TabsRect() {
-  if (TabCount() == 0) return {0, 0, WndSize.x, WndSize.y};
-  return SplitAtPage(WndSize.x, WndSize.y, PageRect(), Side()).Tabs;
-}
+cl::TRect TacTabControlWnd::FrameRect() { return Areas().Frame; }
+
+cl::TRect TacTabControlWnd::TabsRect() { return Areas().Tabs; }
 
 int TacTabControlWnd::TabRow(int Index) {
   const int rows = static_cast<int>(win::SendMessageW(Handle, win::TCM_GETROWCOUNT, 0, 0));
