@@ -20,6 +20,7 @@
 #include "skin/adapters/ScrollBarHost.h"
 #include "skin/adapters/ScrollBarPainting.h"
 #include "skin/adapters/ScrollTrackState.h"
+#include "skin/data/RectUtils.h"
 #include "skin/data/SkinCommands.h"
 #include "skin/paint/SkinCommandSenders.h"
 #include "skin/paint/SkinnedForms.h"
@@ -30,10 +31,6 @@ namespace skin {
 namespace {
 
 using InScrollMessage = win::TemporaryChange<bool>;
-
-bool Contains(const win::RECT& R, win::POINT P) {
-  return P.x >= R.left && P.x < R.right && P.y >= R.top && P.y < R.bottom;
-}
 
 win::POINT PointOf(win::LPARAM LParam) { return {win::GET_X_LPARAM(LParam), win::GET_Y_LPARAM(LParam)}; }
 
@@ -73,14 +70,14 @@ class BarInput {
   void NcHitTest(cl::TMessage& M) {
     const win::POINT p = PointOf(M.LParam);
     for (TacScrollBar* bar : {m_host.HorzBar.get(), m_host.VertBar.get()}) {
-      if (!bar->BarVisible || !Contains(ScreenBarRect(m_host, *bar), p)) continue;
+      if (!bar->BarVisible || !PointInRect(ScreenBarRect(m_host, *bar), p)) continue;
       M.Result = !IsScrollBarActive(*bar) ? win::HTNOWHERE : bar->Vertical() ? win::HTVSCROLL : win::HTHSCROLL;
       return;
     }
     win::RECT w{};
     win::GetWindowRect(m_wnd, &w);
     const win::RECT corner = CornerBoxIn(m_host, w);
-    if (Contains(corner, p) && IsGripVisible(m_host, m_wnd, corner)) {
+    if (PointInRect(corner, p) && IsGripVisible(m_host, m_wnd, corner)) {
       M.Result = win::HTBOTTOMRIGHT;
       return;
     }
@@ -256,7 +253,7 @@ class BarInput {
     if (m_host.ThumbTracking) return;
     win::POINT p{};
     win::GetCursorPos(&p);
-    if (!Contains(t.HoverRect, p)) {
+    if (!PointInRect(t.HoverRect, p)) {
       win::KillTimer(m_wnd, t.HoverTimer);
       t.HoverTimer = 0;
       t.HoverBar = t.LastHoverPart = t.HoverPart = -1;

@@ -11,6 +11,7 @@
 #include "platform/system/MulDiv.h"
 #include "platform/window/WindowPos.h"
 #include "skin/adapters/AdapterDc.h"
+#include "skin/adapters/CenteredGlyph.h"
 #include "skin/adapters/ScrollBarGeometry.h"
 #include "skin/adapters/ScrollBarHost.h"
 #include "skin/adapters/ScrollTrackState.h"
@@ -72,14 +73,6 @@ struct BarLook {
 // The part [Start, End) of the bar along its axis, the whole of it across.
 cl::TRect Span(bool Vertical, const cl::TBitmap& Bmp, int Start, int End) {
   return Vertical ? cl::TRect{0, Start, Bmp.Width(), End} : cl::TRect{Start, 0, End, Bmp.Height()};
-}
-
-void DrawCenteredGlyph(cl::TBitmap& Bmp, const TsLoadedSkin& Skin, int Glyph, int State, const cl::TRect& R) {
-  if (!Skin.IsValidImgIndex(Glyph)) return;
-  const TsMaskData& m = Skin.ma[static_cast<std::size_t>(Glyph)];
-  const int w = MaskImageWidth(m), h = MaskImageHeight(m);
-  const cl::TPoint p{R.left + (R.right - R.left - w) / 2, R.top + (R.bottom - R.top - h) / 2};
-  DrawMaskImage(&Bmp, p, State, 1, m, MakeCacheRef(&Bmp, 0, 0));
 }
 
 // Where a piece's glyph is centred: an arrow's base-sized square at the bar's end, a thumb's whole.

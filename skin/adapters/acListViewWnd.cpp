@@ -29,6 +29,7 @@
 #include "skin/adapters/WindowFont.h"
 #include "skin/adapters/acListViewHeader.h"
 #include "skin/data/LoadedSkin.h"
+#include "skin/data/RectUtils.h"
 #include "skin/data/SkinCommands.h"
 #include "skin/data/sSkinManager.h"
 #include "skin/paint/MaskPainting.h"
@@ -280,7 +281,7 @@ int TacListViewWnd::HeaderItemAtPoint(cl::TPoint Point) const {
   for (int position = 0; position < count; ++position) {
     int column = position;
     const cl::TRect r = GetHeaderItemRect(position, &column);
-    if (Point.x >= r.left && Point.x < r.right && Point.y >= r.top && Point.y < r.bottom) return column;
+    if (PointInRect(r, Point)) return column;
   }
   return NoHeaderColumn;
 }

@@ -13,7 +13,9 @@
 #include "platform/window/WindowLong.h"
 #include "platform/window/WindowPos.h"
 #include "skin/adapters/AdapterGeometry.h"
+#include "skin/adapters/CenteredGlyph.h"
 #include "skin/adapters/SpinHalves.h"
+#include "skin/data/RectUtils.h"
 #include "skin/data/sSkinManager.h"
 #include "skin/paint/BackgroundQuery.h"
 #include "skin/paint/ControlPainting.h"
@@ -21,24 +23,6 @@
 #include "skin/paint/sCommonData.h"
 
 namespace skin {
-namespace {
-
-bool Inside(const cl::TPoint& P, const cl::TRect& R) {
-  return P.x >= R.left && P.x < R.right && P.y >= R.top && P.y < R.bottom;
-}
-
-// The arrow of a half, centred in it, in the half's state.
-void DrawArrow(cl::TBitmap& Cache, const TsLoadedSkin& Skin, int GlyphIndex, const cl::TRect& Half, int State) {
-  if (GlyphIndex < 0 || GlyphIndex >= static_cast<int>(Skin.ma.size())) return;
-  const TsMaskData& glyph = Skin.ma[static_cast<std::size_t>(GlyphIndex)];
-  const int gw = (glyph.R.right - glyph.R.left) / std::max<int>(glyph.ImageCount, 1);
-  const int gh = (glyph.R.bottom - glyph.R.top) / (glyph.MaskType + 1);
-  const cl::TPoint at{Half.left + (Half.right - Half.left - gw) / 2, Half.top + (Half.bottom - Half.top - gh) / 2};
-  DrawMaskImage(&Cache, at, State, 1, glyph, MakeCacheRef(&Cache, 0, 0));
-}
-
-}  // namespace
-
 void TacSpinWnd::Create(const TacCreateParams& Params) {
   TacMainWnd::Create(Params);
   Pressed = false;
@@ -70,7 +54,7 @@ void TacSpinWnd::TrackHotHalf() {
   if (!manager || manager->HasState(cl::csDesigning) || !win::IsWindowEnabled(Handle)) return;
   cl::TPoint cursor;
   win::GetCursorPos(&cursor);
-  if (Inside(cursor, WndRect)) {
+  if (PointInRect(WndRect, cursor)) {
     if (manager->HotWindow() != Handle)
       manager->SetHotWindow(Handle);
     else
@@ -125,7 +109,7 @@ void TacSpinWnd::PrepareCache() {
     if (!glyphs) return;
     const int glyph = vertical ? (first ? glyphs->GlyphScrollTop : glyphs->GlyphScrollBottom)
                                : (first ? glyphs->GlyphScrollLeft : glyphs->GlyphScrollRight);
-    DrawArrow(cache, TsSkinManager::DefaultManager()->Skin(), glyph, half, state);
+    DrawCenteredGlyph(cache, TsSkinManager::DefaultManager()->Skin(), glyph, state, half);
   };
   paintHalf(halves.First, FirstState, true);
   paintHalf(halves.Second, SecondState, false);
