@@ -68,8 +68,6 @@ int SortArrowGlyph(int Format) {
 
 void TacListViewWnd::Create(const TacCreateParams& Params) {
   TacEditWnd::Create(Params);
-  PressedColumn = NoHeaderColumn;
-  HotColumn = NoHeaderColumn;
   if (const win::HWND header = win::FindWindowExA(Handle, nullptr, "SysHeader32", nullptr)) HookHeader(header);
 }
 

@@ -23,13 +23,6 @@
 #include "skin/paint/sCommonData.h"
 
 namespace skin {
-void TacSpinWnd::Create(const TacCreateParams& Params) {
-  TacMainWnd::Create(Params);
-  Pressed = false;
-  FirstState = 0;
-  SecondState = 0;
-}
-
 bool TacSpinWnd::IsVertical() const { return !(win::GetWindowLongW(Handle, win::GWL_STYLE) & win::UDS_HORZ); }
 
 void TacSpinWnd::AdapterWndProc(cl::TMessage& Message) {
