@@ -40,12 +40,17 @@ class TNoted : public Base {
 class ProcLog {
  public:
   explicit ProcLog(win::HWND Wnd) : m_wnd(Wnd) {
-    // The window keeps the procedure that was there: an adapter may lie on the logging one after the log goes.
-    const auto previous = win::SetWindowLongPtrA(Wnd, win::GWL_WNDPROC, reinterpret_cast<win::LONG_PTR>(&Proc));
-    win::SetPropA(Wnd, kPrevious, reinterpret_cast<win::HANDLE>(previous));
+    // The window keeps the logging procedure and what was there before it for good: an adapter may lie
+    // on it after the log goes. A window logged again takes the new log into the same procedure.
+    if (!win::GetPropA(Wnd, kPrevious)) {
+      const auto previous = win::SetWindowLongPtrA(Wnd, win::GWL_WNDPROC, reinterpret_cast<win::LONG_PTR>(&Proc));
+      win::SetPropA(Wnd, kPrevious, reinterpret_cast<win::HANDLE>(previous));
+    }
     win::SetPropA(Wnd, kLog, this);
   }
-  ~ProcLog() { win::RemovePropA(m_wnd, kLog); }
+  ~ProcLog() {
+    if (win::GetPropA(m_wnd, kLog) == this) win::RemovePropA(m_wnd, kLog);
+  }
   ProcLog(const ProcLog&) = delete;
   ProcLog& operator=(const ProcLog&) = delete;
 
