@@ -19,6 +19,7 @@
 #include "platform/window/WindowLong.h"
 #include "platform/window/WindowPos.h"
 #include "skin/adapters/AdapterCache.h"
+#include "skin/adapters/AdapterDc.h"
 #include "skin/adapters/AdapterGeometry.h"
 #include "skin/adapters/ButtonCaption.h"
 #include "skin/adapters/DisabledLook.h"
@@ -173,12 +174,10 @@ void TacBtnWnd::PaintButton(cl::TMessage& Message) {
   win::BeginPaint(Handle, &ps);
   SkinData->SetUpdating(SkinData->Updating());
   if (!SkinData->UpdatingFlag()) {
-    const auto given = reinterpret_cast<win::HDC>(Message.WParam);
-    const win::HDC dc = given ? given : win::GetDC(Handle);
+    const TAdapterDc dc(Handle, reinterpret_cast<win::HDC>(Message.WParam), TAdapterDcArea::Client);
     SkinData->BGChanged = true;
     PrepareCache();
-    win::BitBlt(dc, 0, 0, Cache().Width(), Cache().Height(), Cache().Canvas()->Handle(), 0, 0, win::SRCCOPY);
-    if (!given) win::ReleaseDC(Handle, dc);
+    win::BitBlt(dc.Dc(), 0, 0, Cache().Width(), Cache().Height(), Cache().Canvas()->Handle(), 0, 0, win::SRCCOPY);
   }
   win::EndPaint(Handle, &ps);
 }

@@ -15,6 +15,7 @@
 #include "platform/window/Styles.h"
 #include "platform/window/WindowLong.h"
 #include "platform/window/WindowPos.h"
+#include "skin/adapters/AdapterDc.h"
 #include "skin/adapters/AdapterGeometry.h"
 #include "skin/adapters/CheckCaption.h"
 #include "skin/adapters/CheckGlyphs.h"
@@ -103,10 +104,9 @@ void TacCheckBoxWnd::PaintCheckBox(cl::TMessage& Message) {
   const auto given = reinterpret_cast<win::HDC>(Message.WParam);
   if (!SkinData->UpdatingFlag() && (given || win::IsWindowVisible(Handle))) {
     SendSkinCommand(ParentWnd, CmdChildPaint, 0);
-    const win::HDC dc = given ? given : win::GetDC(Handle);
+    const TAdapterDc dc(Handle, given, TAdapterDcArea::Client);
     PrepareCache();
-    win::BitBlt(dc, 0, 0, Cache().Width(), Cache().Height(), Cache().Canvas()->Handle(), 0, 0, win::SRCCOPY);
-    if (!given) win::ReleaseDC(Handle, dc);
+    win::BitBlt(dc.Dc(), 0, 0, Cache().Width(), Cache().Height(), Cache().Canvas()->Handle(), 0, 0, win::SRCCOPY);
   }
   win::EndPaint(Handle, &ps);
 }

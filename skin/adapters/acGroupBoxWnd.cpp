@@ -13,6 +13,7 @@
 #include "platform/window/Messages.h"
 #include "platform/window/Painting.h"
 #include "platform/window/Styles.h"
+#include "skin/adapters/AdapterDc.h"
 #include "skin/adapters/AdapterGeometry.h"
 #include "skin/adapters/WindowCaption.h"
 #include "skin/adapters/WindowFont.h"
@@ -106,7 +107,8 @@ void TacGroupBoxWnd::PaintGroupBox(cl::TMessage& Message) {
   SkinData->SetUpdating(SkinData->Updating());
   if (!SkinData->UpdatingFlag()) {
     const bool printing = Message.WParam != 0 && Message.LParam == 1;
-    const win::HDC dc = printing ? reinterpret_cast<win::HDC>(Message.WParam) : win::GetWindowDC(Handle);
+    const TAdapterDc adapterDc(Handle, printing ? reinterpret_cast<win::HDC>(Message.WParam) : nullptr);
+    const win::HDC dc = adapterDc.Dc();
     PrepareCache();
     const TsSkinManager* manager = TsSkinManager::DefaultManager();
     const int border = SkinData->BorderIndex;
@@ -119,7 +121,6 @@ void TacGroupBoxWnd::PaintGroupBox(cl::TMessage& Message) {
     const cl::TRect all{0, 0, WndSize.x, WndSize.y};
     BlitCacheExcludingWindows(Handle, *SkinData, all, all, dc, false, 0, 0);
     if (auto* owner = dynamic_cast<cl::TWinControl*>(SkinData->OwnerControl)) PaintGraphicChildren(dc, owner, {0, 0});
-    if (!printing) win::ReleaseDC(Handle, dc);
     RefreshChildWindows(Handle);
   }
   win::EndPaint(Handle, &ps);

@@ -11,6 +11,7 @@
 #include "platform/window/Styles.h"
 #include "platform/window/WindowLong.h"
 #include "platform/window/WindowPos.h"
+#include "skin/adapters/AdapterDc.h"
 #include "skin/adapters/AdapterGeometry.h"
 #include "skin/adapters/StaticLook.h"
 #include "skin/adapters/WindowCaption.h"
@@ -61,8 +62,8 @@ void TacStaticWnd::OnMove(cl::TMessage& Message) {
 
 void TacStaticWnd::PaintStatic(cl::TMessage& Message) {
   GetParentOffset(Handle, ParentWnd, WndRect, ParentPos, WndSize, ParentRect);
-  const auto given = reinterpret_cast<win::HDC>(Message.WParam);
-  const win::HDC dc = given ? given : win::GetDC(Handle);
+  const TAdapterDc adapterDc(Handle, reinterpret_cast<win::HDC>(Message.WParam), TAdapterDcArea::Client);
+  const win::HDC dc = adapterDc.Dc();
   {
     const win::DcStateSaver saved(dc);
     SkinData->BGChanged = true;
@@ -73,7 +74,6 @@ void TacStaticWnd::PaintStatic(cl::TMessage& Message) {
     PaintContent();
   }
   win::BitBlt(dc, 0, 0, WndSize.x, WndSize.y, Cache().Canvas()->Handle(), 0, 0, win::SRCCOPY);
-  if (!given) win::ReleaseDC(Handle, dc);
 }
 
 void TacStaticWnd::PaintContent() { PaintText(win::WideToAnsi(WndText)); }
