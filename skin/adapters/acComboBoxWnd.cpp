@@ -37,7 +37,7 @@ TacComboBoxWnd::~TacComboBoxWnd() = default;
 
 void TacComboBoxWnd::ButtonRect(cl::TRect& R) { R = ComboButtonRect(Handle); }
 
-bool TacComboBoxWnd::IsSimple() const { return (win::GetWindowLongA(Handle, win::GWL_STYLE) & 3) == win::CBS_SIMPLE; }
+bool TacComboBoxWnd::IsSimple() const { return ComboStyleKind(Handle) == win::CBS_SIMPLE; }
 
 void TacComboBoxWnd::PaintComboButton(win::HDC DC) {
   if (!SkinData) return;

@@ -1,7 +1,5 @@
 #include "skin/adapters/acComboPaint.h"
 
-#include <algorithm>
-
 #include "classlib/controls/Control.h"
 #include "classlib/graphics/Bitmap.h"
 #include "classlib/graphics/Canvas.h"
@@ -15,6 +13,7 @@
 #include "platform/window/WindowPos.h"
 #include "skin/adapters/acComboParts.h"
 #include "skin/data/LoadedSkin.h"
+#include "skin/data/RectUtils.h"
 #include "skin/data/sSkinManager.h"
 #include "skin/paint/ControlBackground.h"
 #include "skin/paint/ControlPainting.h"
@@ -32,11 +31,7 @@ namespace {
 win::SIZE WindowSize(win::HWND Wnd) {
   win::RECT r{};
   win::GetWindowRect(Wnd, &r);
-  return {r.right - r.left, r.bottom - r.top};
-}
-
-bool IsDropDownList(win::HWND Combo) {
-  return (win::GetWindowLongA(Combo, win::GWL_STYLE) & 3) == win::CBS_DROPDOWNLIST;
+  return {RectWidth(r), RectHeight(r)};
 }
 
 bool RightToLeft(win::HWND Combo) {
@@ -62,15 +57,14 @@ void PaintComboButton(const TsCommonData& SkinData, win::HWND Combo, const cl::T
   if (constData.ComboBtnIndex >= 0)
     PaintSkinItem(constData.ComboBtnIndex, "COMBOBTN", MakeCacheRef(bmp.get(), 0, 0), true, State, Button, {0, 0},
                   bmp.get(), SkinData.SkinManager(), constData.ComboBtnPattern, constData.ComboBtnHotPattern);
-  if (constData.ComboGlyph >= 0 && constData.ComboGlyph < static_cast<int>(skin->ma.size())) {
+  if (skin->IsValidImgIndex(constData.ComboGlyph)) {
     const TsMaskData& glyph = skin->ma[static_cast<std::size_t>(constData.ComboGlyph)];
-    const int glyphWidth = (glyph.R.right - glyph.R.left) / std::max<int>(1, glyph.ImageCount);
-    const cl::TPoint at{Button.left + (Button.right - Button.left - glyphWidth) / 2,
+    const cl::TPoint at{Button.left + (RectWidth(Button) - MaskImageWidth(glyph)) / 2,
                         (WindowSize(Combo).cy - ComboGlyphHeight(SkinData.SkinManager())) / 2};
     DrawMaskImage(bmp.get(), at, State, 1, glyph, MakeCacheRef(bmp.get(), 0, 0));
   }
-  win::BitBlt(DC, Button.left, Button.top, Button.right - Button.left, Button.bottom - Button.top,
-              bmp->Canvas()->Handle(), Button.left, Button.top, win::SRCCOPY);
+  win::BitBlt(DC, Button.left, Button.top, RectWidth(Button), RectHeight(Button), bmp->Canvas()->Handle(), Button.left,
+              Button.top, win::SRCCOPY);
 }
 
 void PaintComboText(TsCommonData& SkinData, win::HWND Combo, const cl::TRect& Button) {
@@ -84,7 +78,7 @@ void PaintComboText(TsCommonData& SkinData, win::HWND Combo, const cl::TRect& Bu
   const cl::TRect r = RightToLeft(Combo) ? cl::TRect{Button.right, 3, size.cx - 3, size.cy - 3}
                                          : cl::TRect{3, 3, Button.left, size.cy - 3};
   const std::string text = ComboShownText(Combo);
-  const bool dropDownList = IsDropDownList(Combo);
+  const bool dropDownList = ComboStyleKind(Combo) == win::CBS_DROPDOWNLIST;
   const bool selected = dropDownList && win::GetFocus() == Combo;
   if (selected) {
     canvas.Brush()->SetStyle(cl::bsSolid);

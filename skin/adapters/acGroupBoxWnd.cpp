@@ -18,6 +18,7 @@
 #include "skin/adapters/WindowCaption.h"
 #include "skin/adapters/WindowFont.h"
 #include "skin/data/LoadedSkin.h"
+#include "skin/data/RectUtils.h"
 #include "skin/data/SkinCommands.h"
 #include "skin/data/sSkinManager.h"
 #include "skin/paint/BackgroundQuery.h"
@@ -31,11 +32,6 @@
 #include "skin/paint/sCommonData.h"
 
 namespace skin {
-namespace {
-
-int Height(const cl::TRect& R) { return R.bottom - R.top; }
-
-}  // namespace
 
 void TacGroupBoxWnd::AdapterWndProc(cl::TMessage& Message) {
   switch (Message.Msg) {
@@ -75,7 +71,7 @@ void TacGroupBoxWnd::AdapterWndProc(cl::TMessage& Message) {
 
 void TacGroupBoxWnd::OnSkinCommand(cl::TMessage& Message) {
   switch (SkinCommandCode(Message.WParam)) {
-    case CmdQueryContainer: Message.Result = Height(CaptionRect()); return;
+    case CmdQueryContainer: Message.Result = RectHeight(CaptionRect()); return;
     case CmdRemoveSkin:
       if (cl::TControl* owner = SkinData->OwnerControl) owner->SetControlStyle(owner->ControlStyle() & ~cl::csOpaque);
       break;
@@ -95,7 +91,7 @@ cl::TRect TacGroupBoxWnd::CaptionRect() {
   win::RECT measured{};
   win::DrawTextA(Cache().Canvas()->Handle(), text.c_str(), static_cast<int>(text.size()), &measured,
                  win::DT_CALCRECT | win::DT_CENTER);
-  cl::TRect r{6, 0, 6 + (measured.right - measured.left) + 8, std::max(4, static_cast<int>(Height(measured))) + 2};
+  cl::TRect r{6, 0, 6 + RectWidth(measured) + 8, std::max(4, RectHeight(measured)) + 2};
   if (r.right > WndSize.x) r.right = WndSize.x - 1;
   return r;
 }
@@ -115,7 +111,7 @@ void TacGroupBoxWnd::PaintGroupBox(cl::TMessage& Message) {
     if (ForeignDialog && manager && manager->Skin().IsValidImgIndex(border)) {
       // The inside of the frame is the dialog's to paint.
       const TsLoadedSkin& skin = manager->Skin();
-      win::ExcludeClipRect(dc, skin.GetMaskMarginLeft(border), Height(CaptionRect()),
+      win::ExcludeClipRect(dc, skin.GetMaskMarginLeft(border), RectHeight(CaptionRect()),
                            WndSize.x - skin.GetMaskMarginRight(border), WndSize.y - skin.GetMaskMarginBottom(border));
     }
     const cl::TRect all{0, 0, WndSize.x, WndSize.y};
@@ -141,7 +137,7 @@ void TacGroupBoxWnd::PrepareCache() {
   CacheRef parent;
   BackgroundToCacheRef(query, parent);
   // The frame starts at the middle of the caption.
-  const int top = Height(c) / 2;
+  const int top = RectHeight(c) / 2;
   PaintControlItem(*SkinData, parent, true, 0, {0, top, WndSize.x, WndSize.y}, {ParentPos.x, ParentPos.y + top},
                    &Cache(), false);
   if (!WndText.empty()) DrawCaption(c);
