@@ -8,9 +8,13 @@ class TFont;
 
 namespace skin {
 
+class TsCommonData;
+
 // Font becomes a copy of the font the window answers to WM_GETFONT (the default GUI font when it has
 // none of its own), so that the window keeps its font whatever the picture's canvas does with its own.
 void TakeWindowFont(cl::TFont& Font, win::HWND Wnd);
+// The owner control's font, or for a window of no control the one it answers to WM_GETFONT.
+void TakeAdapterFont(cl::TFont& Font, const TsCommonData& SkinData, win::HWND Wnd);
 // A new font of the system's message font, 0 when the system does not say; the caller owns it.
 win::HFONT MessageFont();
 

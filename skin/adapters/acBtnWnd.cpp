@@ -172,8 +172,7 @@ void TacBtnWnd::PaintButton(cl::TMessage& Message) {
   GetParentOffset(Handle, ParentWnd, WndRect, ParentPos, WndSize, ParentRect);
   win::PAINTSTRUCT ps;
   win::BeginPaint(Handle, &ps);
-  SkinData->SetUpdating(SkinData->Updating());
-  if (!SkinData->UpdatingFlag()) {
+  if (!RefreshUpdating()) {
     const TAdapterDc dc(Handle, reinterpret_cast<win::HDC>(Message.WParam), TAdapterDcArea::Client);
     SkinData->BGChanged = true;
     PrepareCache();
@@ -215,11 +214,7 @@ bool TacBtnWnd::IsDefaultButton() const {
 }
 
 void TacBtnWnd::DrawCaption() {
-  cl::TFont& font = *Cache().Canvas()->Font();
-  if (IsOwned())
-    font.Assign(SkinData->OwnerControl->Font());
-  else
-    TakeWindowFont(font, Handle);
+  TakeAdapterFont(*Cache().Canvas()->Font(), *SkinData, Handle);
   const cl::TRect r = CaptionRect();
   DrawCaptionText(r, ButtonCaptionFlags(Style()));
   const TsGeneralData* section = SkinData->Section();
@@ -247,10 +242,6 @@ void TacBtnWnd::DrawCaptionText(const cl::TRect& R, unsigned Flags) {
 int TacBtnWnd::MaxCaptionWidth() { return ButtonMaxCaptionWidth(WndSize.x, !WndText.empty(), GlyphSize().cx); }
 
 bool TacBtnWnd::IsOwned() const { return SkinData->OwnerControl != nullptr; }
-
-win::DWORD TacBtnWnd::Style() const { return WindowStyle(Handle); }
-
-cl::TBitmap& TacBtnWnd::Cache() const { return *SkinData->CacheBitmap; }
 
 std::string TacBtnWnd::CaptionText() const { return win::WideToAnsi(WndText); }
 

@@ -100,9 +100,9 @@ void TacCheckBoxWnd::PaintCheckBox(cl::TMessage& Message) {
   GetParentOffset(Handle, ParentWnd, WndRect, ParentPos, WndSize, ParentRect);
   win::PAINTSTRUCT ps;
   win::BeginPaint(Handle, &ps);
-  SkinData->SetUpdating(SkinData->Updating());
+  const bool updating = RefreshUpdating();
   const auto given = reinterpret_cast<win::HDC>(Message.WParam);
-  if (!SkinData->UpdatingFlag() && (given || win::IsWindowVisible(Handle))) {
+  if (!updating && (given || win::IsWindowVisible(Handle))) {
     SendSkinCommand(ParentWnd, CmdChildPaint, 0);
     const TAdapterDc dc(Handle, given, TAdapterDcArea::Client);
     PrepareCache();
@@ -114,7 +114,7 @@ void TacCheckBoxWnd::PaintCheckBox(cl::TMessage& Message) {
 void TacCheckBoxWnd::PrepareCache() {
   SkinData->PrepareCacheBitmap();
   Cache().SetSize(WndSize.x, WndSize.y);
-  TakeWindowFont(*Cache().Canvas()->Font(), Handle);
+  TakeAdapterFont(*Cache().Canvas()->Font(), *SkinData, Handle);
   CacheRef parent;
   GetParentCacheWnd(Handle, parent);
   PaintControlItem(*SkinData, parent, true, IsHotOrFocused(SkinData) ? 1 : 0, {0, 0, WndSize.x, WndSize.y}, ParentPos,
@@ -128,7 +128,6 @@ void TacCheckBoxWnd::DrawCaption() {
   if (WndText.empty()) return;
   const win::DWORD style = Style();
   cl::TCanvas& canvas = *Cache().Canvas();
-  if (SkinData->OwnerControl) canvas.Font()->Assign(SkinData->OwnerControl->Font());
   const int glyphWidth = CheckGlyphWidth(SkinOf(*SkinData), WndSize, style);
   const std::string text = win::WideToAnsi(WndText);
   win::RECT measured{0, 0, CheckTextRoom(WndSize.x, glyphWidth), 0};
@@ -153,9 +152,5 @@ void TacCheckBoxWnd::DrawCheckGlyph(int MaskIndex) {
 win::UINT TacCheckBoxWnd::ButtonState() const {
   return static_cast<win::UINT>(win::SendMessageA(Handle, win::BM_GETSTATE, 0, 0));
 }
-
-win::DWORD TacCheckBoxWnd::Style() const { return WindowStyle(Handle); }
-
-cl::TBitmap& TacCheckBoxWnd::Cache() const { return *SkinData->CacheBitmap; }
 
 }  // namespace skin

@@ -120,8 +120,7 @@ void TacComboBoxWnd::OnPaint(cl::TMessage& Message) {
   PassOn(Message);
   if (!SkinData) return;
   const TAdapterDc dc(Handle, reinterpret_cast<win::HDC>(Message.WParam));
-  SkinData->SetUpdating(SkinData->Updating());
-  if (SkinData->UpdatingFlag()) return;
+  if (RefreshUpdating()) return;
   PrepareCache();
   if (!SkinData->CacheBitmap) return;
   cl::TBitmap& cache = *SkinData->CacheBitmap;

@@ -100,8 +100,7 @@ void TacGroupBoxWnd::PaintGroupBox(cl::TMessage& Message) {
   GetParentOffset(Handle, ParentWnd, WndRect, ParentPos, WndSize, ParentRect);
   win::PAINTSTRUCT ps;
   win::BeginPaint(Handle, &ps);
-  SkinData->SetUpdating(SkinData->Updating());
-  if (!SkinData->UpdatingFlag()) {
+  if (!RefreshUpdating()) {
     const bool printing = Message.WParam != 0 && Message.LParam == 1;
     const TAdapterDc adapterDc(Handle, printing ? reinterpret_cast<win::HDC>(Message.WParam) : nullptr);
     const win::HDC dc = adapterDc.Dc();
@@ -125,11 +124,7 @@ void TacGroupBoxWnd::PaintGroupBox(cl::TMessage& Message) {
 void TacGroupBoxWnd::PrepareCache() {
   SkinData->PrepareCacheBitmap();
   Cache().SetSize(WndSize.x, WndSize.y);
-  cl::TFont& font = *Cache().Canvas()->Font();
-  if (SkinData->OwnerControl)
-    font.Assign(SkinData->OwnerControl->Font());
-  else
-    TakeWindowFont(font, Handle);
+  TakeAdapterFont(*Cache().Canvas()->Font(), *SkinData, Handle);
   const cl::TRect c = CaptionRect();
   CopyParentBackground({0, 0, WndSize.x, c.bottom});
   BackgroundQuery query;
@@ -164,7 +159,5 @@ void TacGroupBoxWnd::DrawCaption(const cl::TRect& C) {
   DrawControlText(&canvas, win::WideToAnsi(WndText).c_str(), true, C,
                   win::DT_SINGLELINE | win::DT_VCENTER | win::DT_CENTER, *SkinData, false);
 }
-
-cl::TBitmap& TacGroupBoxWnd::Cache() const { return *SkinData->CacheBitmap; }
 
 }  // namespace skin

@@ -18,6 +18,7 @@
 #include "skin/adapters/AdapterHelpers.h"
 #include "skin/adapters/AdapterHook.h"
 #include "skin/adapters/WindowCaption.h"
+#include "skin/adapters/WindowState.h"
 #include "skin/data/LoadedSkin.h"
 #include "skin/data/SkinCommands.h"
 #include "skin/data/sSkinManager.h"
@@ -219,9 +220,17 @@ void TacMainWnd::CheckSkinCommand(cl::TMessage& Message) {
 
 void TacMainWnd::OnUpdateFinished() {
   SkinData->SetUpdating(false);
-  SkinData->SetUpdating(SkinData->Updating());
-  if (!SkinData->UpdatingFlag()) win::RedrawWindow(Handle, nullptr, nullptr, RedrawAfterUpdate);
+  if (!RefreshUpdating()) win::RedrawWindow(Handle, nullptr, nullptr, RedrawAfterUpdate);
 }
+
+bool TacMainWnd::RefreshUpdating() {
+  SkinData->SetUpdating(SkinData->Updating());
+  return SkinData->UpdatingFlag();
+}
+
+cl::TBitmap& TacMainWnd::Cache() const { return *SkinData->CacheBitmap; }
+
+win::DWORD TacMainWnd::Style() const { return WindowStyle(Handle); }
 
 TacMainWnd* GetAdapterOfWindow(win::HWND Wnd) {
   return static_cast<TacMainWnd*>(win::GetPropA(Wnd, AdapterPropertyName));

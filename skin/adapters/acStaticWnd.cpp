@@ -87,8 +87,4 @@ void TacStaticWnd::PaintText(const std::string& Text) {
                   false);
 }
 
-cl::TBitmap& TacStaticWnd::Cache() const { return *SkinData->CacheBitmap; }
-
-win::DWORD TacStaticWnd::Style() const { return WindowStyle(Handle); }
-
 }  // namespace skin
