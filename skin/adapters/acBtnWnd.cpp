@@ -46,13 +46,6 @@ bool CursorInside(win::HWND Wnd) {
          cursor.y >= r.top && cursor.y < r.bottom;
 }
 
-// The manager that keeps the hot window, when one may be set now.
-TsSkinManager* HotWindowKeeper(win::HWND Wnd) {
-  TsSkinManager* manager = TsSkinManager::DefaultManager();
-  if (!manager || manager->HasState(cl::csDesigning) || !win::IsWindowEnabled(Wnd)) return nullptr;
-  return manager;
-}
-
 }  // namespace
 
 void TacBtnWnd::AdapterWndProc(cl::TMessage& Message) {

@@ -162,9 +162,8 @@ void TacMainWnd::OnDestroyMessage(cl::TMessage& Message) {
 }
 
 void TacMainWnd::OnMouseMove() {
-  TsSkinManager* manager = TsSkinManager::DefaultManager();
-  if (!manager || manager->HasState(cl::csDesigning) || !win::IsWindowEnabled(Handle)) return;
-  if (manager->HotWindow() != Handle) manager->SetHotWindow(Handle);
+  TsSkinManager* manager = HotWindowKeeper(Handle);
+  if (manager && manager->HotWindow() != Handle) manager->SetHotWindow(Handle);
 }
 
 void TacMainWnd::CheckSkinCommand(cl::TMessage& Message) {
