@@ -88,6 +88,7 @@ void BackdropTest::SetUp() {
 }
 
 void BackdropTest::TearDown() {
+  adapters.clear();
   for (const auto& [wnd, proc] : Saved())
     if (win::IsWindow(wnd)) win::SetWindowLongPtrA(wnd, win::GWL_WNDPROC, reinterpret_cast<win::LONG_PTR>(proc));
   Saved().clear();

@@ -29,17 +29,11 @@ class StaticWndTest : public BackdropTest {
   win::HWND MakeStatic(const char* text, win::DWORD style, win::RECT r = {20, 30, 140, 46}, win::DWORD exStyle = 0) {
     const win::HWND wnd = MakeWindow("Static", text, style, r, exStyle);
     RecordWhatReaches(wnd);
-    adapters.push_back(CreateAdapter<T>({wnd, nullptr, manager, "CHECKBOX", true}));
+    Adapt<T>(wnd, "CHECKBOX");
     win::UpdateWindow(wnd);  // nothing left to erase when a message of the table paints
     Reaching().clear();
     return wnd;
   }
-  void TearDown() override {
-    adapters.clear();
-    BackdropTest::TearDown();
-  }
-
-  std::vector<TacAdapterPtr<TacMainWnd>> adapters;
 };
 
 TEST_F(StaticWndTest, MessageTable) {
