@@ -19,24 +19,28 @@ namespace skin {
 
 namespace {
 
-std::string ItemText(win::HWND Combo, int Index) {
-  const win::LRESULT length = win::SendMessageA(Combo, win::CB_GETLBTEXTLEN, static_cast<win::WPARAM>(Index), 0);
-  if (length < 0) return {};
-  std::string text(static_cast<std::size_t>(length) + 1, '\0');
-  const win::LRESULT copied = win::SendMessageA(Combo, win::CB_GETLBTEXT, static_cast<win::WPARAM>(Index),
-                                                reinterpret_cast<win::LPARAM>(text.data()));
-  text.resize(copied < 0 ? 0 : std::min(static_cast<std::size_t>(copied), static_cast<std::size_t>(length)));
+// A text of Length characters that CopyInto writes into a buffer and counts; an empty text is not
+// asked for, and an error answer (below 0) of either gives "".
+template <class Copy>
+std::string ReadText(win::LRESULT Length, Copy CopyInto) {
+  if (Length <= 0) return {};
+  std::string text(static_cast<std::size_t>(Length) + 1, '\0');
+  const win::LRESULT copied = CopyInto(text);
+  text.resize(copied < 0 ? 0 : std::min(static_cast<std::size_t>(copied), static_cast<std::size_t>(Length)));
   return text;
 }
 
+std::string ItemText(win::HWND Combo, int Index) {
+  const auto item = static_cast<win::WPARAM>(Index);
+  return ReadText(win::SendMessageA(Combo, win::CB_GETLBTEXTLEN, item, 0), [&](std::string& Buffer) {
+    return win::SendMessageA(Combo, win::CB_GETLBTEXT, item, reinterpret_cast<win::LPARAM>(Buffer.data()));
+  });
+}
+
 std::string WindowText(win::HWND Combo) {
-  const win::LRESULT length = win::SendMessageA(Combo, win::WM_GETTEXTLENGTH, 0, 0);
-  if (length <= 0) return {};
-  std::string text(static_cast<std::size_t>(length) + 1, '\0');
-  const win::LRESULT copied =
-      win::SendMessageA(Combo, win::WM_GETTEXT, text.size(), reinterpret_cast<win::LPARAM>(text.data()));
-  text.resize(copied < 0 ? 0 : std::min(static_cast<std::size_t>(copied), static_cast<std::size_t>(length)));
-  return text;
+  return ReadText(win::SendMessageA(Combo, win::WM_GETTEXTLENGTH, 0, 0), [&](std::string& Buffer) {
+    return win::SendMessageA(Combo, win::WM_GETTEXT, Buffer.size(), reinterpret_cast<win::LPARAM>(Buffer.data()));
+  });
 }
 
 }  // namespace
