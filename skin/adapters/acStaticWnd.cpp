@@ -26,7 +26,9 @@ namespace skin {
 
 void TacStaticWnd::AdapterWndProc(cl::TMessage& Message) {
   const auto exStyle = static_cast<win::DWORD>(win::GetWindowLongA(Handle, win::GWL_EXSTYLE));
-  if (StaticKeepsOwnLook(Style(), exStyle)) return PassOn(Message);
+  // A static that keeps its own look still lets its adapter go when the window ends.
+  const bool ending = Message.Msg == win::WM_DESTROY || Message.Msg == win::WM_NCDESTROY;
+  if (StaticKeepsOwnLook(Style(), exStyle) && !ending) return PassOn(Message);
   switch (Message.Msg) {
     case win::WM_ERASEBKGND: OnEraseBackground(Message); return;
     case win::WM_PAINT: {

@@ -81,6 +81,9 @@ TEST_F(StaticWndTest, StaticsTheSkinCannotDrawKeepTheirOwnLook) {
             {"painting", WM_PAINT, 0, 0, {WM_PAINT}},
             {"the skin command is not answered", SM_ALPHACMD, SkinCommandWParam(CmdIsHandled), 0, {SM_ALPHACMD}, 0},
         });
+    DestroyWindow(wnd);
+    EXPECT_TRUE(adapters.back()->Detached) << "the window's end still lets the adapter go";
+    EXPECT_EQ(TimesReached(WM_NCDESTROY), 1);
   }
 }
 
