@@ -124,7 +124,9 @@ void BackdropTest::CheckMessageTable(win::HWND wnd, const std::vector<MessageRow
           r.msg != win::WM_GETTEXT)
         reached.push_back(r.msg);
     EXPECT_EQ(reached, row.reaches) << row.name;
-    if (row.answer) EXPECT_EQ(answer, *row.answer) << row.name;
+    if (row.answer) {
+      EXPECT_EQ(answer, *row.answer) << row.name;
+    }
   }
 }
 

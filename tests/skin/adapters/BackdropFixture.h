@@ -53,7 +53,7 @@ struct MessageRow {
   win::WPARAM wp = 0;
   win::LPARAM lp = 0;
   std::vector<win::UINT> reaches;
-  std::optional<win::LRESULT> answer;
+  std::optional<win::LRESULT> answer = std::nullopt;
 };
 
 class BackdropTest : public cl::test::ControlTest {
