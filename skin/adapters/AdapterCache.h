@@ -3,11 +3,18 @@
 // of its border letting the parent's background show.
 #include "platform/window/WindowTypes.h"
 
+namespace cl {
+class TBitmap;
+}
+
 namespace skin {
 
 class TacMainWnd;
 class TsCommonData;
 
+// The flat look of a foreign dialog's field: the window colour inside a one-pixel frame of the
+// default skin's border colour; False, the cache untouched, when the skin has no border colour.
+bool PaintFlatCache(cl::TBitmap& Cache);
 // Paints the section over the parent's background into the cache (of Wnd's size) when BGChanged is
 // set. Flat: a plain window-coloured cache framed in the skin's border colour when the skin has one,
 // else the section without its corner images. A window without a parent keeps BGChanged set.

@@ -11,6 +11,7 @@
 #include "platform/window/Window.h"
 #include "platform/window/WindowLong.h"
 #include "platform/window/WindowPos.h"
+#include "skin/adapters/AdapterCache.h"
 #include "skin/adapters/acComboParts.h"
 #include "skin/data/LoadedSkin.h"
 #include "skin/data/RectUtils.h"
@@ -97,17 +98,11 @@ void PrepareSimpleComboCache(TsCommonData& SkinData, win::HWND Combo, bool Forei
   if (!SkinData.CacheBitmap) return;
   cl::TBitmap& cache = *SkinData.CacheBitmap;
   cache.SetSize(width, height);
-  const TsSkinManager* manager = TsSkinManager::DefaultManager();
-  const cl::TColor borderColor = manager ? manager->Skin().SkinData.BorderColor : TransparentKeyColor;
-  const cl::TRect all{0, 0, width, height};
-  if (ForeignDialog && borderColor != TransparentKeyColor) {
-    FillRectColor(cache.Canvas()->Handle(), all, cl::clWindow);
-    FillFrameColor(cache.Canvas()->Handle(), all, 1, 1, 1, 1, borderColor);
-    return;
-  }
+  if (ForeignDialog && PaintFlatCache(cache)) return;
   CacheRef parent;
   GetParentCache(SkinData, parent);
-  PaintControlItem(SkinData, parent, true, IsHotOrFocused(&SkinData) ? 1 : 0, all, {0, 0}, &cache, true);
+  PaintControlItem(SkinData, parent, true, IsHotOrFocused(&SkinData) ? 1 : 0, {0, 0, width, height}, {0, 0}, &cache,
+                   true);
 }
 
 }  // namespace skin
