@@ -12,10 +12,10 @@
 #include "platform/window/WindowLong.h"
 #include "platform/window/WindowPos.h"
 #include "skin/adapters/AdapterCache.h"
+#include "skin/adapters/WindowState.h"
 #include "skin/adapters/acComboParts.h"
 #include "skin/data/LoadedSkin.h"
 #include "skin/data/RectUtils.h"
-#include "skin/data/sSkinManager.h"
 #include "skin/paint/ControlBackground.h"
 #include "skin/paint/ControlPainting.h"
 #include "skin/paint/DcFills.h"
@@ -43,8 +43,7 @@ bool RightToLeft(win::HWND Combo) {
 
 int ComboButtonState(const TsCommonData& SkinData, win::HWND Combo, win::HWND ListWindow) {
   if (ListWindow && win::IsWindowVisible(ListWindow)) return 2;
-  const TsSkinManager* manager = TsSkinManager::DefaultManager();
-  return IsHotOrFocused(&SkinData) || (manager && manager->HotWindow() == Combo) ? 1 : 0;
+  return IsHotOrFocused(&SkinData) || IsHotWindow(Combo) ? 1 : 0;
 }
 
 void PaintComboButton(const TsCommonData& SkinData, win::HWND Combo, const cl::TRect& Button, int State, win::HDC DC) {
