@@ -1,6 +1,7 @@
 #include "skin/adapters/ScrollBarGeometry.h"
 
 #include "classlib/controls/Messages.h"
+#include "platform/ScopeGuard.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Styles.h"
 #include "platform/window/Window.h"
@@ -38,11 +39,10 @@ win::LRESULT HandleNcCalcSize(TacScrollBarHost& Host, win::HWND Wnd, win::WPARAM
   const win::DWORD bars = style & (win::WS_HSCROLL | win::WS_VSCROLL);
   if (bars) {
     // The window's own procedure must not keep room for the system's bars: the skinned ones take it.
-    Host.IgnoreStyleChange = true;
+    const win::TemporaryChange<bool> ignoring(Host.IgnoreStyleChange, true);
     win::SetWindowLongA(Wnd, win::GWL_STYLE, static_cast<win::LONG>(style & ~bars));
+    const win::ScopeGuard restore([&] { win::SetWindowLongA(Wnd, win::GWL_STYLE, static_cast<win::LONG>(style)); });
     Host.PassOn(m);
-    win::SetWindowLongA(Wnd, win::GWL_STYLE, static_cast<win::LONG>(style));
-    Host.IgnoreStyleChange = false;
   } else {
     Host.PassOn(m);
   }

@@ -299,8 +299,7 @@ void PaintScrollBars(TacScrollBarHost& Host, win::HWND Wnd, win::HDC DC, int Thu
   for (TacScrollBar* bar : {Host.HorzBar.get(), Host.VertBar.get()})
     if (bar->BarVisible)
       DrawScrollBar(*bar, Wnd, dc.Get(), ThumbPos, ShownPressedPartOf(*bar), BarRectIn(Host, bar->BarKind, area));
-  if (Host.HorzBar && Host.VertBar && Host.HorzBar->BarVisible && Host.VertBar->BarVisible)
-    PaintCornerBox(Host, Wnd, dc.Get());
+  if (Host.HorzBar->BarVisible && Host.VertBar->BarVisible) PaintCornerBox(Host, Wnd, dc.Get());
 }
 
 void RepaintScrollBar(TacScrollBar& Bar, int PressedPart) {

@@ -1,7 +1,9 @@
 #include "skin/adapters/acScrollWnd.h"
 
+#include "classlib/controls/WinControl.h"
 #include "classlib/forms/Application.h"
 #include "classlib/graphics/Colors.h"
+#include "platform/commctrl/FlatScrollBars.h"
 #include "platform/controls/ScrollInfo.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Painting.h"
@@ -115,6 +117,23 @@ void TacScrollWnd::OnUpdateFinished() {
   SkinData->SetUpdating(false);
   SkinData->SetUpdating(SkinData->Updating());
   if (!SkinData->UpdatingFlag()) win::RedrawWindow(Handle, nullptr, nullptr, RedrawAfterUpdate);
+}
+
+void RefreshScrollBarMode(TsCommonData* SkinData, TacAdapterPtr<TacScrollWnd>& ScrollAdapter) {
+  if (!SkinData) return;
+  cl::TControl* owner = SkinData->OwnerControl;
+  if (auto* provider = dynamic_cast<TsProviderOwner*>(SkinData->OwnerObject)) owner = provider->ProvidedForm();
+  auto* control = dynamic_cast<cl::TWinControl*>(owner);
+  if (!control || (control->ComponentState() & (cl::csLoading | cl::csDestroying | cl::csDesigning))) return;
+  if (!IsSkinned(SkinData, false)) {
+    ScrollAdapter.reset();
+    if (control->HandleAllocated()) win::InitializeFlatSB(control->Handle());
+    return;
+  }
+  win::UninitializeFlatSB(control->Handle());
+  if (ScrollAdapter && ScrollAdapter->Detached) ScrollAdapter.reset();
+  if (!ScrollAdapter)
+    ScrollAdapter = CreateAdapter<TacScrollWnd>({control->Handle(), SkinData, SkinData->SkinManager(), "", true});
 }
 
 TacScrollBar* GetScrollBarOfWindow(win::HWND Wnd, int Bar) {

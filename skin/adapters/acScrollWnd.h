@@ -37,4 +37,9 @@ TacScrollBar* GetScrollBarOfWindow(win::HWND Wnd, int Bar);
 bool SetMinThumbSize(win::HWND Wnd, int Bar, int Size);
 inline int GetMinThumbSize() { return DefaultMinThumbSize; }
 
+// For a control (or a provider's form) whose scroll bars follow the skin: skinned, its flat bars go
+// and it gets a scroll adapter (a new one for one that let go of its window); not skinned, the
+// adapter goes and the flat bars come back. Nothing while the control loads, goes or is designed.
+void RefreshScrollBarMode(TsCommonData* SkinData, TacAdapterPtr<TacScrollWnd>& ScrollAdapter);
+
 }  // namespace skin

@@ -3,12 +3,15 @@
 // of AdapterTest, each of whose own procedure notes the scroll messages it gets with the virtual time.
 #include <cstdint>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "platform/Api.h"
 #include "platform/controls/ScrollInfo.h"
+#include "platform/gdi/Gdi.h"
 #include "skin/adapters/ScrollTrackState.h"
 #include "skin/adapters/acScrollWnd.h"
+#include "skin/paint/BackgroundQuery.h"
 #include "tests/skin/adapters/AdapterFixture.h"
 
 namespace skin::test {
@@ -30,6 +33,10 @@ inline void PrintTo(const ScrollEvent& e, std::ostream* os) {
 struct ScrollTarget {
   std::vector<ScrollEvent> events;
   std::vector<win::UINT> seen;  // every message that reached the procedure
+  // The scroll messages with the skin commands around them: "before 1", "V 1 lp 0", "after 1".
+  std::vector<std::string> order;
+  bool takesScrollCommand = false;    // answers CmdBeforeScroll with 1
+  cl::TBitmap* background = nullptr;  // answers CmdGetBackground with this picture of the whole window
   std::uint64_t mark = 0;
 };
 
@@ -41,6 +48,21 @@ inline ScrollTarget& Target() {
 // Scrolls like a list: the position of a scroll request is taken into the window's scroll state.
 inline win::LRESULT TargetProc(win::HWND wnd, win::UINT msg, win::WPARAM wp, win::LPARAM lp) {
   Target().seen.push_back(msg);
+  if (IsSkinCommand(msg)) {
+    const win::WORD command = SkinCommandCode(wp);
+    if (command == CmdBeforeScroll || command == CmdAfterScroll) {
+      Target().order.push_back((command == CmdBeforeScroll ? "before " : "after ") +
+                               std::to_string(win::LOWORD(static_cast<win::DWORD>(lp))));
+      return command == CmdBeforeScroll && Target().takesScrollCommand ? 1 : 0;
+    }
+    if (command == CmdGetBackground && Target().background && lp) {
+      auto& query = *reinterpret_cast<BackgroundQuery*>(lp);
+      query.Kind = BackgroundBitmap;
+      query.Bitmap = Target().background;
+      query.OffsetX = query.OffsetY = 0;
+      return 0;
+    }
+  }
   if (msg == win::WM_VSCROLL || msg == win::WM_HSCROLL) {
     const auto code = win::LOWORD(wp);
     const int bar = msg == win::WM_VSCROLL ? win::SB_VERT : win::SB_HORZ;
@@ -51,6 +73,8 @@ inline win::LRESULT TargetProc(win::HWND wnd, win::UINT msg, win::WPARAM wp, win
                         ? static_cast<int>(win::HIWORD(wp))
                         : si.nPos;
     Target().events.push_back({msg, code, pos, win::GetTickCount() - Target().mark});
+    Target().order.push_back((msg == win::WM_VSCROLL ? "V " : "H ") + std::to_string(code) + " lp " +
+                             std::to_string(lp));
     return 0;
   }
   return win::DefWindowProcA(wnd, msg, wp, lp);
@@ -124,9 +148,21 @@ class ScrollAdapterTest : public adaptertest::AdapterTest {
     clock.Set(end);
     Pump();
   }
+  // What the window shows of a screen rectangle, read through its window DC.
+  std::vector<win::COLORREF> Pixels(const win::RECT& screenRect) const {
+    const win::RECT w = WindowRect();
+    const win::HDC dc = win::GetWindowDC(wnd);
+    std::vector<win::COLORREF> pixels;
+    for (int y = screenRect.top; y < screenRect.bottom; ++y)
+      for (int x = screenRect.left; x < screenRect.right; ++x)
+        pixels.push_back(win::GetPixel(dc, x - w.left, y - w.top));
+    win::ReleaseDC(wnd, dc);
+    return pixels;
+  }
   void Mark() {
     Target().events.clear();
     Target().seen.clear();
+    Target().order.clear();
     Target().mark = win::GetTickCount();
   }
 

@@ -84,6 +84,26 @@ TEST_F(ScrollBarPicture, BarsInEveryState) {
   }
 }
 
+// A bar over a window whose background is a picture: transparent parts show it, and a greyed bar is
+// mostly that picture.
+TEST_F(ScrollBarPicture, ActiveAndGreyedBarOverAPictureBackground) {
+  auto picture = NewBitmap24(120, 120);
+  for (int y = 0; y < 120; ++y)
+    for (int x = 0; x < 120; ++x)
+      win::SetPixel(picture->Canvas()->Handle(), x, y, win::RGB(x * 2, 255 - y * 2, (x / 8 + y / 8) % 2 ? 200 : 40));
+  Target().background = picture.get();
+  MakeScrolled(win::WS_VSCROLL, {10, 10, 130, 130});
+  const win::RECT r = InWindow(GetVertScrollRect(*adapter, wnd));
+  std::vector<std::unique_ptr<cl::TBitmap>> shots;
+  PaintScrollBars(*adapter, wnd, nullptr, -1);
+  shots.push_back(Grab(wnd, r));
+  win::EnableScrollBar(wnd, win::SB_VERT, win::ESB_DISABLE_BOTH);
+  PaintScrollBars(*adapter, wnd, nullptr, -1);
+  shots.push_back(Grab(wnd, r));
+  EXPECT_TRUE(vesp::test::MatchesGolden(Strip(shots, true)->Handle(), "skin/adapters/scroll-bar-over-picture.png"));
+  Target().background = nullptr;
+}
+
 // The box between the bars shows the sizing grip only in the bottom-right corner of the form.
 TEST_F(ScrollBarPicture, CornerBoxWithAndWithoutTheGrip) {
   std::vector<std::unique_ptr<cl::TBitmap>> shots;

@@ -31,17 +31,23 @@ class ScrollPress : public ScrollAdapterTest {
 TEST_F(ScrollPress, AHeldArrowRepeatsAfterAPauseWhileTheCursorStaysOnIt) {
   MakeVertical();
   const int arrow = bar.bottom - kArrow / 2, track = bar.bottom - kArrow - 20;
+  const win::RECT arrowRect{bar.left, bar.bottom - kArrow, bar.right, bar.bottom};
+  const std::vector<win::COLORREF> normal = Pixels(arrowRect);
   screen->MoveMouse(x, arrow);
   Pump();
   Mark();
   screen->Press(Button::Left, x, arrow);
   RunFor(299);
   EXPECT_EQ(Target().events, std::vector<ScrollEvent>{V(win::SB_LINEDOWN, 0, 0)}) << "one at once, then a pause";
+  const std::vector<win::COLORREF> pressed = Pixels(arrowRect);
+  EXPECT_NE(pressed, normal);
   RunFor(56 + 55);  // the first repeat at 355, the second at 410
   screen->MoveMouse(x, track);
   RunFor(110);  // off the arrow: the ticks at 465 and 520 send nothing
+  EXPECT_EQ(Pixels(arrowRect), normal) << "the arrow the cursor left shows unpressed";
   screen->MoveMouse(x, arrow);
   RunFor(55);  // back on it: 575
+  EXPECT_EQ(Pixels(arrowRect), pressed) << "and pressed again when it comes back";
   screen->Release(Button::Left, x, arrow);
   RunFor(500);
   const std::vector<ScrollEvent> want = {V(win::SB_LINEDOWN, 0, 0), V(win::SB_LINEDOWN, 0, 355),

@@ -1,5 +1,7 @@
 #include <string>
 
+#include "platform/commctrl/FlatScrollBars.h"
+#include "platform/system/Ole.h"
 #include "skin/adapters/ScrollBarGeometry.h"
 #include "tests/skin/adapters/ScrollAdapterFixture.h"
 
@@ -86,6 +88,33 @@ TEST_F(ScrollWnd, TheClientAreaGivesRoomToTheBarsThatFit) {
     adapter.reset();
     win::DestroyWindow(wnd);
   }
+}
+
+TEST_F(ScrollWnd, AControlWhoseBarsFollowTheSkinGetsAnAdapterWhileSkinned) {
+  auto* panel = MakePanel();
+  TsCommonData data(panel, true);
+  data.SetSkinSection("EDIT");
+  const win::HWND h = panel->Handle();
+  TacAdapterPtr<TacScrollWnd> scroll;
+  RefreshScrollBarMode(&data, scroll);
+  ASSERT_TRUE(scroll);
+  EXPECT_EQ(GetAdapterOfWindow(h), scroll.get());
+  EXPECT_EQ(win::UninitializeFlatSB(h), win::S_FALSE) << "no flat bars while skinned";
+  TacScrollWnd* first = scroll.get();
+  RefreshScrollBarMode(&data, scroll);
+  EXPECT_EQ(scroll.get(), first) << "an attached adapter stays";
+
+  DetachAdapter(false, false, scroll);
+  RefreshScrollBarMode(&data, scroll);
+  ASSERT_TRUE(scroll);
+  EXPECT_FALSE(scroll->Detached) << "one that let go is replaced";
+  EXPECT_EQ(GetAdapterOfWindow(h), scroll.get());
+
+  data.SetSkinSection("NOSUCHSECTION");
+  RefreshScrollBarMode(&data, scroll);
+  EXPECT_FALSE(scroll);
+  EXPECT_EQ(GetAdapterOfWindow(h), nullptr);
+  EXPECT_EQ(win::UninitializeFlatSB(h), win::S_OK) << "the flat bars are back";
 }
 
 }  // namespace
