@@ -83,8 +83,8 @@ void FillTransparentCorners(TsCommonData& SkinData, int State, const TacMainWnd&
   } else if (behind.FillColor == TransparentKeyColor) {
     return;
   }
-  FillCornerKeyPixels(SkinData.CacheBitmap.get(), Adapter.WndSize.x, Adapter.WndSize.y, CornerMask(*border), State,
-                      AllCorners, behind);
+  cl::TBitmap* cache = SkinData.CacheBitmap.get();
+  FillCornerKeyPixels(cache, cache->Width(), cache->Height(), CornerMask(*border), State, AllCorners, behind);
 }
 
 }  // namespace skin
