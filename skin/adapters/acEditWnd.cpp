@@ -105,11 +105,6 @@ void TacEditWnd::ApplySkinColors() {
   IgnoreStyleChange = false;
 }
 
-bool TacEditWnd::RefreshUpdating() {
-  SkinData->SetUpdating(SkinData->Updating());
-  return SkinData->UpdatingFlag();
-}
-
 void TacEditWnd::ApplyColorsOnce() {
   if (!ColorsApplied) ApplySkinColors();
 }

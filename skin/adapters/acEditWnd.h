@@ -41,8 +41,6 @@ class TacEditWnd : public TacBaseWnd {
   void AfterInherited(const cl::TMessage& Message);
   void FocusChanged(bool Focused);
   void MouseEntered(bool Entered);
-  // The Updating flag read again from the state; true while painting holds back.
-  bool RefreshUpdating();
   void ApplyColorsOnce();
 };
 

@@ -67,6 +67,7 @@ void BackdropTest::SetUp() {
 }
 
 void BackdropTest::TearDown() {
+  adapters.clear();
   form.reset();
   cl::test::ControlTest::TearDown();
 }

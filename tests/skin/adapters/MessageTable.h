@@ -108,7 +108,7 @@ struct MessageRow {
   win::UINT msg;
   win::WPARAM wp;
   Reaches reaches;
-  std::optional<win::LRESULT> answer;
+  std::optional<win::LRESULT> answer = std::nullopt;
   win::LPARAM lp = 0;
 };
 
