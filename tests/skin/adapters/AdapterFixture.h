@@ -35,17 +35,15 @@ inline win::LRESULT RawProc(win::HWND wnd, win::UINT msg, win::WPARAM wp, win::L
 
 inline constexpr const char* RawClassName = "VespAdapterTestRaw";
 
-// A panel and a form that note what reaches their own window procedure, the skin commands apart.
+// A panel and a form that note what reaches their own window procedure, and the skin commands apart.
 template <class Base>
-class TLogged : public Base {
+class TLogged : public TNoted<Base> {
  public:
-  using Base::Base;
+  using TNoted<Base>::TNoted;
   void WndProc(cl::TMessage& m) override {
-    Log.push_back(m.Msg);
     if (IsSkinCommand(m.Msg)) Commands.push_back(SkinCommandCode(m.WParam));
-    Base::WndProc(m);
+    TNoted<Base>::WndProc(m);
   }
-  MessageLog Log;
   std::vector<win::WORD> Commands;
 };
 using TLoggedPanel = TLogged<cl::test::TTestPanel>;
