@@ -93,10 +93,9 @@ TEST_F(ScrollWndMessages, TheWheelTheFocusAndTimersReadTheScrollStateAgain) {
     const char* name;
     win::UINT msg;
     win::WPARAM wp;
-    bool reachesWindow;
-  } cases[] = {{"wheel", win::WM_MOUSEWHEEL, 0, true},
-               {"focus changed", cl::CM_FOCUSCHANGED, 0, true},
-               {"a timer of the window's own", win::WM_TIMER, 7, true}};
+  } cases[] = {{"wheel", win::WM_MOUSEWHEEL, 0},
+               {"focus changed", cl::CM_FOCUSCHANGED, 0},
+               {"a timer of the window's own", win::WM_TIMER, 7}};
   MakeVertical();
   int step = 10;
   for (const auto& c : cases) {
@@ -108,7 +107,7 @@ TEST_F(ScrollWndMessages, TheWheelTheFocusAndTimersReadTheScrollStateAgain) {
     Mark();
     win::SendMessageA(wnd, c.msg, c.wp, 0);
     EXPECT_EQ(adapter->VertBar->ScrollInfo.nPos, step) << c.name;
-    EXPECT_EQ(Saw(Target().seen, c.msg), c.reachesWindow) << c.name;
+    EXPECT_TRUE(Saw(Target().seen, c.msg)) << c.name << " goes on to the window";
     step += 10;
   }
 }
