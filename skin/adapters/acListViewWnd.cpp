@@ -23,6 +23,7 @@
 #include "platform/window/WindowClass.h"
 #include "platform/window/WindowLong.h"
 #include "platform/window/WindowPos.h"
+#include "skin/adapters/AdapterDc.h"
 #include "skin/adapters/HeaderItemLayout.h"
 #include "skin/adapters/ScrollBarInput.h"
 #include "skin/adapters/ScrollTrackState.h"
@@ -348,10 +349,8 @@ void TacListViewWnd::PaintHeaderItem(const cl::TRect& R, int Index, win::HDC DC)
                           (text.bottom - text.top - ih) / 2 + (state == 2 ? 1 : 0),
                           win::IsWindowEnabled(Handle) ? win::ILD_TRANSPARENT : win::ILD_BLEND25);
   }
-  const bool ownDc = DC == nullptr;
-  const win::HDC dc = ownDc ? win::GetDC(Header) : DC;
-  win::BitBlt(dc, R.left, R.top, w, h, canvas.Handle(), 0, 0, win::SRCCOPY);
-  if (ownDc) win::ReleaseDC(Header, dc);
+  const TAdapterDc dc(Header, DC, TAdapterDcArea::Client);
+  win::BitBlt(dc.Dc(), R.left, R.top, w, h, canvas.Handle(), 0, 0, win::SRCCOPY);
 }
 
 }  // namespace skin

@@ -12,6 +12,7 @@
 #include "platform/window/Styles.h"
 #include "platform/window/WindowLong.h"
 #include "platform/window/WindowPos.h"
+#include "skin/adapters/AdapterDc.h"
 #include "skin/adapters/AdapterGeometry.h"
 #include "skin/adapters/CenteredGlyph.h"
 #include "skin/adapters/SpinHalves.h"
@@ -69,15 +70,11 @@ void TacSpinWnd::PaintSpin(cl::TMessage& Message) {
   const win::ScopeGuard endPaint([&] { win::EndPaint(Handle, &ps); });
   SkinData->SetUpdating(SkinData->Updating());
   if (SkinData->UpdatingFlag()) return;
-  const bool ownDc = Message.WParam == 0;
-  const win::HDC dc = ownDc ? win::GetDC(Handle) : reinterpret_cast<win::HDC>(Message.WParam);
-  const win::ScopeGuard releaseDc([&] {
-    if (ownDc) win::ReleaseDC(Handle, dc);
-  });
+  const TAdapterDc dc(Handle, reinterpret_cast<win::HDC>(Message.WParam), TAdapterDcArea::Client);
   SkinData->BGChanged = true;
   PrepareCache();
   cl::TBitmap& cache = *SkinData->CacheBitmap;
-  win::BitBlt(dc, 0, 0, cache.Width(), cache.Height(), cache.Canvas()->Handle(), 0, 0, win::SRCCOPY);
+  win::BitBlt(dc.Dc(), 0, 0, cache.Width(), cache.Height(), cache.Canvas()->Handle(), 0, 0, win::SRCCOPY);
 }
 
 void TacSpinWnd::PrepareCache() {

@@ -4,7 +4,6 @@
 
 #include "classlib/controls/WinControl.h"
 #include "classlib/graphics/Bitmap.h"
-#include "platform/ScopeGuard.h"
 #include "platform/commctrl/TabControl.h"
 #include "platform/gdi/DcStateSaver.h"
 #include "platform/gdi/Gdi.h"
@@ -16,6 +15,7 @@
 #include "platform/window/Window.h"
 #include "platform/window/WindowLong.h"
 #include "platform/window/WindowPos.h"
+#include "skin/adapters/AdapterDc.h"
 #include "skin/adapters/AdapterGeometry.h"
 #include "skin/adapters/AdapterHelpers.h"
 #include "skin/data/SkinCommands.h"
@@ -204,11 +204,10 @@ void TacTabControlWnd::PaintTabControl(cl::TMessage& Message) {
   if (SkinData->UpdatingFlag() || !manager) return;
   // A DC handed in for printing is painted into; a plain erase paints the whole window.
   const bool ownDc = Message.Msg != win::WM_PRINT && Message.LParam != 1 && !SkinChangeAnimating();
-  const win::HDC dc = ownDc ? win::GetDC(Handle) : reinterpret_cast<win::HDC>(Message.WParam);
+  const TAdapterDc adapterDc(Handle, ownDc ? nullptr : reinterpret_cast<win::HDC>(Message.WParam),
+                             TAdapterDcArea::Client);
+  const win::HDC dc = adapterDc.Dc();
   if (!dc) return;
-  const win::ScopeGuard releaseDc([&] {
-    if (ownDc) win::ReleaseDC(Handle, dc);
-  });
   const win::DcStateSaver savedDc(dc);
   SkinData->BGChanged = true;
   const bool hasTabs = TabCount() > 0;
