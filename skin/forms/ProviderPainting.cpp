@@ -1,0 +1,94 @@
+// Caption and border painting of a skinned form: the window image in the cache bitmap, the single
+// caption-button repaint, the copy to the window and the client area.
+#include "classlib/forms/Form.h"
+#include "classlib/graphics/Bitmap.h"
+#include "platform/Api.h"
+#include "platform/ScopeGuard.h"
+#include "platform/gdi/DcStateSaver.h"
+#include "skin/forms/sSkinProvider.h"
+#include "skin/paint/PaintBitmaps.h"
+#include "skin/paint/SkinStateTests.h"
+
+namespace skin {
+
+void TsSkinProvider::PaintCaptionBar() {
+  if (FormBeingCreated()) return;
+  if (!m_skinData->CacheBitmap) m_skinData->CacheBitmap = NewBitmap24(0, 0);
+  if (m_skinData->BGChanged) {
+    m_rgnChanged = true;
+    m_skinData->CacheBitmap->SetSize(FormWidth(), m_form->Height());
+    LayoutCaptionButtons();
+    m_menuChanged = false;
+    m_skinData->BGChanged = false;
+    m_firstPaintDone = true;
+  }
+  m_skinData->SetUpdating(false);
+}
+
+void TsSkinProvider::PaintCaptionButtons() { LayoutCaptionButtons(); }
+
+void TsSkinProvider::SaveButtonsBackground(bool) {}
+
+void TsSkinProvider::RestoreButtonsBackground() {}
+
+void TsSkinProvider::RepaintTitleButton(int) {}
+
+void TsSkinProvider::PaintNonClient() {
+  if (!m_drawNonClientArea) return;
+  // Whatever way this paint ends, the region change it closes is over: WM_WINDOWPOSCHANGING is
+  // dropped while the flag is set.
+  win::ScopeGuard regionDone([this] { m_regionChanging = false; });
+  if (!m_menuBarRefreshed) m_menuBarRefreshed = RefreshMenuBar();
+  if (!m_regionChanging && m_rgnChanged && (IsBorderedForm() || IsIconic())) {
+    BuildBorderRegionRects();
+    m_rgnChanged = false;
+    const bool showing = (m_form->FormState() & cl::fsShowing) && m_form->Position() != cl::poDefault;
+    if (!(showing && !IsMaximized())) return ApplyFormRegion(true);
+    ApplyFormRegion(false);
+  }
+  m_skinData->SetUpdating(false);
+  const win::HWND wnd = m_form->Handle();
+  const win::HDC dc = win::GetWindowDC(wnd);
+  win::ScopeGuard release([&] { win::ReleaseDC(wnd, dc); });
+  win::DcStateSaver state(dc);
+  PaintFormNonClient(dc);
+}
+
+void TsSkinProvider::PaintFormNonClient(win::HDC DC) {
+  if (m_skinData->BGChanged || !NeedsSkinPaint(m_skinData.get())) {
+    m_forceGraphicRepaint = !m_firstPaintDone;
+    PaintCaptionBar();
+    m_skinData->BGChanged = false;
+    m_skinData->SetUpdating(false);
+  }
+  cl::TBitmap* cache = m_skinData->CacheBitmap.get();
+  if (!cache || cache->Empty()) return;
+  const win::HDC source = cache->Canvas()->Handle();
+  const int width = m_form->Width(), height = m_form->Height();
+  const int top = NonClientTopHeight(), side = SysBorderWidth(), bottom = FrameThickness();
+  win::BitBlt(DC, 0, 0, width, top, source, 0, 0, win::SRCCOPY);
+  const int y = SysBorderHeight() + CaptionHeight() + (IsIconic() ? 1 : 0) + MenuLineCount() * MenuRowHeight();
+  win::BitBlt(DC, 0, y, side, height - y - bottom, source, 0, y, win::SRCCOPY);
+  win::BitBlt(DC, width - side, y, side, height - y - bottom, source, width - side, y, win::SRCCOPY);
+  win::BitBlt(DC, 0, height - bottom, width, bottom, source, 0, height - bottom, win::SRCCOPY);
+}
+
+void TsSkinProvider::RepaintFormFrame() {}
+
+void TsSkinProvider::PaintClientArea(win::HDC) {}
+
+void TsSkinProvider::PaintClientBackground(win::HDC) {}
+
+void TsSkinProvider::PaintClient() {}
+
+void TsSkinProvider::PaintTitleIcon() {}
+
+void TsSkinProvider::PaintSizeGrip(win::HDC) {}
+
+void TsSkinProvider::OnEraseBkgnd(cl::TMessage& Message) { CallSaved(Message); }
+
+void TsSkinProvider::OnPaint(cl::TMessage& Message) { CallSaved(Message); }
+
+void TsSkinProvider::OnPrint(cl::TMessage& Message) { CallSaved(Message); }
+
+}  // namespace skin
