@@ -1,7 +1,10 @@
 #include "skin/forms/SystemMenu.h"
 
+#include "classlib/forms/Application.h"
 #include "classlib/forms/Form.h"
+#include "classlib/menus/MenuItem.h"
 #include "platform/Api.h"
+#include "skin/data/sSkinManager.h"
 #include "skin/forms/sSkinProvider.h"
 
 namespace skin {
@@ -28,17 +31,109 @@ const StandardCommand StandardCommands[] = {
     {win::SC_CLOSE, [](const TsSystemMenu& m, const cl::TCustomForm&) { return m.VisibleClose(); }},
 };
 
+struct StandardItem {
+  const char* Name;
+  win::UINT Command;
+  const char* Caption;  // when the real system menu has none
+};
+
+const StandardItem StandardItems[] = {
+    {"acIR", win::SC_RESTORE, "Restore"},   {"acIM", win::SC_MOVE, "Move"},         {"acIS", win::SC_SIZE, "Size"},
+    {"acIN", win::SC_MINIMIZE, "Minimize"}, {"acIX", win::SC_MAXIMIZE, "Maximize"},
+};
+const StandardItem CloseItem = {"acIC", win::SC_CLOSE, "Close"};
+
+// The caption of an item of the real menu without its shortcut text; false when it has none.
+bool GetMenuCaption(win::HMENU Menu, win::UINT Item, win::UINT Flags, cl::String& Caption) {
+  char buffer[256] = {};
+  if (!Menu || win::GetMenuStringA(Menu, Item, buffer, 256, Flags) <= 0) return false;
+  Caption = buffer;
+  if (const auto tab = Caption.find('\t'); tab != cl::String::npos) Caption.resize(tab);
+  return true;
+}
+
 }  // namespace
 
 TsSystemMenu::TsSystemMenu(cl::TComponent* Owner, TsSkinProvider* Provider)
     : TPopupMenu(Owner), m_provider(Provider), m_form(Provider->Form()) {
   SetName("SysMenu");
+  BuildSystemMenuItems();
 }
 
-void TsSystemMenu::UpdateSystemMenuItems(bool) {}
+cl::TMenuItem* TsSystemMenu::AddItem(const char* Name, const cl::String& Caption, win::UINT Command, bool Posted) {
+  auto* item = cl::NewComponent<cl::TMenuItem>(this);
+  if (Name) item->SetName(Name);
+  item->SetCaption(Caption);
+  item->SetTag(static_cast<std::intptr_t>(Command));
+  item->OnClick = [this, Command, Posted](cl::TObject*) {
+    const win::HWND wnd = m_form->Handle();
+    if (Posted) {
+      win::PostMessageA(wnd, win::WM_SYSCOMMAND, Command, 0);
+      return;
+    }
+    if (Command == win::SC_MINIMIZE && cl::Application && cl::Application->MainForm() == m_form)
+      cl::Application->Minimize();
+    else
+      win::SendMessageA(wnd, win::WM_SYSCOMMAND, Command, 0);
+    if (Command == win::SC_RESTORE || Command == win::SC_MINIMIZE || Command == win::SC_MAXIMIZE)
+      UpdateSystemMenuItems(false);
+  };
+  Items()->Add(item);
+  return item;
+}
+
+void TsSystemMenu::AddSeparator() { AddItem(nullptr, "-", 0, true); }
+
+cl::TMenuItem* TsSystemMenu::Item(const char* Name) const { return dynamic_cast<cl::TMenuItem*>(FindComponent(Name)); }
+
+void TsSystemMenu::BuildSystemMenuItems() {
+  Items()->Clear();
+  m_extraCount = 0;
+  const win::HMENU real =
+      m_form && m_form->HandleAllocated() ? win::GetSystemMenu(m_form->Handle(), win::FALSE) : nullptr;
+  auto add = [&](const StandardItem& standard) {
+    cl::String caption;
+    if (!GetMenuCaption(real, standard.Command, win::MF_BYCOMMAND, caption)) caption = standard.Caption;
+    AddItem(standard.Name, caption, standard.Command, false);
+  };
+  for (const StandardItem& standard : StandardItems) add(standard);
+  AddSeparator();
+  const int count = real ? win::GetMenuItemCount(real) : 0;
+  for (int i = 0; i < count; ++i) {
+    const win::UINT id = win::GetMenuItemID(real, i);
+    cl::String caption;
+    if (id > 0xEFFF || !GetMenuCaption(real, static_cast<win::UINT>(i), win::MF_BYPOSITION, caption)) continue;
+    AddItem(nullptr, caption, id, true);
+    ++m_extraCount;
+  }
+  if (m_extraCount > 0) AddSeparator();
+  add(CloseItem);
+}
+
+void TsSystemMenu::UpdateSystemMenuItems(bool Rebuild) {
+  if (Rebuild) BuildSystemMenuItems();
+  if (!m_form || !Item("acIC")) return;
+  const struct {
+    const char* name;
+    bool visible, enabled;
+  } rules[] = {{"acIR", VisibleRestore(), EnabledRestore()}, {"acIM", true, EnabledMove()},
+               {"acIS", VisibleSize(), EnabledSize()},       {"acIN", VisibleMin(), EnabledMin()},
+               {"acIX", VisibleMax(), EnabledMax()},         {"acIC", VisibleClose(), true}};
+  for (const auto& rule : rules) {
+    cl::TMenuItem* item = Item(rule.name);
+    item->SetVisible(rule.visible);
+    item->SetEnabled(rule.enabled);
+  }
+}
 
 void TsSystemMenu::DropSystemMenu(int X, int Y) {
   if (!m_form) return;
+  UpdateSystemMenuItems(m_extraCount > 0);
+  TsSkinManager* manager = m_provider->ProviderManager();
+  if (manager && manager->SkinnedPopups()) {
+    Popup(X, Y);
+    return;
+  }
   const win::HWND wnd = m_form->Handle();
   const win::HMENU menu = win::GetSystemMenu(wnd, win::FALSE);
   if (!menu) return;

@@ -6,7 +6,8 @@
 
 namespace cl {
 class TCustomForm;
-}
+class TMenuItem;
+}  // namespace cl
 
 namespace skin {
 
@@ -18,7 +19,10 @@ class TsSystemMenu : public cl::TPopupMenu {
   // Made without owner: the provider keeps it.
   TsSystemMenu(cl::TComponent* Owner, TsSkinProvider* Provider);
 
-  // Rebuild recreates the items from the real system menu first.
+  // The standard window commands with the real system menu's captions, and the items the application
+  // added to the real menu.
+  void BuildSystemMenuItems();
+  // Rebuild recreates the items from the real system menu first; then the items follow the rules.
   void UpdateSystemMenuItems(bool Rebuild);
   // Shows the menu at a screen point; a chosen command goes to the form as WM_SYSCOMMAND.
   void DropSystemMenu(int X, int Y);
@@ -35,11 +39,15 @@ class TsSystemMenu : public cl::TPopupMenu {
   bool EnabledSize() const;
 
  private:
+  cl::TMenuItem* AddItem(const char* Name, const cl::String& Caption, win::UINT Command, bool Posted);
+  void AddSeparator();
+  cl::TMenuItem* Item(const char* Name) const;
   bool IsIconic() const;
   bool IsMDIChild() const;
   // BorderStyle bsSingle or bsSizeable.
   bool HasNormalBorder() const;
 
+  int m_extraCount = 0;
   TsSkinProvider* m_provider;
   cl::TCustomForm* m_form;
 };

@@ -1,4 +1,4 @@
-#include "platform/window/Styles.h"
+#include "platform/Api.h"
 #include "skin/data/SkinCommands.h"
 #include "skin/paint/FormProvider.h"
 #include "skin/paint/SkinCommandSenders.h"
@@ -22,6 +22,21 @@ TEST_F(ProviderTest, TakesOverTheFormsWindowProcedureAndTheSystemMenuStyle) {
   EXPECT_FALSE(HasSysMenuStyle(f.Handle()));
   EXPECT_TRUE(f.Provider->HaveSysMenu());
   EXPECT_EQ(AskControl(&f, CmdIsHandled), 1);
+}
+
+TEST_F(ProviderTest, RemovingTheSkinGivesTheSystemMenuBackAndApplyingItTakesItAgain) {
+  TSkinnedTestForm& f = ShowForm();
+  f.Manager->SetActive(false);
+  EXPECT_TRUE(HasSysMenuStyle(f.Handle()));
+  EXPECT_FALSE(f.Provider->HaveSysMenu());
+  EXPECT_EQ(f.Provider->SkinData()->CacheBitmap, nullptr);
+  const win::HRGN region = win::CreateRectRgn(0, 0, 0, 0);
+  EXPECT_EQ(win::GetWindowRgn(f.Handle(), region), win::ERROR) << "the window keeps a region";
+  win::DeleteObject(region);
+
+  f.Manager->SetActive(true);
+  EXPECT_FALSE(HasSysMenuStyle(f.Handle()));
+  EXPECT_TRUE(f.Provider->HaveSysMenu());
 }
 
 TEST_F(ProviderTest, DestroyingTheProviderGivesTheFormItsOwnWindowProcedureBack) {
