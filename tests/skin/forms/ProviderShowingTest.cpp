@@ -46,6 +46,8 @@ TEST_F(ProviderShowingTest, TheShowAnimationHoldsSkinnedPaintingOnlyWhileItPlays
   EXPECT_FALSE(SkinChangeAnimating());
   EXPECT_FALSE(f.Provider->RegionChanging());
   EXPECT_EQ(panelRedraw, (std::vector<int>{0, 1})) << "the children are drawn once, after the show";
+  EXPECT_TRUE(win::IsWindowVisible(f.Handle()));
+  EXPECT_EQ(win::WindowFromPoint(Screen(f.Width() / 2, f.Height() / 2)), f.Handle()) << "on the screen";
   EXPECT_TRUE(HasRegion());
 }
 
