@@ -51,8 +51,14 @@ struct Fixture {
   std::unique_ptr<skin::TSkinEngineUnit> skinEngine;
 };
 
+// One main window for the process: the program allows one instance of itself.
+Fixture& Shared() {
+  static Fixture fixture;
+  return fixture;
+}
+
 void MainWindowSkinChange(benchmark::State& state) {
-  Fixture f;
+  Shared();
   auto* provider = dynamic_cast<skin::TsSkinProvider*>(skin::FormProviderOf(app::RSSTreeForm));
   skin::TsSkinManager* manager = provider ? provider->ProviderManager() : nullptr;
   if (!manager || !manager->SkinApplied()) {
