@@ -1,5 +1,6 @@
 // The skinned form's window region, its snapping to the work area and the region change that holds
 // the snapping off until the frame is painted.
+#include "classlib/graphics/Bitmap.h"
 #include "platform/ScopeGuard.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/region/RegionApi.h"
@@ -47,6 +48,28 @@ TEST_F(ProviderRegionTest, TheWindowIsCutToTheSkinsCornersUntilTheSkinGoes) {
   f.Manager->SetActive(false);
   EXPECT_EQ(WindowRegion(), nullptr);
   EXPECT_NE(win::GetWindowLongPtrA(f.Handle(), win::GWL_STYLE) & static_cast<win::LONG_PTR>(win::WS_SYSMENU), 0);
+}
+
+TEST_F(ProviderRegionTest, AResizedFormIsCutAtItsNewCornersAndMinimisingDropsItsImage) {
+  TSkinnedTestForm& f = ShowForm();
+  f.SetBounds(f.Left(), f.Top(), f.Width() + 40, f.Height() + 30);
+  Pump();
+  const TsLoadedSkin& skin = f.Manager->Skin();
+  const TAOR corners = BorderRegionRects(skin, skin.FindSectionIndex("FORM"), "FORMTITLE", f.Width(), f.Height());
+  const win::HRGN expected = RegionFromRects(corners, f.Width(), f.Height(), 0, 0);
+  const win::ScopeGuard freeExpected([expected] { win::DeleteObject(expected); });
+  const win::HRGN region = WindowRegion();
+  ASSERT_NE(region, nullptr);
+  const win::ScopeGuard freeRegion([region] { win::DeleteObject(region); });
+  EXPECT_TRUE(win::EqualRgn(region, expected));
+  const cl::TBitmap* cache = f.Provider->SkinData()->CacheBitmap.get();
+  ASSERT_NE(cache, nullptr);
+  EXPECT_EQ(cache->Width(), f.Width()) << "the window image follows the size" << f.Provider->SkinData()->BGChanged
+                                       << f.Provider->RegionChanging();
+
+  win::SendMessageA(f.Handle(), win::WM_SYSCOMMAND, win::SC_MINIMIZE, 0);
+  cache = f.Provider->SkinData()->CacheBitmap.get();
+  EXPECT_TRUE(!cache || cache->Width() == 0);
 }
 
 TEST_F(ProviderRegionTest, MovesSnapToTheWorkAreaWhenAskedButNotWhileTheRegionChanges) {
