@@ -100,7 +100,7 @@ LRESULT OnNcCreate(Window& w, LPARAM lp) {
 LRESULT OnNcCalcSize(Window& w, WPARAM wp, LPARAM lp) {
   if (!lp) return 0;
   RECT& rect = wp ? reinterpret_cast<NCCALCSIZE_PARAMS*>(lp)->rgrc[0] : *reinterpret_cast<RECT*>(lp);
-  rect = DefaultClientRect(w, rect);
+  rect = DefaultClientRect(w, rect, &w.framedScrollBars);
   return 0;
 }
 

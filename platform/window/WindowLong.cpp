@@ -16,7 +16,7 @@ namespace wm {
 namespace {
 
 LONG_PTR GetLong(HWND hwnd, int index, bool unicode) {
-  const Window* w = Find(hwnd);
+  const Window* w = FindLive(hwnd);
   if (!w || w->isDesktop) return 0;
   switch (index) {
     case GWL_WNDPROC: return ExportProc({w->proc, w->unicode}, unicode);
@@ -53,7 +53,7 @@ DWORD ChangeStyle(HWND hwnd, int index, DWORD value) {
 }
 
 LONG_PTR SetLong(HWND hwnd, int index, LONG_PTR value, bool unicode) {
-  Window* w = Find(hwnd);
+  Window* w = FindLive(hwnd);
   if (!w || w->isDesktop) return 0;
   const LONG_PTR old = GetLong(hwnd, index, unicode);
   switch (index) {
@@ -91,7 +91,7 @@ Property* FindProp(Window& w, const std::u16string& name) {
 }
 
 BOOL SetProp(HWND hwnd, const void* name, HANDLE value, bool unicode) {
-  Window* w = Find(hwnd);
+  Window* w = FindLive(hwnd);
   if (!w || !name) return FALSE;
   const std::u16string key = PropName(name, unicode);
   if (Property* p = FindProp(*w, key))
@@ -102,14 +102,14 @@ BOOL SetProp(HWND hwnd, const void* name, HANDLE value, bool unicode) {
 }
 
 HANDLE GetProp(HWND hwnd, const void* name, bool unicode) {
-  Window* w = Find(hwnd);
+  Window* w = FindLive(hwnd);
   if (!w || !name) return nullptr;
   const Property* p = FindProp(*w, PropName(name, unicode));
   return p ? p->value : nullptr;
 }
 
 HANDLE RemoveProp(HWND hwnd, const void* name, bool unicode) {
-  Window* w = Find(hwnd);
+  Window* w = FindLive(hwnd);
   if (!w || !name) return nullptr;
   const std::u16string key = PropName(name, unicode);
   for (auto it = w->props.begin(); it != w->props.end(); ++it) {

@@ -208,7 +208,7 @@ int MapWindowPoints(HWND from, HWND to, POINT* points, UINT count) {
 }
 
 BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
-  Window* w = Find(hwnd);
+  Window* w = wm::FindLive(hwnd);
   if (!w || w->isDesktop) return FALSE;
   WINDOWPOS pos{hwnd, insertAfter, x, y, cx, cy, flags & ~(SWP_NOCLIENTSIZE | SWP_NOCLIENTMOVE)};
   if (pos.flags & SWP_NOMOVE) pos.x = w->window.left, pos.y = w->window.top;

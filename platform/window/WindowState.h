@@ -63,6 +63,9 @@ struct Window {
   HICON iconSmall = nullptr;
   bool wasMaximized = false;   // a minimized window that restores to maximized
   bool captionActive = false;  // the last WM_NCACTIVATE the default procedure saw
+  // WS_HSCROLL / WS_VSCROLL as far as the default WM_NCCALCSIZE last kept room for them: the frame
+  // paints only those bars, so a subclass that computes the frame without them paints its own.
+  DWORD framedScrollBars = 0;
 
   // Painting: the update region in window coordinates and what the next paint must do.
   Region update;
@@ -80,6 +83,9 @@ struct Window {
 };
 
 Window* Find(HWND hwnd);
+// Find for the calls that report a dead or unknown handle as ERROR_INVALID_WINDOW_HANDLE, so that a
+// caller can tell it touched a window that is gone.
+Window* FindLive(HWND hwnd);
 Window& Desktop();
 HWND DesktopHandle();
 bool IsTopLevel(const Window& w);
