@@ -1,6 +1,7 @@
 #pragma once
 // One button of a skinned caption: where the caption painting put it and how it looks now.
 #include "platform/Types.h"
+#include "skin/paint/GlowHandle.h"
 
 namespace skin {
 
@@ -13,7 +14,8 @@ struct TsCaptionButton {
   win::RECT Rect{};
   // The large caption images; False for the small ones of tool windows.
   bool HaveAlignment = false;
-  int GlowID = -1;
+  // The glow around the hot button, empty without one.
+  TGlowHandle GlowID;
 };
 
 // Hit-test codes of the skinned caption beside the system's.

@@ -215,25 +215,6 @@ win::POINT TsSkinProvider::GripPosition() const {
   return {FormWidth() - size.cx - SysBorderWidth(), (m_form ? m_form->Height() : 0) - size.cy - SysBorderHeight()};
 }
 
-void TsSkinProvider::LookupButtonMasks() {
-  const TsLoadedSkin* skin = m_skinData->Skin();
-  if (!skin || skin->ConstData.IndexGLOBALINFO < 0) return;
-  const int global = skin->ConstData.IndexGLOBALINFO;
-  auto find = [&](const char* key) { return skin->FindMaskIndex(global, "GLOBALINFO", key); };
-  auto take = [&](bool large) {
-    const char* prefix = large ? "BICON" : "SICON";
-    m_closeButton.ImageIndex = find((std::string(prefix) + "CLOSE").c_str());
-    m_minButton.ImageIndex = find((std::string(prefix) + "MIN").c_str());
-    m_maxButton.ImageIndex = find((std::string(prefix) + "MAX").c_str());
-    m_helpButton.ImageIndex = find((std::string(prefix) + "HELP").c_str());
-    if (!large && m_helpButton.ImageIndex < 0) m_helpButton.ImageIndex = find("BICONHELP");
-    for (TsCaptionButton* b : {&m_closeButton, &m_minButton, &m_maxButton, &m_helpButton}) b->HaveAlignment = large;
-  };
-  take(HasNormalFrame());
-  if (m_closeButton.ImageIndex < 0) take(true);
-  m_titleButtonMask = find("TITLEBUTTON");
-}
-
 void TsSkinProvider::LayoutCaptionButtons() {
   if (!IsBorderedForm() || !m_systemMenu) return;
   const TsLoadedSkin* skin = m_skinData->Skin();

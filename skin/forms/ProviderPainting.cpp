@@ -11,28 +11,6 @@
 
 namespace skin {
 
-void TsSkinProvider::PaintCaptionBar() {
-  if (FormBeingCreated()) return;
-  if (!m_skinData->CacheBitmap) m_skinData->CacheBitmap = NewBitmap24(0, 0);
-  if (m_skinData->BGChanged) {
-    m_rgnChanged = true;
-    m_skinData->CacheBitmap->SetSize(FormWidth(), m_form->Height());
-    LayoutCaptionButtons();
-    m_menuChanged = false;
-    m_skinData->BGChanged = false;
-    m_firstPaintDone = true;
-  }
-  m_skinData->SetUpdating(false);
-}
-
-void TsSkinProvider::PaintCaptionButtons() { LayoutCaptionButtons(); }
-
-void TsSkinProvider::SaveButtonsBackground(bool) {}
-
-void TsSkinProvider::RestoreButtonsBackground() {}
-
-void TsSkinProvider::RepaintTitleButton(int) {}
-
 void TsSkinProvider::PaintNonClient() {
   // Whatever way this paint ends, the region change it closes is over: WM_WINDOWPOSCHANGING is
   // dropped while the flag is set. The one exception: a region applied with a redraw hands the flag
@@ -80,23 +58,5 @@ void TsSkinProvider::PaintFormNonClient(win::HDC DC) {
   win::BitBlt(DC, width - side, y, side, height - y - bottom, source, width - side, y, win::SRCCOPY);
   win::BitBlt(DC, 0, height - bottom, width, bottom, source, 0, height - bottom, win::SRCCOPY);
 }
-
-void TsSkinProvider::RepaintFormFrame() {}
-
-void TsSkinProvider::PaintClientArea(win::HDC) {}
-
-void TsSkinProvider::PaintClientBackground(win::HDC) {}
-
-void TsSkinProvider::PaintClient() {}
-
-void TsSkinProvider::PaintTitleIcon() {}
-
-void TsSkinProvider::PaintSizeGrip(win::HDC) {}
-
-void TsSkinProvider::OnEraseBkgnd(cl::TMessage& Message) { CallSaved(Message); }
-
-void TsSkinProvider::OnPaint(cl::TMessage& Message) { CallSaved(Message); }
-
-void TsSkinProvider::OnPrint(cl::TMessage& Message) { CallSaved(Message); }
 
 }  // namespace skin
