@@ -6,6 +6,7 @@
 #include "skin/data/SkinColors.h"
 #include "skin/data/SkinCommands.h"
 #include "skin/data/sSkinManager.h"
+#include "skin/forms/CaptionCover.h"
 #include "skin/forms/SystemMenu.h"
 #include "skin/forms/TitleButtons.h"
 #include "skin/forms/sSkinMenus.h"
