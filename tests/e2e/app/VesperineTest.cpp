@@ -59,6 +59,9 @@ class VesperineTest : public e2e::TrayTest {
   // The program reads its feed list from "feeds.txt" and the user id from the registry.
   void PrepareStart(const LocalHttpServer& server) {
     std::ofstream("feeds.txt") << server.Url("/feed.xml") << "\r\n";
+    RegisterUser();
+  }
+  void RegisterUser() {
     win::HKEY key = nullptr;
     ASSERT_EQ(win::RegCreateKeyExA(win::HKEY_CURRENT_USER, "Software\\Yahoo\\Pager", 0, nullptr, 0, win::KEY_ALL_ACCESS,
                                    nullptr, &key, nullptr),
@@ -68,13 +71,16 @@ class VesperineTest : public e2e::TrayTest {
     win::RegCloseKey(key);
   }
 
-  // The program's main window once it is on the screen, or 0.
+  // The program's main window once it is on the screen and done showing itself (its picture holds
+  // still), or 0. Input that came while the show animation's overlay lay over it would be lost.
   Window MainWindow() {
     const std::string cls = "TRSSTreeForm";
     std::vector<Window> found;
     if (!Eventually([&] { return !(found = win::x11::FindTopLevelWindows(X(), &cls, nullptr)).empty(); })) return 0;
     EXPECT_EQ(found.size(), 1u);
-    return WaitMapped(found[0]) ? found[0] : 0;
+    if (!WaitMapped(found[0])) return 0;
+    SettledPicture(found[0]);
+    return found[0];
   }
 
   // Where the window lies on the screen and how wide its frame is (the client area is
@@ -92,6 +98,24 @@ class VesperineTest : public e2e::TrayTest {
     p.height = a.height;
     p.border = (a.width - kClientWidth) / 2;
     return p;
+  }
+
+  win::Surface WindowPicture(const Placement& p) { return Screenshot(p.left, p.top, p.width, p.height); }
+  static std::uint32_t PixelAt(const win::Surface& s, int x, int y) {
+    const std::uint8_t* px = s.Row(y) + x * 4;
+    return px[0] | px[1] << 8 | px[2] << 16;
+  }
+  // Waits until the window shows the same picture twice in a row, and gives that picture.
+  win::Surface SettledPicture(Window window) {
+    win::Surface last = WindowPicture(PlacementOf(window)), now;
+    Eventually([&] {
+      std::this_thread::sleep_for(100ms);
+      now = WindowPicture(PlacementOf(window));
+      const bool settled = now.pixels == last.pixels;
+      last = now;
+      return settled;
+    });
+    return now;
   }
 
   void ClickClient(Window window, int x, int y) {
@@ -159,32 +183,9 @@ class SkinnedWindowTest : public VesperineTest {
     VesperineTest::SetUp();
     if (IsSkipped()) return;
     // The program's user, without a feed list of its own: the window shows the default list.
-    win::HKEY key = nullptr;
-    ASSERT_EQ(win::RegCreateKeyExA(win::HKEY_CURRENT_USER, "Software\\Yahoo\\Pager", 0, nullptr, 0, win::KEY_ALL_ACCESS,
-                                   nullptr, &key, nullptr),
-              0);
-    const char id[] = "alice";
-    win::RegSetValueExA(key, "Yahoo! User ID", 0, win::REG_SZ, reinterpret_cast<const win::BYTE*>(id), sizeof id);
-    win::RegCloseKey(key);
+    RegisterUser();
   }
 
-  win::Surface WindowPicture(const Placement& p) { return Screenshot(p.left, p.top, p.width, p.height); }
-  static std::uint32_t PixelAt(const win::Surface& s, int x, int y) {
-    const std::uint8_t* px = s.Row(y) + x * 4;
-    return px[0] | px[1] << 8 | px[2] << 16;
-  }
-  // Waits until the window shows the same picture twice in a row, and gives that picture.
-  win::Surface SettledPicture(Window window) {
-    win::Surface last = WindowPicture(PlacementOf(window)), now;
-    Eventually([&] {
-      std::this_thread::sleep_for(100ms);
-      now = WindowPicture(PlacementOf(window));
-      const bool settled = now.pixels == last.pixels;
-      last = now;
-      return settled;
-    });
-    return now;
-  }
   win::POINT CloseButton(const Placement& p) const {
     return {p.left + p.width - kFrame - kRightMargin - kButtonWidth / 2, p.top + kButtonMiddleY};
   }
