@@ -26,6 +26,8 @@ struct TsLoadedSkin {
 
   bool IsValidImgIndex(int i) const { return i >= 0 && i < static_cast<int>(ma.size()); }
   bool IsValidSkinIndex(int i) const { return i >= 0 && i < static_cast<int>(gd.size()); }
+  // Mask i, nil when i is not one.
+  const TsMaskData* MaskAt(int i) const { return IsValidImgIndex(i) ? &ma[static_cast<std::size_t>(i)] : nullptr; }
 
   // Nine-slice border widths of mask i; an image count of 0 counts as 1.
   int GetMaskMarginLeft(int i) const;

@@ -6,7 +6,15 @@
 
 #include "platform/window/WindowTypes.h"
 
+namespace cl {
+class TCustomForm;
+}
+
 namespace skin {
+
+// The screen's form whose window is Wnd, nil when none. Runs inside hooks, while windows are being
+// made: a form without a window is passed over, never given one.
+cl::TCustomForm* FindFormOfWindow(win::HWND Wnd);
 
 // Passes every call on and answers what the next hook answers, so it never vetoes a window.
 win::LRESULT SkinHookProc(int Code, win::WPARAM WParam, win::LPARAM LParam);

@@ -4,15 +4,19 @@
 #include "tests/classlib/xml/LocalHttpServer.h"
 // The headers below may bring Xlib in.
 #include <fstream>
+#include <iostream>
+#include <thread>
 
 #include <unistd.h>
 
 #include "platform/Api.h"
+#include "platform/ScopeGuard.h"
 #include "platform/display/x11/XWindowDirectory.h"
 #include "platform/registry/Registry.h"
 #include "platform/window/Metrics.h"
 #include "tests/e2e/support/TrayTest.h"
 #include "tests/platform/system/ScopedEnvironment.h"
+#include "tests/support/Golden.h"
 
 namespace {
 
@@ -97,13 +101,38 @@ class VesperineTest : public e2e::TrayTest {
     ClickAt(p.left + p.border + x, p.top + p.height - p.border - kClientHeight + y);
   }
 
-  // The middle of the caption's minimise button: the buttons sit two pixels inside the frame, from
-  // the right the close button, a gap of two pixels, then maximise and minimise side by side.
-  void ClickMinimize(Window window) {
+  // The middle of a skinned caption button, in root coordinates. The stored skin places its buttons
+  // from the right: the close button BISPACE (2) + BIRIGHT (4) inside the frame, then, 2 pixels apart,
+  // the minimise button (no maximise on this window); each image is 34 x 24, centred on the caption band.
+  enum CaptionButton { Close, Minimise };
+  win::POINT ButtonCentre(Window window, CaptionButton button) {
     const Placement p = PlacementOf(window);
-    const int width = win::GetSystemMetrics(win::SM_CXSIZE) - 2, height = win::GetSystemMetrics(win::SM_CYSIZE) - 4;
-    const int right = p.width - p.border - 2 - width - 2 - width;
-    ClickAt(p.left + right - width / 2, p.top + p.border + 2 + height / 2);
+    const int width = 34, height = 24, spacing = 2, rightMargin = 4;
+    const int right = p.width - p.border - spacing - rightMargin - (button == Minimise ? width + spacing : 0);
+    const int band = win::GetSystemMetrics(win::SM_CYCAPTION) + p.border;
+    return {p.left + right - width / 2, p.top + (band - height) / 2 + height / 2};
+  }
+  void ClickMinimize(Window window) {
+    const win::POINT at = ButtonCentre(window, Minimise);
+    ClickAt(at.x, at.y);
+  }
+  // The window as the screen shows it, once two looks a tenth of a second apart agree.
+  win::Surface SettledShot(Window window) {
+    win::Surface shot;
+    Eventually([&] {
+      const Placement p = PlacementOf(window);
+      shot = Screenshot(p.left, p.top, p.width, p.height);
+      std::this_thread::sleep_for(100ms);
+      return Screenshot(p.left, p.top, p.width, p.height).pixels == shot.pixels;
+    });
+    return shot;
+  }
+  static win::COLORREF PixelOf(const win::Surface& s, int x, int y) {
+    const std::uint8_t* p = s.Row(y) + 4 * x;
+    return win::RGB(p[2], p[1], p[0]);
+  }
+  static std::string Save(win::Surface& s, const std::string& name) {
+    return vesp::test::SaveTestPicture({s.pixels.data(), s.Stride(), s.width, s.height, 32}, name);
   }
 
   win::test::ScopedTempFolder m_folder;
@@ -124,6 +153,7 @@ TEST_F(VesperineTest, TheMessengerGetsTheFeedItemsInRotationOrder) {
   ChildProcess program({kProgram}, ChildProcess::Options{});
   const Window form = MainWindow();
   ASSERT_NE(form, 0u) << "the main window never appeared";
+  SettledShot(form);  // the skinned window is shown with an animation; clicks wait for its end
 
   ClickClient(form, 72, 46);  // "Start"
   // 4 items: the rotation runs over the first three, back and forth.
@@ -140,8 +170,78 @@ TEST_F(VesperineTest, MinimisesIntoTheTrayByItsCaptionButtonAndAClickOnTheIconBr
   ChildProcess program({kProgram}, ChildProcess::Options{});
   const Window form = MainWindow();
   ASSERT_NE(form, 0u) << "the main window never appeared";
+  SettledShot(form);
   ExpectTrayRoundTrip(form, [&] { ClickMinimize(form); });
   program.Stop();
+}
+
+TEST_F(VesperineTest, StartsSkinnedWithCutCornersLivelyButtonsAndACaptionThatDrags) {
+  LocalHttpServer server;
+  PrepareStart(server);
+  std::ofstream("feeds.txt") << "http://news.example/feed.xml\r\n";  // the same window each run
+  // A desktop of a colour no skin part has, so that a corner showing it is a cut corner.
+  constexpr unsigned long kDesktop = 0x2E8B57;
+  auto paintDesktop = [&](unsigned long colour) {
+    XSetWindowBackground(X().Get(), X().Root(), colour);
+    XClearWindow(X().Get(), X().Root());
+    XSync(X().Get(), False);
+  };
+  paintDesktop(kDesktop);
+  win::ScopeGuard blackAgain([&] { paintDesktop(BlackPixel(X().Get(), X().Screen())); });
+  ChildProcess stub({kStub}, ChildProcess::Options{.captureOutput = true});
+  ASSERT_EQ(stub.ReadLine(5s), "ready");
+  ChildProcess program({kProgram}, ChildProcess::Options{});
+  const Window form = MainWindow();
+  ASSERT_NE(form, 0u) << "the main window never appeared";
+  Xdotool({"mousemove", "0", "0"});
+
+  const Placement start = PlacementOf(form);
+  const win::COLORREF root = win::RGB(0x2E, 0x8B, 0x57);
+  ASSERT_EQ(PixelOf(Screenshot(start.left - 1, start.top - 1, 1, 1), 0, 0), root);
+  win::Surface started = SettledShot(form);
+  std::cout << "screenshot: " << Save(started, "e2e/skinned-window-started.png") << "\n";
+  EXPECT_EQ(PixelOf(started, 0, 0), root) << "the desktop shows through the cut corner";
+  EXPECT_EQ(PixelOf(started, started.width - 1, 0), root);
+  EXPECT_NE(PixelOf(started, started.width / 2, 2), root) << "the caption is there";
+  EXPECT_TRUE(vesp::test::MatchesGolden({started.pixels.data(), started.Stride(), started.width, started.height, 32},
+                                        "app/started-window.png"));
+
+  const win::POINT min = ButtonCentre(form, Minimise), close = ButtonCentre(form, Close);
+  Xdotool({"mousemove", std::to_string(min.x), std::to_string(min.y)});
+  ASSERT_TRUE(Eventually([&] { return SettledShot(form).pixels != started.pixels; })) << "the minimise button lights";
+  win::Surface hot = SettledShot(form);
+  std::cout << "screenshot: " << Save(hot, "e2e/skinned-window-minimise-hot.png") << "\n";
+  EXPECT_NE(PixelOf(hot, min.x - start.left - 12, min.y - start.top),
+            PixelOf(started, min.x - start.left - 12, min.y - start.top));
+
+  Xdotool({"mousemove", std::to_string(close.x), std::to_string(close.y), "mousedown", "1"});
+  ASSERT_TRUE(Eventually([&] { return SettledShot(form).pixels != hot.pixels; })) << "the close button goes down";
+  win::Surface pressed = SettledShot(form);
+  std::cout << "screenshot: " << Save(pressed, "e2e/skinned-window-close-pressed.png") << "\n";
+  // Dragged off the button and let go over the caption: the window stays.
+  const int captionY = start.top + start.border + 8;
+  Xdotool({"mousemove", std::to_string(start.left + 120), std::to_string(captionY), "mouseup", "1"});
+  ASSERT_TRUE(Eventually([&] { return SettledShot(form).pixels != pressed.pixels; }));
+  EXPECT_TRUE(Viewable(form)) << "a press dragged off the close button does not close";
+
+  // A drag on the caption moves the window.
+  Xdotool({"mousemove", std::to_string(start.left + 120), std::to_string(captionY), "mousedown", "1"});
+  Xdotool({"mousemove", std::to_string(start.left + 150), std::to_string(captionY + 20)});
+  Xdotool({"mousemove", std::to_string(start.left + 180), std::to_string(captionY + 40), "mouseup", "1"});
+  EXPECT_TRUE(Eventually([&] {
+    const Placement now = PlacementOf(form);
+    return now.left == start.left + 60 && now.top == start.top + 40;
+  })) << "the window follows its caption";
+  win::Surface moved = SettledShot(form);
+  std::cout << "screenshot: " << Save(moved, "e2e/skinned-window-moved.png") << "\n";
+  const win::Surface wholeScreen = Screenshot(0, 0, 1024, 768);
+  std::cout << "screenshot: "
+            << vesp::test::SaveTestPicture({const_cast<std::uint8_t*>(wholeScreen.pixels.data()), wholeScreen.width * 4,
+                                            wholeScreen.width, wholeScreen.height, 32},
+                                           "e2e/skinned-window-screen.png")
+            << "\n";
+  program.Stop();
+  stub.Stop();
 }
 
 }  // namespace

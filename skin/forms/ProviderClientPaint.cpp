@@ -1,0 +1,176 @@
+// The client area of a skinned form: painted from the same window image as the frame, a plain
+// colour when the form's section is no more than that, its windowless children over it, and the
+// size grip in its corner.
+#include "classlib/forms/Form.h"
+#include "classlib/graphics/Bitmap.h"
+#include "classlib/graphics/Canvas.h"
+#include "platform/Api.h"
+#include "platform/ScopeGuard.h"
+#include "platform/gdi/DcStateSaver.h"
+#include "skin/data/LoadedSkin.h"
+#include "skin/data/SkinCommands.h"
+#include "skin/forms/SizeGrip.h"
+#include "skin/forms/sSkinProvider.h"
+#include "skin/paint/BackgroundQuery.h"
+#include "skin/paint/CacheBlits.h"
+#include "skin/paint/ChildBroadcasts.h"
+#include "skin/paint/DcFills.h"
+#include "skin/paint/GraphicChildren.h"
+#include "skin/paint/PaintBitmaps.h"
+#include "skin/paint/SkinCommandSenders.h"
+#include "skin/paint/SkinStateTests.h"
+#include "skin/paint/SkinnedForms.h"
+
+namespace skin {
+
+namespace {
+
+bool EmptyClip(win::HDC DC) {
+  win::RECT box{};
+  return win::GetClipBox(DC, &box) == win::NULLREGION || box.right <= box.left || box.bottom <= box.top;
+}
+
+}  // namespace
+
+void TsSkinProvider::PaintClientArea(win::HDC DC) {
+  const cl::TRect client = m_form->ClientRect();
+  TsCommonData& data = *m_skinData;
+  win::ScopeGuard graphicsDone([this] { m_forceGraphicRepaint = false; });
+  if (data.BgFlags & BgPlainColor) return FillRectColor(DC, client, GetFormColor());
+  const bool changed = data.BGChanged;
+  if (!data.UseParentBg) PaintCaptionBar();
+  if (m_form->FormStyle() == cl::fsMDIForm) return;
+  const cl::TRect source{ClientOffsetX(), ClientOffsetY(), ClientOffsetX() + client.right,
+                         ClientOffsetY() + client.bottom};
+  BlitCacheExcludingControls(m_form, data, source, client, DC, false, 0, 0);
+  PaintGraphicChildren(DC, m_form, {0, 0});
+  if (changed) {
+    RefreshChildControls(m_form);
+    SendToAdapterItems(cl::TMessage{SM_ALPHACMD, SkinCommandWParam(CmdUpdateFinished), 0, 0});
+  }
+}
+
+void TsSkinProvider::PaintClientBackground(win::HDC DC) {
+  const win::HWND wnd = m_form->Handle();
+  const win::HDC dc = DC ? DC : win::GetDC(wnd);
+  win::ScopeGuard release([&] {
+    if (!DC) win::ReleaseDC(wnd, dc);
+  });
+  m_skinData->SetUpdating(false);
+  if (m_inAnimation || FormGoing()) return;
+  {
+    win::DcStateSaver state(dc);
+    ClipOutGraphicChildren(dc, m_form, 0, 0, 0);
+    PaintClientArea(dc);
+    if (IsGripVisible()) {
+      win::POINT old{};
+      win::OffsetWindowOrgEx(dc, ClientOffsetX(), ClientOffsetY(), &old);
+      PaintSizeGrip(dc);
+      win::SetWindowOrgEx(dc, old.x, old.y, nullptr);
+    }
+  }
+  PaintGraphicChildren(dc, m_form, {0, 0});
+}
+
+void TsSkinProvider::PaintClient() {
+  const win::HWND wnd = m_form->Handle();
+  win::PAINTSTRUCT ps{};
+  const bool begun = !SkinChangeAnimating();
+  const win::HDC dc = begun ? win::BeginPaint(wnd, &ps) : win::GetDC(wnd);
+  win::ScopeGuard end([&] { begun ? void(win::EndPaint(wnd, &ps)) : void(win::ReleaseDC(wnd, dc)); });
+  win::DcStateSaver state(dc);
+  m_skinData->SetUpdating(false);
+  if (!m_inAnimation && !FormGoing()) PaintClientArea(dc);
+}
+
+void TsSkinProvider::PaintSizeGrip(win::HDC DC) {
+  const TsLoadedSkin* skin = m_skinData->Skin();
+  cl::TBitmap* cache = m_skinData->CacheBitmap.get();
+  const int global = skin ? skin->ConstData.IndexGLOBALINFO : -1;
+  const int mask = global >= 0 ? skin->FindMaskIndex(global, "GLOBALINFO", "GRIPIMAGE") : -1;
+  if (mask < 0 || !cache) return;
+  const win::SIZE size = skin->GetMaskImageSize(mask);
+  const win::POINT at = GripPosition();
+  auto grip = NewBitmap24(size.cx, size.cy);
+  BackgroundQuery query;
+  query.Bitmap = grip.get();
+  query.DC = grip->Canvas()->Handle();
+  query.R = {0, 0, size.cx, size.cy};
+  win::SetWindowOrgEx(query.DC, at.x - ClientOffsetX(), at.y - ClientOffsetY(), nullptr);
+  QueryParentBackground(query, m_form, true);
+  win::SetWindowOrgEx(query.DC, 0, 0, nullptr);
+  const int right = m_skinData->BorderIndex >= 0 ? skin->GetMaskMarginRight(m_skinData->BorderIndex) : 0;
+  const int bottom = m_skinData->BorderIndex >= 0 ? skin->GetMaskMarginBottom(m_skinData->BorderIndex) : 0;
+  ComposeSizeGrip(grip.get(), cache, {at.x, at.y}, m_form->Height(), right, bottom,
+                  skin->ma[static_cast<std::size_t>(mask)]);
+  win::BitBlt(DC, at.x - ClientOffsetX(), at.y - ClientOffsetY(), size.cx, size.cy, grip->Canvas()->Handle(), 0, 0,
+              win::SRCCOPY);
+}
+
+void TsSkinProvider::OnEraseBkgnd(cl::TMessage& Message) {
+  if (!FormShowing()) return CallSaved(Message);
+  const auto dc = reinterpret_cast<win::HDC>(Message.WParam);
+  TsCommonData& data = *m_skinData;
+  Message.Result = 1;
+  if ((m_form->ControlState() & cl::csPaintCopy) && Message.LParam == static_cast<win::LPARAM>(Message.WParam)) {
+    if (data.BGChanged) return;
+    const cl::TRect client = m_form->ClientRect();
+    if (!NeedsSkinPaint(&data)) return FillRectColor(dc, client, QueryWindowColor(m_form->Handle()));
+    const cl::TRect source{ClientOffsetX(), ClientOffsetY(), ClientOffsetX() + client.right,
+                           ClientOffsetY() + client.bottom};
+    return BlitCacheExcludingControls(m_form, data, source, client, dc, false, 0, 0);
+  }
+  if (!NeedsSkinPaint(&data)) return PaintClientBackground(CompositionEnabled() && EmptyClip(dc) ? nullptr : dc);
+  // The skinned look comes with WM_PAINT; a paint that reaches nothing still refreshes the children.
+  if (!data.Updating() && EmptyClip(dc)) {
+    RefreshChildControls(m_form);
+    Message.Result = 0;
+  }
+}
+
+void TsSkinProvider::OnPaint(cl::TMessage& Message) {
+  TsCommonData& data = *m_skinData;
+  if (!NeedsSkinPaint(&data)) {
+    if (!FormShowing()) return CallSaved(Message);
+    win::PAINTSTRUCT ps{};
+    win::BeginPaint(m_form->Handle(), &ps);
+    win::EndPaint(m_form->Handle(), &ps);
+    Message.Result = 0;
+    return;
+  }
+  // The class library's forms have no AlphaBlend, so a hidden one has nothing to paint.
+  if (!FormShowing()) return;
+  PaintClient();
+  Message.Result = 0;
+}
+
+void TsSkinProvider::OnPrint(cl::TMessage& Message) {
+  if (!m_form->Visible() || FormBeingCreated() || FormGoing() || HasState(cl::csLoading)) return;
+  const auto dc = reinterpret_cast<win::HDC>(Message.WParam);
+  if (!m_menuBarRefreshed) m_menuBarRefreshed = RefreshMenuBar();
+  m_skinData->SetUpdating(false);
+  win::DcStateSaver state(dc);
+  if (m_drawNonClientArea) PaintFormNonClient(dc);
+  const cl::TRect client = m_form->ClientRect();
+  win::POINT old{};
+  win::OffsetWindowOrgEx(dc, -ClientOffsetX(), -ClientOffsetY(), &old);
+  win::IntersectClipRect(dc, client.left, client.top, client.right, client.bottom);
+  if (!NeedsSkinPaint(m_skinData.get())) {
+    FillRectColor(dc, client, GetFormColor());
+    PaintGraphicChildren(dc, m_form, {0, 0});
+  } else if (m_form->FormStyle() != cl::fsMDIForm) {
+    const cl::TRect source{ClientOffsetX(), ClientOffsetY(), ClientOffsetX() + client.right,
+                           ClientOffsetY() + client.bottom};
+    BlitCacheExcludingControls(m_form, *m_skinData, source, client, dc, false, 0, 0);
+    PaintGraphicChildren(dc, m_form, {0, 0});
+  }
+  if (m_form->OnPaint) {
+    cl::TCanvas* canvas = m_form->Canvas();
+    const win::HDC own = canvas->Handle();
+    win::ScopeGuard detach([&] { canvas->SetHandle(own); });
+    canvas->SetHandle(dc);
+    m_form->OnPaint(m_form);
+  }
+}
+
+}  // namespace skin

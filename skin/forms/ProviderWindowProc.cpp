@@ -1,0 +1,252 @@
+// The form's window procedure while a provider is attached: the skin commands first, then every
+// other message to its handler or unchanged to the procedure the provider saved.
+#include "classlib/forms/Form.h"
+#include "classlib/graphics/Bitmap.h"
+#include "platform/Api.h"
+#include "platform/ScopeGuard.h"
+#include "skin/data/SkinCommands.h"
+#include "skin/data/sSkinManager.h"
+#include "skin/forms/SystemMenu.h"
+#include "skin/forms/sSkinProvider.h"
+#include "skin/paint/ChildBroadcasts.h"
+#include "skin/paint/ManagerLink.h"
+#include "skin/paint/SkinStateTests.h"
+#include "skin/paint/SkinnedForms.h"
+
+namespace skin {
+
+namespace {
+
+// Private messages that the skinned form swallows.
+constexpr win::UINT UnusedNonClientMessage = 0x93;
+constexpr win::UINT DropSystemMenuMessage = 0x313;
+constexpr win::UINT CM_PRIVATE_4C = 0xB04C;
+
+bool HasExStyle(win::HWND Wnd, win::DWORD ExStyle) {
+  return (static_cast<win::DWORD>(win::GetWindowLongPtrA(Wnd, win::GWL_EXSTYLE)) & ExStyle) != 0;
+}
+
+}  // namespace
+
+void TsSkinProvider::CallSaved(cl::TMessage& Message) {
+  if (m_savedWndProc) m_savedWndProc(Message);
+}
+
+void TsSkinProvider::FormWindowProc(cl::TMessage& Message) {
+  if (IsSkinCommand(Message.Msg) && HandleCommonSkinCommand(Message)) return;
+  if (FormGoing() || !IsSkinned(m_skinData.get(), true)) return HandleUnskinnedMessage(Message);
+  if (IsSkinCommand(Message.Msg)) return HandleSkinnedCommand(Message);
+  HandleSkinnedMessage(Message);
+}
+
+void TsSkinProvider::HandleSkinnedMessage(cl::TMessage& Message) {
+  switch (Message.Msg) {
+    case win::WM_CREATE: return OnCreate(Message);
+    case win::WM_SIZE: return OnSize(Message);
+    case win::WM_ACTIVATE: return OnActivate(Message);
+    case win::WM_SETTEXT: return OnSetText(Message);
+    case win::WM_PAINT:
+      OnPaint(Message);
+      if (!SkinChangeAnimating() && m_form->OnPaint) m_form->OnPaint(m_form);
+      return;
+    case win::WM_ERASEBKGND: return OnEraseBkgnd(Message);
+    case win::WM_SYSCOLORCHANGE:
+      CallSaved(Message);
+      RefreshMenuBar();
+      return;
+    case win::WM_SHOWWINDOW: return OnShowWindow(Message);
+    case win::WM_SETTINGCHANGE:
+      m_skinData->BGChanged = true;
+      m_titleCache.reset();
+      return CallSaved(Message);
+    case win::WM_WINDOWPOSCHANGING: return OnWindowPosChanging(Message);
+    case win::WM_NCCALCSIZE: return OnNcCalcSize(Message);
+    case win::WM_NCHITTEST: return OnNcHitTest(Message);
+    case win::WM_NCPAINT: return OnNcPaint(Message);
+    case win::WM_NCACTIVATE: return OnNcActivate(Message);
+    case UnusedNonClientMessage:
+    case win::WM_ENTERIDLE:
+    case win::WM_PRINTCLIENT:
+    case cl::CM_INVALIDATE:
+    case CM_PRIVATE_4C:
+    case KeepRegionQuery: Message.Result = 0; return;
+    case win::WM_NCLBUTTONDOWN: return OnNcLButtonDown(Message);
+    case win::WM_NCLBUTTONUP:
+    case win::WM_LBUTTONUP: return OnButtonUp(Message);
+    case win::WM_NCLBUTTONDBLCLK: return OnNcLButtonDblClk(Message);
+    case win::WM_NCRBUTTONDOWN: return OnNcRButtonDown(Message);
+    case win::WM_NCRBUTTONUP: return OnNcRButtonUp(Message);
+    case win::WM_MOUSELEAVE:
+    case cl::CM_MOUSELEAVE: return OnMouseLeave(Message);
+    case win::WM_SYSCOMMAND: return OnSysCommand(Message);
+    case win::WM_MOUSEMOVE: return OnMouseMove(Message);
+    case win::WM_PARENTNOTIFY: return OnParentNotify(Message);
+    case DropSystemMenuMessage: {
+      const win::POINT p = win::wm::CursorPosition();
+      if (m_systemMenu) m_systemMenu->DropSystemMenu(p.x, p.y);
+      return;
+    }
+    case win::WM_PRINT: return OnPrint(Message);
+    case cl::CM_VISIBLECHANGED: return OnVisibleChanged(Message);
+    case cl::CM_ENABLEDCHANGED:
+      CallSaved(Message);
+      if (m_drawNonClientArea) {
+        m_skinData->BGChanged = true;
+        win::SendMessageA(m_form->Handle(), win::WM_NCPAINT, 0, 0);
+      }
+      return;
+    case cl::CM_COLORCHANGED:
+      // The form's own handler hears of a colour change only when the form keeps its own colour.
+      if (!m_skinData->CustomColor()) return;
+      if (!FormBeingCreated()) m_skinData->BGChanged = true;
+      return CallSaved(Message);
+    case cl::CM_MENUCHANGED:
+      if (m_form->Visible() && !FormBeingCreated()) m_menuChanged = true;
+      return CallSaved(Message);
+    case cl::CM_SHOWINGCHANGED: return OnShowingChanged(Message);
+    case cl::CM_CONTROLLISTCHANGE: return OnControlListChange(Message);
+    case cl::CM_FLOAT:
+      CallSaved(Message);
+      m_scrollWnd.reset();
+      win::SendMessageA(m_form->Handle(), SM_ALPHACMD, SkinCommandWParam(CmdRefresh),
+                        reinterpret_cast<win::LPARAM>(m_skinData->SkinManager()));
+      return;
+  }
+  CallSaved(Message);
+}
+
+void TsSkinProvider::OnCreate(cl::TMessage& Message) {
+  m_titleCache.reset();
+  CallSaved(Message);
+  if (!IsMDIChild()) ApplyFormSkin();
+}
+
+void TsSkinProvider::OnActivate(cl::TMessage& Message) {
+  CallSaved(Message);
+  if (!FormShowing()) return;
+  if (!m_scrollWnd && m_drawNonClientArea) SetupFormScrollBars();
+  if (FormBeingCreated()) return;
+  m_menuLineCount = -1;
+  UpdateMenus(IsSkinned(m_skinData.get(), false));
+  if (m_systemMenu) m_systemMenu->UpdateSystemMenuItems(false);
+  if (m_form->BorderStyle() == cl::bsNone) RefreshChildControls(m_form);
+}
+
+void TsSkinProvider::OnShowWindow(cl::TMessage& Message) {
+  if (!IsMDIChild()) {
+    if (Message.WParam == 1 && CompositionEnabled() && !SkinChangeAnimating() &&
+        !HasExStyle(m_form->Handle(), win::WS_EX_LAYERED)) {
+      const win::LONG_PTR style = win::GetWindowLongPtrA(m_form->Handle(), win::GWL_STYLE);
+      win::SetWindowLongPtrA(m_form->Handle(), win::GWL_STYLE, style | static_cast<win::LONG_PTR>(win::WS_VISIBLE));
+      win::RedrawWindow(m_form->Handle(), nullptr, nullptr,
+                        win::RDW_INVALIDATE | win::RDW_FRAME | win::RDW_ALLCHILDREN);
+    }
+    if (Message.LParam == win::SW_PARENTCLOSING) m_showState = IsIconic() ? 2 : IsMaximized() ? 3 : 1;
+  }
+  CallSaved(Message);
+}
+
+void TsSkinProvider::OnNcCalcSize(cl::TMessage& Message) {
+  // The client rectangle is the system's; the answer stays 0 whatever the form's handler says.
+  cl::TMessage copy = Message;
+  CallSaved(copy);
+  Message.Result = 0;
+}
+
+void TsSkinProvider::OnNcPaint(cl::TMessage& Message) {
+  if (!m_drawNonClientArea || (SkinChangeAnimating() && IsMDIChild())) return CallSaved(Message);
+  if (IsIconic()) m_skinData->BGChanged = true;
+  if (m_inAnimation) return;
+  if (FormShowing() && !HasState(cl::csLoading) && m_systemMenu) {
+    PaintNonClient();
+    Message.Result = 0;
+  }
+}
+
+void TsSkinProvider::CallSavedWithoutCaption(cl::TMessage& Message) {
+  const win::HWND wnd = m_form->Handle();
+  auto saved = [&] {
+    if (!m_inAnimation) return CallSaved(Message);
+    m_form->Perform(win::WM_SETREDRAW, 0, 0);
+    win::ScopeGuard redraw([&] { m_form->Perform(win::WM_SETREDRAW, 1, 0); });
+    CallSaved(Message);
+  };
+  if (CompositionEnabled()) {
+    // Without WS_VISIBLE the system does not draw; a failure must not leave the window flagged hidden.
+    const win::LONG_PTR style = win::GetWindowLongPtrA(wnd, win::GWL_STYLE);
+    win::SetWindowLongPtrA(wnd, win::GWL_STYLE, style & ~static_cast<win::LONG_PTR>(win::WS_VISIBLE));
+    win::ScopeGuard visible([&] {
+      win::SetWindowLongPtrA(wnd, win::GWL_STYLE,
+                             win::GetWindowLongPtrA(wnd, win::GWL_STYLE) | static_cast<win::LONG_PTR>(win::WS_VISIBLE));
+    });
+    return saved();
+  }
+  if (m_inAnimation) return saved();
+  ShowCaptionCover();
+  win::ScopeGuard cover([&] { HideCaptionCover(); });
+  CallSaved(Message);
+}
+
+void TsSkinProvider::OnNcActivate(cl::TMessage& Message) {
+  if (HasState(cl::csDestroying)) return CallSaved(Message);
+  m_formActive = Message.WParam != 0;
+  if (!m_formActive && m_showState == 3) {
+    m_showState = 0;
+  } else if (m_showState == 3) {
+    m_skinData->SetUpdating(true);
+  } else {
+    m_skinData->BGChanged = true;
+    m_skinData->SetUpdating(false);
+  }
+  if (FormShowing())
+    CallSavedWithoutCaption(Message);
+  else
+    CallSaved(Message);
+  const win::LRESULT answer = Message.Result;
+  const win::HWND wnd = m_form->Handle();
+  if (HasExStyle(wnd, win::WS_EX_LAYERED)) win::SendMessageA(wnd, win::WM_NCPAINT, 0, 0);
+  if (FormBeingCreated()) return;
+  win::SendMessageA(wnd, win::WM_NCPAINT, 0, 0);
+  UpdateMenus(IsSkinned(m_skinData.get(), false));
+  if (!m_menuBarRefreshed) m_menuBarRefreshed = RefreshMenuBar();
+  if (IsSkinned(m_skinData.get(), true) && !m_adapter) CreateControlAdapter();
+  Message.Result = answer;
+}
+
+void TsSkinProvider::OnMouseMove(cl::TMessage& Message) {
+  CallSaved(Message);
+  TsSkinManager* manager = DefaultSkinManager();
+  if (manager && !manager->HasState(cl::csDesigning)) SetManagerHotWindow(manager, nullptr);
+  if (m_resizeMode == rmBorder) FollowBorderDrag(Message);
+}
+
+void TsSkinProvider::OnParentNotify(cl::TMessage& Message) {
+  const win::WORD event = win::LOWORD(Message.WParam);
+  if (HasState(cl::csLoading) || m_form->HasState(cl::csLoading) ||
+      (event != win::WM_CREATE && event != win::WM_DESTROY))
+    return CallSaved(Message);
+  CallSaved(Message);
+  cl::TMessage flags{SM_ALPHACMD, SkinCommandWParam(CmdGetBgFlags), 1, 0};
+  ForwardToChildren(m_form, flags);
+}
+
+void TsSkinProvider::OnVisibleChanged(cl::TMessage& Message) {
+  CallSaved(Message);
+  if (Message.WParam == 0) {
+    if (m_skinData->CacheBitmap && !FormGoing()) m_skinData->CacheBitmap->SetSize(0, 0);
+  } else if (m_form->Parent()) {
+    RefreshChildControls(m_form);
+  }
+}
+
+void TsSkinProvider::OnControlListChange(cl::TMessage& Message) {
+  CallSaved(Message);
+  if (Message.WParam == 0) return;
+  auto* control = dynamic_cast<cl::TWinControl*>(reinterpret_cast<cl::TControl*>(Message.WParam));
+  if (!control) return;
+  cl::TMessage flags{SM_ALPHACMD, SkinCommandWParam(CmdGetBgFlags), 1, 0};
+  ForwardToChildren(control, flags);
+  control->Perform(SM_ALPHACMD, SkinCommandWParam(CmdGetBgFlags), 1);
+}
+
+}  // namespace skin

@@ -1,0 +1,23 @@
+#pragma once
+// The skin's size grip in the bottom-right corner of a form, inside the frame.
+#include "classlib/Types.h"
+
+namespace cl {
+class TBitmap;
+}
+
+namespace skin {
+
+struct TsMaskData;
+
+// The grip's top-left corner in window coordinates.
+cl::TPoint GripPosition(int CacheWidth, int FormHeight, int GripWidth, int GripHeight, int SysBorderWidth,
+                        int SysBorderHeight);
+
+// Grip holds the form's background under the grip at At (window coordinates). The columns and rows
+// that lie in the right and bottom margins of the form's border come from the cache instead, so the
+// frame stays whole under the grip; the grip's image goes over all of it.
+void ComposeSizeGrip(cl::TBitmap* Grip, cl::TBitmap* Cache, cl::TPoint At, int FormHeight, int BorderRight,
+                     int BorderBottom, const TsMaskData& GripMask);
+
+}  // namespace skin

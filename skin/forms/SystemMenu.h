@@ -1,0 +1,55 @@
+#pragma once
+// The skinned form's own system menu, and the rules of which window commands (and caption buttons)
+// a form shows and allows. While the provider keeps WS_SYSMENU off the window, the system neither
+// draws nor opens the real menu; this one stands in for it.
+#include "classlib/menus/PopupMenu.h"
+
+namespace cl {
+class TCustomForm;
+class TMenuItem;
+}  // namespace cl
+
+namespace skin {
+
+class TsSkinProvider;
+
+class TsSystemMenu : public cl::TPopupMenu {
+  CL_CLASS(TsSystemMenu, cl::TPopupMenu)
+ public:
+  // Made without owner: the provider keeps it.
+  TsSystemMenu(cl::TComponent* Owner, TsSkinProvider* Provider);
+
+  // The standard window commands with the real system menu's captions, and the items the application
+  // added to the real menu.
+  void BuildSystemMenuItems();
+  // Rebuild recreates the items from the real system menu first; then the items follow the rules.
+  void UpdateSystemMenuItems(bool Rebuild);
+  // Shows the menu at a screen point; a chosen command goes to the form as WM_SYSCOMMAND.
+  void DropSystemMenu(int X, int Y);
+
+  bool VisibleClose() const;
+  bool VisibleMax() const;
+  bool VisibleMin() const;
+  bool VisibleRestore() const;
+  bool VisibleSize() const;
+  bool EnabledMax() const;
+  bool EnabledMin() const;
+  bool EnabledMove() const;
+  bool EnabledRestore() const;
+  bool EnabledSize() const;
+
+ private:
+  cl::TMenuItem* AddItem(const char* Name, const cl::String& Caption, win::UINT Command, bool Posted);
+  void AddSeparator();
+  cl::TMenuItem* Item(const char* Name) const;
+  bool IsIconic() const;
+  bool IsMDIChild() const;
+  // BorderStyle bsSingle or bsSizeable.
+  bool HasNormalBorder() const;
+
+  int m_extraCount = 0;
+  TsSkinProvider* m_provider;
+  cl::TCustomForm* m_form;
+};
+
+}  // namespace skin

@@ -1,0 +1,323 @@
+#pragma once
+// TsSkinProvider: skins one form. It takes over the form's window procedure, keeps the system from
+// drawing caption and frame, draws the whole non-client area from the skin itself, cuts the window
+// region out of the skin's border masks and answers the skin commands for the form.
+//
+// The class is split over files by concern: creation, properties and skin application
+// (sSkinProvider.cpp), the window procedure (ProviderWindowProc.cpp, ProviderSkinCommands.cpp),
+// the non-client measures and caption-button layout (ProviderMetrics.cpp), hit testing and the
+// mouse in the non-client area (ProviderHitTest.cpp), caption and border painting
+// (ProviderPainting.cpp) and region, snapping, resizing and showing (ProviderRegion.cpp).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "classlib/Component.h"
+#include "classlib/controls/Messages.h"
+#include "classlib/stdctrls/Label.h"
+#include "skin/forms/CaptionButton.h"
+#include "skin/forms/DesktopComposition.h"
+#include "skin/paint/FormProvider.h"
+#include "skin/paint/sCommonData.h"
+
+namespace cl {
+class TBitmap;
+class TCustomForm;
+class TForm;
+class TWinControl;
+}  // namespace cl
+
+namespace skin {
+
+class TCaptionCover;
+class TsSystemMenu;
+class TsTitleButton;
+class TsTitleButtons;
+class TsTitleIcon;
+
+enum TsGripMode { gmNone, gmRightBottom };
+enum TsResizeMode { rmStandard, rmBorder };
+
+// Asked of a form before its first paint: a window procedure in front of the form that answers with
+// KeepRegionAnswer keeps the window's own region; the provider itself answers 0.
+inline constexpr win::UINT KeepRegionQuery = 0xBC4D;
+inline constexpr win::LRESULT KeepRegionAnswer = 0x41A2;
+
+// Asked before a child control gets a window adapter.
+using TAddItemEvent = cl::TEvent<void(cl::TComponent* Item, bool& CanBeAdded, std::string& SkinSection)>;
+
+class TsSkinProvider : public cl::TComponent, public TsFormProvider, public TsProviderOwner {
+  CL_CLASS(TsSkinProvider, cl::TComponent)
+ public:
+  explicit TsSkinProvider(cl::TComponent* AOwner);
+  ~TsSkinProvider() override;
+  void AfterConstruction() override;
+  void Loaded() override;
+  void Notification(cl::TComponent* AComponent, cl::TOperation Operation) override;
+
+  // Published properties.
+  cl::TAlignment CaptionAlignment() const { return m_captionAlignment; }
+  void SetCaptionAlignment(cl::TAlignment Value);
+  bool DrawNonClientArea() const override { return m_drawNonClientArea; }
+  void SetDrawNonClientArea(bool Value);
+  TsGripMode GripMode() const { return m_gripMode; }
+  void SetGripMode(TsGripMode Value) { m_gripMode = Value; }
+  bool MakeSkinMenu() const { return m_makeSkinMenu; }
+  void SetMakeSkinMenu(bool Value) { m_makeSkinMenu = Value; }
+  const std::string& MenuLineSkin() const { return m_menuLineSkin; }
+  void SetMenuLineSkin(const std::string& Value);
+  TsResizeMode ResizeMode() const { return m_resizeMode; }
+  void SetResizeMode(TsResizeMode Value) { m_resizeMode = Value; }
+  bool ScreenSnap() const { return m_screenSnap; }
+  void SetScreenSnap(bool Value) { m_screenSnap = Value; }
+  int SnapBuffer() const { return m_snapBuffer; }
+  void SetSnapBuffer(int Value) { m_snapBuffer = Value; }
+  bool ShowAppIcon() const { return m_showAppIcon; }
+  void SetShowAppIcon(bool Value);
+  TsCommonData* SkinData() const { return m_skinData.get(); }
+  TsTitleButtons* TitleButtons() const { return m_titleButtons.get(); }
+  void SetTitleButtons(const TsTitleButtons* Value);
+  TsTitleIcon* TitleIcon() const { return m_titleIcon.get(); }
+  const std::string& TitleSkin() const { return m_titleSkin; }
+  void SetTitleSkin(const std::string& Value);
+  bool UseGlobalColor() const { return m_useGlobalColor; }
+  void SetUseGlobalColor(bool Value);
+  TAddItemEvent OnSkinItem;
+
+  // The form this provider skins; nil for a second provider on the same form, which stays inert.
+  cl::TCustomForm* Form() const { return m_form; }
+  TsSystemMenu* SystemMenu() const { return m_systemMenu.get(); }
+  // The form had WS_SYSMENU when the provider took it away: close button and system menu exist.
+  bool HaveSysMenu() const { return m_haveSysMenu; }
+
+  // Window adapters for the form's child controls; the base has none to make.
+  virtual void CreateControlAdapter();
+  void RemoveControlAdapter();
+  void SendToAdapterItems(const cl::TMessage& Message);
+  void ApplyFormSkin();
+  // The form's window procedure while the provider is attached.
+  void FormWindowProc(cl::TMessage& Message);
+  cl::TColor GetFormColor() const;
+
+  // TsFormProvider.
+  TsSkinManager* ProviderManager() const override;
+  void RebuildBorderRegion() override;
+  // TsProviderOwner.
+  cl::TCustomForm* ProvidedForm() const override { return m_form; }
+  void DropCaptionCache() override;
+
+  // Helpers shared by the provider's parts.
+  bool IsBorderedForm() const;
+  // bsSingle or bsSizeable: large caption buttons with spacing.
+  bool HasNormalFrame() const;
+  bool IsGripVisible() const;
+  void SetSysMenuStyle(bool Skinned);
+  void RepaintCaption();
+  void BeginFormUpdate(bool WithMDI);
+  void EndFormUpdate(bool WithMDI);
+  bool RefreshMenuBar();
+  void UpdateMenus(bool Skinned);
+  bool CacheOutOfDate() const;
+  // Skin commands that the skin state and the skinned-forms list hand to the provider.
+  void NotifyProviderCommand(const cl::TMessage&) {}
+
+  // Non-client measures, from the form, the system metrics and the skin.
+  int CaptionHeight() const;
+  int SysBorderHeight() const;
+  int SysBorderWidth() const;
+  int FrameThickness() const;
+  int FormWidth() const;
+  int MenuRowHeight() const;
+  int ClientOffsetX() const;
+  int ClientOffsetY() const;
+  int NonClientTopHeight() const;
+  static int TitleIconSizeClass(int Height);
+  bool ShowsIcon() const;
+  int TitleIconWidth() const;
+  int TitleIconHeight() const;
+  win::RECT IconRect() const;
+  int ButtonHeight() const;
+  int ButtonWidth(const TsCaptionButton& Button) const;
+  int TitleButtonWidth(const TsTitleButton& Button) const;
+  int MDIButtonWidth() const;
+  int MDIButtonHeight() const;
+  int CaptionButtonsWidth() const;
+  int VisibleButtonCount() const;
+  win::POINT WindowOrigin() const;
+  win::POINT CursorToWindow(int X, int Y) const;
+  // Rows of the menu bar, recomputed when marked unknown.
+  int MenuLineCount();
+  // Places the caption buttons from right to left into their records (done while the caption is
+  // painted; the hit test reads the rectangles).
+  void LayoutCaptionButtons();
+  // Chooses the caption-button images of the skin.
+  void LookupButtonMasks();
+
+  // Hit testing and the caption buttons' states.
+  int HitTestNonClient(cl::TMessage& Message);
+  void SetHotButton(int Code, bool Repaint);
+  void SetPressedButton(int Code);
+  // The record of a hit-test code, nil when the code names no button.
+  TsCaptionButton* ButtonOfCode(int Code);
+  int CurrentButton() const { return m_currentButton; }
+  bool FormActive() const { return m_formActive; }
+  const TsCaptionButton& MinButton() const { return m_minButton; }
+  const TsCaptionButton& MaxButton() const { return m_maxButton; }
+  const TsCaptionButton& CloseButton() const { return m_closeButton; }
+  const TsCaptionButton& HelpButton() const { return m_helpButton; }
+
+  // Caption and border painting.
+  void PaintCaptionBar();
+  void PaintCaptionButtons();
+  void SaveButtonsBackground(bool FullHeight);
+  void RestoreButtonsBackground();
+  void RepaintTitleButton(int Code);
+  void PaintNonClient();
+  void PaintFormNonClient(win::HDC DC);
+  void RepaintFormFrame();
+  void PaintClientArea(win::HDC DC);
+  void PaintClientBackground(win::HDC DC);
+  void PaintClient();
+  void PaintTitleIcon();
+  void PaintSizeGrip(win::HDC DC);
+  win::POINT GripPosition() const;
+
+  // Region, snapping, resizing and showing.
+  void BuildBorderRegionRects();
+  // A new region of the window rectangle less the corner pieces; the caller owns it.
+  win::HRGN RegionFromRects(int OffsetX, int OffsetY) const;
+  void ApplyFormRegion(bool Repaint);
+  void ShowCaptionCover();
+  void HideCaptionCover();
+  void SetupFormScrollBars();
+  void BeginBorderDrag(int X, int Y);
+  void EndBorderDrag();
+  void DrawBorderDragFrame(int X, int Y);
+  // The hit-test code a border drag follows, noted while no drag has one yet.
+  void NoteBorderDragCode(int Code);
+  // A press on the frame or caption starts the drag of ResizeMode rmBorder.
+  void StartBorderDrag(cl::TMessage& Message);
+  // Ends a drag in progress; False when there is none.
+  bool EndBorderDragOnRelease();
+  std::string CaptionSectionName() const;
+  bool HasVisibleMenu() const;
+  bool RegionChanging() const { return m_regionChanging; }
+  const std::vector<cl::TRect>& RegionRects() const { return m_regionRects; }
+
+ private:
+  // Window procedure stages and handlers.
+  bool HandleCommonSkinCommand(cl::TMessage& Message);
+  void HandleUnskinnedMessage(cl::TMessage& Message);
+  void HandleSkinnedCommand(cl::TMessage& Message);
+  void HandleSkinnedMessage(cl::TMessage& Message);
+  void CallSaved(cl::TMessage& Message);
+  void RemoveSkin(cl::TMessage& Message);
+  void ApplyNewSkinUnskinned(cl::TMessage& Message);
+  void ApplyNewSkinSkinned(cl::TMessage& Message);
+  void RefreshSkin(cl::TMessage& Message);
+  void AnswerBackground(cl::TMessage& Message);
+  void OnCreate(cl::TMessage& Message);
+  void OnActivate(cl::TMessage& Message);
+  void OnNcActivate(cl::TMessage& Message);
+  void OnShowWindow(cl::TMessage& Message);
+  void OnNcCalcSize(cl::TMessage& Message);
+  void OnNcHitTest(cl::TMessage& Message);
+  void OnNcPaint(cl::TMessage& Message);
+  void OnMouseMove(cl::TMessage& Message);
+  void OnParentNotify(cl::TMessage& Message);
+  void OnVisibleChanged(cl::TMessage& Message);
+  void OnControlListChange(cl::TMessage& Message);
+  // The saved procedure runs without the system drawing its caption over the skinned one.
+  void CallSavedWithoutCaption(cl::TMessage& Message);
+
+  // The mouse in the non-client area.
+  void OnNcLButtonDown(cl::TMessage& Message);
+  void OnButtonUp(cl::TMessage& Message);
+  void OnNcLButtonDblClk(cl::TMessage& Message);
+  void OnNcRButtonDown(cl::TMessage& Message);
+  void OnNcRButtonUp(cl::TMessage& Message);
+  void OnMouseLeave(cl::TMessage& Message);
+  // The hit-test code of a button release: the press that is in force decides, else the point.
+  int ReleasedButtonCode(const cl::TMessage& Message);
+  void DropSystemMenuUnderIcon();
+  void ReleaseMinButton(cl::TMessage& Message);
+  void ReleaseMaxButton(cl::TMessage& Message);
+  // Which of the placed system buttons is the k-th from the right; 0 for none.
+  int SystemButtonCodeAt(int X) const;
+
+  // Region, snapping, resizing and showing handlers.
+  void OnSize(cl::TMessage& Message);
+  void OnSetText(cl::TMessage& Message);
+  void OnWindowPosChanging(cl::TMessage& Message);
+  void OnSysCommand(cl::TMessage& Message);
+  void OnShowingChanged(cl::TMessage& Message);
+  void FollowBorderDrag(cl::TMessage& Message);
+  // The form shown with the show animation of the manager, Time milliseconds long.
+  void ShowAnimated(cl::TMessage& Message, int Time);
+  // WM_SETREDRAW to every visible child control.
+  void SetChildrenRedraw(bool Redraw);
+
+  // Caption and border painting handlers.
+  void OnEraseBkgnd(cl::TMessage& Message);
+  void OnPaint(cl::TMessage& Message);
+  void OnPrint(cl::TMessage& Message);
+
+  bool IsIconic() const;
+  bool IsMaximized() const;
+  bool IsMDIChild() const;
+  bool FormBeingCreated() const;
+  bool FormGoing() const;
+  bool FormShowing() const;
+
+  cl::TAlignment m_captionAlignment = cl::taLeftJustify;
+  bool m_drawNonClientArea = true;
+  TsGripMode m_gripMode = gmNone;
+  bool m_makeSkinMenu = false;
+  std::string m_menuLineSkin;
+  TsResizeMode m_resizeMode = rmStandard;
+  bool m_screenSnap = false;
+  int m_snapBuffer = 10;
+  bool m_showAppIcon = true;
+  std::unique_ptr<TsCommonData> m_skinData;
+  std::unique_ptr<TsTitleButtons> m_titleButtons;
+  std::unique_ptr<TsTitleIcon> m_titleIcon;
+  std::string m_titleSkin;
+  bool m_useGlobalColor = true;
+
+  std::vector<cl::TRect> m_regionRects;
+  bool m_rgnChanged = true;
+  int m_currentButton = 0;
+  std::unique_ptr<cl::TBitmap> m_buttonsBmp;
+  bool m_forceGraphicRepaint = false;
+  bool m_haveSysMenu = false;
+  bool m_firstPaintDone = false;
+  int m_titleButtonMask = -1;
+  bool m_firstApply = false;
+  bool m_menuBarRefreshed = false;
+  TsCaptionButton m_minButton, m_maxButton, m_closeButton, m_helpButton;
+  TsCaptionButton m_mdiMinButton, m_mdiMaxButton, m_mdiCloseButton;
+  cl::TRect m_lastClientRect{};
+  bool m_inMenuLoop = false;
+  std::uint8_t m_showState = 0;
+  bool m_inAnimation = false;
+  // The form's own scroll bars' adapter and the child-control adapter, when made.
+  std::unique_ptr<cl::TObject> m_scrollWnd;
+  std::unique_ptr<cl::TObject> m_adapter;
+  bool m_regionChanging = false;
+  bool m_menuChanged = true;
+  cl::TWndMethod m_savedWndProc;
+  bool m_formActive = true;
+  std::unique_ptr<cl::TBitmap> m_menuLineBmp;
+  cl::TCustomForm* m_form = nullptr;
+  int m_menuLineCount = -1;
+  cl::TOwned<TsSystemMenu> m_systemMenu;
+  std::unique_ptr<cl::TBitmap> m_titleCache;
+  std::unique_ptr<TCaptionCover> m_cover;
+};
+
+// A caption button is held down (set by a press, cleared by any hot change).
+bool CaptionButtonPressed();
+// The provider of the last form that was maximized; nil when it went.
+TsSkinProvider* LastActiveProvider();
+
+}  // namespace skin

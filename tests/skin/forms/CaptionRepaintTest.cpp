@@ -1,0 +1,103 @@
+// A caption button under the mouse is repainted alone, straight onto the window.
+#include <vector>
+
+#include "platform/display/Surface.h"
+#include "platform/gdi/PixelView.h"
+#include "tests/skin/forms/ProviderFixture.h"
+#include "tests/skin/paint/PaintFixtures.h"
+
+namespace skin::test {
+namespace {
+
+using Pixels = std::vector<std::vector<std::uint8_t>>;
+
+win::POINT Centre(const win::RECT& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+
+class CaptionRepaint : public ProviderTest {
+ protected:
+  Pixels Snapshot() {
+    Pump();
+    const win::gdi::PixelView view = win::gdi::ViewOf(*screen->GetSurface(form->Handle()));
+    Pixels rows;
+    const int bytes = view.width * view.bitsPerPixel / 8;
+    for (int y = 0; y < view.height; ++y) rows.emplace_back(view.Row(y), view.Row(y) + bytes);
+    return rows;
+  }
+  // The window points whose colour changed from one snapshot to the other.
+  static std::vector<win::POINT> Changed(const Pixels& a, const Pixels& b, int bytesPerPixel) {
+    std::vector<win::POINT> out;
+    for (std::size_t y = 0; y < a.size(); ++y)
+      for (std::size_t i = 0; i < a[y].size(); i += bytesPerPixel)
+        if (!std::equal(a[y].begin() + i, a[y].begin() + i + 3, b[y].begin() + i))
+          out.push_back({static_cast<int>(i / bytesPerPixel), static_cast<int>(y)});
+    return out;
+  }
+  int BytesPerPixel() { return win::gdi::ViewOf(*screen->GetSurface(form->Handle())).bitsPerPixel / 8; }
+  void Hover(win::POINT window) {
+    const win::POINT s = Screen(window.x, window.y);
+    screen->MoveMouse(s.x, s.y);
+    Pump();
+  }
+};
+
+bool Inside(const win::RECT& r, win::POINT p) {
+  return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
+
+TEST_F(CaptionRepaint, HoverChangesOnlyTheButtonsRectangle) {
+  TSkinnedTestForm& f = ShowForm();
+  const TsSkinProvider& p = *f.Provider;
+  const Pixels before = Snapshot();
+  const struct {
+    const char* name;
+    const TsCaptionButton& button;
+  } cases[] = {{"minimise", p.MinButton()}, {"close", p.CloseButton()}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Hover(Centre(c.button.Rect));
+    EXPECT_EQ(c.button.State, 1);
+    const std::vector<win::POINT> changed = Changed(before, Snapshot(), BytesPerPixel());
+    EXPECT_FALSE(changed.empty());
+    for (const win::POINT& at : changed)
+      ASSERT_TRUE(Inside(c.button.Rect, at)) << at.x << "," << at.y << " is outside the hot button";
+    Hover({f.Width() / 2, f.Height() / 2});
+    EXPECT_TRUE(Changed(before, Snapshot(), BytesPerPixel()).empty()) << "back to normal when the mouse leaves";
+  }
+}
+
+TEST_F(CaptionRepaint, ACaptionTooNarrowForItsButtonsPaintsNoneOnHover) {
+  TSkinnedTestForm& f = ShowForm();
+  f.SetWidth(100);
+  f.Provider->RepaintCaption();
+  const TsSkinProvider& p = *f.Provider;
+  Pump();
+  ASSERT_LE(p.MinButton().Rect.left, p.IconRect().right) << "the minimise button reaches the icon";
+  const Pixels before = Snapshot();
+  Hover(Centre(p.MinButton().Rect));
+  EXPECT_EQ(p.MinButton().State, 1);
+  EXPECT_TRUE(Changed(before, Snapshot(), BytesPerPixel()).empty());
+}
+
+TEST_F(CaptionRepaint, PrintingTheFormGivesWhatTheScreenShows) {
+  TSkinnedTestForm& f = ShowForm();
+  const Pixels shown = Snapshot();
+  auto printed = painttest::Make24(f.Width(), f.Height(), [](int, int) { return painttest::Rgb(1, 2, 3); });
+  win::SendMessageA(f.Handle(), win::WM_PRINT, reinterpret_cast<win::WPARAM>(printed->Canvas()->Handle()),
+                    win::PRF_NONCLIENT | win::PRF_CLIENT);
+  // The screen shows nothing of the corners the window region cuts away.
+  const win::HRGN region = win::CreateRectRgn(0, 0, 0, 0);
+  const bool cut = win::GetWindowRgn(f.Handle(), region) != win::ERROR;
+  int differing = 0;
+  for (int y = 0; y < f.Height(); ++y)
+    for (int x = 0; x < f.Width(); ++x) {
+      if (cut && !win::PtInRegion(region, x, y)) continue;
+      const std::uint8_t* s = shown[y].data() + x * BytesPerPixel();
+      const cl::TColor onScreen = s[2] | s[1] << 8 | s[0] << 16;
+      if (painttest::PixelAt(*printed, x, y) != onScreen) ++differing;
+    }
+  win::DeleteObject(region);
+  EXPECT_EQ(differing, 0);
+}
+
+}  // namespace
+}  // namespace skin::test
