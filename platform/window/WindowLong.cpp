@@ -45,8 +45,10 @@ DWORD ChangeStyle(HWND hwnd, int index, DWORD value) {
   const DWORD before = field;
   field = change.styleNew;
   // The surface follows WS_VISIBLE set by hand, without any message.
-  if (w->hasSurface && index == GWL_STYLE && ((before ^ field) & WS_VISIBLE))
-    CurrentDisplay().ShowSurface(hwnd, (field & WS_VISIBLE) != 0);
+  if (index == GWL_STYLE && ((before ^ field) & WS_VISIBLE)) {
+    w->frozen = false;
+    if (w->hasSurface) CurrentDisplay().ShowSurface(hwnd, (field & WS_VISIBLE) != 0);
+  }
   change.styleOld = before;
   Send(hwnd, WM_STYLECHANGED, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&change));
   return old;

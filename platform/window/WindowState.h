@@ -77,6 +77,7 @@ struct Window {
   bool sizeSent = false;  // WM_SIZE/WM_MOVE already reached the window during its creation
   bool messageOnly = false;
   bool hiddenByOwner = false;  // hidden because its owner was minimized; shown again on restore
+  bool frozen = false;         // WM_SETREDRAW took WS_VISIBLE away while the window was shown
   bool destroying = false;
   bool hasSurface = false;
   bool isDesktop = false;

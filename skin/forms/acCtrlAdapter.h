@@ -10,6 +10,7 @@
 #include "classlib/Persistent.h"
 #include "classlib/controls/Messages.h"
 #include "skin/adapters/acMainWnd.h"
+#include "skin/forms/AuxWindowTag.h"
 
 namespace cl {
 class TComponent;
@@ -26,9 +27,6 @@ class TsSkinProvider;
 
 // Re-entry guard of AddAllControls, process-wide.
 extern bool AddingControls;
-// A control with this Tag (or, for hooking, this TabOrder) belongs to the skin engine and is never hooked.
-inline constexpr int AuxWindowTag = -98;
-
 class TacAdapterItem : public cl::TPersistent {
   CL_CLASS(TacAdapterItem, cl::TPersistent)
  public:

@@ -7,6 +7,7 @@
 #include "skin/data/SkinCommands.h"
 #include "skin/data/sSkinManager.h"
 #include "skin/forms/acCtrlAdapter.h"
+#include "skin/forms/CaptionCover.h"
 #include "skin/forms/SystemMenu.h"
 #include "skin/forms/TitleButtons.h"
 #include "skin/forms/sSkinMenus.h"
@@ -63,8 +64,8 @@ TsSkinProvider::TsSkinProvider(cl::TComponent* AOwner)
 TsSkinProvider::~TsSkinProvider() {
   if (!HasState(cl::csDesigning) && m_form) {
     UnregisterSkinnedForm(m_form);
-    // A form frees its components after its control part, window method included, is gone.
-    if (!m_formComponent->HasState(cl::csDestroying)) m_form->SetWindowProc(m_savedWndProc);
+    // A form that frees its components is past its control part; its window method goes with it.
+    if (!FormGoing()) m_form->SetWindowProc(m_savedWndProc);
   }
   if (g_lastActiveProvider == this) g_lastActiveProvider = nullptr;
 }
@@ -172,7 +173,7 @@ bool TsSkinProvider::IsMaximized() const { return m_form && m_form->WindowState(
 
 bool TsSkinProvider::FormBeingCreated() const { return m_form && (m_form->ControlState() & cl::csCreating); }
 
-bool TsSkinProvider::FormGoing() const { return !m_form || m_form->HasState(cl::csDestroying); }
+bool TsSkinProvider::FormGoing() const { return !m_form || m_formComponent->HasState(cl::csDestroying); }
 
 bool TsSkinProvider::FormShowing() const { return m_form && m_form->IsShowing(); }
 

@@ -5,10 +5,12 @@
 // The headers below may bring Xlib in.
 #include <fstream>
 #include <iostream>
+#include <thread>
 
 #include <unistd.h>
 
 #include "platform/Api.h"
+#include "platform/ScopeGuard.h"
 #include "platform/display/x11/XWindowDirectory.h"
 #include "platform/registry/Registry.h"
 #include "platform/window/Metrics.h"
@@ -42,6 +44,8 @@ class VesperineTest : public e2e::TrayTest {
   static constexpr int kClientHeight = 86;
   // The outer height of the compact window; the expanded one grows at the bottom.
   static constexpr int kCompactHeight = 110;
+  // Room below the window for a dropped list in a screenshot.
+  static constexpr int kListRows = 100;
 
   void SetUp() override {
     e2e::TrayTest::SetUp();
@@ -104,49 +108,64 @@ class VesperineTest : public e2e::TrayTest {
     ClickAt(p.left + p.border + x, p.top + p.clientTop + y);
   }
 
-  // The middle of the skinned caption's minimise button. The stored skin places its buttons from the
-  // right: the close button BISPACE (2) + BIRIGHT (4) inside the frame, then, 2 pixels apart, the
-  // minimise button (no maximise on this window); each image is 34 x 24, centred on the caption band.
-  void ClickMinimize(Window window) {
+  // The middle of a skinned caption button, in root coordinates. The stored skin places its buttons
+  // from the right: the close button BISPACE (2) + BIRIGHT (4) inside the frame, then, 2 pixels apart,
+  // the minimise button (no maximise on this window); each image is 34 x 24, centred on the caption band.
+  enum CaptionButton { Close, Minimise };
+  win::POINT ButtonCentre(Window window, CaptionButton button) {
     const Placement p = PlacementOf(window);
     const int width = 34, height = 24, spacing = 2, rightMargin = 4;
-    const int right = p.width - p.border - spacing - rightMargin - width - spacing;
+    const int right = p.width - p.border - spacing - rightMargin - (button == Minimise ? width + spacing : 0);
     const int band = win::GetSystemMetrics(win::SM_CYCAPTION) + p.border;
-    ClickAt(p.left + right - width / 2, p.top + (band - height) / 2 + height / 2);
+    return {p.left + right - width / 2, p.top + (band - height) / 2 + height / 2};
+  }
+  void ClickMinimize(Window window) {
+    const win::POINT at = ButtonCentre(window, Minimise);
+    ClickAt(at.x, at.y);
+  }
+  // The window as the screen shows it, with `below` rows under it (where a dropped list opens), once
+  // two looks a tenth of a second apart agree.
+  win::Surface SettledShot(Window window, int below = 0) {
+    win::Surface shot;
+    Eventually([&] {
+      const Placement p = PlacementOf(window);
+      shot = Screenshot(p.left, p.top, p.width, p.height + below);
+      std::this_thread::sleep_for(100ms);
+      return Screenshot(p.left, p.top, p.width, p.height + below).pixels == shot.pixels;
+    });
+    return shot;
+  }
+  static win::COLORREF PixelOf(const win::Surface& s, int x, int y) {
+    const std::uint8_t* p = s.Row(y) + 4 * x;
+    return win::RGB(p[2], p[1], p[0]);
+  }
+  static std::string Save(win::Surface& s, const std::string& name) {
+    return vesp::test::SaveTestPicture({s.pixels.data(), s.Stride(), s.width, s.height, 32}, name);
   }
 
-  // The window and what lies below it (where a dropped list opens), kept in the test output under `name`.
+  // The window and the rows of a dropped list below it, kept in the test output as e2e/app/`name`.
   win::Surface Shot(Window window, const std::string& name) {
     const Placement p = PlacementOf(window);
-    const win::Surface shot = Screenshot(p.left, p.top, p.width, p.height + 100);
-    const std::string path = vesp::test::SaveTestPicture(
-        {const_cast<std::uint8_t*>(shot.pixels.data()), shot.width * 4, shot.width, shot.height, 32},
-        "e2e/app/" + name + ".png");
-    std::cout << "screenshot: " << path << "\n";
+    win::Surface shot = Screenshot(p.left, p.top, p.width, p.height + kListRows);
+    std::cout << "screenshot: " << Save(shot, "e2e/app/" + name + ".png") << "\n";
+    return shot;
+  }
+  // The same once the program has painted what it had to.
+  win::Surface Settled(Window window, const std::string& name) {
+    win::Surface shot = SettledShot(window, kListRows);
+    std::cout << "screenshot: " << Save(shot, "e2e/app/" + name + ".png") << "\n";
     return shot;
   }
   // Whether a client rectangle of the window looks different in two shots of it.
   bool Differs(Window window, const win::Surface& a, const win::Surface& b, win::RECT client) {
     const Placement p = PlacementOf(window);
-    const int top = p.clientTop;
     for (int y = client.top; y < client.bottom; ++y)
       for (int x = client.left; x < client.right; ++x) {
-        const std::uint8_t* pa = a.Row(top + y) + (p.border + x) * 4;
-        const std::uint8_t* pb = b.Row(top + y) + (p.border + x) * 4;
+        const std::uint8_t* pa = a.Row(p.clientTop + y) + (p.border + x) * 4;
+        const std::uint8_t* pb = b.Row(p.clientTop + y) + (p.border + x) * 4;
         if (!std::equal(pa, pa + 3, pb)) return true;
       }
     return false;
-  }
-  // The shot once two in a row are the same: the program has painted what it had to.
-  win::Surface Settled(Window window, const std::string& name) {
-    win::Surface last = Shot(window, name);
-    Eventually([&] {
-      win::Surface next = Shot(window, name);
-      const bool same = next.pixels == last.pixels;
-      last = std::move(next);
-      return same;
-    });
-    return last;
   }
   // Moves the mouse to a client point of the window, with "mousedown" or "mouseup" there as well.
   void MouseAtClient(Window window, int x, int y, const std::string& action) {
@@ -179,6 +198,7 @@ TEST_F(VesperineTest, TheMessengerGetsTheFeedItemsInRotationOrder) {
   ChildProcess program({kProgram}, ChildProcess::Options{});
   const Window form = MainWindow();
   ASSERT_NE(form, 0u) << "the main window never appeared";
+  SettledShot(form);  // the skinned window is shown with an animation; clicks wait for its end
 
   ClickClient(form, 72, 46);  // "Start"
   // 4 items: the rotation runs over the first three, back and forth.
@@ -195,6 +215,7 @@ TEST_F(VesperineTest, MinimisesIntoTheTrayByItsCaptionButtonAndAClickOnTheIconBr
   ChildProcess program({kProgram}, ChildProcess::Options{});
   const Window form = MainWindow();
   ASSERT_NE(form, 0u) << "the main window never appeared";
+  SettledShot(form);
   ExpectTrayRoundTrip(form, [&] { ClickMinimize(form); });
   program.Stop();
 }
@@ -254,6 +275,75 @@ TEST_F(VesperineTest, TheSkinnedControlsAnswerTheMouseAndTheKeyboard) {
       << "the typed text shows in the skinned edit";
   Settled(form, "text-typed");
   program.Stop();
+}
+
+TEST_F(VesperineTest, StartsSkinnedWithCutCornersLivelyButtonsAndACaptionThatDrags) {
+  LocalHttpServer server;
+  PrepareStart(server);
+  std::ofstream("feeds.txt") << "http://news.example/feed.xml\r\n";  // the same window each run
+  // A desktop of a colour no skin part has, so that a corner showing it is a cut corner.
+  constexpr unsigned long kDesktop = 0x2E8B57;
+  auto paintDesktop = [&](unsigned long colour) {
+    XSetWindowBackground(X().Get(), X().Root(), colour);
+    XClearWindow(X().Get(), X().Root());
+    XSync(X().Get(), False);
+  };
+  paintDesktop(kDesktop);
+  win::ScopeGuard blackAgain([&] { paintDesktop(BlackPixel(X().Get(), X().Screen())); });
+  ChildProcess stub({kStub}, ChildProcess::Options{.captureOutput = true});
+  ASSERT_EQ(stub.ReadLine(5s), "ready");
+  ChildProcess program({kProgram}, ChildProcess::Options{});
+  const Window form = MainWindow();
+  ASSERT_NE(form, 0u) << "the main window never appeared";
+  Xdotool({"mousemove", "0", "0"});
+
+  const Placement start = PlacementOf(form);
+  const win::COLORREF root = win::RGB(0x2E, 0x8B, 0x57);
+  ASSERT_EQ(PixelOf(Screenshot(start.left - 1, start.top - 1, 1, 1), 0, 0), root);
+  win::Surface started = SettledShot(form);
+  std::cout << "screenshot: " << Save(started, "e2e/skinned-window-started.png") << "\n";
+  EXPECT_EQ(PixelOf(started, 0, 0), root) << "the desktop shows through the cut corner";
+  EXPECT_EQ(PixelOf(started, started.width - 1, 0), root);
+  EXPECT_NE(PixelOf(started, started.width / 2, 2), root) << "the caption is there";
+  EXPECT_TRUE(vesp::test::MatchesGolden({started.pixels.data(), started.Stride(), started.width, started.height, 32},
+                                        "app/started-window.png"));
+
+  const win::POINT min = ButtonCentre(form, Minimise), close = ButtonCentre(form, Close);
+  Xdotool({"mousemove", std::to_string(min.x), std::to_string(min.y)});
+  ASSERT_TRUE(Eventually([&] { return SettledShot(form).pixels != started.pixels; })) << "the minimise button lights";
+  win::Surface hot = SettledShot(form);
+  std::cout << "screenshot: " << Save(hot, "e2e/skinned-window-minimise-hot.png") << "\n";
+  EXPECT_NE(PixelOf(hot, min.x - start.left - 12, min.y - start.top),
+            PixelOf(started, min.x - start.left - 12, min.y - start.top));
+
+  Xdotool({"mousemove", std::to_string(close.x), std::to_string(close.y), "mousedown", "1"});
+  ASSERT_TRUE(Eventually([&] { return SettledShot(form).pixels != hot.pixels; })) << "the close button goes down";
+  win::Surface pressed = SettledShot(form);
+  std::cout << "screenshot: " << Save(pressed, "e2e/skinned-window-close-pressed.png") << "\n";
+  // Dragged off the button and let go over the caption: the window stays.
+  const int captionY = start.top + start.border + 8;
+  Xdotool({"mousemove", std::to_string(start.left + 120), std::to_string(captionY), "mouseup", "1"});
+  ASSERT_TRUE(Eventually([&] { return SettledShot(form).pixels != pressed.pixels; }));
+  EXPECT_TRUE(Viewable(form)) << "a press dragged off the close button does not close";
+
+  // A drag on the caption moves the window.
+  Xdotool({"mousemove", std::to_string(start.left + 120), std::to_string(captionY), "mousedown", "1"});
+  Xdotool({"mousemove", std::to_string(start.left + 150), std::to_string(captionY + 20)});
+  Xdotool({"mousemove", std::to_string(start.left + 180), std::to_string(captionY + 40), "mouseup", "1"});
+  EXPECT_TRUE(Eventually([&] {
+    const Placement now = PlacementOf(form);
+    return now.left == start.left + 60 && now.top == start.top + 40;
+  })) << "the window follows its caption";
+  win::Surface moved = SettledShot(form);
+  std::cout << "screenshot: " << Save(moved, "e2e/skinned-window-moved.png") << "\n";
+  const win::Surface wholeScreen = Screenshot(0, 0, 1024, 768);
+  std::cout << "screenshot: "
+            << vesp::test::SaveTestPicture({const_cast<std::uint8_t*>(wholeScreen.pixels.data()), wholeScreen.width * 4,
+                                            wholeScreen.width, wholeScreen.height, 32},
+                                           "e2e/skinned-window-screen.png")
+            << "\n";
+  program.Stop();
+  stub.Stop();
 }
 
 }  // namespace

@@ -7,8 +7,7 @@
 #include "skin/adapters/acPageControlWnd.h"
 #include "skin/paint/BackgroundQuery.h"
 #include "tests/skin/adapters/AdapterFixture.h"
-#include "tests/skin/adapters/ProcLog.h"
-#include "tests/skin/adapters/WindowPicture.h"
+#include "tests/skin/adapters/EditAdapterFixture.h"
 #include "tests/support/Golden.h"
 
 namespace skin::test {
@@ -16,14 +15,15 @@ namespace skin::test {
 namespace {
 
 using namespace adaptertest;
+using edittest::EditAdapterTest;
 
 // Pages of a class that erases itself black, so that a page painted without its adapter shows.
 constexpr const char* PageClassName = "VespAdapterTestPage";
 
-class PageControlWnd : public AdapterTest {
+class PageControlWnd : public EditAdapterTest {
  protected:
   void SetUp() override {
-    AdapterTest::SetUp();
+    EditAdapterTest::SetUp();
     win::WNDCLASSA wc{};
     wc.lpfnWndProc = win::DefWindowProcA;
     wc.lpszClassName = PageClassName;
@@ -31,7 +31,7 @@ class PageControlWnd : public AdapterTest {
     win::RegisterClassA(&wc);
   }
   void TearDown() override {
-    AdapterTest::TearDown();
+    EditAdapterTest::TearDown();
     win::UnregisterClassA(PageClassName, nullptr);
   }
   win::HWND MakePageControl(cl::TRect R, int Tabs = 3) {
@@ -81,6 +81,21 @@ TEST_F(PageControlWnd, PagesGetOneAdapterEachAndTheArrowsNone) {
   EXPECT_EQ(pages->PageAdapters.size(), 2u) << "a page with an adapter gets no second one";
 }
 
+TEST_F(PageControlWnd, MessageTable) {
+  const win::HWND control = MakePageControl({10, 10, 210, 110});
+  ProcLog log(control);
+  auto pages = Adapt(control);
+  const win::HDC dc = win::GetDC(control);
+  CheckMessageRows(control, log.Log,
+                   {{"erase paints and says so", win::WM_ERASEBKGND, reinterpret_cast<win::WPARAM>(dc), false, 1},
+                    {"frame: only the pages are looked for", win::WM_NCPAINT, 1, false, {}},
+                    {"handled", SM_ALPHACMD, Command(CmdIsHandled), false, 1},
+                    {"tab messages go on", win::TCM_GETITEMCOUNT, 0, true, 3}});
+  win::ReleaseDC(control, dc);
+  MakePage(control);
+  EXPECT_EQ(pages->PageAdapters.size(), 1u) << "a new page is hooked as it is created";
+}
+
 TEST_F(PageControlWnd, APageAnswersWithItsPlaceInTheBody) {
   const win::HWND control = MakePageControl({10, 10, 210, 110});
   const win::HWND page = MakePage(control);
@@ -108,17 +123,14 @@ TEST_F(PageControlWnd, PageMessageTable) {
   pages->AttachPages();
   const auto own = reinterpret_cast<win::LPARAM>(manager);
   const win::HDC dc = win::GetDC(page);
-  CheckMessageTable(
-      page, log,
-      {
-          {"erase paints the body", win::WM_ERASEBKGND, reinterpret_cast<win::WPARAM>(dc), 0, false, 1},
-          {"frame swallowed", win::WM_NCPAINT, 1, 0, false, {}},
-          {"print paints, then the page paints", win::WM_PRINT, reinterpret_cast<win::WPARAM>(dc), 0, false, {}},
-          {"handled", SM_ALPHACMD, Command(CmdIsHandled), 0, false, 1},
-          {"a new skin is not passed on", SM_ALPHACMD, Command(CmdSetNewSkin), own, false, {}},
-          {"a removed skin is", SM_ALPHACMD, Command(CmdRemoveSkin), own, true, {}},
-          {"mouse goes on", win::WM_MOUSEMOVE, 0, 0, true, {}},
-      });
+  CheckMessageRows(page, log.Log,
+                   {{"erase paints the body", win::WM_ERASEBKGND, reinterpret_cast<win::WPARAM>(dc), false, 1},
+                    {"frame swallowed", win::WM_NCPAINT, 1, false, {}},
+                    {"print paints, then the page paints", win::WM_PRINT, reinterpret_cast<win::WPARAM>(dc), false, {}},
+                    {"handled", SM_ALPHACMD, Command(CmdIsHandled), false, 1},
+                    {"a new skin is not passed on", SM_ALPHACMD, Command(CmdSetNewSkin), false, {}, own},
+                    {"a removed skin is", SM_ALPHACMD, Command(CmdRemoveSkin), true, {}, own},
+                    {"mouse goes on", win::WM_MOUSEMOVE, 0, true, {}}});
   log.Log.clear();
   win::SendMessageA(page, win::WM_PRINT, reinterpret_cast<win::WPARAM>(dc), 0);
   EXPECT_TRUE(log.Saw(win::WM_PAINT)) << "the page paints its own content after its background";
@@ -133,11 +145,7 @@ TEST_F(PageControlWnd, GoldenPageOverTheBody) {
   win::RedrawWindow(control, nullptr, nullptr,
                     win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_FRAME | win::RDW_UPDATENOW | win::RDW_ALLCHILDREN);
   ASSERT_EQ(GetAdapterOfWindow(page), pages->PageAdapters.at(0).get());
-  win::RECT r;
-  win::GetWindowRect(control, &r);
-  EXPECT_TRUE(vesp::test::MatchesGolden(
-      ScreenPicture(form->Handle(), {r.left - 4, r.top - 4, r.right + 4, r.bottom + 4})->Handle(),
-      "skin/adapters/page-control-page.png"));
+  EXPECT_TRUE(vesp::test::MatchesGolden(Shot({6, 6, 194, 114})->Handle(), "skin/adapters/page-control-page.png"));
 }
 
 }  // namespace

@@ -3,8 +3,7 @@
 #include "platform/commctrl/UpDown.h"
 #include "skin/adapters/acSpinWnd.h"
 #include "tests/skin/adapters/AdapterFixture.h"
-#include "tests/skin/adapters/ProcLog.h"
-#include "tests/skin/adapters/WindowPicture.h"
+#include "tests/skin/adapters/EditAdapterFixture.h"
 #include "tests/support/Golden.h"
 
 namespace skin::test {
@@ -12,8 +11,9 @@ namespace skin::test {
 namespace {
 
 using namespace adaptertest;
+using edittest::EditAdapterTest;
 
-class SpinWnd : public AdapterTest {
+class SpinWnd : public EditAdapterTest {
  protected:
   // An up-down control on the form at R (client coordinates), with its messages logged underneath.
   win::HWND MakeUpDown(cl::TRect R, win::DWORD Style = 0) {
@@ -52,18 +52,16 @@ TEST_F(SpinWnd, MessageTable) {
   const win::HWND wnd = MakeUpDown({10, 10, 26, 40});
   auto spin = Adapt(wnd);
   ProcLog& log = *logs.back();
-  CheckMessageTable(wnd, log,
-                    {
-                        {"paint is the adapter's", win::WM_PAINT, 0, 0, false, 0},
-                        {"erase swallowed", win::WM_ERASEBKGND, 0, 0, false, 0},
-                        {"frame swallowed", win::WM_NCPAINT, 1, 0, false, 0},
-                        {"press goes on", win::WM_LBUTTONDOWN, win::MK_LBUTTON, win::MAKELPARAM(5, 25), true, {}},
-                        {"release goes on", win::WM_LBUTTONUP, 0, win::MAKELPARAM(5, 25), true, {}},
-                        {"mouse leave goes on", win::WM_MOUSELEAVE, 0, 0, true, {}},
-                        {"keys go on", win::WM_KEYDOWN, win::VK_UP, 0, true, {}},
-                        {"range answered by the control", win::UDM_GETRANGE, 0, 0, true, win::MAKELONG(0, 100)},
-                        {"handled", SM_ALPHACMD, Command(CmdIsHandled), 0, false, 1},
-                    });
+  CheckMessageRows(wnd, log.Log,
+                   {{"paint is the adapter's", win::WM_PAINT, 0, false, 0},
+                    {"erase swallowed", win::WM_ERASEBKGND, 0, false, 0},
+                    {"frame swallowed", win::WM_NCPAINT, 1, false, 0},
+                    {"press goes on", win::WM_LBUTTONDOWN, win::MK_LBUTTON, true, {}, win::MAKELPARAM(5, 25)},
+                    {"release goes on", win::WM_LBUTTONUP, 0, true, {}, win::MAKELPARAM(5, 25)},
+                    {"mouse leave goes on", win::WM_MOUSELEAVE, 0, true, {}},
+                    {"keys go on", win::WM_KEYDOWN, win::VK_UP, true, {}},
+                    {"range answered by the control", win::UDM_GETRANGE, 0, true, win::MAKELONG(0, 100)},
+                    {"handled", SM_ALPHACMD, Command(CmdIsHandled), false, 1}});
 }
 
 TEST_F(SpinWnd, HalvesFollowTheCursorAndTheButton) {
@@ -116,12 +114,7 @@ TEST_F(SpinWnd, GoldenHalves) {
   MoveTo(across, 30, 8);
   MoveTo(hot, 8, 4);
   PressAt(pressed, 8, 24);
-  win::RECT left, right;
-  win::GetWindowRect(plain, &left);
-  win::GetWindowRect(across, &right);
-  EXPECT_TRUE(vesp::test::MatchesGolden(
-      ScreenPicture(form->Handle(), {left.left - 4, left.top - 4, right.right + 4, left.bottom + 4})->Handle(),
-      "skin/adapters/spin-halves.png"));
+  EXPECT_TRUE(vesp::test::MatchesGolden(Shot({6, 6, 120, 45})->Handle(), "skin/adapters/spin-halves.png"));
   ReleaseAt(pressed, 8, 24);
 }
 

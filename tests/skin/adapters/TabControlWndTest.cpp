@@ -5,8 +5,7 @@
 #include "platform/commctrl/TabControl.h"
 #include "skin/adapters/acTabControlWnd.h"
 #include "tests/skin/adapters/AdapterFixture.h"
-#include "tests/skin/adapters/ProcLog.h"
-#include "tests/skin/adapters/WindowPicture.h"
+#include "tests/skin/adapters/EditAdapterFixture.h"
 #include "tests/support/Golden.h"
 
 namespace skin::test {
@@ -14,8 +13,9 @@ namespace skin::test {
 namespace {
 
 using namespace adaptertest;
+using edittest::EditAdapterTest;
 
-class TabControlWnd : public AdapterTest {
+class TabControlWnd : public EditAdapterTest {
  protected:
   win::HWND MakeTabs(cl::TRect R, win::DWORD Style = 0,
                      std::initializer_list<const char*> Captions = {"General", "Feeds", "Skin"}) {
@@ -46,21 +46,19 @@ TEST_F(TabControlWnd, MessageTable) {
   ProcLog log(wnd);
   auto tabs = Adapt(wnd);
   const auto own = reinterpret_cast<win::LPARAM>(manager);
-  CheckMessageTable(wnd, log,
-                    {
-                        {"paint goes to the erase", win::WM_PAINT, 0, 0, false, {}},
-                        {"erase paints", win::WM_ERASEBKGND, 0, 0, false, 0},
-                        {"frame swallowed", win::WM_NCPAINT, 1, 0, false, {}},
-                        {"print is the adapter's", win::WM_PRINT, 0, win::PRF_CLIENT, false, {}},
-                        {"handled", SM_ALPHACMD, Command(CmdIsHandled), 0, false, 1},
-                        {"container is the manager", SM_ALPHACMD, Command(CmdQueryContainer), 0, false, own},
-                        {"not updating", SM_ALPHACMD, Command(CmdGetUpdating), 0, false, 0},
-                        {"a new skin is not passed on", SM_ALPHACMD, Command(CmdSetNewSkin), own, false, {}},
-                        {"a refresh is not passed on", SM_ALPHACMD, Command(CmdRefresh), own, false, {}},
-                        {"tab messages go on", win::TCM_GETITEMCOUNT, 0, 0, true, 3},
-                        {"selection goes on", win::TCM_SETCURSEL, 2, 0, true, 0},
-                        {"size goes on", win::WM_SIZE, 0, win::MAKELPARAM(200, 100), true, {}},
-                    });
+  CheckMessageRows(wnd, log.Log,
+                   {{"paint goes to the erase", win::WM_PAINT, 0, false, {}},
+                    {"erase paints", win::WM_ERASEBKGND, 0, false, 0},
+                    {"frame swallowed", win::WM_NCPAINT, 1, false, {}},
+                    {"print is the adapter's", win::WM_PRINT, 0, false, {}, win::PRF_CLIENT},
+                    {"handled", SM_ALPHACMD, Command(CmdIsHandled), false, 1},
+                    {"container is the manager", SM_ALPHACMD, Command(CmdQueryContainer), false, own},
+                    {"not updating", SM_ALPHACMD, Command(CmdGetUpdating), false, 0},
+                    {"a new skin is not passed on", SM_ALPHACMD, Command(CmdSetNewSkin), false, {}, own},
+                    {"a refresh is not passed on", SM_ALPHACMD, Command(CmdRefresh), false, {}, own},
+                    {"tab messages go on", win::TCM_GETITEMCOUNT, 0, true, 3},
+                    {"selection goes on", win::TCM_SETCURSEL, 2, true, 0},
+                    {"size goes on", win::WM_SIZE, 0, true, {}, win::MAKELPARAM(200, 100)}});
 }
 
 TEST_F(TabControlWnd, TheSpinAdapterStaysWhileItsUpDownStays) {
@@ -142,12 +140,7 @@ TEST_F(TabControlWnd, GoldenPageControlWithTheSelectedTabEnlarged) {
   auto bottomTabs = Adapt(bottom);
   for (const win::HWND wnd : {top, bottom})
     win::RedrawWindow(wnd, nullptr, nullptr, win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_UPDATENOW);
-  win::RECT left, right;
-  win::GetWindowRect(top, &left);
-  win::GetWindowRect(bottom, &right);
-  EXPECT_TRUE(vesp::test::MatchesGolden(
-      ScreenPicture(form->Handle(), {left.left - 4, left.top - 4, right.right + 4, right.bottom + 4})->Handle(),
-      "skin/adapters/page-control.png"));
+  EXPECT_TRUE(vesp::test::MatchesGolden(Shot({6, 6, 194, 184})->Handle(), "skin/adapters/page-control.png"));
 }
 
 TEST_F(TabControlWnd, GoldenSideTabsTurnTheirCaptions) {
@@ -159,12 +152,7 @@ TEST_F(TabControlWnd, GoldenSideTabsTurnTheirCaptions) {
   auto rightTabs = Adapt(right);
   for (const win::HWND wnd : {left, right})
     win::RedrawWindow(wnd, nullptr, nullptr, win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_UPDATENOW);
-  win::RECT l, r;
-  win::GetWindowRect(left, &l);
-  win::GetWindowRect(right, &r);
-  EXPECT_TRUE(vesp::test::MatchesGolden(
-      ScreenPicture(form->Handle(), {l.left - 4, l.top - 4, r.right + 4, r.bottom + 4})->Handle(),
-      "skin/adapters/tab-control-sides.png"));
+  EXPECT_TRUE(vesp::test::MatchesGolden(Shot({6, 6, 284, 184})->Handle(), "skin/adapters/tab-control-sides.png"));
 }
 
 }  // namespace

@@ -84,13 +84,18 @@ TEST_F(CaptionRepaint, PrintingTheFormGivesWhatTheScreenShows) {
   auto printed = painttest::Make24(f.Width(), f.Height(), [](int, int) { return painttest::Rgb(1, 2, 3); });
   win::SendMessageA(f.Handle(), win::WM_PRINT, reinterpret_cast<win::WPARAM>(printed->Canvas()->Handle()),
                     win::PRF_NONCLIENT | win::PRF_CLIENT);
+  // The screen shows nothing of the corners the window region cuts away.
+  const win::HRGN region = win::CreateRectRgn(0, 0, 0, 0);
+  const bool cut = win::GetWindowRgn(f.Handle(), region) != win::ERROR;
   int differing = 0;
   for (int y = 0; y < f.Height(); ++y)
     for (int x = 0; x < f.Width(); ++x) {
+      if (cut && !win::PtInRegion(region, x, y)) continue;
       const std::uint8_t* s = shown[y].data() + x * BytesPerPixel();
       const cl::TColor onScreen = s[2] | s[1] << 8 | s[0] << 16;
       if (painttest::PixelAt(*printed, x, y) != onScreen) ++differing;
     }
+  win::DeleteObject(region);
   EXPECT_EQ(differing, 0);
 }
 
