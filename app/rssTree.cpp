@@ -29,6 +29,11 @@
 #include "platform/dialogs/MessageBox.h"
 #include "platform/system/LastError.h"
 #include "platform/system/Semaphore.h"
+#include "skin/data/PulsarSkin.h"
+#include "skin/data/StoredSkins.h"
+#include "skin/data/sSkinManager.h"
+#include "skin/forms/sSkinMenus.h"
+#include "skin/forms/sSkinProvider.h"
 #include "unicode/UniStdCtrls.h"
 
 namespace app {
@@ -83,6 +88,33 @@ void Transparent(TLabel& l, int left, int top, const String& caption) {
   l.SetTop(top);
   l.SetCaption(caption);
   l.SetTransparent(true);
+}
+
+// The skin manager's class-name lists as the form stores them: a line with one blank, then one class
+// name a line.
+void SetThirdParty(skin::TsSkinManager& m) {
+  using L = skin::ThirdPartyList;
+  const std::pair<L::TKind, const char*> lists[] = {
+      {L::ThirdEdits,
+       "TEdit\nTMemo\nTMaskEdit\nTLabeledEdit\nTHotKey\nTListBox\nTCheckListBox\nTRichEdit\nTDateTimePicker"},
+      {L::ThirdButtons, "TButton"},
+      {L::ThirdBitBtns, "TBitBtn"},
+      {L::ThirdCheckBoxes, "TCheckBox\nTRadioButton\nTGroupButton"},
+      {L::ThirdGroupBoxes, "TGroupBox\nTRadioGroup"},
+      {L::ThirdListViews, "TListView"},
+      {L::ThirdPanels, "TPanel"},
+      {L::ThirdGrids, "TStringGrid\nTDrawGrid\nTValueListEditor"},
+      {L::ThirdTreeViews, "TTreeView"},
+      {L::ThirdComboBoxes, "TComboBox\nTColorBox"},
+      {L::ThirdWWEdits, ""},
+      {L::ThirdVirtualTrees, ""},
+      {L::ThirdGridEh, ""},
+      {L::ThirdPageControl, "TPageControl"},
+      {L::ThirdTabControl, "TTabControl"},
+      {L::ThirdToolBar, "TToolBar"},
+      {L::ThirdStatusBar, "TStatusBar"},
+  };
+  for (const auto& [kind, names] : lists) m.ThirdParty().Texts[kind] = std::string(" \n") + names;
 }
 
 // Off-window state holders sit beyond the client area, one below the other.
@@ -336,6 +368,17 @@ const TFormDescription& Description() {
           .Add(&F::Timer4, "Timer4", "", [](TTimer& t) {
             t.SetEnabled(false);
             t.SetOnTimer(Bind(t, &F::Timer4Timer));
+          })
+          .Add(&F::sSkinManager1, "sSkinManager1", "", [](skin::TsSkinManager& m) {
+            skin::AddPulsarSkin(m.InternalSkins());
+            m.SetSkinDirectory("c:\\Skins");
+            m.SetSkinName("Pulsar");
+            m.MenuSupport().IcoLineSkin = "ICOLINE";
+            SetThirdParty(m);
+          })
+          .Add(&F::sSkinProvider1, "sSkinProvider1", "", [](skin::TsSkinProvider& p) {
+            p.SkinData()->SetSkinSection("FORM");
+            p.SetScreenSnap(true);
           });
   // clang-format on
   return description;

@@ -27,6 +27,11 @@ namespace uni {
 class TUniLabel;
 }  // namespace uni
 
+namespace skin {
+class TsSkinManager;
+class TsSkinProvider;
+}  // namespace skin
+
 namespace app {
 
 class TRSSTreeForm : public cl::TForm {
@@ -95,6 +100,8 @@ class TRSSTreeForm : public cl::TForm {
   cl::TTimer* Timer2 = nullptr;
   cl::TTimer* Timer3 = nullptr;
   cl::TTimer* Timer4 = nullptr;
+  skin::TsSkinManager* sSkinManager1 = nullptr;
+  skin::TsSkinProvider* sSkinProvider1 = nullptr;
 
   // Start-up and shut-down.
   void FormCreate(TObject* Sender);

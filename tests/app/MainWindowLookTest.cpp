@@ -4,6 +4,7 @@
 #include "platform/display/Surface.h"
 #include "platform/gdi/PixelView.h"
 #include "platform/gdi/text/FontLibrary.h"
+#include "skin/forms/sSkinProvider.h"
 #include "tests/app/AppFixture.h"
 #include "tests/support/Golden.h"
 
@@ -42,6 +43,47 @@ TEST_F(MainWindowLook, CompactAndExpandedShowEveryCaptionWhole) {
   Advance(1000);
   form.BitBtn3Click(form.BitBtn3);
   EXPECT_TRUE(WindowMatches(form, "app/main-window-expanded.png"));
+}
+
+// The skinned frame as the user meets it: the caption of an inactive window, a hot minimise button,
+// a pressed close button, and a caption too long for its place.
+TEST_F(MainWindowLook, SkinnedFrameInItsStates) {
+  StoreUserId("alice");
+  TRSSTreeForm& form = StartApp();
+  form.Show();
+  Pump();
+  auto centre = [&](const win::RECT& r) {
+    return win::POINT{form.Left() + (r.left + r.right) / 2, form.Top() + (r.top + r.bottom) / 2};
+  };
+  auto* other = cl::NewComponent<cl::TForm>(cl::Application);
+  other->SetBounds(600, 500, 100, 80);
+  other->Show();
+  win::SetForegroundWindow(other->Handle());
+  Pump();
+  win::Surface* surface = screen->GetSurface(form.Handle());
+  ASSERT_TRUE(surface);
+  EXPECT_TRUE(vesp::test::MatchesGolden(win::gdi::ViewOf(*surface), "app/main-window-inactive.png"));
+  cl::Application->RemoveComponent(other);  // frees it
+
+  win::SetForegroundWindow(form.Handle());
+  Pump();
+  const win::POINT min = centre(form.sSkinProvider1->MinButton().Rect);
+  screen->MoveMouse(min.x, min.y);
+  Pump();
+  EXPECT_TRUE(vesp::test::MatchesGolden(win::gdi::ViewOf(*surface), "app/main-window-minimise-hot.png"));
+
+  const win::POINT close = centre(form.sSkinProvider1->CloseButton().Rect);
+  screen->MoveMouse(close.x, close.y);
+  screen->Press(win::InputEvent::Button::Left, close.x, close.y);
+  Pump();
+  EXPECT_TRUE(vesp::test::MatchesGolden(win::gdi::ViewOf(*surface), "app/main-window-close-pressed.png"));
+}
+
+TEST_F(MainWindowLook, ALongCaptionEndsInAnEllipsisBeforeTheButtons) {
+  StoreUserId("alice.with.a.rather.long.messenger.identity");
+  TRSSTreeForm& form = StartApp();
+  form.Show();
+  EXPECT_TRUE(WindowMatches(form, "app/main-window-long-caption.png"));
 }
 
 }  // namespace

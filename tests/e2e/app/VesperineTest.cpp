@@ -97,13 +97,15 @@ class VesperineTest : public e2e::TrayTest {
     ClickAt(p.left + p.border + x, p.top + p.height - p.border - kClientHeight + y);
   }
 
-  // The middle of the caption's minimise button: the buttons sit two pixels inside the frame, from
-  // the right the close button, a gap of two pixels, then maximise and minimise side by side.
+  // The middle of the skinned caption's minimise button. The stored skin places its buttons from the
+  // right: the close button BISPACE (2) + BIRIGHT (4) inside the frame, then, 2 pixels apart, the
+  // minimise button (no maximise on this window); each image is 34 x 24, centred on the caption band.
   void ClickMinimize(Window window) {
     const Placement p = PlacementOf(window);
-    const int width = win::GetSystemMetrics(win::SM_CXSIZE) - 2, height = win::GetSystemMetrics(win::SM_CYSIZE) - 4;
-    const int right = p.width - p.border - 2 - width - 2 - width;
-    ClickAt(p.left + right - width / 2, p.top + p.border + 2 + height / 2);
+    const int width = 34, height = 24, spacing = 2, rightMargin = 4;
+    const int right = p.width - p.border - spacing - rightMargin - width - spacing;
+    const int band = win::GetSystemMetrics(win::SM_CYCAPTION) + p.border;
+    ClickAt(p.left + right - width / 2, p.top + (band - height) / 2 + height / 2);
   }
 
   win::test::ScopedTempFolder m_folder;

@@ -71,6 +71,26 @@ TEST_F(CaptionButtons, AHotButtonCoolsWhenTheMouseLeavesTheWindow) {
   EXPECT_EQ(f.Provider->CurrentButton(), 0);
 }
 
+TEST_F(CaptionButtons, DoubleClicksOnTheCaptionAreConsumedAndMaximiseOnlyWithTheRight) {
+  const struct {
+    const char* name;
+    TBorderIcons icons;
+    bool maximises;
+  } cases[] = {
+      {"minimise only", biSystemMenu | biMinimize, false},
+      {"with maximise", biSystemMenu | biMinimize | biMaximize, true},
+  };
+  for (const auto& c : cases) {
+    TSkinnedTestForm& f = ShowForm(c.icons);
+    const win::POINT at = Screen(f.Width() / 2, 10);
+    win::SendMessageA(f.Handle(), win::WM_NCLBUTTONDBLCLK, win::HTCAPTION, win::MAKELPARAM(at.x, at.y));
+    Pump();
+    EXPECT_EQ(win::IsZoomed(f.Handle()) != 0, c.maximises) << c.name;
+    EXPECT_EQ(std::count(f.ownMessages.begin(), f.ownMessages.end(), win::WM_NCLBUTTONDBLCLK), 0) << c.name;
+    Application->RemoveComponent(&f);  // frees it
+  }
+}
+
 TEST_F(CaptionButtons, AClientReleaseCarriesKeysNotAHitTestCode) {
   // The key state of a client release is no hit-test code: MK_CONTROL is 8 (HTMINBUTTON) and
   // MK_SHIFT | MK_MBUTTON is 20 (HTCLOSE). Only the pressed button, released over itself, acts.

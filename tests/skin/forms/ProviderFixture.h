@@ -21,11 +21,14 @@ class TSkinnedTestForm : public cl::TForm {
   TsSkinProvider* Provider = nullptr;
   // The skin command codes that reached the form's own window method.
   std::vector<int> ownSkinCommands;
+  // Every message that reached the form's own window method.
+  cl::test::MessageLog ownMessages;
   // What the form's own method answers the client rectangle computation with.
   win::LRESULT ncCalcSizeAnswer = 0;
 
  protected:
   void WndProc(cl::TMessage& m) override {
+    ownMessages.push_back(m.Msg);
     if (IsSkinCommand(m.Msg)) ownSkinCommands.push_back(SkinCommandCode(m.WParam));
     TForm::WndProc(m);
     if (m.Msg == win::WM_NCCALCSIZE) m.Result = ncCalcSizeAnswer;
