@@ -61,7 +61,10 @@ TsSkinProvider::TsSkinProvider(cl::TComponent* AOwner)
 TsSkinProvider::~TsSkinProvider() {
   if (!HasState(cl::csDesigning) && m_form) {
     UnregisterSkinnedForm(m_form);
-    m_form->SetWindowProc(m_savedWndProc);
+    // A form that is going frees its components after its control parts are gone: only the
+    // component part may be asked, and there is no window procedure left to give back.
+    const cl::TComponent* form = m_form;
+    if (!form->HasState(cl::csDestroying)) m_form->SetWindowProc(m_savedWndProc);
   }
   if (g_lastActiveProvider == this) g_lastActiveProvider = nullptr;
 }
