@@ -24,9 +24,7 @@ namespace {
 
 bool IsSkinnedAlready(cl::TControl* Control) { return AskControl(Control, CmdIsHandled) != 0; }
 
-bool IsDead(const TacAdapterItem* Item) {
-  return !Item || !Item->WindowAdapter || Item->WindowAdapter->Detached;
-}
+bool IsDead(const TacAdapterItem* Item) { return !Item || !Item->WindowAdapter || Item->WindowAdapter->Detached; }
 
 }  // namespace
 

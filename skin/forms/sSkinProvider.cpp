@@ -6,10 +6,10 @@
 #include "skin/data/SkinColors.h"
 #include "skin/data/SkinCommands.h"
 #include "skin/data/sSkinManager.h"
-#include "skin/forms/acCtrlAdapter.h"
 #include "skin/forms/CaptionCover.h"
 #include "skin/forms/SystemMenu.h"
 #include "skin/forms/TitleButtons.h"
+#include "skin/forms/acCtrlAdapter.h"
 #include "skin/forms/sSkinMenus.h"
 #include "skin/paint/ControlTree.h"
 #include "skin/paint/ManagerLink.h"
@@ -49,7 +49,6 @@ TsSkinProvider::TsSkinProvider(cl::TComponent* AOwner)
   m_skinData->ControlKind = FormControlKind;
   if (m_form && m_form->ControlState() != 0) m_skinData->SetUpdating(true);
   if (m_form && FormHasOtherProvider(*m_form, this)) m_form = nullptr;
-  m_formComponent = m_form;
   if (HasState(cl::csDesigning) || !m_form) return;
 
   m_form->SetDoubleBuffered(false);
@@ -111,8 +110,8 @@ void TsSkinProvider::CreateControlAdapter() {
 
 void TsSkinProvider::RemoveControlAdapter() {
   if (HasState(cl::csDesigning)) return;
-  SendToAdapterItems({SM_ALPHACMD, SkinCommandWParam(CmdRemoveSkin), 0,
-                      reinterpret_cast<win::LPARAM>(m_skinData->SkinManager())});
+  SendToAdapterItems(
+      {SM_ALPHACMD, SkinCommandWParam(CmdRemoveSkin), 0, reinterpret_cast<win::LPARAM>(m_skinData->SkinManager())});
   m_adapter.reset();
 }
 

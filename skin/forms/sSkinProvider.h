@@ -309,7 +309,7 @@ class TsSkinProvider : public cl::TComponent, public TsFormProvider, public TsPr
   bool m_inMenuLoop = false;
   std::uint8_t m_showState = 0;
   bool m_inAnimation = false;
-  // The form's own scroll bars' adapter and the child-control adapter, when made.
+  // The form's own scroll bars' adapter, when made, and the child-control adapter.
   std::unique_ptr<cl::TObject> m_scrollWnd;
   std::unique_ptr<TacCtrlAdapter> m_adapter;
   bool m_regionChanging = false;
@@ -318,8 +318,6 @@ class TsSkinProvider : public cl::TComponent, public TsFormProvider, public TsPr
   bool m_formActive = true;
   std::unique_ptr<cl::TBitmap> m_menuLineBmp;
   cl::TCustomForm* m_form = nullptr;
-  // The same form as a component, whose state can still be read while the form frees its components.
-  cl::TComponent* m_formComponent = nullptr;
   int m_menuLineCount = -1;
   cl::TOwned<TsSystemMenu> m_systemMenu;
   std::unique_ptr<cl::TBitmap> m_titleCache;

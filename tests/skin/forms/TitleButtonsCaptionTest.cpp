@@ -123,5 +123,23 @@ TEST_F(TitleButtonsOnCaption, PressCallsMouseDownAndAReleaseOverItMouseUp) {
   EXPECT_TRUE(events.empty()) << "a disabled button is caption";
 }
 
+TEST_F(ProviderTest, ATitleIconGlyphWithoutSizeTakesTheCaptionsSizeClass) {
+  TSkinnedTestForm& f = ShowForm();
+  const cl::TColor red = painttest::Rgb(255, 0, 0);
+  auto glyph =
+      painttest::Make24(32, 32, [&](int x, int y) { return x == 0 && y == 31 ? painttest::Rgb(0, 255, 0) : red; });
+  f.Provider->TitleIcon()->SetGlyph(glyph.get());
+  f.Provider->RepaintCaption();
+  Pump();
+  const int size = TsSkinProvider::TitleIconSizeClass(f.Provider->NonClientTopHeight());
+  ASSERT_EQ(size, 16);
+  cl::TBitmap& cache = *f.Provider->SkinData()->CacheBitmap;
+  const win::RECT icon = f.Provider->IconRect();
+  EXPECT_EQ(painttest::PixelAt(cache, icon.left + size / 2, icon.top + size / 2), red);
+  EXPECT_EQ(painttest::PixelAt(cache, icon.left + size - 1, icon.top + 1), red);
+  EXPECT_NE(painttest::PixelAt(cache, icon.left + size, icon.top + size / 2), red);
+  EXPECT_NE(painttest::PixelAt(cache, icon.left + size / 2, icon.top + size), red);
+}
+
 }  // namespace
 }  // namespace skin::test
