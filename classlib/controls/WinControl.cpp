@@ -733,7 +733,9 @@ void TWinControl::WMWindowPosChanged(TMessage& message) {
   UpdateBounds();
 }
 
+// The size is the control's before anyone in the chain hears of it.
 void TWinControl::WMSize(TMessage& message) {
+  UpdateBounds();
   DefaultHandler(message);
   Realign();
 }

@@ -5,6 +5,7 @@
 #include "classlib/Exceptions.h"
 #include "classlib/Format.h"
 #include "platform/Api.h"
+#include "platform/window/SystemParameters.h"
 
 namespace cl {
 
@@ -48,8 +49,12 @@ TCustomForm* TScreen::Forms(int index) const {
 
 int TScreen::Width() const { return win::GetSystemMetrics(win::SM_CXSCREEN); }
 int TScreen::Height() const { return win::GetSystemMetrics(win::SM_CYSCREEN); }
-// The desktop has no task bar here: the work area is the whole screen.
-TRect TScreen::WorkAreaRect() const { return {0, 0, Width(), Height()}; }
+// What the desktop's panels leave of the screen.
+TRect TScreen::WorkAreaRect() const {
+  win::RECT area{0, 0, Width(), Height()};
+  win::SystemParametersInfoA(win::SPI_GETWORKAREA, 0, &area, 0);
+  return area;
+}
 int TScreen::WorkAreaWidth() const { return WorkAreaRect().right - WorkAreaRect().left; }
 int TScreen::WorkAreaHeight() const { return WorkAreaRect().bottom - WorkAreaRect().top; }
 

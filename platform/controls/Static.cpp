@@ -1,5 +1,6 @@
 #include "platform/controls/Static.h"
 
+#include "platform/ScopeGuard.h"
 #include "platform/controls/ControlCaption.h"
 #include "platform/controls/ControlPaint.h"
 #include "platform/controls/ControlState.h"
@@ -8,6 +9,7 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Icons.h"
 #include "platform/gdi/ObjectSelector.h"
+#include "platform/gdi/SysColors.h"
 #include "platform/gdi/text/Text.h"
 #include "platform/window/Activation.h"
 #include "platform/window/DefWindowProc.h"
@@ -23,7 +25,10 @@ namespace {
 struct StaticData {
   HFONT font = nullptr;
   HICON icon = nullptr;
+  HBITMAP bitmap = nullptr;
 };
+
+DWORD Type(HWND hwnd) { return Style(hwnd) & SS_TYPEMASK; }
 
 UINT TextFormat(DWORD style) {
   UINT format = DT_EXPANDTABS;
@@ -40,17 +45,50 @@ UINT TextFormat(DWORD style) {
   return format;
 }
 
+// The system colour of a rectangle or frame type; -1 for the other types.
+int ShapeColour(DWORD type) {
+  switch (type) {
+    case SS_BLACKRECT:
+    case SS_BLACKFRAME: return COLOR_WINDOWFRAME;
+    case SS_GRAYRECT:
+    case SS_GRAYFRAME: return COLOR_BACKGROUND;
+    case SS_WHITERECT:
+    case SS_WHITEFRAME: return COLOR_WINDOW;
+  }
+  return -1;
+}
+
+// A frame draws only its outline: what lies inside stays as the parent painted it.
+void PaintShape(HDC dc, DWORD type, const RECT& client) {
+  const HBRUSH brush = GetSysColorBrush(ShapeColour(type));
+  if (type >= SS_BLACKFRAME)
+    FrameRect(dc, &client, brush);
+  else
+    FillRect(dc, &client, brush);
+}
+
+void PaintBitmap(HDC dc, HBITMAP bitmap) {
+  BITMAP info{};
+  if (!bitmap || !GetObject(bitmap, sizeof info, &info)) return;
+  const HDC source = CreateCompatibleDC(dc);
+  const ScopeGuard deleteSource([source] { DeleteDC(source); });
+  const ObjectSelector selected(source, bitmap);
+  BitBlt(dc, 0, 0, info.bmWidth, info.bmHeight, source, 0, 0, SRCCOPY);  // its own size, top left
+}
+
 void Paint(HWND hwnd, const StaticData& data, HDC dc) {
   if (!dc) return;
-  const DWORD style = Style(hwnd);
+  const DWORD style = Style(hwnd), type = style & SS_TYPEMASK;
   RECT client;
   GetClientRect(hwnd, &client);
+  if (ShapeColour(type) >= 0) return PaintShape(dc, type, client);
   const HBRUSH background = AskColours(hwnd, dc, WM_CTLCOLORSTATIC, COLOR_3DFACE);
   FillRect(dc, &client, background);
-  if ((style & SS_TYPEMASK) == SS_ICON) {
+  if (type == SS_ICON) {
     if (data.icon) DrawIconEx(dc, 0, 0, data.icon, 0, 0, 0, nullptr, DI_NORMAL);  // its own size, top left
     return;
   }
+  if (type == SS_BITMAP) return PaintBitmap(dc, data.bitmap);
   const ObjectSelector selectedFont(dc, ControlFont(data.font));
   DrawCaption(dc, CaptionOf(hwnd), client, TextFormat(style), IsWindowEnabled(hwnd) != FALSE);
 }
@@ -65,12 +103,26 @@ LRESULT OnButton(HWND hwnd, WORD code) {
   return 0;
 }
 
-LRESULT OnSetIcon(HWND hwnd, StaticData& data, HICON icon) {
-  if ((Style(hwnd) & SS_TYPEMASK) != SS_ICON) return 0;
-  const HICON old = data.icon;
-  data.icon = icon;
+// An image is kept only by the type that shows it; the one it replaces comes back.
+template <typename Handle>
+LRESULT SetImage(HWND hwnd, Handle& slot, Handle image, DWORD wantedType) {
+  if (Type(hwnd) != wantedType) return 0;
+  const Handle old = slot;
+  slot = image;
   Repaint(hwnd);
   return reinterpret_cast<LRESULT>(old);
+}
+
+LRESULT OnSetImage(HWND hwnd, StaticData& data, WPARAM type, LPARAM lp) {
+  if (type == IMAGE_ICON) return SetImage(hwnd, data.icon, reinterpret_cast<HICON>(lp), SS_ICON);
+  if (type == IMAGE_BITMAP) return SetImage(hwnd, data.bitmap, reinterpret_cast<HBITMAP>(lp), SS_BITMAP);
+  return 0;
+}
+
+LRESULT OnGetImage(const StaticData& data, WPARAM type) {
+  if (type == IMAGE_ICON) return reinterpret_cast<LRESULT>(data.icon);
+  if (type == IMAGE_BITMAP) return reinterpret_cast<LRESULT>(data.bitmap);
+  return 0;
 }
 
 LRESULT Dispatch(HWND hwnd, StaticData& data, UINT msg, WPARAM wp, LPARAM lp) {
@@ -86,10 +138,10 @@ LRESULT Dispatch(HWND hwnd, StaticData& data, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_SETFONT: return SetFontAndRepaint(hwnd, data.font, wp, lp);
     case WM_GETFONT: return reinterpret_cast<LRESULT>(data.font);
     case WM_GETDLGCODE: return DLGC_STATIC;
-    case STM_SETICON: return OnSetIcon(hwnd, data, reinterpret_cast<HICON>(wp));
+    case STM_SETICON: return SetImage(hwnd, data.icon, reinterpret_cast<HICON>(wp), SS_ICON);
     case STM_GETICON: return reinterpret_cast<LRESULT>(data.icon);
-    case STM_SETIMAGE: return wp == IMAGE_ICON ? OnSetIcon(hwnd, data, reinterpret_cast<HICON>(lp)) : 0;
-    case STM_GETIMAGE: return wp == IMAGE_ICON ? reinterpret_cast<LRESULT>(data.icon) : 0;
+    case STM_SETIMAGE: return OnSetImage(hwnd, data, wp, lp);
+    case STM_GETIMAGE: return OnGetImage(data, wp);
   }
   return DefWindowProcW(hwnd, msg, wp, lp);
 }

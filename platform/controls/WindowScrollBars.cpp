@@ -7,12 +7,17 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/window/Messages.h"
+#include "platform/window/Styles.h"
+#include "platform/window/WindowState.h"
 
 namespace win::controls {
 
 void PaintWindowScrollBars(HWND hwnd, HDC windowDc) {
+  const wm::Window* w = wm::Find(hwnd);
+  if (!w) return;
   std::optional<ScrollBarPlace> places[2];
   for (int bar : {SB_HORZ, SB_VERT}) {
+    if (!(w->framedScrollBars & (bar == SB_VERT ? WS_VSCROLL : WS_HSCROLL))) continue;
     places[bar] = PlaceScrollBar(hwnd, bar);
     const ScrollBarState* state = FindScrollBarState(hwnd, bar, true);
     if (!places[bar] || !state) continue;

@@ -100,7 +100,7 @@ LRESULT OnNcCreate(Window& w, LPARAM lp) {
 LRESULT OnNcCalcSize(Window& w, WPARAM wp, LPARAM lp) {
   if (!lp) return 0;
   RECT& rect = wp ? reinterpret_cast<NCCALCSIZE_PARAMS*>(lp)->rgrc[0] : *reinterpret_cast<RECT*>(lp);
-  rect = DefaultClientRect(w, rect);
+  rect = DefaultClientRect(w, rect, &w.framedScrollBars);
   return 0;
 }
 
@@ -263,11 +263,23 @@ LRESULT OnEraseBackground(const Window& w, WPARAM wp) {
   return provider.eraseBackground(w.handle, reinterpret_cast<HDC>(wp), w.cls->background) ? 1 : 0;
 }
 
+// Drawing turned off takes WS_VISIBLE away but leaves the window on the screen. Turned on, it gives
+// the bit back, and so shows a window that was hidden: a surface that comes onto the screen that way
+// holds nothing yet and is painted whole.
 LRESULT OnSetRedraw(Window& w, WPARAM wp) {
-  if (wp)
-    w.style |= WS_VISIBLE;
-  else
+  const bool visible = (w.style & WS_VISIBLE) != 0;
+  if (!wp) {
+    w.frozen = w.frozen || visible;
     w.style &= ~WS_VISIBLE;
+    return 0;
+  }
+  const bool shows = !visible && !w.frozen;
+  w.frozen = false;
+  w.style |= WS_VISIBLE;
+  if (shows && w.hasSurface) {
+    CurrentDisplay().ShowSurface(w.handle, true);
+    InvalidateWindow(w.handle, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+  }
   return 0;
 }
 

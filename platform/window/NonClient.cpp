@@ -42,19 +42,23 @@ RECT NonClientInsets(DWORD style, DWORD exStyle, bool menu) {
   return in;
 }
 
-RECT DefaultClientRect(const Window& w, const RECT& windowRect) {
+RECT DefaultClientRect(const Window& w, const RECT& windowRect, DWORD* bars) {
+  if (bars) *bars = 0;
   if (w.style & WS_MINIMIZE) return {windowRect.left, windowRect.top, windowRect.left, windowRect.top};
   const RECT in = NonClientInsets(w.style, w.exStyle, HasMenuBar(w));
   RECT c{windowRect.left + in.left, windowRect.top + in.top, windowRect.right - in.right,
          windowRect.bottom - in.bottom};
   if ((w.style & WS_VSCROLL) && c.right - c.left >= GetSystemMetrics(SM_CXVSCROLL)) {
+    if (bars) *bars |= WS_VSCROLL;
     if (w.exStyle & WS_EX_LEFTSCROLLBAR)
       c.left += GetSystemMetrics(SM_CXVSCROLL);
     else
       c.right -= GetSystemMetrics(SM_CXVSCROLL);
   }
-  if ((w.style & WS_HSCROLL) && c.bottom - c.top > GetSystemMetrics(SM_CYHSCROLL))
+  if ((w.style & WS_HSCROLL) && c.bottom - c.top > GetSystemMetrics(SM_CYHSCROLL)) {
+    if (bars) *bars |= WS_HSCROLL;
     c.bottom -= GetSystemMetrics(SM_CYHSCROLL);
+  }
   if (c.right < c.left) c.right = c.left;
   if (c.bottom < c.top) c.bottom = c.top;
   return c;

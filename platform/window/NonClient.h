@@ -14,8 +14,9 @@ bool HasCaption(DWORD style);
 int FrameWidth(DWORD style, DWORD exStyle);
 // How far the client area lies inside the window rectangle on each side, without scroll bars.
 RECT NonClientInsets(DWORD style, DWORD exStyle, bool menu);
-// The client rectangle for a window rectangle (same coordinates), scroll bars included.
-RECT DefaultClientRect(const Window& w, const RECT& windowRect);
+// The client rectangle for a window rectangle (same coordinates), scroll bars included; `bars` gets
+// the scroll styles that were given room.
+RECT DefaultClientRect(const Window& w, const RECT& windowRect, DWORD* bars = nullptr);
 // The hit-test code of a screen point.
 LRESULT DefaultHitTest(const Window& w, POINT screen);
 

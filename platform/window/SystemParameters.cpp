@@ -12,8 +12,9 @@ namespace {
 
 // The face and height the platform's menus use too (MenuLook), so what a program reads matches
 // what it sees.
-LOGFONTA Tahoma(LONG weight) {
-  LOGFONTA lf{};
+template <typename LogFont>
+LogFont Tahoma(LONG weight) {
+  LogFont lf{};
   lf.lfHeight = -11;
   lf.lfWeight = weight;
   lf.lfCharSet = DEFAULT_CHARSET;
@@ -22,39 +23,50 @@ LOGFONTA Tahoma(LONG weight) {
   return lf;
 }
 
-void FillNonClientMetrics(NONCLIENTMETRICSA& m) {
+template <typename LogFont>
+void FillNonClientMetrics(NonClientMetricsRecord<LogFont>& m) {
   m.iBorderWidth = GetSystemMetrics(SM_CXBORDER);
   m.iScrollWidth = GetSystemMetrics(SM_CXVSCROLL);
   m.iScrollHeight = GetSystemMetrics(SM_CYHSCROLL);
   m.iCaptionWidth = GetSystemMetrics(SM_CXSIZE);
   m.iCaptionHeight = GetSystemMetrics(SM_CYSIZE);
-  m.lfCaptionFont = Tahoma(FW_BOLD);
+  m.lfCaptionFont = Tahoma<LogFont>(FW_BOLD);
   m.iSmCaptionWidth = GetSystemMetrics(SM_CXSMSIZE);
   m.iSmCaptionHeight = GetSystemMetrics(SM_CYSMSIZE);
-  m.lfSmCaptionFont = Tahoma(FW_BOLD);
+  m.lfSmCaptionFont = Tahoma<LogFont>(FW_BOLD);
   m.iMenuWidth = GetSystemMetrics(SM_CXMENUSIZE);
   m.iMenuHeight = GetSystemMetrics(SM_CYMENUSIZE);
-  m.lfMenuFont = Tahoma(FW_NORMAL);
-  m.lfStatusFont = Tahoma(FW_NORMAL);
-  m.lfMessageFont = Tahoma(FW_NORMAL);
+  m.lfMenuFont = Tahoma<LogFont>(FW_NORMAL);
+  m.lfStatusFont = Tahoma<LogFont>(FW_NORMAL);
+  m.lfMessageFont = Tahoma<LogFont>(FW_NORMAL);
 }
 
-}  // namespace
-
-BOOL SystemParametersInfoA(UINT action, UINT uiParam, void* param, UINT /*winIni*/) {
+template <typename LogFont>
+BOOL SystemParametersInfo(UINT action, UINT uiParam, void* param) {
+  using Record = NonClientMetricsRecord<LogFont>;
   if (action == SPI_GETWORKAREA && param != nullptr) {
     *static_cast<RECT*>(param) = CurrentDisplay().WorkArea();
     return TRUE;
   }
-  if (action == SPI_GETNONCLIENTMETRICS && param != nullptr && uiParam == sizeof(NONCLIENTMETRICSA)) {
-    auto* metrics = static_cast<NONCLIENTMETRICSA*>(param);
-    if (metrics->cbSize == sizeof(NONCLIENTMETRICSA)) {
+  if (action == SPI_GETNONCLIENTMETRICS && param != nullptr && uiParam == sizeof(Record)) {
+    auto* metrics = static_cast<Record*>(param);
+    if (metrics->cbSize == sizeof(Record)) {
       FillNonClientMetrics(*metrics);
       return TRUE;
     }
   }
   SetLastError(ERROR_INVALID_PARAMETER);
   return FALSE;
+}
+
+}  // namespace
+
+BOOL SystemParametersInfoA(UINT action, UINT uiParam, void* param, UINT /*winIni*/) {
+  return SystemParametersInfo<LOGFONTA>(action, uiParam, param);
+}
+
+BOOL SystemParametersInfoW(UINT action, UINT uiParam, void* param, UINT /*winIni*/) {
+  return SystemParametersInfo<LOGFONTW>(action, uiParam, param);
 }
 
 }  // namespace win

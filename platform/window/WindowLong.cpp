@@ -16,7 +16,7 @@ namespace wm {
 namespace {
 
 LONG_PTR GetLong(HWND hwnd, int index, bool unicode) {
-  const Window* w = Find(hwnd);
+  const Window* w = FindLive(hwnd);
   if (!w || w->isDesktop) return 0;
   switch (index) {
     case GWL_WNDPROC: return ExportProc({w->proc, w->unicode}, unicode);
@@ -45,15 +45,17 @@ DWORD ChangeStyle(HWND hwnd, int index, DWORD value) {
   const DWORD before = field;
   field = change.styleNew;
   // The surface follows WS_VISIBLE set by hand, without any message.
-  if (w->hasSurface && index == GWL_STYLE && ((before ^ field) & WS_VISIBLE))
-    CurrentDisplay().ShowSurface(hwnd, (field & WS_VISIBLE) != 0);
+  if (index == GWL_STYLE && ((before ^ field) & WS_VISIBLE)) {
+    w->frozen = false;
+    if (w->hasSurface) CurrentDisplay().ShowSurface(hwnd, (field & WS_VISIBLE) != 0);
+  }
   change.styleOld = before;
   Send(hwnd, WM_STYLECHANGED, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&change));
   return old;
 }
 
 LONG_PTR SetLong(HWND hwnd, int index, LONG_PTR value, bool unicode) {
-  Window* w = Find(hwnd);
+  Window* w = FindLive(hwnd);
   if (!w || w->isDesktop) return 0;
   const LONG_PTR old = GetLong(hwnd, index, unicode);
   switch (index) {
@@ -91,7 +93,7 @@ Property* FindProp(Window& w, const std::u16string& name) {
 }
 
 BOOL SetProp(HWND hwnd, const void* name, HANDLE value, bool unicode) {
-  Window* w = Find(hwnd);
+  Window* w = FindLive(hwnd);
   if (!w || !name) return FALSE;
   const std::u16string key = PropName(name, unicode);
   if (Property* p = FindProp(*w, key))
@@ -102,14 +104,14 @@ BOOL SetProp(HWND hwnd, const void* name, HANDLE value, bool unicode) {
 }
 
 HANDLE GetProp(HWND hwnd, const void* name, bool unicode) {
-  Window* w = Find(hwnd);
+  Window* w = FindLive(hwnd);
   if (!w || !name) return nullptr;
   const Property* p = FindProp(*w, PropName(name, unicode));
   return p ? p->value : nullptr;
 }
 
 HANDLE RemoveProp(HWND hwnd, const void* name, bool unicode) {
-  Window* w = Find(hwnd);
+  Window* w = FindLive(hwnd);
   if (!w || !name) return nullptr;
   const std::u16string key = PropName(name, unicode);
   for (auto it = w->props.begin(); it != w->props.end(); ++it) {

@@ -208,7 +208,7 @@ int MapWindowPoints(HWND from, HWND to, POINT* points, UINT count) {
 }
 
 BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
-  Window* w = Find(hwnd);
+  Window* w = wm::FindLive(hwnd);
   if (!w || w->isDesktop) return FALSE;
   WINDOWPOS pos{hwnd, insertAfter, x, y, cx, cy, flags & ~(SWP_NOCLIENTSIZE | SWP_NOCLIENTMOVE)};
   if (pos.flags & SWP_NOMOVE) pos.x = w->window.left, pos.y = w->window.top;
@@ -249,6 +249,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
   if (!(pos.flags & SWP_NOZORDER)) restacked = wm::Restack(*w, pos.hwndInsertAfter);
   if (pos.flags & SWP_SHOWWINDOW) w->style |= WS_VISIBLE;
   if (pos.flags & SWP_HIDEWINDOW) w->style &= ~WS_VISIBLE;
+  if (pos.flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW)) w->frozen = false;
   wm::PlaceSurface(*w);
   if (w->hasSurface) {
     if (pos.flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW)) CurrentDisplay().ShowSurface(hwnd, (w->style & WS_VISIBLE) != 0);

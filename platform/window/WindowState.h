@@ -63,6 +63,9 @@ struct Window {
   HICON iconSmall = nullptr;
   bool wasMaximized = false;   // a minimized window that restores to maximized
   bool captionActive = false;  // the last WM_NCACTIVATE the default procedure saw
+  // WS_HSCROLL / WS_VSCROLL as far as the default WM_NCCALCSIZE last kept room for them: the frame
+  // paints only those bars, so a subclass that computes the frame without them paints its own.
+  DWORD framedScrollBars = 0;
 
   // Painting: the update region in window coordinates and what the next paint must do.
   Region update;
@@ -74,12 +77,16 @@ struct Window {
   bool sizeSent = false;  // WM_SIZE/WM_MOVE already reached the window during its creation
   bool messageOnly = false;
   bool hiddenByOwner = false;  // hidden because its owner was minimized; shown again on restore
+  bool frozen = false;         // WM_SETREDRAW took WS_VISIBLE away while the window was shown
   bool destroying = false;
   bool hasSurface = false;
   bool isDesktop = false;
 };
 
 Window* Find(HWND hwnd);
+// Find for the calls that report a dead or unknown handle as ERROR_INVALID_WINDOW_HANDLE, so that a
+// caller can tell it touched a window that is gone.
+Window* FindLive(HWND hwnd);
 Window& Desktop();
 HWND DesktopHandle();
 bool IsTopLevel(const Window& w);

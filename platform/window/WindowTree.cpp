@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "platform/display/DisplayBackend.h"
+#include "platform/system/LastError.h"
 #include "platform/window/Activation.h"
 #include "platform/window/AnsiText.h"
 #include "platform/window/Hooks.h"
@@ -259,6 +260,12 @@ bool EnumSubtree(const Window& parent, WNDENUMPROC proc, LPARAM lp) {
 Window* Find(HWND hwnd) {
   if (!hwnd) return nullptr;
   return Windows().Find(hwnd);
+}
+
+Window* FindLive(HWND hwnd) {
+  Window* w = Find(hwnd);
+  if (!w) SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+  return w;
 }
 
 HWND DesktopHandle() {

@@ -3,6 +3,7 @@
 #include "classlib/forms/FormsUnit.h"
 #include "skin/data/SkinCommands.h"
 #include "skin/data/StdGlyphList.h"
+#include "skin/forms/DesktopComposition.h"
 #include "skin/paint/GlowEffect.h"
 #include "skin/paint/LayeredWindows.h"
 #include "skin/paint/WindowTheme.h"
@@ -33,6 +34,7 @@ void FinalizeSkinEngine() {
   DoneStdGlyphList();
   DoneWindowTheme();
   DoneLayeredWindows();
+  DoneDesktopComposition();
 }
 
 }  // namespace skin

@@ -12,16 +12,24 @@
 namespace skin {
 
 void TsSkinProvider::PaintNonClient() {
-  if (!m_drawNonClientArea) return;
   // Whatever way this paint ends, the region change it closes is over: WM_WINDOWPOSCHANGING is
-  // dropped while the flag is set.
-  win::ScopeGuard regionDone([this] { m_regionChanging = false; });
+  // dropped while the flag is set. The one exception: a region applied with a redraw hands the flag
+  // to the paint the redraw brings.
+  bool handedOver = false;
+  win::ScopeGuard regionDone([&] {
+    if (!handedOver) m_regionChanging = false;
+  });
+  if (!m_drawNonClientArea) return;
   if (!m_menuBarRefreshed) m_menuBarRefreshed = RefreshMenuBar();
   if (!m_regionChanging && m_rgnChanged && (IsBorderedForm() || IsIconic())) {
     BuildBorderRegionRects();
     m_rgnChanged = false;
     const bool showing = (m_form->FormState() & cl::fsShowing) && m_form->Position() != cl::poDefault;
-    if (!(showing && !IsMaximized())) return ApplyFormRegion(true);
+    if (!(showing && !IsMaximized())) {
+      ApplyFormRegion(true);
+      handedOver = true;
+      return;
+    }
     ApplyFormRegion(false);
   }
   m_skinData->SetUpdating(false);

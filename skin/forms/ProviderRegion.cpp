@@ -1,52 +1,35 @@
-// The window region of a skinned form, screen snapping, the border-drag resize, the caption cover
-// and showing.
-#include <cstdlib>
-
+// The window region of a skinned form and the snapping of the form to the work area's edges.
 #include "classlib/forms/Form.h"
+#include "classlib/forms/Screen.h"
 #include "platform/Api.h"
+#include "skin/data/LoadedSkin.h"
+#include "skin/forms/BorderRegion.h"
+#include "skin/forms/ScreenSnap.h"
 #include "skin/forms/sSkinProvider.h"
+#include "skin/paint/AnimatedShow.h"
 
 namespace skin {
 
-bool CompositionEnabled() { return false; }
+namespace {
 
-void TsSkinProvider::BuildBorderRegionRects() { m_regionRects.clear(); }
+// Asked of the form before its first paint: a window procedure in front of the form that answers
+// with the same number keeps the window's own region.
+constexpr win::UINT KeepRegionQuery = 0xBC4D;
+constexpr win::LRESULT KeepRegionAnswer = 0x41A2;
 
-win::HRGN TsSkinProvider::RegionFromRects(int OffsetX, int OffsetY) const {
-  return win::CreateRectRgn(OffsetX, OffsetY, FormWidth() + OffsetX, (m_form ? m_form->Height() : 0) + OffsetY);
-}
+// The show animation cuts its overlay like the form.
+const bool kOverlayShapeInstalled = [] {
+  SetProviderWindowRegion([](TsSkinProvider* Answer) -> win::HRGN {
+    // The form's answer to CmdGetProvider is the provider as a class-library object.
+    auto* provider = dynamic_cast<TsSkinProvider*>(reinterpret_cast<cl::TObject*>(Answer));
+    if (!provider) return nullptr;
+    provider->BuildBorderRegionRects();
+    return provider->RegionFromRects(0, 0);
+  });
+  return true;
+}();
 
-void TsSkinProvider::ApplyFormRegion(bool) {}
-
-void TsSkinProvider::SnapEdge(int& Pos, int Edge, int Buffer, int Size) {
-  if (std::abs(Pos + Size - Edge) < Buffer) Pos = Edge - Size;
-}
-
-bool TsSkinProvider::HideWhilePreparing(cl::TCustomForm*, bool) { return false; }
-
-void TsSkinProvider::ShowCaptionCover() {}
-
-void TsSkinProvider::HideCaptionCover() {}
-
-void TsSkinProvider::CoverFormPaint(cl::TObject*) {}
-
-void TsSkinProvider::CoverFormWndProc(cl::TMessage&) {}
-
-void TsSkinProvider::SetupFormScrollBars() {}
-
-void TsSkinProvider::BeginBorderDrag(int, int) {}
-
-void TsSkinProvider::EndBorderDrag() {}
-
-void TsSkinProvider::DrawBorderDragFrame(int, int) {}
-
-void TsSkinProvider::NoteBorderDragCode(int) {}
-
-void TsSkinProvider::StartBorderDrag(cl::TMessage& Message) { CallSaved(Message); }
-
-bool TsSkinProvider::EndBorderDragOnRelease() { return false; }
-
-void TsSkinProvider::FollowBorderDrag(cl::TMessage&) {}
+}  // namespace
 
 std::string TsSkinProvider::CaptionSectionName() const { return m_titleSkin.empty() ? "FORMTITLE" : m_titleSkin; }
 
@@ -54,17 +37,42 @@ bool TsSkinProvider::HasVisibleMenu() const {
   return m_form && m_form->BorderStyle() != cl::bsDialog && !IsMDIChild() && m_form->MenuHandle();
 }
 
-void TsSkinProvider::OnSize(cl::TMessage& Message) { CallSaved(Message); }
-
-void TsSkinProvider::OnSetText(cl::TMessage& Message) { CallSaved(Message); }
-
-void TsSkinProvider::OnWindowPosChanging(cl::TMessage& Message) {
-  if (m_regionChanging) return;
-  CallSaved(Message);
+void TsSkinProvider::BuildBorderRegionRects() {
+  const TsLoadedSkin* skin = m_skinData->Skin();
+  if (!skin || !m_form) {
+    m_regionRects.clear();
+    return;
+  }
+  m_regionRects = BorderRegionRects(*skin, m_skinData->SkinIndex, CaptionSectionName(), FormWidth(), m_form->Height());
 }
 
-void TsSkinProvider::OnSysCommand(cl::TMessage& Message) { CallSaved(Message); }
+win::HRGN TsSkinProvider::RegionFromRects(int OffsetX, int OffsetY) const {
+  return skin::RegionFromRects(m_regionRects, FormWidth(), m_form ? m_form->Height() : 0, OffsetX, OffsetY);
+}
 
-void TsSkinProvider::OnShowingChanged(cl::TMessage& Message) { CallSaved(Message); }
+void TsSkinProvider::ApplyFormRegion(bool Repaint) {
+  if (!m_form || !m_drawNonClientArea || m_inMenuLoop || (!IsBorderedForm() && !IsIconic())) return;
+  const win::HWND wnd = m_form->Handle();
+  if (!m_firstPaintDone && win::SendMessageA(wnd, KeepRegionQuery, KeepRegionAnswer, 0) == KeepRegionAnswer) return;
+  m_regionChanging = true;
+  // A maximized form is cut to its client and frame inside the screen, not to the skin's corners (the
+  // class library's forms have no size constraints that would keep it from filling the screen).
+  const int width = m_form->Width(), height = m_form->Height();
+  const win::HRGN region = IsMaximized() && !IsMDIChild()
+                               ? win::CreateRectRgn(SysBorderWidth(), SysBorderHeight(), width - SysBorderWidth(),
+                                                    height - SysBorderHeight())
+                               : RegionFromRects(0, 0);
+  m_rgnChanged = true;
+  win::SetWindowRgn(wnd, region, Repaint ? win::TRUE : win::FALSE);
+}
+
+void TsSkinProvider::OnWindowPosChanging(cl::TMessage& Message) {
+  // The region being applied moves nothing.
+  if (m_regionChanging) return;
+  if (!IsMaximized() && m_screenSnap && Message.LParam && cl::Screen)
+    SnapToWorkArea(*reinterpret_cast<win::WINDOWPOS*>(Message.LParam), cl::Screen->WorkAreaRect(), m_form->Width(),
+                   m_form->Height(), m_snapBuffer);
+  CallSaved(Message);
+}
 
 }  // namespace skin

@@ -6,6 +6,7 @@
 #include "skin/data/SkinColors.h"
 #include "skin/data/SkinCommands.h"
 #include "skin/data/sSkinManager.h"
+#include "skin/forms/CaptionCover.h"
 #include "skin/forms/SystemMenu.h"
 #include "skin/forms/TitleButtons.h"
 #include "skin/forms/sSkinMenus.h"
@@ -61,10 +62,9 @@ TsSkinProvider::TsSkinProvider(cl::TComponent* AOwner)
 TsSkinProvider::~TsSkinProvider() {
   if (!HasState(cl::csDesigning) && m_form) {
     UnregisterSkinnedForm(m_form);
-    // A form that is going frees its components after its control parts are gone: only the
-    // component part may be asked, and there is no window procedure left to give back.
-    const cl::TComponent* form = m_form;
-    if (!form->HasState(cl::csDestroying)) m_form->SetWindowProc(m_savedWndProc);
+    // A form that frees its components has no control part left to give the procedure back to.
+    const cl::TComponent* formComponent = m_form;
+    if (!formComponent->HasState(cl::csDestroying)) m_form->SetWindowProc(m_savedWndProc);
   }
   if (g_lastActiveProvider == this) g_lastActiveProvider = nullptr;
 }

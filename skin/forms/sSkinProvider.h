@@ -16,6 +16,7 @@
 #include "classlib/controls/Messages.h"
 #include "classlib/stdctrls/Label.h"
 #include "skin/forms/CaptionButton.h"
+#include "skin/forms/DesktopComposition.h"
 #include "skin/paint/FormProvider.h"
 #include "skin/paint/sCommonData.h"
 
@@ -28,6 +29,7 @@ class TWinControl;
 
 namespace skin {
 
+class TCaptionCover;
 class TsSystemMenu;
 class TsTitleButton;
 class TsTitleButtons;
@@ -180,8 +182,6 @@ class TsSkinProvider : public cl::TComponent, public TsFormProvider, public TsPr
   // A new region of the window rectangle less the corner pieces; the caller owns it.
   win::HRGN RegionFromRects(int OffsetX, int OffsetY) const;
   void ApplyFormRegion(bool Repaint);
-  static void SnapEdge(int& Pos, int Edge, int Buffer, int Size);
-  static bool HideWhilePreparing(cl::TCustomForm* Form, bool Hide);
   void ShowCaptionCover();
   void HideCaptionCover();
   void SetupFormScrollBars();
@@ -247,8 +247,10 @@ class TsSkinProvider : public cl::TComponent, public TsFormProvider, public TsPr
   void OnSysCommand(cl::TMessage& Message);
   void OnShowingChanged(cl::TMessage& Message);
   void FollowBorderDrag(cl::TMessage& Message);
-  void CoverFormPaint(cl::TObject* Sender);
-  void CoverFormWndProc(cl::TMessage& Message);
+  // The form shown with the show animation of the manager, Time milliseconds long.
+  void ShowAnimated(cl::TMessage& Message, int Time);
+  // WM_SETREDRAW to every visible child control.
+  void SetChildrenRedraw(bool Redraw);
 
   // Caption and border painting handlers.
   void OnEraseBkgnd(cl::TMessage& Message);
@@ -305,12 +307,8 @@ class TsSkinProvider : public cl::TComponent, public TsFormProvider, public TsPr
   int m_menuLineCount = -1;
   cl::TOwned<TsSystemMenu> m_systemMenu;
   std::unique_ptr<cl::TBitmap> m_titleCache;
-  cl::TOwned<cl::TForm> m_coverForm;
-  cl::TWndMethod m_coverWndProc;
+  std::unique_ptr<TCaptionCover> m_cover;
 };
-
-// Windows composes the desktop (Windows 6.0 and later with the desktop window manager on).
-bool CompositionEnabled();
 
 // A caption button is held down (set by a press, cleared by any hot change).
 bool CaptionButtonPressed();

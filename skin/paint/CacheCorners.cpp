@@ -13,7 +13,6 @@ namespace skin {
 
 void RefreshCornerPixels(cl::TBitmap* Cache, int W, int H, const TsMaskData& Border, int State, int Corners,
                          const CacheRef& Background) {
-  if (W < 2 || H < 2 || !Border.Manager) return;
   TsMaskData m = Border;
   if (m.Bmp && m.MaskType == 0) {
     m.ImageCount = 3;
@@ -21,10 +20,18 @@ void RefreshCornerPixels(cl::TBitmap* Cache, int W, int H, const TsMaskData& Bor
     m.R = {0, 0, m.Bmp->Width(), m.Bmp->Height()};
   }
   if (m.ImageCount == 0) return;
+  FillCornerKeyPixels(Cache, W, H, m, State, Corners, Background);
+}
+
+void FillCornerKeyPixels(cl::TBitmap* Cache, int W, int H, const TsMaskData& Mask, int State, int Corners,
+                         const CacheRef& Background) {
+  if (W < 2 || H < 2 || !Mask.Manager) return;
+  const TsMaskData& m = Mask;
+  const int images = std::max<int>(m.ImageCount, 1);
   const PixelPlane cache(Cache), src(m.Bmp ? m.Bmp.get() : MasterBitmapOf(m.Manager));
   if (cache.Bpp != 3 || !src.Usable()) return;
-  const int w = RectWidth(m.R) / m.ImageCount, h = RectHeight(m.R) / (m.MaskType + 1);
-  const int ox = RectWidth(m.R) * std::clamp(State, 0, m.ImageCount - 1) / m.ImageCount;
+  const int w = RectWidth(m.R) / images, h = RectHeight(m.R) / (m.MaskType + 1);
+  const int ox = RectWidth(m.R) * std::clamp(State, 0, images - 1) / images;
   const int cw = w - m.WL - m.WR;
   const int left = m.R.left + ox, right = left + m.WL + cw, top = m.R.top, bottom = m.R.top + h;
   const struct {

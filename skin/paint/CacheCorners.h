@@ -24,5 +24,9 @@ inline constexpr int AllCorners = 15;
 // transparency mask is read as three images over their mask. Controls under 2 x 2: nothing.
 void RefreshCornerPixels(cl::TBitmap* Cache, int W, int H, const TsMaskData& Border, int State, int Corners,
                          const CacheRef& Background);
+// The same with Mask read as it is: its rectangle in its own bitmap or the master bitmap, an image
+// count of 0 counting as 1.
+void FillCornerKeyPixels(cl::TBitmap* Cache, int W, int H, const TsMaskData& Mask, int State, int Corners,
+                         const CacheRef& Background);
 
 }  // namespace skin

@@ -81,7 +81,7 @@ void PaintControlBackground(const TsCommonData& SkinData, const CacheRef& CI, in
 }
 
 void PaintControlItem(const TsCommonData& SkinData, CacheRef CI, bool Filling, int State, cl::TRect R,
-                      cl::TPoint Offset, cl::TBitmap* Bmp, bool UpdateTransparent) {
+                      cl::TPoint Offset, cl::TBitmap* Bmp, bool UpdateTransparent, bool CornerImages) {
   const TsLoadedSkin* skin = SkinData.Skin();
   const TsGeneralData* section = SkinData.Section();
   if (!skin || !section || !FitsIn(Bmp, R)) return;
@@ -91,7 +91,7 @@ void PaintControlItem(const TsCommonData& SkinData, CacheRef CI, bool Filling, i
   if (const TsMaskData* border = SkinData.BorderMask();
       border && !(State == 0 && (border->DrawMode & DrawModeNoNormal)))
     PaintSkinRect(Bmp, R, Filling, CI, *border, State, UpdateTransparent);
-  PaintCornerImages(*skin, *section, Bmp, R, State);
+  if (CornerImages) PaintCornerImages(*skin, *section, Bmp, R, State);
 }
 
 void PaintControlBorder(win::HDC DC, cl::TRect R, int BorderWidth, TsCommonData& SkinData, int State,

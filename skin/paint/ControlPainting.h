@@ -23,10 +23,10 @@ bool RenderCacheIfStale(TsCommonData& SkinData, const std::function<void(cl::TBi
 // The section background with the control's indexes; a custom-coloured control is its own colour.
 void PaintControlBackground(const TsCommonData& SkinData, const CacheRef& CI, int State, cl::TRect R, cl::TPoint Offset,
                             cl::TBitmap* Bmp);
-// Background, border, then the corner images over the border. Nothing for a nil or too small
-// bitmap, an R left of or above it, or without skin.
+// Background, border, then the corner images over the border (unless CornerImages is False). Nothing
+// for a nil or too small bitmap, an R left of or above it, or without skin.
 void PaintControlItem(const TsCommonData& SkinData, CacheRef CI, bool Filling, int State, cl::TRect R,
-                      cl::TPoint Offset, cl::TBitmap* Bmp, bool UpdateTransparent);
+                      cl::TPoint Offset, cl::TBitmap* Bmp, bool UpdateTransparent, bool CornerImages = true);
 // The border into the cache (and a BorderWidth frame into DC); returns in ClientRect the area inside.
 void PaintControlBorder(win::HDC DC, cl::TRect R, int BorderWidth, TsCommonData& SkinData, int State,
                         cl::TRect& ClientRect);

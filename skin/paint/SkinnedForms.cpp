@@ -1,6 +1,7 @@
 #include "skin/paint/SkinnedForms.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "classlib/Win32Version.h"
 #include "classlib/forms/Application.h"
@@ -57,6 +58,10 @@ void UnregisterSkinnedForm(cl::TCustomForm* Form) {
 }
 
 bool SkinChangeAnimating() { return g_skinChangeAnimating; }
+
+TSkinChangeAnimatingScope::TSkinChangeAnimatingScope() : m_old(std::exchange(g_skinChangeAnimating, true)) {}
+
+TSkinChangeAnimatingScope::~TSkinChangeAnimatingScope() { g_skinChangeAnimating = m_old; }
 
 void BroadcastToAllForms(const cl::TMessage& Message) {
   if (cl::Application) {

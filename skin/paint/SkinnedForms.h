@@ -19,8 +19,22 @@ const std::vector<cl::TCustomForm*>& SkinnedForms();
 void RegisterSkinnedForm(cl::TCustomForm* Form);
 void UnregisterSkinnedForm(cl::TCustomForm* Form);
 
-// True while the default manager changes its skin with its skin-change animation.
+// True while the default manager changes its skin with its skin-change animation, or a form is shown
+// with its show animation.
 bool SkinChangeAnimating();
+
+// Sets SkinChangeAnimating for the length of a scope and gives it back its value at the end, however
+// the scope is left: a failure never stops all skinned painting.
+class TSkinChangeAnimatingScope {
+ public:
+  TSkinChangeAnimatingScope();
+  ~TSkinChangeAnimatingScope();
+  TSkinChangeAnimatingScope(const TSkinChangeAnimatingScope&) = delete;
+  TSkinChangeAnimatingScope& operator=(const TSkinChangeAnimatingScope&) = delete;
+
+ private:
+  bool m_old;
+};
 
 // To the application's forms that no skin handles (with their controls), then to the registered
 // forms (BroadcastToRegisteredForms).

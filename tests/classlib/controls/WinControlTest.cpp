@@ -235,6 +235,21 @@ TEST_F(WinControl, BoundsGoToTheWindowAndComeBackFromIt) {
   EXPECT_EQ(shape->ScreenToClient({103, 103}), (TPoint{0, 0}));
 }
 
+// A window method in front of the control's, as a skin hooks a form, sees the new size once the
+// control has taken its WM_SIZE.
+TEST_F(WinControl, TheControlHasItsNewSizeWhenItTakesWmSize) {
+  auto form = MakeShownForm();
+  int widthAfterSize = 0;
+  const TWndMethod saved = form->WindowProc();
+  form->SetWindowProc([&](TMessage& m) {
+    saved(m);
+    if (m.Msg == win::WM_SIZE) widthAfterSize = form->Width();
+  });
+  win::MoveWindow(form->Handle(), 100, 100, 260, 180, win::TRUE);
+  EXPECT_EQ(widthAfterSize, 260);
+  form->SetWindowProc(saved);
+}
+
 TEST_F(WinControl, AlignedChildrenShareTheClientArea) {
   auto form = MakeShownForm(0, 0, 200, 100);
   struct Case {

@@ -1,8 +1,10 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "platform/gdi/Icons.h"
+#include "platform/gdi/SysColors.h"
 #include "tests/platform/controls/ControlTest.h"
 #include "tests/platform/gdi/GdiTestCanvas.h"
 
@@ -60,17 +62,37 @@ TEST_F(StaticTest, ClicksPassThroughUnlessNotifyIsAsked) {
   EXPECT_EQ(Notifications(), (std::vector<Notification>{{5, STN_CLICKED}}));
 }
 
-TEST_F(StaticTest, IconIsKeptAndReported) {
-  const HWND icon = Make(u"Static", u"", SS_ICON, {10, 10, 42, 42});
-  const HICON first = reinterpret_cast<HICON>(0x1234), second = reinterpret_cast<HICON>(0x5678);
-  EXPECT_EQ(SendMessageW(icon, STM_SETICON, reinterpret_cast<WPARAM>(first), 0), 0);
-  EXPECT_EQ(SendMessageW(icon, STM_SETICON, reinterpret_cast<WPARAM>(second), 0), reinterpret_cast<LRESULT>(first))
-      << "the old icon comes back";
-  EXPECT_EQ(SendMessageW(icon, STM_GETICON, 0, 0), reinterpret_cast<LRESULT>(second));
-  EXPECT_EQ(SendMessageW(icon, STM_GETIMAGE, IMAGE_ICON, 0), reinterpret_cast<LRESULT>(second));
-  const HWND text = Make(u"Static", u"text", SS_LEFT, {10, 50, 42, 70});
-  SendMessageW(text, STM_SETICON, reinterpret_cast<WPARAM>(first), 0);
-  EXPECT_EQ(SendMessageW(text, STM_GETICON, 0, 0), 0) << "a text static holds no icon";
+TEST_F(StaticTest, ImagesAreKeptByTheTypeThatShowsThem) {
+  const HANDLE first = reinterpret_cast<HANDLE>(0x1234), second = reinterpret_cast<HANDLE>(0x5678);
+  const struct {
+    const char* name;
+    DWORD style;
+    UINT setMessage;  // STM_SETICON takes the image in WParam, STM_SETIMAGE in LParam
+    WPARAM imageType;
+  } cases[] = {
+      {"icon by STM_SETICON", SS_ICON, STM_SETICON, IMAGE_ICON},
+      {"icon by STM_SETIMAGE", SS_ICON, STM_SETIMAGE, IMAGE_ICON},
+      {"bitmap", SS_BITMAP, STM_SETIMAGE, IMAGE_BITMAP},
+  };
+  auto set = [](HWND s, UINT msg, WPARAM type, HANDLE image) {
+    const auto h = reinterpret_cast<WPARAM>(image);
+    return msg == STM_SETICON ? SendMessageW(s, msg, h, 0) : SendMessageW(s, msg, type, static_cast<LPARAM>(h));
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const HWND s = Make(u"Static", u"", c.style, {10, 10, 42, 42});
+    EXPECT_EQ(set(s, c.setMessage, c.imageType, first), 0);
+    EXPECT_EQ(set(s, c.setMessage, c.imageType, second), reinterpret_cast<LRESULT>(first))
+        << "the old image comes back";
+    EXPECT_EQ(SendMessageW(s, STM_GETIMAGE, c.imageType, 0), reinterpret_cast<LRESULT>(second));
+    const WPARAM otherType = c.imageType == IMAGE_ICON ? IMAGE_BITMAP : IMAGE_ICON;
+    EXPECT_EQ(SendMessageW(s, STM_GETIMAGE, otherType, 0), 0) << "the other kind of image is not there";
+    const HWND text = Make(u"Static", u"text", SS_LEFT, {10, 50, 42, 70});
+    set(text, c.setMessage, c.imageType, first);
+    EXPECT_EQ(SendMessageW(text, STM_GETIMAGE, c.imageType, 0), 0) << "a text static holds no image";
+    DestroyWindow(s);
+    DestroyWindow(text);
+  }
 }
 
 TEST_F(StaticTest, IconIsDrawnAtItsOwnSizeInTheTopLeftCorner) {
@@ -108,6 +130,50 @@ TEST_F(StaticTest, PaintsWithTheParentsColours) {
   ASSERT_TRUE(asked);
   EXPECT_EQ(reinterpret_cast<HDC>(asked->wp), canvas.Dc());
   EXPECT_EQ(reinterpret_cast<HWND>(asked->lp), s);
+}
+
+TEST_F(StaticTest, BitmapIsDrawnAtItsOwnSizeInTheTopLeftCorner) {
+  std::vector<std::uint32_t> pixels(12 * 8);
+  for (int i = 0; i < 12 * 8; ++i) pixels[i] = (i % 12) < 6 ? 0xFF00FF00u : 0xFF0000FFu;  // green, then blue
+  const HBITMAP bitmap = CreateBitmap(12, 8, 1, 32, pixels.data());
+  const HWND s = Make(u"Static", u"", SS_BITMAP, {0, 0, 40, 30});
+  SendMessageW(s, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap));
+  TestCanvas canvas(40, 30);
+  EXPECT_EQ(Ink(s, canvas), (RECT{0, 0, 12, 8}));
+  EXPECT_EQ(canvas.At(5, 7), RGB(0, 255, 0));
+  EXPECT_EQ(canvas.At(6, 0), RGB(0, 0, 255));
+  DestroyWindow(s);
+  DeleteObject(bitmap);
+}
+
+// Rectangles fill the whole static, frames draw a one-pixel outline and leave what is inside alone;
+// neither asks the parent for colours.
+TEST_F(StaticTest, RectanglesAndFramesInTheirSystemColours) {
+  constexpr COLORREF kBefore = RGB(1, 2, 3);
+  const struct {
+    const char* name;
+    DWORD style;
+    int colour;
+    bool frame;
+  } cases[] = {
+      {"black rect", SS_BLACKRECT, COLOR_WINDOWFRAME, false}, {"gray rect", SS_GRAYRECT, COLOR_BACKGROUND, false},
+      {"white rect", SS_WHITERECT, COLOR_WINDOW, false},      {"black frame", SS_BLACKFRAME, COLOR_WINDOWFRAME, true},
+      {"gray frame", SS_GRAYFRAME, COLOR_BACKGROUND, true},   {"white frame", SS_WHITEFRAME, COLOR_WINDOW, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const HWND s = Make(u"Static", u"text", c.style, {0, 0, 20, 10});
+    TestCanvas canvas(20, 10, 32, true, kBefore);
+    log.Clear();
+    SendMessageW(s, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.Dc()), PRF_CLIENT);
+    const COLORREF want = GetSysColor(c.colour);
+    for (const POINT p : {POINT{0, 0}, POINT{19, 0}, POINT{0, 9}, POINT{19, 9}, POINT{10, 0}, POINT{0, 5}})
+      EXPECT_EQ(canvas.At(p.x, p.y), want) << "edge pixel " << p.x << "," << p.y;
+    EXPECT_EQ(canvas.At(10, 5), c.frame ? kBefore : want) << "the inside";
+    EXPECT_EQ(canvas.At(1, 1), c.frame ? kBefore : want) << "just inside the edge";
+    EXPECT_FALSE(log.Last(parent, WM_CTLCOLORSTATIC));
+    DestroyWindow(s);
+  }
 }
 
 struct AlignCase {

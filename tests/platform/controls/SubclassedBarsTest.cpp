@@ -45,7 +45,8 @@ struct OwnBars {
   bool restyling = false;
   std::vector<SCROLLINFO> infoWhileRestyled;  // GetScrollInfo(SB_VERT) asked with the styles off
   int framePaints = 0;
-  RECT paintedBox{};  // the last WM_NCPAINT's update box (screen), the whole window for 1
+  RECT paintedBox{};           // the last WM_NCPAINT's update box (screen), the whole window for 1
+  bool paintPassesOn = false;  // WM_NCPAINT goes on to the original procedure after the bars
 };
 OwnBars g_own;
 
@@ -172,7 +173,10 @@ LRESULT OwnBarsProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       if (g_own.restyling) return 0;
       break;
     case WM_NCCALCSIZE: return TakeBarRoom(hwnd, wp, lp);
-    case WM_NCPAINT: PaintBars(hwnd, wp); return 0;
+    case WM_NCPAINT:
+      PaintBars(hwnd, wp);
+      if (!g_own.paintPassesOn) return 0;
+      break;
   }
   return CallWindowProcA(g_own.previous, hwnd, msg, wp, lp);
 }
@@ -310,6 +314,27 @@ TEST_F(SubclassedBarsInUse, BarsRepaintThroughTheFrameOnlyWhenAskedAndKeepWhatTh
               screenMiddle.y >= g_own.paintedBox.top && screenMiddle.y < g_own.paintedBox.bottom)
       << "the update region covers the bar";
   EXPECT_EQ(FramePixel(hwnd, middle), kBarColor) << "nothing painted the system's bar over it";
+}
+
+// The frame the original procedure paints after the subclass leaves out the bars it kept no room for.
+TEST_F(SubclassedBarsInUse, TheOriginalFramePaintsNoSystemBarOverTheSubclasssBar) {
+  const HWND hwnd = MakeSubclassed(0);
+  g_own.paintPassesOn = true;
+  SetRange(hwnd, SB_VERT);
+  SetRange(hwnd, SB_HORZ);
+  Pump();
+  ASSERT_GT(g_own.framePaints, 0);
+  for (const RECT& room : {VertBarRoom(hwnd), HorzBarRoom(hwnd)}) {
+    EXPECT_EQ(FramePixel(hwnd, {room.left + 2, room.top + 2}), kBarColor);
+    EXPECT_EQ(FramePixel(hwnd, {(room.left + room.right) / 2, (room.top + room.bottom) / 2}), kBarColor);
+  }
+
+  // Without the subclass the original procedure keeps the room again and paints its own bars there.
+  SetWindowLongPtrA(hwnd, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(g_own.previous));
+  SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_FRAMECHANGED);
+  RedrawWindow(hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+  const RECT c = ClientInWindow(hwnd);
+  EXPECT_NE(FramePixel(hwnd, {c.right + kBar / 2 - 2, (c.top + c.bottom) / 2}), kBarColor);
 }
 
 TEST_F(SubclassedBarsInUse, APressOnTheBarRepeatsOnTheWindowsTimersAndEndsWithTheCapture) {

@@ -638,6 +638,29 @@ TEST_F(Painting, SetRedrawFreezesAWindowUntilItIsRedrawn) {
   EXPECT_EQ(PumpPaints(), Seq{});
 }
 
+TEST_F(Painting, SetRedrawOnAHiddenWindowShowsItAndPaintsItWhole) {
+  const HWND hidden = MakeTop(WS_OVERLAPPEDWINDOW, {100, 100, 300, 200});
+  Pump();
+  ASSERT_FALSE(screen->IsShown(hidden));
+  // Drawing turned off and on around a message, as a window does before it is shown.
+  SendMessageW(hidden, WM_SETREDRAW, FALSE, 0);
+  EXPECT_FALSE(screen->IsShown(hidden));
+  log.Clear();
+  SendMessageW(hidden, WM_SETREDRAW, TRUE, 0);
+  EXPECT_TRUE(IsWindowVisible(hidden));
+  EXPECT_TRUE(screen->IsShown(hidden)) << "the style bit is the visibility";
+  EXPECT_EQ(PumpPaints(), (Seq{{hidden, WM_PAINT}, {hidden, WM_NCPAINT}, {hidden, WM_ERASEBKGND}}))
+      << Describe(Paints());
+
+  // Frozen while shown and hidden on the way: turning drawing on shows it again.
+  SendMessageW(hidden, WM_SETREDRAW, FALSE, 0);
+  ShowWindow(hidden, SW_SHOW);
+  ShowWindow(hidden, SW_HIDE);
+  ASSERT_FALSE(screen->IsShown(hidden));
+  SendMessageW(hidden, WM_SETREDRAW, TRUE, 0);
+  EXPECT_TRUE(screen->IsShown(hidden));
+}
+
 TEST_F(Painting, PrintSendsWhatItsFlagsAskFor) {
   struct Seen {
     HWND hwnd;

@@ -1,3 +1,5 @@
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "platform/system/LastError.h"
@@ -20,6 +22,25 @@ TEST(SystemParameters, NonClientMetricsMatchTheMetricsTableAndTheMenuFont) {
   EXPECT_STREQ(m.lfCaptionFont.lfFaceName, "Tahoma");
   EXPECT_EQ(m.lfMenuFont.lfWeight, FW_NORMAL);
   EXPECT_EQ(m.lfMessageFont.lfHeight, -11);
+}
+
+TEST(SystemParameters, TheWideRecordHoldsTheSameMetricsAndFonts) {
+  NONCLIENTMETRICSA a{};
+  a.cbSize = sizeof a;
+  ASSERT_TRUE(SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof a, &a, 0));
+  NONCLIENTMETRICSW w{};
+  w.cbSize = sizeof w;
+  ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof w, &w, 0));
+  EXPECT_EQ(w.iScrollWidth, a.iScrollWidth);
+  EXPECT_EQ(w.iMenuHeight, a.iMenuHeight);
+  EXPECT_EQ(w.lfMessageFont.lfHeight, a.lfMessageFont.lfHeight);
+  EXPECT_EQ(w.lfCaptionFont.lfWeight, FW_BOLD);
+  EXPECT_EQ(std::u16string(w.lfMessageFont.lfFaceName), u"Tahoma");
+  w = {};
+  w.cbSize = sizeof a;
+  SetLastError(0);
+  EXPECT_FALSE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof a, &w, 0)) << "the ANSI record's size";
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
 }
 
 TEST(SystemParameters, WrongSizesAndOtherActionsFailAndLeaveTheRecord) {

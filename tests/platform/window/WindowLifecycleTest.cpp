@@ -1,4 +1,5 @@
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "platform/system/LastError.h"
@@ -298,6 +299,33 @@ TEST_F(Lifecycle, TextCrossesBetweenAnsiAndWideProceduresThroughCodePage1252) {
   SetWindowLongPtrA(hwnd, GWL_WNDPROC, original);
   EXPECT_TRUE(IsWindowUnicode(hwnd));
   EXPECT_EQ(GetWindowLongPtrW(hwnd, GWL_WNDPROC), reinterpret_cast<LONG_PTR>(RecorderProc));
+}
+
+// Whoever still holds the handle of a window that is gone learns from the last error that the call
+// reached no window; calls on a live window leave the last error alone.
+TEST_F(Lifecycle, WordsPropertiesAndPlacingOfAGoneWindowReportAnInvalidHandle) {
+  const HWND live = MakeTop(), dead = MakeTop();
+  DestroyWindow(dead);
+  int value = 0;
+  const struct {
+    const char* name;
+    std::function<void(HWND)> call;
+  } calls[] = {
+      {"GetWindowLongPtrA", [](HWND h) { GetWindowLongPtrA(h, GWL_WNDPROC); }},
+      {"SetWindowLongPtrA", [](HWND h) { SetWindowLongPtrA(h, GWL_USERDATA, 7); }},
+      {"SetWindowLongA", [](HWND h) { SetWindowLongA(h, GWL_STYLE, WS_POPUP); }},
+      {"SetPropA", [&](HWND h) { SetPropA(h, "P", &value); }},
+      {"GetPropA", [](HWND h) { GetPropA(h, "P"); }},
+      {"RemovePropA", [](HWND h) { RemovePropA(h, "P"); }},
+      {"SetWindowPos", [](HWND h) { SetWindowPos(h, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER); }},
+  };
+  for (const auto& c : calls) {
+    SetLastError(0);
+    c.call(live);
+    EXPECT_EQ(GetLastError(), 0u) << c.name;
+    c.call(dead);
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_WINDOW_HANDLE) << c.name;
+  }
 }
 
 TEST_F(Lifecycle, PropertiesAndWindowWords) {

@@ -1,0 +1,173 @@
+#include "skin/adapters/acGroupBoxWnd.h"
+
+#include <algorithm>
+
+#include "classlib/controls/Control.h"
+#include "classlib/controls/WinControl.h"
+#include "classlib/graphics/Bitmap.h"
+#include "classlib/graphics/Canvas.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/gdi/text/Text.h"
+#include "platform/system/CodePage.h"
+#include "platform/window/MessageQueue.h"
+#include "platform/window/Messages.h"
+#include "platform/window/Painting.h"
+#include "platform/window/Styles.h"
+#include "skin/adapters/AdapterGeometry.h"
+#include "skin/adapters/WindowCaption.h"
+#include "skin/adapters/WindowFont.h"
+#include "skin/data/LoadedSkin.h"
+#include "skin/data/SkinCommands.h"
+#include "skin/data/sSkinManager.h"
+#include "skin/paint/BackgroundQuery.h"
+#include "skin/paint/CacheBlits.h"
+#include "skin/paint/ChildBroadcasts.h"
+#include "skin/paint/ControlPainting.h"
+#include "skin/paint/ControlText.h"
+#include "skin/paint/DcFills.h"
+#include "skin/paint/GraphicChildren.h"
+#include "skin/paint/SkinCommandSenders.h"
+#include "skin/paint/sCommonData.h"
+
+namespace skin {
+namespace {
+
+int Height(const cl::TRect& R) { return R.bottom - R.top; }
+
+}  // namespace
+
+void TacGroupBoxWnd::AdapterWndProc(cl::TMessage& Message) {
+  switch (Message.Msg) {
+    case win::WM_NCPAINT:
+      if (!ForeignDialog) break;
+      {
+        cl::TMessage frame{win::WM_NCPAINT, 0, 0, 0};
+        PaintGroupBox(frame);
+      }
+      Message.Result = 1;
+      return;
+    case win::WM_PAINT:
+      if (ForeignDialog) break;
+      PaintGroupBox(Message);
+      Message.Result = 0;
+      return;
+    case win::WM_ERASEBKGND:
+      if (ForeignDialog) break;
+      Message.Result = 1;
+      return;
+    case win::WM_PRINT:
+      if (ForeignDialog) break;
+      SkinData->BGChanged = true;
+      Message.LParam = 1;
+      PaintGroupBox(Message);
+      return;
+    case win::WM_SETTEXT: OnSetText(Message); return;
+    case win::WM_PARENTNOTIFY:
+      TacMainWnd::AdapterWndProc(Message);
+      if (win::LOWORD(Message.WParam) == win::WM_CREATE) AddToAdapter(SkinData->OwnerControl);
+      return;
+    default:
+      if (IsSkinCommand(Message.Msg)) return OnSkinCommand(Message);
+  }
+  TacMainWnd::AdapterWndProc(Message);
+}
+
+void TacGroupBoxWnd::OnSkinCommand(cl::TMessage& Message) {
+  switch (SkinCommandCode(Message.WParam)) {
+    case CmdQueryContainer: Message.Result = Height(CaptionRect()); return;
+    case CmdRemoveSkin:
+      if (cl::TControl* owner = SkinData->OwnerControl) owner->SetControlStyle(owner->ControlStyle() & ~cl::csOpaque);
+      break;
+  }
+  TacMainWnd::AdapterWndProc(Message);
+}
+
+void TacGroupBoxWnd::OnSetText(cl::TMessage& Message) {
+  // The base hands the text to the box once; the new caption is then drawn.
+  TacMainWnd::AdapterWndProc(Message);
+  SkinData->BGChanged = true;
+  win::RedrawWindow(Handle, nullptr, nullptr, win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_FRAME);
+}
+
+cl::TRect TacGroupBoxWnd::CaptionRect() {
+  const std::string text = win::WideToAnsi(WndText);
+  win::RECT measured{};
+  win::DrawTextA(Cache().Canvas()->Handle(), text.c_str(), static_cast<int>(text.size()), &measured,
+                 win::DT_CALCRECT | win::DT_CENTER);
+  cl::TRect r{6, 0, 6 + (measured.right - measured.left) + 8, std::max(4, static_cast<int>(Height(measured))) + 2};
+  if (r.right > WndSize.x) r.right = WndSize.x - 1;
+  return r;
+}
+
+void TacGroupBoxWnd::PaintGroupBox(cl::TMessage& Message) {
+  GetParentOffset(Handle, ParentWnd, WndRect, ParentPos, WndSize, ParentRect);
+  win::PAINTSTRUCT ps;
+  win::BeginPaint(Handle, &ps);
+  SkinData->SetUpdating(SkinData->Updating());
+  if (!SkinData->UpdatingFlag()) {
+    const bool printing = Message.WParam != 0 && Message.LParam == 1;
+    const win::HDC dc = printing ? reinterpret_cast<win::HDC>(Message.WParam) : win::GetWindowDC(Handle);
+    PrepareCache();
+    const TsSkinManager* manager = TsSkinManager::DefaultManager();
+    const int border = SkinData->BorderIndex;
+    if (ForeignDialog && manager && manager->Skin().IsValidImgIndex(border)) {
+      // The inside of the frame is the dialog's to paint.
+      const TsLoadedSkin& skin = manager->Skin();
+      win::ExcludeClipRect(dc, skin.GetMaskMarginLeft(border), Height(CaptionRect()),
+                           WndSize.x - skin.GetMaskMarginRight(border), WndSize.y - skin.GetMaskMarginBottom(border));
+    }
+    const cl::TRect all{0, 0, WndSize.x, WndSize.y};
+    BlitCacheExcludingWindows(Handle, *SkinData, all, all, dc, false, 0, 0);
+    if (auto* owner = dynamic_cast<cl::TWinControl*>(SkinData->OwnerControl)) PaintGraphicChildren(dc, owner, {0, 0});
+    if (!printing) win::ReleaseDC(Handle, dc);
+    RefreshChildWindows(Handle);
+  }
+  win::EndPaint(Handle, &ps);
+}
+
+void TacGroupBoxWnd::PrepareCache() {
+  SkinData->PrepareCacheBitmap();
+  Cache().SetSize(WndSize.x, WndSize.y);
+  cl::TFont& font = *Cache().Canvas()->Font();
+  if (SkinData->OwnerControl)
+    font.Assign(SkinData->OwnerControl->Font());
+  else
+    TakeWindowFont(font, Handle);
+  const cl::TRect c = CaptionRect();
+  CopyParentBackground({0, 0, WndSize.x, c.bottom});
+  BackgroundQuery query;
+  QueryParentBackgroundWnd(query, ParentWnd, false);
+  CacheRef parent;
+  BackgroundToCacheRef(query, parent);
+  // The frame starts at the middle of the caption.
+  const int top = Height(c) / 2;
+  PaintControlItem(*SkinData, parent, true, 0, {0, top, WndSize.x, WndSize.y}, {ParentPos.x, ParentPos.y + top},
+                   &Cache(), false);
+  if (!WndText.empty()) DrawCaption(c);
+  SkinData->BGChanged = false;
+}
+
+void TacGroupBoxWnd::CopyParentBackground(const cl::TRect& R) {
+  BackgroundQuery query;
+  QueryParentBackgroundWnd(query, ParentWnd, false);
+  if (query.Kind == BackgroundBitmap && query.Bitmap) {
+    win::BitBlt(Cache().Canvas()->Handle(), R.left, R.top, R.right - R.left, R.bottom - R.top,
+                query.Bitmap->Canvas()->Handle(), ParentPos.x + query.OffsetX + R.left,
+                ParentPos.y + query.OffsetY + R.top, win::SRCCOPY);
+  } else {
+    FillRectColor(Cache().Canvas()->Handle(), R, query.Color);
+  }
+}
+
+void TacGroupBoxWnd::DrawCaption(const cl::TRect& C) {
+  // The frame line does not run through the text.
+  CopyParentBackground(C);
+  cl::TCanvas& canvas = *Cache().Canvas();
+  canvas.Brush()->SetStyle(cl::bsClear);
+  DrawControlText(&canvas, win::WideToAnsi(WndText).c_str(), true, C,
+                  win::DT_SINGLELINE | win::DT_VCENTER | win::DT_CENTER, *SkinData, false);
+}
+
+cl::TBitmap& TacGroupBoxWnd::Cache() const { return *SkinData->CacheBitmap; }
+
+}  // namespace skin

@@ -1,0 +1,35 @@
+#pragma once
+// TacGroupBoxWnd: a group box drawn as the skin's frame with its caption cut into the top edge. In a
+// foreign dialog it paints its frame and caption in WM_NCPAINT and lets the dialog paint its inside;
+// otherwise it paints the whole box in WM_PAINT, leaving its child windows out.
+//
+// Made with CreateAdapter<TacGroupBoxWnd>(Params).
+#include "skin/adapters/acMainWnd.h"
+
+namespace cl {
+class TBitmap;
+}
+
+namespace skin {
+
+class TacGroupBoxWnd : public TacMainWnd {
+  CL_CLASS(TacGroupBoxWnd, TacMainWnd)
+ public:
+  void AdapterWndProc(cl::TMessage& Message) override;
+
+  // Into the DC of WParam when LParam is 1 (printing), else into the window's own.
+  void PaintGroupBox(cl::TMessage& Message);
+  // The caption's place in the top edge: its text measured in the cache's font, 6 pixels in.
+  cl::TRect CaptionRect();
+
+ private:
+  void PrepareCache();
+  void DrawCaption(const cl::TRect& C);
+  // The parent's background behind R of the cache (at the box's place in the parent).
+  void CopyParentBackground(const cl::TRect& R);
+  void OnSetText(cl::TMessage& Message);
+  void OnSkinCommand(cl::TMessage& Message);
+  cl::TBitmap& Cache() const;
+};
+
+}  // namespace skin

@@ -1,0 +1,154 @@
+// A skinned form resized, moved by the system commands, and the inverted-frame move and size of
+// ResizeMode rmBorder.
+#include "classlib/forms/Form.h"
+#include "classlib/graphics/Bitmap.h"
+#include "platform/Api.h"
+#include "skin/data/LoadedSkin.h"
+#include "skin/forms/BorderDrag.h"
+#include "skin/forms/SystemMenu.h"
+#include "skin/forms/sSkinProvider.h"
+#include "skin/paint/SkinStateTests.h"
+#include "skin/paint/SkinnedForms.h"
+
+namespace skin {
+
+namespace {
+
+// A caption drag that the system begins itself.
+constexpr win::WPARAM SC_DRAGMOVE = 0xF012;
+
+bool IsEdgeCode(int Code) { return Code >= win::HTLEFT && Code <= win::HTBOTTOMRIGHT; }
+
+}  // namespace
+
+void TsSkinProvider::OnSize(cl::TMessage& Message) {
+  const win::HWND wnd = m_form->Handle();
+  const TsLoadedSkin* skin = m_skinData->Skin();
+  const int clientWidth = m_form->ClientWidth(), clientHeight = m_form->ClientHeight();
+  const cl::TRect last = m_lastClientRect;
+  const bool grew = last.right < clientWidth || last.bottom < clientHeight;
+  const bool shrank = last.right > clientWidth || last.bottom > clientHeight;
+  const bool skinPaint = NeedsSkinPaint(m_skinData.get());
+  auto imageSize = [skin](int Mask) {
+    const TsMaskData& m = skin->ma[static_cast<std::size_t>(Mask)];
+    return win::SIZE{MaskImageWidth(m), MaskImageHeight(m)};
+  };
+  const int global = skin ? skin->ConstData.IndexGLOBALINFO : -1;
+  const int grip = global >= 0 ? skin->FindMaskIndex(global, "GLOBALINFO", "GRIPIMAGE") : -1;
+  if (IsGripVisible() && grip >= 0) {
+    const win::SIZE s = imageSize(grip);
+    if (grew && !skinPaint && last.right != 0) {
+      const win::RECT old{last.right - s.cx, last.bottom - s.cy, last.right, last.bottom};
+      win::InvalidateRect(wnd, &old, win::TRUE);
+    }
+    if (shrank) {
+      const win::RECT now{clientWidth - s.cx, clientHeight - s.cy, clientWidth, clientHeight};
+      win::InvalidateRect(wnd, &now, skinPaint ? win::FALSE : win::TRUE);
+    }
+  }
+  if (skin && (shrank || last.right == 0)) {
+    for (const char* corner : {"IMGTOPRIGHT", "IMGBTMRIGHT"}) {
+      const int mask = skin->FindMaskIndex(m_skinData->SkinIndex, m_skinData->SkinSection(), corner);
+      if (mask < 0) continue;
+      const win::SIZE s = imageSize(mask);
+      const win::RECT r{last.right - s.cx, last.bottom - s.cy, last.right, last.bottom};
+      win::InvalidateRect(wnd, &r, skinPaint ? win::FALSE : win::TRUE);
+    }
+  }
+  const TsGeneralData* section = m_skinData->Section();
+  if (section && section->GradientPercent > 0) win::InvalidateRect(wnd, nullptr, win::TRUE);
+  m_lastClientRect = {0, 0, clientWidth, clientHeight};
+  CallSaved(Message);
+
+  if (SkinChangeAnimating()) return;
+  if (!FormShowing()) {
+    m_skinData->BGChanged = true;
+    return;
+  }
+  if (CacheOutOfDate() && (!IsIconic() || !CompositionEnabled())) {
+    m_rgnChanged = true;
+    m_skinData->BGChanged = true;
+    m_menuLineCount = -1;
+    const cl::TBitmap* cache = m_skinData->CacheBitmap.get();
+    const bool needRedraw =
+        !cache || (skinPaint && (cache->Width() > m_form->Width() || cache->Height() > m_form->Height()));
+    if (m_drawNonClientArea) win::SendMessageA(wnd, win::WM_NCPAINT, 0, 0);
+    if (needRedraw && !CompositionEnabled()) win::InvalidateRect(wnd, nullptr, win::FALSE);
+  } else if (m_form->FormStyle() == cl::fsMDIForm && skinPaint) {
+    win::SendMessageA(wnd, win::WM_NCPAINT, 0, 0);
+  }
+}
+
+void TsSkinProvider::OnSysCommand(cl::TMessage& Message) {
+  const win::WPARAM command = Message.WParam;
+  if (command == SC_DRAGMOVE) m_form->Repaint();
+  if (m_resizeMode == rmBorder && !BorderDrag().Dragging) {
+    if ((command & 0xFFF0) == win::SC_MOVE) PrepareBorderDrag(*m_form, true);
+    if ((command & 0xFFF0) == win::SC_SIZE) PrepareBorderDrag(*m_form, false);
+  }
+  CallSaved(Message);
+  if (m_form->FormStyle() == cl::fsMDIForm || IsMDIChild()) return;
+  // The whole command counts: a maximize from a caption double click ($F032) is no SC_MAXIMIZE.
+  switch (command) {
+    case win::SC_MINIMIZE:
+      if (m_skinData->CacheBitmap) m_skinData->CacheBitmap->SetSize(0, 0);
+      return;
+    case win::SC_KEYMENU:
+      if (win::LOWORD(Message.LParam) == ' ' && m_systemMenu && m_systemMenu->VisibleClose() && IsBorderedForm())
+        DropSystemMenuUnderIcon();
+      return;
+    case win::SC_MAXIMIZE:
+    case win::SC_RESTORE:
+      if (m_systemMenu && m_systemMenu->VisibleMax()) {
+        m_currentButton = win::HTMAXBUTTON;
+        SetHotButton(0, true);
+      }
+      if (command != win::SC_RESTORE) return;
+      m_skinData->BGChanged = true;
+      if (!IsBorderedForm())
+        win::SetWindowRgn(m_form->Handle(), nullptr, win::TRUE);
+      else
+        win::RedrawWindow(m_form->Handle(), nullptr, nullptr, win::RDW_INVALIDATE | win::RDW_FRAME);
+      return;
+  }
+}
+
+void TsSkinProvider::NoteBorderDragCode(int Code) {
+  TBorderDrag& drag = BorderDrag();
+  if (drag.HitCode == 0 && (Code == win::HTCAPTION || IsEdgeCode(Code))) drag.HitCode = Code;
+}
+
+void TsSkinProvider::StartBorderDrag(cl::TMessage& Message) {
+  const auto code = static_cast<int>(Message.WParam);
+  if (code == win::HTCAPTION) CallSaved(Message);
+  const bool move = !IsEdgeCode(code);
+  win::SendMessageA(m_form->Handle(), win::WM_SYSCOMMAND, move ? win::SC_MOVE : win::SC_SIZE, 0);
+  BeginBorderDrag(win::GET_X_LPARAM(Message.LParam), win::GET_Y_LPARAM(Message.LParam));
+}
+
+void TsSkinProvider::BeginBorderDrag(int X, int Y) {
+  if (m_resizeMode == rmBorder) skin::BeginBorderDrag(*m_form, X, Y, 0, 0, {});
+}
+
+void TsSkinProvider::FollowBorderDrag(cl::TMessage& Message) {
+  win::POINT p{win::GET_X_LPARAM(Message.LParam), win::GET_Y_LPARAM(Message.LParam)};
+  win::ClientToScreen(m_form->Handle(), &p);
+  skin::FollowBorderDrag(*m_form, p);
+}
+
+void TsSkinProvider::EndBorderDrag() {
+  if (m_resizeMode == rmBorder) skin::EndBorderDrag(*m_form);
+}
+
+void TsSkinProvider::DrawBorderDragFrame(int X, int Y) {
+  if (m_resizeMode == rmBorder) skin::DrawBorderDragFrame(*m_form, X, Y);
+}
+
+bool TsSkinProvider::EndBorderDragOnRelease() {
+  if (m_resizeMode != rmBorder || !BorderDrag().Dragging) return false;
+  EndBorderDrag();
+  win::ReleaseCapture();
+  return true;
+}
+
+}  // namespace skin

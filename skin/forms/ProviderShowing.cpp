@@ -1,0 +1,103 @@
+// Showing a skinned form without flicker (with the manager's show animation), a new caption text
+// behind the caption cover, and the form's own scroll bars.
+#include "classlib/forms/Form.h"
+#include "platform/Api.h"
+#include "platform/ScopeGuard.h"
+#include "skin/data/SkinManagerSettings.h"
+#include "skin/data/sSkinManager.h"
+#include "skin/forms/CaptionCover.h"
+#include "skin/forms/sSkinProvider.h"
+#include "skin/paint/AnimatedShow.h"
+#include "skin/paint/SkinStateTests.h"
+#include "skin/paint/SkinnedForms.h"
+
+namespace skin {
+
+void TsSkinProvider::SetChildrenRedraw(bool Redraw) {
+  for (int i = 0; i < m_form->ControlCount(); ++i) {
+    cl::TControl* child = m_form->Controls(i);
+    if (child->Visible()) child->Perform(win::WM_SETREDRAW, Redraw ? 1 : 0, 0);
+  }
+}
+
+void TsSkinProvider::OnShowingChanged(cl::TMessage& Message) {
+  if (!m_skinData->BGChanged || !FormShowing() || !m_drawNonClientArea) return CallSaved(Message);
+  UpdateMenus(IsSkinned(m_skinData.get(), false));
+  TsSkinManager* manager = m_skinData->SkinManager();
+  const cl::TFormBorderStyle style = m_form->BorderStyle();
+  const TacFormAnimation* animation = !manager ? nullptr
+                                      : style == cl::bsSingle || style == cl::bsSizeable
+                                          ? &manager->AnimEffects().FormShow
+                                          : &manager->AnimEffects().DialogShow;
+  if (IsMDIChild() || m_form->Parent() || !animation || !animation->Active) {
+    CallSaved(Message);
+    SetupFormScrollBars();
+    return;
+  }
+  // Whatever happens on the way, the region change ends with the show.
+  const win::ScopeGuard regionDone([this] { m_regionChanging = false; });
+  ShowAnimated(Message, animation->Time);
+  win::RedrawWindow(m_form->Handle(), nullptr, nullptr,
+                    win::RDW_INVALIDATE | win::RDW_ALLCHILDREN | win::RDW_UPDATENOW | win::RDW_FRAME |
+                        (NeedsSkinPaint(m_skinData.get()) ? win::RDW_NOERASE : win::RDW_ERASE));
+}
+
+void TsSkinProvider::ShowAnimated(cl::TMessage& Message, int Time) {
+  m_skinData->SetUpdating(true);
+  // Skinned painting waits for the animation; the flags go back however the show ends.
+  const TSkinChangeAnimatingScope animating;
+  {
+    const win::TemporaryChange inAnimation(m_inAnimation, true);
+    const win::HWND wnd = m_form->Handle();
+    bool madeLayered = false;
+    if (CompositionEnabled()) {
+      madeLayered = HideWhilePreparing(wnd, true);
+      ApplyFormRegion(false);
+      m_regionChanging = false;
+    }
+    const win::ScopeGuard unlayer([wnd, madeLayered] {
+      if (madeLayered) HideWhilePreparing(wnd, false);
+    });
+    SetChildrenRedraw(false);
+    const win::ScopeGuard redraw([this] { SetChildrenRedraw(true); });
+    CallSaved(Message);
+    SetupFormScrollBars();
+  }
+  AnimatedShowControl(m_form, static_cast<std::uint16_t>(Time));
+  ApplyFormRegion(false);
+}
+
+void TsSkinProvider::OnSetText(cl::TMessage& Message) {
+  if (!FormShowing() || FormBeingCreated() || !m_drawNonClientArea) return CallSaved(Message);
+  if (CompositionEnabled()) {
+    CallSaved(Message);
+    RepaintFormFrame();
+    return;
+  }
+  // The system would draw its own caption with the new text; the cover keeps the skinned one on the
+  // screen, and when it goes the caption is painted again with the text.
+  m_skinData->BGChanged = true;
+  ShowCaptionCover();
+  const win::ScopeGuard cover([this] { HideCaptionCover(); });
+  CallSaved(Message);
+}
+
+void TsSkinProvider::ShowCaptionCover() {
+  if (!m_drawNonClientArea || !m_form) return;
+  if (!m_cover) m_cover = std::make_unique<TCaptionCover>();
+  const bool topmost =
+      (static_cast<win::DWORD>(win::GetWindowLongPtrA(m_form->Handle(), win::GWL_EXSTYLE)) & win::WS_EX_TOPMOST) != 0;
+  const win::RECT place{m_form->Left(), m_form->Top(), m_form->Left() + m_form->Width(),
+                        m_form->Top() + NonClientTopHeight()};
+  m_cover->Show(m_skinData->CacheBitmap.get(), place, topmost ? win::HWND_TOPMOST : win::HWND_TOP);
+}
+
+void TsSkinProvider::HideCaptionCover() {
+  if (m_cover) m_cover->Hide();
+}
+
+// The class library's forms do not scroll themselves (they have no AutoScroll), so a form has no
+// scroll bars of its own to skin.
+void TsSkinProvider::SetupFormScrollBars() {}
+
+}  // namespace skin

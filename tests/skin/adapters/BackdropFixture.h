@@ -1,0 +1,83 @@
+#pragma once
+// The window adapters under test: a shown form whose default skin manager holds the program's own
+// skin, and on it a backdrop that paints a gradient and answers its children's background queries
+// with it. Plain windows made on the backdrop can carry a recorder under their adapter, which logs
+// what reaches the window's own procedure.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "classlib/controls/CustomControl.h"
+#include "classlib/graphics/Bitmap.h"
+#include "skin/data/sSkinManager.h"
+#include "tests/classlib/controls/ControlFixture.h"
+
+namespace skin::test {
+
+// A windowed parent with a picture of its own that it shows and hands to its children as their
+// background (or paints into the DC a query brings), its client origin at the picture's origin.
+class TBackdrop : public cl::TCustomControl {
+  CL_CLASS(TBackdrop, cl::TCustomControl)
+ public:
+  explicit TBackdrop(cl::TComponent* owner);
+  ~TBackdrop() override;
+  cl::TBitmap& Picture() const { return *m_picture; }
+  // The picture's pixel (colour $00BBGGRR) at a point of the client area.
+  cl::TColor PixelAt(int x, int y) const;
+
+ protected:
+  void WndProc(cl::TMessage& message) override;
+  void PaintWindow(win::HDC dc) override;
+
+ private:
+  std::unique_ptr<cl::TBitmap> m_picture;
+};
+
+// What reached a window's own procedure.
+struct Reached {
+  win::UINT msg;
+  win::WPARAM wp;
+  win::LPARAM lp;
+};
+// Filled by the recorders; emptied before each test.
+std::vector<Reached>& Reaching();
+
+// One row of an adapter's message table: a message sent to the adapted window, the messages that
+// reach the window's own procedure meanwhile (the adapter's own questions about the button or static,
+// its text, font and image, left out), and the answer when the row fixes one.
+struct MessageRow {
+  const char* name;
+  win::UINT msg;
+  win::WPARAM wp = 0;
+  win::LPARAM lp = 0;
+  std::vector<win::UINT> reaches;
+  std::optional<win::LRESULT> answer;
+};
+
+class BackdropTest : public cl::test::ControlTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // A child window of the backdrop with its client rectangle at R (backdrop coordinates).
+  win::HWND MakeWindow(const char* cls, const char* text, win::DWORD style, win::RECT r, win::DWORD exStyle = 0);
+  // Puts a recorder between the window and its own procedure: what reaches that procedure from now on
+  // is logged in Reaching().
+  void RecordWhatReaches(win::HWND wnd);
+  // The messages numbered Msg that reached the window's procedure.
+  int TimesReached(win::UINT msg) const;
+  // Sends each row's message to Wnd and checks what reached the window and what was answered.
+  void CheckMessageTable(win::HWND wnd, const std::vector<MessageRow>& rows);
+  // The window's picture as it prints itself (WM_PRINT with its client) into a fresh 24-bit bitmap
+  // that first holds the backdrop behind it.
+  std::unique_ptr<cl::TBitmap> Printed(win::HWND wnd);
+  // What the screen shows of the window after it was made to repaint itself (erased) at once.
+  std::unique_ptr<cl::TBitmap> OnScreen(win::HWND wnd);
+
+  cl::TOwned<cl::TForm> form;
+  TsSkinManager* manager = nullptr;
+  TBackdrop* backdrop = nullptr;
+};
+
+}  // namespace skin::test

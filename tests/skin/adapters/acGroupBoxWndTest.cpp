@@ -1,0 +1,76 @@
+// The skinned group box: its message table (a new caption reaches the box once) and its pictures.
+#include <gtest/gtest.h>
+
+#include "platform/Api.h"
+#include "platform/controls/Button.h"
+#include "skin/adapters/acGroupBoxWnd.h"
+#include "skin/data/SkinCommands.h"
+#include "skin/paint/PaintBitmaps.h"
+#include "tests/skin/adapters/BackdropFixture.h"
+#include "tests/skin/paint/PaintFixtures.h"
+#include "tests/support/Golden.h"
+
+namespace skin::test {
+namespace {
+
+class GroupBoxWndTest : public BackdropTest {
+ protected:
+  win::HWND MakeGroupBox(const char* text, bool foreign = false) {
+    const win::HWND wnd = MakeWindow("Button", text, win::BS_GROUPBOX, {20, 30, 140, 90});
+    RecordWhatReaches(wnd);
+    MakingForeignDialogChildren = foreign;
+    adapters.push_back(CreateAdapter<TacGroupBoxWnd>({wnd, nullptr, manager, "GROUPBOX", true}));
+    MakingForeignDialogChildren = false;
+    win::UpdateWindow(wnd);
+    Reaching().clear();
+    return wnd;
+  }
+  void TearDown() override {
+    adapters.clear();
+    BackdropTest::TearDown();
+  }
+
+  std::vector<TacAdapterPtr<TacGroupBoxWnd>> adapters;
+};
+
+TEST_F(GroupBoxWndTest, MessageTable) {
+  using namespace win;
+  static char text[] = "Other";
+  const HWND wnd = MakeGroupBox("Group");
+  const LRESULT captionHeight = adapters.back()->CaptionRect().bottom;
+  ASSERT_GE(captionHeight, 6);
+  CheckMessageTable(
+      wnd,
+      {
+          {"a new caption reaches the box once", WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text), {WM_SETTEXT}, TRUE},
+          {"painting is the adapter's", WM_PAINT, 0, 0, {}, 0},
+          {"erasing is answered", WM_ERASEBKGND, 0, 0, {}, 1},
+          {"printing is the adapter's", WM_PRINT, 0, PRF_CLIENT, {}},
+          {"the frame goes on", WM_NCPAINT, 1, 0, {WM_NCPAINT}},
+          {"the caption's height is answered", SM_ALPHACMD, SkinCommandWParam(CmdQueryContainer), 0, {}, captionHeight},
+      });
+  EXPECT_EQ(adapters.back()->WndText, u"Other");
+
+  const HWND foreign = MakeGroupBox("Group", true);
+  CheckMessageTable(foreign, {
+                                 {"a dialog's box paints its frame itself", WM_NCPAINT, 1, 0, {}, 1},
+                                 {"and leaves its inside to the dialog", WM_PAINT, 0, 0, {WM_PAINT}},
+                                 {"erasing goes on", WM_ERASEBKGND, 0, 0, {WM_ERASEBKGND}},
+                             });
+}
+
+TEST_F(GroupBoxWndTest, Pictures) {
+  const auto captioned = Printed(MakeGroupBox("Group"));
+  const auto empty = Printed(MakeGroupBox(""));
+  for (int x = 0; x < 120; ++x)
+    for (int y = 0; y < 3; ++y)
+      EXPECT_EQ(painttest::PixelAt(*empty, x, y), backdrop->PixelAt(20 + x, 30 + y))
+          << "an empty caption's frame starts three pixels down, at " << x << "," << y;
+  auto sheet = NewBitmap24(2 * 120 + 4, 60);
+  win::BitBlt(sheet->Canvas()->Handle(), 0, 0, 120, 60, captioned->Canvas()->Handle(), 0, 0, win::SRCCOPY);
+  win::BitBlt(sheet->Canvas()->Handle(), 124, 0, 120, 60, empty->Canvas()->Handle(), 0, 0, win::SRCCOPY);
+  EXPECT_TRUE(vesp::test::MatchesGolden(sheet->Handle(), "skin/adapters/group-boxes.png"));
+}
+
+}  // namespace
+}  // namespace skin::test

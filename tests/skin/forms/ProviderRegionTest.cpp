@@ -1,0 +1,123 @@
+// The skinned form's window region, its snapping to the work area and the region change that holds
+// the snapping off until the frame is painted.
+#include "classlib/graphics/Bitmap.h"
+#include "platform/ScopeGuard.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/region/RegionApi.h"
+#include "platform/window/Styles.h"
+#include "skin/data/LoadedSkin.h"
+#include "skin/forms/BorderRegion.h"
+#include "tests/skin/forms/ProviderFixture.h"
+
+namespace skin::test {
+namespace {
+
+class ProviderRegionTest : public ProviderTest {
+ protected:
+  // The form's window region as a new region, nil without one.
+  win::HRGN WindowRegion() const {
+    const win::HRGN region = win::CreateRectRgn(0, 0, 0, 0);
+    if (win::GetWindowRgn(form->Handle(), region) != win::ERROR) return region;
+    win::DeleteObject(region);
+    return nullptr;
+  }
+  win::RECT Bounds() const {
+    win::RECT r{};
+    win::GetWindowRect(form->Handle(), &r);
+    return r;
+  }
+  void MoveTo(int x, int y) {
+    win::SetWindowPos(form->Handle(), nullptr, x, y, 0, 0, win::SWP_NOSIZE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
+  }
+};
+
+TEST_F(ProviderRegionTest, TheWindowIsCutToTheSkinsCornersUntilTheSkinGoes) {
+  TSkinnedTestForm& f = ShowForm();
+  const TsLoadedSkin& skin = f.Manager->Skin();
+  const TAOR corners = BorderRegionRects(skin, skin.FindSectionIndex("FORM"), "FORMTITLE", f.Width(), f.Height());
+  const win::HRGN expected = RegionFromRects(corners, f.Width(), f.Height(), 0, 0);
+  const win::ScopeGuard freeExpected([expected] { win::DeleteObject(expected); });
+  const win::HRGN region = WindowRegion();
+  ASSERT_NE(region, nullptr);
+  const win::ScopeGuard freeRegion([region] { win::DeleteObject(region); });
+  EXPECT_TRUE(win::EqualRgn(region, expected));
+  EXPECT_FALSE(win::PtInRegion(region, 0, 0)) << "the top-left corner is see-through";
+  EXPECT_TRUE(win::PtInRegion(region, f.Width() / 2, f.Height() / 2));
+  EXPECT_FALSE(f.Provider->RegionChanging()) << "the paint that followed ended the region change";
+
+  f.Manager->SetActive(false);
+  EXPECT_EQ(WindowRegion(), nullptr);
+  EXPECT_NE(win::GetWindowLongPtrA(f.Handle(), win::GWL_STYLE) & static_cast<win::LONG_PTR>(win::WS_SYSMENU), 0);
+}
+
+TEST_F(ProviderRegionTest, AResizedFormIsCutAtItsNewCornersAndMinimisingDropsItsImage) {
+  TSkinnedTestForm& f = ShowForm();
+  f.SetBounds(f.Left(), f.Top(), f.Width() + 40, f.Height() + 30);
+  Pump();
+  const TsLoadedSkin& skin = f.Manager->Skin();
+  const TAOR corners = BorderRegionRects(skin, skin.FindSectionIndex("FORM"), "FORMTITLE", f.Width(), f.Height());
+  const win::HRGN expected = RegionFromRects(corners, f.Width(), f.Height(), 0, 0);
+  const win::ScopeGuard freeExpected([expected] { win::DeleteObject(expected); });
+  const win::HRGN region = WindowRegion();
+  ASSERT_NE(region, nullptr);
+  const win::ScopeGuard freeRegion([region] { win::DeleteObject(region); });
+  EXPECT_TRUE(win::EqualRgn(region, expected));
+  const cl::TBitmap* cache = f.Provider->SkinData()->CacheBitmap.get();
+  ASSERT_NE(cache, nullptr);
+  EXPECT_EQ(cache->Width(), f.Width()) << "the window image follows the size" << f.Provider->SkinData()->BGChanged
+                                       << f.Provider->RegionChanging();
+
+  win::SendMessageA(f.Handle(), win::WM_SYSCOMMAND, win::SC_MINIMIZE, 0);
+  cache = f.Provider->SkinData()->CacheBitmap.get();
+  EXPECT_TRUE(!cache || cache->Width() == 0);
+}
+
+TEST_F(ProviderRegionTest, MovesSnapToTheWorkAreaWhenAskedButNotWhileTheRegionChanges) {
+  screen->SetWorkArea({0, 24, 1024, 740});
+  TSkinnedTestForm& f = ShowForm();
+  const int width = f.Width(), height = f.Height();
+  MoveTo(1024 - width - 9, 300);
+  EXPECT_EQ(Bounds().left, 1024 - width - 9) << "ScreenSnap is off by default";
+
+  f.Provider->SetScreenSnap(true);
+  const struct {
+    const char* name;
+    int x, y, left, top;
+  } cases[] = {
+      {"9 px from the right edge", 1024 - width - 9, 300, 1024 - width, 300},
+      {"10 px from the right edge", 1024 - width - 10, 300, 1024 - width - 10, 300},
+      {"9 px below the panel", 300, 33, 300, 24},
+      {"9 px above the bottom", 300, 740 - height - 9, 300, 740 - height},
+  };
+  for (const auto& c : cases) {
+    MoveTo(c.x, c.y);
+    EXPECT_EQ(Bounds().left, c.left) << c.name;
+    EXPECT_EQ(Bounds().top, c.top) << c.name;
+  }
+
+  // A region being applied holds the snapping off until the frame is painted.
+  f.Provider->ApplyFormRegion(false);
+  ASSERT_TRUE(f.Provider->RegionChanging());
+  MoveTo(1024 - width - 9, 300);
+  EXPECT_EQ(Bounds().left, 1024 - width - 9);
+  win::SendMessageA(f.Handle(), win::WM_NCPAINT, 1, 0);
+  EXPECT_FALSE(f.Provider->RegionChanging());
+  MoveTo(1024 - width - 8, 300);
+  EXPECT_EQ(Bounds().left, 1024 - width);
+}
+
+TEST_F(ProviderRegionTest, AMaximizedFormIsNotSnapped) {
+  TSkinnedTestForm& f = ShowForm();
+  f.Provider->SetScreenSnap(true);
+  f.SetWindowState(cl::wsMaximized);
+  Pump();
+  win::WINDOWPOS pos;
+  pos.x = 5;
+  pos.y = 5;
+  win::SendMessageA(f.Handle(), win::WM_WINDOWPOSCHANGING, 0, reinterpret_cast<win::LPARAM>(&pos));
+  EXPECT_EQ(pos.x, 5);
+  EXPECT_EQ(pos.y, 5);
+}
+
+}  // namespace
+}  // namespace skin::test
