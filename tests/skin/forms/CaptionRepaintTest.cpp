@@ -5,6 +5,7 @@
 #include "platform/gdi/PixelView.h"
 #include "tests/skin/forms/ProviderFixture.h"
 #include "tests/skin/paint/PaintFixtures.h"
+#include "tests/support/WindowRegion.h"
 
 namespace skin::test {
 namespace {
@@ -78,6 +79,7 @@ TEST_F(CaptionRepaint, ACaptionTooNarrowForItsButtonsPaintsNoneOnHover) {
   EXPECT_TRUE(Changed(before, Snapshot(), BytesPerPixel()).empty());
 }
 
+// The corners cut off by the window's region are not on the screen; everything else is the same.
 TEST_F(CaptionRepaint, PrintingTheFormGivesWhatTheScreenShows) {
   TSkinnedTestForm& f = ShowForm();
   const Pixels shown = Snapshot();
@@ -87,6 +89,7 @@ TEST_F(CaptionRepaint, PrintingTheFormGivesWhatTheScreenShows) {
   int differing = 0;
   for (int y = 0; y < f.Height(); ++y)
     for (int x = 0; x < f.Width(); ++x) {
+      if (!vesp::test::ShownByWindow(f.Handle(), x, y)) continue;
       const std::uint8_t* s = shown[y].data() + x * BytesPerPixel();
       const cl::TColor onScreen = s[2] | s[1] << 8 | s[0] << 16;
       if (painttest::PixelAt(*printed, x, y) != onScreen) ++differing;
