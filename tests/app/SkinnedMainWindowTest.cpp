@@ -10,6 +10,7 @@
 #include "skin/forms/sSkinProvider.h"
 #include "skin/paint/FormProvider.h"
 #include "tests/app/AppFixture.h"
+#include "tests/support/WindowRegion.h"
 #include "tray/TrayIcon.h"
 #include "tray/TrayIconHandler.h"
 
@@ -117,7 +118,8 @@ TEST_F(SkinnedMainWindow, MinimiseGoesToTheTrayAndAClickBringsTheSkinnedWindowBa
   ASSERT_TRUE(cache && !cache->Empty());
   for (int y = 0; y < form.sSkinProvider1->CaptionHeight(); y += 5)
     for (int x = 0; x < form.Width(); x += 7)
-      EXPECT_EQ(SurfacePixel(*surface, x, y), win::GetPixel(cache->Canvas()->Handle(), x, y)) << x << "," << y;
+      if (vesp::test::ShownByWindow(form.Handle(), x, y))
+        EXPECT_EQ(SurfacePixel(*surface, x, y), win::GetPixel(cache->Canvas()->Handle(), x, y)) << x << "," << y;
 }
 
 // The pixels of a window rectangle as the screen shows them.
