@@ -69,6 +69,15 @@ void SetWideStrProp(TObject* Instance, const TPropInfo* PropInfo, const WideStri
     PropInfo->SetWStr(*Instance, Value);
 }
 
+std::any GetMethodProp(const TObject* Instance, const TPropInfo* PropInfo) {
+  return Instance && PropInfo && PropInfo->Kind == TTypeKind::Method ? PropInfo->GetMethod(*Instance) : std::any();
+}
+
+void SetMethodProp(TObject* Instance, const TPropInfo* PropInfo, const std::any& Value) {
+  if (Instance && PropInfo && PropInfo->Kind == TTypeKind::Method && PropInfo->SetMethod)
+    PropInfo->SetMethod(*Instance, Value);
+}
+
 int GetEnumValue(const TPropInfo* PropInfo, std::string_view Name) {
   if (!PropInfo) return -1;
   const String name(Name);

@@ -2,8 +2,9 @@
 // Published properties by name: the few properties a class chooses to publish can be read and written
 // by code that only knows their names, as the skin adapters do with controls of any class. Each class
 // registers what it adds; a lookup walks the class chain from the object's own class upwards and finds
-// names without regard to letter case. Ordinal, set, object, wide-string and wide-character
-// properties are enough here.
+// names without regard to letter case. Ordinal, set, object, wide-string, wide-character and method
+// (event) properties are enough here.
+#include <any>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -12,7 +13,7 @@
 
 namespace cl {
 
-enum class TTypeKind { Ordinal, Set, Class, WString, WChar };
+enum class TTypeKind { Ordinal, Set, Class, WString, WChar, Method };
 
 struct TPropInfo {
   String Name;
@@ -24,6 +25,10 @@ struct TPropInfo {
   std::function<void(TObject&, const WideString&)> SetWStr;
   std::function<TObject*(const TObject&)> GetObject;  // Class
   std::vector<String> ElementNames;                   // Set: the name of element i, bit i of the value
+  // Method: the event as a std::any holding its TEvent, an empty std::any while it is unassigned; set
+  // from the same.
+  std::function<std::any(const TObject&)> GetMethod;
+  std::function<void(TObject&, const std::any&)> SetMethod;
 };
 
 // The properties Class publishes in addition to its ancestors'. Called once per class, at start-up.
@@ -45,6 +50,11 @@ void SetOrdProp(TObject* Instance, const TPropInfo* PropInfo, Int64 Value);
 TObject* GetObjectProp(const TObject* Instance, const TPropInfo* PropInfo);
 WideString GetWideStrProp(const TObject* Instance, const TPropInfo* PropInfo);
 void SetWideStrProp(TObject* Instance, const TPropInfo* PropInfo, const WideString& Value);
+// An assigned event as a std::any that holds the property's TEvent type; an empty std::any for an
+// unassigned event or no such property.
+std::any GetMethodProp(const TObject* Instance, const TPropInfo* PropInfo);
+// A std::any of another type than the property's event, or an empty one, clears the event.
+void SetMethodProp(TObject* Instance, const TPropInfo* PropInfo, const std::any& Value);
 // A set as text: its element names in element order, separated by "," (no brackets).
 String GetSetProp(const TObject* Instance, const TPropInfo* PropInfo);
 // The set named by the text, brackets optional; EPropertyConvertError for a name the set lacks.
@@ -96,6 +106,22 @@ TPropInfo WideStringProperty(String name, V (T::*get)(), void (T::*set)(A)) {
   p.Kind = TTypeKind::WString;
   p.GetWStr = [get](const TObject& o) { return WideString((const_cast<T&>(static_cast<const T&>(o)).*get)()); };
   p.SetWStr = [set](TObject& o, const WideString& v) { (static_cast<T&>(o).*set)(v); };
+  return p;
+}
+
+template <class T, class Signature>
+TPropInfo MethodProperty(String name, TEvent<Signature> T::*field) {
+  TPropInfo p;
+  p.Name = std::move(name);
+  p.Kind = TTypeKind::Method;
+  p.GetMethod = [field](const TObject& o) {
+    const TEvent<Signature>& event = static_cast<const T&>(o).*field;
+    return event ? std::any(event) : std::any();
+  };
+  p.SetMethod = [field](TObject& o, const std::any& v) {
+    const auto* event = std::any_cast<TEvent<Signature>>(&v);
+    static_cast<T&>(o).*field = event ? *event : TEvent<Signature>();
+  };
   return p;
 }
 

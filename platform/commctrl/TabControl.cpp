@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ScopeGuard.h"
 #include "platform/commctrl/ItemText.h"
 #include "platform/commctrl/Notify.h"
 #include "platform/commctrl/UpDown.h"
@@ -67,7 +68,19 @@ struct Layout {
   RECT body{};  // the raised frame under (or over) the strip
 };
 
-bool Bottom(HWND hwnd) { return (Style(hwnd) & TCS_BOTTOM) && !(Style(hwnd) & TCS_VERTICAL); }
+// The side of the body that the strip lies on.
+enum class Side { Top, Bottom, Left, Right };
+
+Side SideOf(HWND hwnd) {
+  const DWORD style = Style(hwnd);
+  if (style & TCS_VERTICAL) return (style & TCS_RIGHT) ? Side::Right : Side::Left;
+  return (style & TCS_BOTTOM) ? Side::Bottom : Side::Top;
+}
+
+bool Vertical(Side side) { return side == Side::Left || side == Side::Right; }
+
+// Side strips always wrap, as a column of tabs cannot scroll.
+bool MultiLine(HWND hwnd) { return Style(hwnd) & (TCS_MULTILINE | TCS_VERTICAL); }
 
 int TabWidth(const TabData& data, const controls::TextMeasure& measure, const Tab& tab, HWND hwnd) {
   if (Style(hwnd) & TCS_FIXEDWIDTH && data.fixedSize.cx > 0) return data.fixedSize.cx;
@@ -83,15 +96,16 @@ int TabHeight(const TabData& data, const controls::TextMeasure& measure) {
   return std::max(measure.Height(), cy) + 2 * data.padding.cy + 1;
 }
 
-// Rows wrap at the window's width (multi-line only); the row holding the selection lies next to
-// the body, the others keep their order beyond it.
+// Rows wrap at the window's length along the strip (multi-line only); the row holding the selection
+// lies next to the body, the others keep their order beyond it. Side strips run from the top down.
 Layout Arrange(HWND hwnd, const TabData& data) {
   const RECT client = Client(hwnd);
   const controls::TextMeasure measure(controls::ControlFont(data.font));
   Layout out;
   out.tabHeight = TabHeight(data, measure);
-  const bool multiLine = Style(hwnd) & TCS_MULTILINE;
-  const int usable = client.right - 2 * kStripMargin;
+  const Side side = SideOf(hwnd);
+  const bool multiLine = MultiLine(hwnd);
+  const int usable = (Vertical(side) ? client.bottom : client.right) - 2 * kStripMargin;
   std::vector<int> rowOf(data.tabs.size());
   std::vector<int> xOf(data.tabs.size());
   std::vector<int> widths(data.tabs.size());
@@ -113,27 +127,42 @@ Layout Arrange(HWND hwnd, const TabData& data) {
       shift += widths[static_cast<std::size_t>(i)];
   const int selectedRow = data.selected >= 0 ? rowOf[static_cast<std::size_t>(data.selected)] : 0;
   const int stripHeight = out.rows * out.tabHeight;
-  const bool bottom = Bottom(hwnd);
   for (std::size_t i = 0; i < data.tabs.size(); ++i) {
     // Distance in rows from the body: 0 for the selection's row.
     const int fromBody = (rowOf[i] - selectedRow + out.rows) % std::max(out.rows, 1);
-    const int y = bottom ? client.bottom - kStripMargin - (fromBody + 1) * out.tabHeight
-                         : kStripMargin + (out.rows - 1 - fromBody) * out.tabHeight;
-    const int left = kStripMargin + xOf[i] - shift;
-    out.rects.push_back({left, y, left + widths[i], y + out.tabHeight});
+    const int fromEdge = kStripMargin + (out.rows - 1 - fromBody) * out.tabHeight;
+    const int along = kStripMargin + xOf[i] - shift;
+    const int length = widths[i];
+    switch (side) {
+      case Side::Top: out.rects.push_back({along, fromEdge, along + length, fromEdge + out.tabHeight}); break;
+      case Side::Bottom: {
+        const int y = client.bottom - fromEdge - out.tabHeight;
+        out.rects.push_back({along, y, along + length, y + out.tabHeight});
+        break;
+      }
+      case Side::Left: out.rects.push_back({fromEdge, along, fromEdge + out.tabHeight, along + length}); break;
+      case Side::Right: {
+        const int x0 = client.right - fromEdge - out.tabHeight;
+        out.rects.push_back({x0, along, x0 + out.tabHeight, along + length});
+        break;
+      }
+    }
   }
   out.body = client;
   if (out.rows > 0) {
-    if (bottom)
-      out.body.bottom = client.bottom - kStripMargin - stripHeight;
-    else
-      out.body.top = kStripMargin + stripHeight;
+    const int strip = kStripMargin + stripHeight;
+    switch (side) {
+      case Side::Top: out.body.top = strip; break;
+      case Side::Bottom: out.body.bottom = client.bottom - strip; break;
+      case Side::Left: out.body.left = strip; break;
+      case Side::Right: out.body.right = client.right - strip; break;
+    }
   }
   return out;
 }
 
 bool Overflows(HWND hwnd, const TabData& data, const Layout& layout) {
-  if ((Style(hwnd) & TCS_MULTILINE) || data.tabs.empty()) return false;
+  if (MultiLine(hwnd) || data.tabs.empty()) return false;
   int total = 0;
   for (const RECT& r : layout.rects) total += r.right - r.left;
   return total > Client(hwnd).right - 2 * kStripMargin;
@@ -150,7 +179,7 @@ void UpdateScroller(HWND hwnd, TabData& data) {
   }
   const RECT client = Client(hwnd);
   const int height = std::max(layout.tabHeight - 2, 8);
-  const int y = Bottom(hwnd) ? client.bottom - kStripMargin - height : kStripMargin;
+  const int y = SideOf(hwnd) == Side::Bottom ? client.bottom - kStripMargin - height : kStripMargin;
   if (!data.scroller) {
     data.scroller = CreateWindowExW(0, u"msctls_updown32", u"", WS_CHILD | WS_VISIBLE | UDS_HORZ, 0, 0, 0, 0, hwnd,
                                     nullptr, nullptr, nullptr);
@@ -165,16 +194,18 @@ void Relayout(HWND hwnd, TabData& data) {
   InvalidateRect(hwnd, nullptr, TRUE);
 }
 
-RECT DisplayRect(const Layout& layout) {
-  return {layout.body.left + kBodyInset, layout.body.top + (layout.rows > 0 ? 2 : kBodyInset),
-          layout.body.right - kBodyInset, layout.body.bottom - kBodyInset};
+// The body's edge next to the strip is thinner, as the tabs open into it.
+RECT DisplayRect(const Layout& layout, Side side) {
+  const auto inset = [&](Side edge) { return layout.rows > 0 && side == edge ? 2 : kBodyInset; };
+  return {layout.body.left + inset(Side::Left), layout.body.top + inset(Side::Top),
+          layout.body.right - inset(Side::Right), layout.body.bottom - inset(Side::Bottom)};
 }
 
 LRESULT OnAdjustRect(HWND hwnd, TabData& data, bool larger, RECT* r) {
   if (!r) return 0;
   const Layout layout = Arrange(hwnd, data);
   const RECT client = Client(hwnd);
-  const RECT display = DisplayRect(layout);
+  const RECT display = DisplayRect(layout, SideOf(hwnd));
   // The margins that the strip and frame take on each side, as they stand at this size.
   const int left = display.left - client.left, top = display.top - client.top;
   const int right = client.right - display.right, bottom = client.bottom - display.bottom;
@@ -203,33 +234,72 @@ void Line(HDC dc, int x0, int y0, int x1, int y1, int colour) {
 }
 
 // A tab's outline opens towards the body; `r` is already enlarged for the selection.
-void PaintTabOutline(HDC dc, const RECT& r, bool bottom) {
+void PaintTabOutline(HDC dc, const RECT& r, Side side) {
   const int l = r.left, t = r.top, rt = r.right - 1, b = r.bottom - 1;
-  if (!bottom) {
-    Line(dc, l, t + 2, l, b, COLOR_3DHILIGHT);
-    Line(dc, l + 1, t + 1, l + 1, t + 1, COLOR_3DHILIGHT);
-    Line(dc, l + 2, t, rt - 2, t, COLOR_3DHILIGHT);
-    Line(dc, rt - 1, t + 1, rt - 1, b, COLOR_3DSHADOW);
-    Line(dc, rt, t + 2, rt, b, COLOR_3DDKSHADOW);
-    Line(dc, rt - 1, t + 1, rt - 1, t + 1, COLOR_3DDKSHADOW);
-  } else {
-    Line(dc, l, t, l, b - 2, COLOR_3DHILIGHT);
-    Line(dc, l + 2, b, rt - 2, b, COLOR_3DDKSHADOW);
-    Line(dc, l + 2, b - 1, rt - 2, b - 1, COLOR_3DSHADOW);
-    Line(dc, rt, t, rt, b - 2, COLOR_3DDKSHADOW);
-    Line(dc, rt - 1, t, rt - 1, b - 1, COLOR_3DSHADOW);
-    Line(dc, rt - 1, b - 1, rt - 1, b - 1, COLOR_3DDKSHADOW);
+  switch (side) {
+    case Side::Top:
+      Line(dc, l, t + 2, l, b, COLOR_3DHILIGHT);
+      Line(dc, l + 1, t + 1, l + 1, t + 1, COLOR_3DHILIGHT);
+      Line(dc, l + 2, t, rt - 2, t, COLOR_3DHILIGHT);
+      Line(dc, rt - 1, t + 1, rt - 1, b, COLOR_3DSHADOW);
+      Line(dc, rt, t + 2, rt, b, COLOR_3DDKSHADOW);
+      Line(dc, rt - 1, t + 1, rt - 1, t + 1, COLOR_3DDKSHADOW);
+      break;
+    case Side::Bottom:
+      Line(dc, l, t, l, b - 2, COLOR_3DHILIGHT);
+      Line(dc, l + 2, b, rt - 2, b, COLOR_3DDKSHADOW);
+      Line(dc, l + 2, b - 1, rt - 2, b - 1, COLOR_3DSHADOW);
+      Line(dc, rt, t, rt, b - 2, COLOR_3DDKSHADOW);
+      Line(dc, rt - 1, t, rt - 1, b - 1, COLOR_3DSHADOW);
+      Line(dc, rt - 1, b - 1, rt - 1, b - 1, COLOR_3DDKSHADOW);
+      break;
+    case Side::Left:
+      Line(dc, l + 2, t, rt, t, COLOR_3DHILIGHT);
+      Line(dc, l + 1, t + 1, l + 1, t + 1, COLOR_3DHILIGHT);
+      Line(dc, l, t + 2, l, b - 2, COLOR_3DHILIGHT);
+      Line(dc, l + 2, b - 1, rt, b - 1, COLOR_3DSHADOW);
+      Line(dc, l + 2, b, rt, b, COLOR_3DDKSHADOW);
+      Line(dc, l + 1, b - 1, l + 1, b - 1, COLOR_3DDKSHADOW);
+      break;
+    case Side::Right:
+      Line(dc, l, t, rt - 2, t, COLOR_3DHILIGHT);
+      Line(dc, rt - 1, t + 1, rt - 1, b - 1, COLOR_3DSHADOW);
+      Line(dc, rt, t + 2, rt, b - 2, COLOR_3DDKSHADOW);
+      Line(dc, l, b - 1, rt - 2, b - 1, COLOR_3DSHADOW);
+      Line(dc, l, b, rt - 2, b, COLOR_3DDKSHADOW);
+      break;
   }
 }
 
-void PaintTabContent(HDC dc, const TabData& data, const Tab& tab, RECT r, bool enabled) {
+// A side tab's caption runs along the tab: upwards on the left, downwards on the right.
+void PaintSideCaption(HDC dc, const Tab& tab, const RECT& r, Side side) {
+  LOGFONTW font{};
+  GetObjectW(GetCurrentObject(dc, OBJ_FONT), sizeof font, &font);
+  font.lfEscapement = font.lfOrientation = side == Side::Left ? 900 : 2700;
+  const HFONT turned = CreateFontIndirectW(&font);
+  const ScopeGuard deleteTurned([turned] { DeleteObject(turned); });
+  const ObjectSelector selected(dc, turned);
+  SIZE extent{};
+  GetTextExtentPoint32W(dc, tab.text.c_str(), static_cast<int>(tab.text.size()), &extent);
+  const int across = (r.left + r.right) / 2, along = (r.top + r.bottom) / 2;
+  if (side == Side::Left)
+    TextOutW(dc, across - extent.cy / 2, along + extent.cx / 2, tab.text.c_str(), static_cast<int>(tab.text.size()));
+  else
+    TextOutW(dc, across + extent.cy / 2, along - extent.cx / 2, tab.text.c_str(), static_cast<int>(tab.text.size()));
+}
+
+void PaintTabContent(HDC dc, const TabData& data, const Tab& tab, RECT r, bool enabled, Side side) {
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
+  if (Vertical(side)) {
+    PaintSideCaption(dc, tab, r, side);
+    return;
+  }
   int cx = 0, cy = 0;
   if (tab.image >= 0 && ImageList_GetIconSize(data.images, &cx, &cy)) {
     ImageList_Draw(data.images, tab.image, dc, r.left + data.padding.cx, (r.top + r.bottom - cy) / 2, ILD_TRANSPARENT);
     r.left += cx + 3;
   }
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
   DrawTextW(dc, tab.text.c_str(), static_cast<int>(tab.text.size()), &r,
             DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
@@ -240,7 +310,7 @@ void Paint(HWND hwnd, TabData& data, HDC dc) {
   const Layout layout = Arrange(hwnd, data);
   const DWORD style = Style(hwnd);
   const bool buttons = style & (TCS_BUTTONS | TCS_FLATBUTTONS);
-  const bool bottom = Bottom(hwnd);
+  const Side side = SideOf(hwnd);
   if (!buttons) {
     RECT body = layout.body;
     DrawEdge(dc, &body, EDGE_RAISED, BF_RECT);
@@ -269,15 +339,18 @@ void Paint(HWND hwnd, TabData& data, HDC dc) {
         RECT face{r.left + 1, r.top, r.right - 1, r.bottom};
         FillRect(dc, &face, GetSysColorBrush(COLOR_3DFACE));
       }
-      PaintTabOutline(dc, r, bottom);
+      PaintTabOutline(dc, r, side);
     }
     RECT content = layout.rects[i];
     if (selected && !buttons) {
-      const int lift = bottom ? 1 : -1;  // the selection stands out of the strip
-      content.top += lift;
-      content.bottom += lift;
+      // The selection stands out of the strip, away from the body.
+      const POINT lift = side == Side::Top      ? POINT{0, -1}
+                         : side == Side::Bottom ? POINT{0, 1}
+                         : side == Side::Left   ? POINT{-1, 0}
+                                                : POINT{1, 0};
+      content = {content.left + lift.x, content.top + lift.y, content.right + lift.x, content.bottom + lift.y};
     }
-    PaintTabContent(dc, data, data.tabs[i], content, enabled);
+    PaintTabContent(dc, data, data.tabs[i], content, enabled, side);
     if (selected && data.focused) {
       RECT focus{content.left + 3, content.top + 3, content.right - 3, content.bottom - 3};
       DrawFocusRect(dc, &focus);

@@ -22,18 +22,6 @@ namespace skin {
 
 namespace {
 
-// The flat look: the window colour inside a one-pixel frame of the skin's border colour; False when
-// the skin has no border colour.
-bool PaintFlatCache(cl::TBitmap& Cache) {
-  const TsLoadedSkin* skin = LoadedSkinOf(DefaultSkinManager());
-  if (!skin || skin->SkinData.BorderColor == TransparentKeyColor) return false;
-  const cl::TRect all{0, 0, Cache.Width(), Cache.Height()};
-  const win::HDC dc = Cache.Canvas()->Handle();
-  FillRectColor(dc, all, cl::clWindow);
-  FillFrameColor(dc, all, 1, 1, 1, 1, skin->SkinData.BorderColor);
-  return true;
-}
-
 // The border mask as the corner fill reads it: a picture of its own without a count is three states
 // over their mask.
 TsMaskData CornerMask(const TsMaskData& Border) {
@@ -47,6 +35,16 @@ TsMaskData CornerMask(const TsMaskData& Border) {
 }
 
 }  // namespace
+
+bool PaintFlatCache(cl::TBitmap& Cache) {
+  const TsLoadedSkin* skin = LoadedSkinOf(DefaultSkinManager());
+  if (!skin || skin->SkinData.BorderColor == TransparentKeyColor) return false;
+  const cl::TRect all{0, 0, Cache.Width(), Cache.Height()};
+  const win::HDC dc = Cache.Canvas()->Handle();
+  FillRectColor(dc, all, cl::clWindow);
+  FillFrameColor(dc, all, 1, 1, 1, 1, skin->SkinData.BorderColor);
+  return true;
+}
 
 void PrepareAdapterCache(TsCommonData* SkinData, win::HWND Wnd, bool Flat) {
   if (!SkinData || !Wnd || !SkinData->BGChanged) return;
@@ -85,8 +83,8 @@ void FillTransparentCorners(TsCommonData& SkinData, int State, const TacMainWnd&
   } else if (behind.FillColor == TransparentKeyColor) {
     return;
   }
-  FillCornerKeyPixels(SkinData.CacheBitmap.get(), Adapter.WndSize.x, Adapter.WndSize.y, CornerMask(*border), State,
-                      AllCorners, behind);
+  cl::TBitmap* cache = SkinData.CacheBitmap.get();
+  FillCornerKeyPixels(cache, cache->Width(), cache->Height(), CornerMask(*border), State, AllCorners, behind);
 }
 
 }  // namespace skin

@@ -8,6 +8,11 @@ namespace {
 
 constexpr int kDefaultGlyphWidth = 16;
 
+bool IsRadioStyle(win::DWORD Style) {
+  const win::DWORD type = Style & win::BS_TYPEMASK;
+  return type == win::BS_RADIOBUTTON || type == win::BS_AUTORADIOBUTTON;
+}
+
 }  // namespace
 
 int CheckStateOf(win::UINT ButtonState) {
@@ -18,11 +23,6 @@ int CheckStateOf(win::UINT ButtonState) {
 int GlyphStateOf(win::UINT ButtonState, bool UnderMouse) {
   if (ButtonState & win::BST_PUSHED) return 2;
   return (ButtonState & win::BST_FOCUS) || UnderMouse ? 1 : 0;
-}
-
-bool IsRadioStyle(win::DWORD Style) {
-  const win::DWORD type = Style & win::BS_TYPEMASK;
-  return type == win::BS_RADIOBUTTON || type == win::BS_AUTORADIOBUTTON;
 }
 
 int GlyphMaskIndex(const TsLoadedSkin& Skin, win::DWORD Style, int CheckState) {

@@ -16,7 +16,6 @@ inline constexpr int CheckIndeterminate = 2;
 int CheckStateOf(win::UINT ButtonState);
 // The mask's state: 2 pushed, 1 focused or under the mouse, else 0.
 int GlyphStateOf(win::UINT ButtonState, bool UnderMouse);
-bool IsRadioStyle(win::DWORD Style);
 // The GLOBALINFO mask for the kind of Style in CheckState; -1 when the skin has none.
 int GlyphMaskIndex(const TsLoadedSkin& Skin, win::DWORD Style, int CheckState);
 // The glyph of mask MaskIndex in a control of Size, centred vertically: flush right with

@@ -1,10 +1,12 @@
 #include "skin/adapters/WindowFont.h"
 
+#include "classlib/controls/Control.h"
 #include "classlib/graphics/Font.h"
 #include "platform/gdi/text/Text.h"
 #include "platform/window/MessageQueue.h"
 #include "platform/window/Messages.h"
 #include "platform/window/SystemParameters.h"
+#include "skin/paint/sCommonData.h"
 
 namespace skin {
 
@@ -14,6 +16,13 @@ void TakeWindowFont(cl::TFont& Font, win::HWND Wnd) {
   win::LOGFONTA lf{};
   if (win::GetObjectA(own, sizeof lf, &lf) != static_cast<int>(sizeof lf)) return;
   Font.SetHandle(win::CreateFontIndirectA(&lf));
+}
+
+void TakeAdapterFont(cl::TFont& Font, const TsCommonData& SkinData, win::HWND Wnd) {
+  if (SkinData.OwnerControl)
+    Font.Assign(SkinData.OwnerControl->Font());
+  else
+    TakeWindowFont(Font, Wnd);
 }
 
 win::HFONT MessageFont() {

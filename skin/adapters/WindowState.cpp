@@ -1,5 +1,6 @@
 #include "skin/adapters/WindowState.h"
 
+#include "platform/window/Activation.h"
 #include "platform/window/MessageQueue.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Styles.h"
@@ -13,6 +14,12 @@ win::DWORD WindowStyle(win::HWND Wnd) { return static_cast<win::DWORD>(win::GetW
 bool IsHotWindow(win::HWND Wnd) {
   const TsSkinManager* manager = TsSkinManager::DefaultManager();
   return manager && manager->HotWindow() == Wnd;
+}
+
+TsSkinManager* HotWindowKeeper(win::HWND Wnd) {
+  TsSkinManager* manager = TsSkinManager::DefaultManager();
+  if (!manager || manager->HasState(cl::csDesigning) || !win::IsWindowEnabled(Wnd)) return nullptr;
+  return manager;
 }
 
 TRedrawHold::TRedrawHold(win::HWND Wnd) : m_wnd(Wnd) { win::SendMessageA(m_wnd, win::WM_SETREDRAW, 0, 0); }

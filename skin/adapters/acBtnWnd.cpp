@@ -19,6 +19,7 @@
 #include "platform/window/WindowLong.h"
 #include "platform/window/WindowPos.h"
 #include "skin/adapters/AdapterCache.h"
+#include "skin/adapters/AdapterDc.h"
 #include "skin/adapters/AdapterGeometry.h"
 #include "skin/adapters/ButtonCaption.h"
 #include "skin/adapters/DisabledLook.h"
@@ -43,13 +44,6 @@ bool CursorInside(win::HWND Wnd) {
   win::RECT r;
   return win::GetCursorPos(&cursor) && win::GetWindowRect(Wnd, &r) && cursor.x >= r.left && cursor.x < r.right &&
          cursor.y >= r.top && cursor.y < r.bottom;
-}
-
-// The manager that keeps the hot window, when one may be set now.
-TsSkinManager* HotWindowKeeper(win::HWND Wnd) {
-  TsSkinManager* manager = TsSkinManager::DefaultManager();
-  if (!manager || manager->HasState(cl::csDesigning) || !win::IsWindowEnabled(Wnd)) return nullptr;
-  return manager;
 }
 
 }  // namespace
@@ -171,14 +165,11 @@ void TacBtnWnd::PaintButton(cl::TMessage& Message) {
   GetParentOffset(Handle, ParentWnd, WndRect, ParentPos, WndSize, ParentRect);
   win::PAINTSTRUCT ps;
   win::BeginPaint(Handle, &ps);
-  SkinData->SetUpdating(SkinData->Updating());
-  if (!SkinData->UpdatingFlag()) {
-    const auto given = reinterpret_cast<win::HDC>(Message.WParam);
-    const win::HDC dc = given ? given : win::GetDC(Handle);
+  if (!RefreshUpdating()) {
+    const TAdapterDc dc(Handle, reinterpret_cast<win::HDC>(Message.WParam), TAdapterDcArea::Client);
     SkinData->BGChanged = true;
     PrepareCache();
-    win::BitBlt(dc, 0, 0, Cache().Width(), Cache().Height(), Cache().Canvas()->Handle(), 0, 0, win::SRCCOPY);
-    if (!given) win::ReleaseDC(Handle, dc);
+    win::BitBlt(dc.Dc(), 0, 0, Cache().Width(), Cache().Height(), Cache().Canvas()->Handle(), 0, 0, win::SRCCOPY);
   }
   win::EndPaint(Handle, &ps);
 }
@@ -216,11 +207,7 @@ bool TacBtnWnd::IsDefaultButton() const {
 }
 
 void TacBtnWnd::DrawCaption() {
-  cl::TFont& font = *Cache().Canvas()->Font();
-  if (IsOwned())
-    font.Assign(SkinData->OwnerControl->Font());
-  else
-    TakeWindowFont(font, Handle);
+  TakeAdapterFont(*Cache().Canvas()->Font(), *SkinData, Handle);
   const cl::TRect r = CaptionRect();
   DrawCaptionText(r, ButtonCaptionFlags(Style()));
   const TsGeneralData* section = SkinData->Section();
@@ -248,10 +235,6 @@ void TacBtnWnd::DrawCaptionText(const cl::TRect& R, unsigned Flags) {
 int TacBtnWnd::MaxCaptionWidth() { return ButtonMaxCaptionWidth(WndSize.x, !WndText.empty(), GlyphSize().cx); }
 
 bool TacBtnWnd::IsOwned() const { return SkinData->OwnerControl != nullptr; }
-
-win::DWORD TacBtnWnd::Style() const { return WindowStyle(Handle); }
-
-cl::TBitmap& TacBtnWnd::Cache() const { return *SkinData->CacheBitmap; }
 
 std::string TacBtnWnd::CaptionText() const { return win::WideToAnsi(WndText); }
 

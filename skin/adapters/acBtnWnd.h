@@ -7,10 +7,6 @@
 #include "platform/gdi/GdiTypes.h"
 #include "skin/adapters/acMainWnd.h"
 
-namespace cl {
-class TBitmap;
-}
-
 namespace skin {
 
 class TacBtnWnd : public TacMainWnd {
@@ -37,8 +33,6 @@ class TacBtnWnd : public TacMainWnd {
 
   // The button belongs to a control of the class library (it has an owner control).
   bool IsOwned() const;
-  win::DWORD Style() const;
-  cl::TBitmap& Cache() const;
   // The caption as the 8-bit text the painters write.
   std::string CaptionText() const;
 

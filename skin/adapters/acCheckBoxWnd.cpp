@@ -15,6 +15,7 @@
 #include "platform/window/Styles.h"
 #include "platform/window/WindowLong.h"
 #include "platform/window/WindowPos.h"
+#include "skin/adapters/AdapterDc.h"
 #include "skin/adapters/AdapterGeometry.h"
 #include "skin/adapters/CheckCaption.h"
 #include "skin/adapters/CheckGlyphs.h"
@@ -99,14 +100,13 @@ void TacCheckBoxWnd::PaintCheckBox(cl::TMessage& Message) {
   GetParentOffset(Handle, ParentWnd, WndRect, ParentPos, WndSize, ParentRect);
   win::PAINTSTRUCT ps;
   win::BeginPaint(Handle, &ps);
-  SkinData->SetUpdating(SkinData->Updating());
+  const bool updating = RefreshUpdating();
   const auto given = reinterpret_cast<win::HDC>(Message.WParam);
-  if (!SkinData->UpdatingFlag() && (given || win::IsWindowVisible(Handle))) {
+  if (!updating && (given || win::IsWindowVisible(Handle))) {
     SendSkinCommand(ParentWnd, CmdChildPaint, 0);
-    const win::HDC dc = given ? given : win::GetDC(Handle);
+    const TAdapterDc dc(Handle, given, TAdapterDcArea::Client);
     PrepareCache();
-    win::BitBlt(dc, 0, 0, Cache().Width(), Cache().Height(), Cache().Canvas()->Handle(), 0, 0, win::SRCCOPY);
-    if (!given) win::ReleaseDC(Handle, dc);
+    win::BitBlt(dc.Dc(), 0, 0, Cache().Width(), Cache().Height(), Cache().Canvas()->Handle(), 0, 0, win::SRCCOPY);
   }
   win::EndPaint(Handle, &ps);
 }
@@ -114,7 +114,7 @@ void TacCheckBoxWnd::PaintCheckBox(cl::TMessage& Message) {
 void TacCheckBoxWnd::PrepareCache() {
   SkinData->PrepareCacheBitmap();
   Cache().SetSize(WndSize.x, WndSize.y);
-  TakeWindowFont(*Cache().Canvas()->Font(), Handle);
+  TakeAdapterFont(*Cache().Canvas()->Font(), *SkinData, Handle);
   CacheRef parent;
   GetParentCacheWnd(Handle, parent);
   PaintControlItem(*SkinData, parent, true, IsHotOrFocused(SkinData) ? 1 : 0, {0, 0, WndSize.x, WndSize.y}, ParentPos,
@@ -128,7 +128,6 @@ void TacCheckBoxWnd::DrawCaption() {
   if (WndText.empty()) return;
   const win::DWORD style = Style();
   cl::TCanvas& canvas = *Cache().Canvas();
-  if (SkinData->OwnerControl) canvas.Font()->Assign(SkinData->OwnerControl->Font());
   const int glyphWidth = CheckGlyphWidth(SkinOf(*SkinData), WndSize, style);
   const std::string text = win::WideToAnsi(WndText);
   win::RECT measured{0, 0, CheckTextRoom(WndSize.x, glyphWidth), 0};
@@ -153,9 +152,5 @@ void TacCheckBoxWnd::DrawCheckGlyph(int MaskIndex) {
 win::UINT TacCheckBoxWnd::ButtonState() const {
   return static_cast<win::UINT>(win::SendMessageA(Handle, win::BM_GETSTATE, 0, 0));
 }
-
-win::DWORD TacCheckBoxWnd::Style() const { return WindowStyle(Handle); }
-
-cl::TBitmap& TacCheckBoxWnd::Cache() const { return *SkinData->CacheBitmap; }
 
 }  // namespace skin

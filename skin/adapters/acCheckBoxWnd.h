@@ -6,10 +6,6 @@
 // Made with CreateAdapter<TacCheckBoxWnd>(Params).
 #include "skin/adapters/acMainWnd.h"
 
-namespace cl {
-class TBitmap;
-}
-
 namespace skin {
 
 class TacCheckBoxWnd : public TacMainWnd {
@@ -26,8 +22,6 @@ class TacCheckBoxWnd : public TacMainWnd {
   void DrawCheckGlyph(int MaskIndex);
   // BM_GETSTATE as the button answers it.
   win::UINT ButtonState() const;
-  win::DWORD Style() const;
-  cl::TBitmap& Cache() const;
   // The message goes on to the base with the window's redrawing held, then the picture is made anew.
   void FrozenPassAndPaint(cl::TMessage& Message);
   void AfterBase(const cl::TMessage& Message);

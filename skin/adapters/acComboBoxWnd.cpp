@@ -37,7 +37,7 @@ TacComboBoxWnd::~TacComboBoxWnd() = default;
 
 void TacComboBoxWnd::ButtonRect(cl::TRect& R) { R = ComboButtonRect(Handle); }
 
-bool TacComboBoxWnd::IsSimple() const { return (win::GetWindowLongA(Handle, win::GWL_STYLE) & 3) == win::CBS_SIMPLE; }
+bool TacComboBoxWnd::IsSimple() const { return ComboStyleKind(Handle) == win::CBS_SIMPLE; }
 
 void TacComboBoxWnd::PaintComboButton(win::HDC DC) {
   if (!SkinData) return;
@@ -120,8 +120,7 @@ void TacComboBoxWnd::OnPaint(cl::TMessage& Message) {
   PassOn(Message);
   if (!SkinData) return;
   const TAdapterDc dc(Handle, reinterpret_cast<win::HDC>(Message.WParam));
-  SkinData->SetUpdating(SkinData->Updating());
-  if (SkinData->UpdatingFlag()) return;
+  if (RefreshUpdating()) return;
   PrepareCache();
   if (!SkinData->CacheBitmap) return;
   cl::TBitmap& cache = *SkinData->CacheBitmap;

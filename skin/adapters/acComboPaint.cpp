@@ -1,7 +1,5 @@
 #include "skin/adapters/acComboPaint.h"
 
-#include <algorithm>
-
 #include "classlib/controls/Control.h"
 #include "classlib/graphics/Bitmap.h"
 #include "classlib/graphics/Canvas.h"
@@ -13,9 +11,11 @@
 #include "platform/window/Window.h"
 #include "platform/window/WindowLong.h"
 #include "platform/window/WindowPos.h"
+#include "skin/adapters/AdapterCache.h"
+#include "skin/adapters/WindowState.h"
 #include "skin/adapters/acComboParts.h"
 #include "skin/data/LoadedSkin.h"
-#include "skin/data/sSkinManager.h"
+#include "skin/data/RectUtils.h"
 #include "skin/paint/ControlBackground.h"
 #include "skin/paint/ControlPainting.h"
 #include "skin/paint/DcFills.h"
@@ -32,11 +32,7 @@ namespace {
 win::SIZE WindowSize(win::HWND Wnd) {
   win::RECT r{};
   win::GetWindowRect(Wnd, &r);
-  return {r.right - r.left, r.bottom - r.top};
-}
-
-bool IsDropDownList(win::HWND Combo) {
-  return (win::GetWindowLongA(Combo, win::GWL_STYLE) & 3) == win::CBS_DROPDOWNLIST;
+  return {RectWidth(r), RectHeight(r)};
 }
 
 bool RightToLeft(win::HWND Combo) {
@@ -47,8 +43,7 @@ bool RightToLeft(win::HWND Combo) {
 
 int ComboButtonState(const TsCommonData& SkinData, win::HWND Combo, win::HWND ListWindow) {
   if (ListWindow && win::IsWindowVisible(ListWindow)) return 2;
-  const TsSkinManager* manager = TsSkinManager::DefaultManager();
-  return IsHotOrFocused(&SkinData) || (manager && manager->HotWindow() == Combo) ? 1 : 0;
+  return IsHotOrFocused(&SkinData) || IsHotWindow(Combo) ? 1 : 0;
 }
 
 void PaintComboButton(const TsCommonData& SkinData, win::HWND Combo, const cl::TRect& Button, int State, win::HDC DC) {
@@ -62,15 +57,14 @@ void PaintComboButton(const TsCommonData& SkinData, win::HWND Combo, const cl::T
   if (constData.ComboBtnIndex >= 0)
     PaintSkinItem(constData.ComboBtnIndex, "COMBOBTN", MakeCacheRef(bmp.get(), 0, 0), true, State, Button, {0, 0},
                   bmp.get(), SkinData.SkinManager(), constData.ComboBtnPattern, constData.ComboBtnHotPattern);
-  if (constData.ComboGlyph >= 0 && constData.ComboGlyph < static_cast<int>(skin->ma.size())) {
+  if (skin->IsValidImgIndex(constData.ComboGlyph)) {
     const TsMaskData& glyph = skin->ma[static_cast<std::size_t>(constData.ComboGlyph)];
-    const int glyphWidth = (glyph.R.right - glyph.R.left) / std::max<int>(1, glyph.ImageCount);
-    const cl::TPoint at{Button.left + (Button.right - Button.left - glyphWidth) / 2,
+    const cl::TPoint at{Button.left + (RectWidth(Button) - MaskImageWidth(glyph)) / 2,
                         (WindowSize(Combo).cy - ComboGlyphHeight(SkinData.SkinManager())) / 2};
     DrawMaskImage(bmp.get(), at, State, 1, glyph, MakeCacheRef(bmp.get(), 0, 0));
   }
-  win::BitBlt(DC, Button.left, Button.top, Button.right - Button.left, Button.bottom - Button.top,
-              bmp->Canvas()->Handle(), Button.left, Button.top, win::SRCCOPY);
+  win::BitBlt(DC, Button.left, Button.top, RectWidth(Button), RectHeight(Button), bmp->Canvas()->Handle(), Button.left,
+              Button.top, win::SRCCOPY);
 }
 
 void PaintComboText(TsCommonData& SkinData, win::HWND Combo, const cl::TRect& Button) {
@@ -84,7 +78,7 @@ void PaintComboText(TsCommonData& SkinData, win::HWND Combo, const cl::TRect& Bu
   const cl::TRect r = RightToLeft(Combo) ? cl::TRect{Button.right, 3, size.cx - 3, size.cy - 3}
                                          : cl::TRect{3, 3, Button.left, size.cy - 3};
   const std::string text = ComboShownText(Combo);
-  const bool dropDownList = IsDropDownList(Combo);
+  const bool dropDownList = ComboStyleKind(Combo) == win::CBS_DROPDOWNLIST;
   const bool selected = dropDownList && win::GetFocus() == Combo;
   if (selected) {
     canvas.Brush()->SetStyle(cl::bsSolid);
@@ -103,17 +97,11 @@ void PrepareSimpleComboCache(TsCommonData& SkinData, win::HWND Combo, bool Forei
   if (!SkinData.CacheBitmap) return;
   cl::TBitmap& cache = *SkinData.CacheBitmap;
   cache.SetSize(width, height);
-  const TsSkinManager* manager = TsSkinManager::DefaultManager();
-  const cl::TColor borderColor = manager ? manager->Skin().SkinData.BorderColor : TransparentKeyColor;
-  const cl::TRect all{0, 0, width, height};
-  if (ForeignDialog && borderColor != TransparentKeyColor) {
-    FillRectColor(cache.Canvas()->Handle(), all, cl::clWindow);
-    FillFrameColor(cache.Canvas()->Handle(), all, 1, 1, 1, 1, borderColor);
-    return;
-  }
+  if (ForeignDialog && PaintFlatCache(cache)) return;
   CacheRef parent;
   GetParentCache(SkinData, parent);
-  PaintControlItem(SkinData, parent, true, IsHotOrFocused(&SkinData) ? 1 : 0, all, {0, 0}, &cache, true);
+  PaintControlItem(SkinData, parent, true, IsHotOrFocused(&SkinData) ? 1 : 0, {0, 0, width, height}, {0, 0}, &cache,
+                   true);
 }
 
 }  // namespace skin

@@ -10,43 +10,51 @@
 #include "platform/window/Window.h"
 #include "platform/window/WindowLong.h"
 #include "platform/window/WindowPos.h"
+#include "skin/adapters/WindowState.h"
 #include "skin/data/LoadedSkin.h"
+#include "skin/data/RectUtils.h"
 #include "skin/paint/ManagerLink.h"
 
 namespace skin {
 
 namespace {
 
-std::string ItemText(win::HWND Combo, int Index) {
-  const win::LRESULT length = win::SendMessageA(Combo, win::CB_GETLBTEXTLEN, static_cast<win::WPARAM>(Index), 0);
-  if (length < 0) return {};
-  std::string text(static_cast<std::size_t>(length) + 1, '\0');
-  const win::LRESULT copied = win::SendMessageA(Combo, win::CB_GETLBTEXT, static_cast<win::WPARAM>(Index),
-                                                reinterpret_cast<win::LPARAM>(text.data()));
-  text.resize(copied < 0 ? 0 : std::min(static_cast<std::size_t>(copied), static_cast<std::size_t>(length)));
+// A text of Length characters that CopyInto writes into a buffer and counts; an empty text is not
+// asked for, and an error answer (below 0) of either gives "".
+template <class Copy>
+std::string ReadText(win::LRESULT Length, Copy CopyInto) {
+  if (Length <= 0) return {};
+  std::string text(static_cast<std::size_t>(Length) + 1, '\0');
+  const win::LRESULT copied = CopyInto(text);
+  text.resize(copied < 0 ? 0 : std::min(static_cast<std::size_t>(copied), static_cast<std::size_t>(Length)));
   return text;
 }
 
+std::string ItemText(win::HWND Combo, int Index) {
+  const auto item = static_cast<win::WPARAM>(Index);
+  return ReadText(win::SendMessageA(Combo, win::CB_GETLBTEXTLEN, item, 0), [&](std::string& Buffer) {
+    return win::SendMessageA(Combo, win::CB_GETLBTEXT, item, reinterpret_cast<win::LPARAM>(Buffer.data()));
+  });
+}
+
 std::string WindowText(win::HWND Combo) {
-  const win::LRESULT length = win::SendMessageA(Combo, win::WM_GETTEXTLENGTH, 0, 0);
-  if (length <= 0) return {};
-  std::string text(static_cast<std::size_t>(length) + 1, '\0');
-  const win::LRESULT copied =
-      win::SendMessageA(Combo, win::WM_GETTEXT, text.size(), reinterpret_cast<win::LPARAM>(text.data()));
-  text.resize(copied < 0 ? 0 : std::min(static_cast<std::size_t>(copied), static_cast<std::size_t>(length)));
-  return text;
+  return ReadText(win::SendMessageA(Combo, win::WM_GETTEXTLENGTH, 0, 0), [&](std::string& Buffer) {
+    return win::SendMessageA(Combo, win::WM_GETTEXT, Buffer.size(), reinterpret_cast<win::LPARAM>(Buffer.data()));
+  });
 }
 
 }  // namespace
 
+win::DWORD ComboStyleKind(win::HWND Combo) { return WindowStyle(Combo) & 3; }
+
 cl::TRect ComboButtonRect(win::HWND Combo) {
-  const auto style = static_cast<win::DWORD>(win::GetWindowLongA(Combo, win::GWL_STYLE));
   const auto exStyle = static_cast<win::DWORD>(win::GetWindowLongA(Combo, win::GWL_EXSTYLE));
-  const int w = (style & 2) ? win::GetSystemMetrics(win::SM_CXVSCROLL) : 0;
+  // Both kinds with a list that drops down have the bit CBS_DROPDOWN.
+  const int w = (ComboStyleKind(Combo) & win::CBS_DROPDOWN) ? win::GetSystemMetrics(win::SM_CXVSCROLL) : 0;
   win::RECT wr{};
   win::GetWindowRect(Combo, &wr);
-  const int left = (exStyle & win::WS_EX_RTLREADING) ? 2 : (wr.right - wr.left) - w - 2;
-  return {left, 2, left + w, (wr.bottom - wr.top) - 2};
+  const int left = (exStyle & win::WS_EX_RTLREADING) ? 2 : RectWidth(wr) - w - 2;
+  return {left, 2, left + w, RectHeight(wr) - 2};
 }
 
 std::string ComboShownText(win::HWND Combo) {
@@ -56,10 +64,8 @@ std::string ComboShownText(win::HWND Combo) {
 
 int ComboGlyphHeight(const TsSkinManager* Manager) {
   const TsLoadedSkin* skin = LoadedSkinOf(Manager);
-  if (!skin || skin->ConstData.ComboGlyph < 0 || skin->ConstData.ComboGlyph >= static_cast<int>(skin->ma.size()))
-    return 16;
-  const TsMaskData& glyph = skin->ma[static_cast<std::size_t>(skin->ConstData.ComboGlyph)];
-  return (glyph.R.bottom - glyph.R.top) / (glyph.MaskType + 1);
+  if (!skin || !skin->IsValidImgIndex(skin->ConstData.ComboGlyph)) return 16;
+  return MaskImageHeight(skin->ma[static_cast<std::size_t>(skin->ConstData.ComboGlyph)]);
 }
 
 }  // namespace skin

@@ -10,6 +10,8 @@ namespace skin {
 
 class TsSkinManager;
 
+// CBS_SIMPLE, CBS_DROPDOWN or CBS_DROPDOWNLIST: the two low bits of the style.
+win::DWORD ComboStyleKind(win::HWND Combo);
 // In window coordinates: a vertical scroll bar's width at the right edge, at the left edge for
 // right-to-left reading, 2 pixels inside the frame. A simple combo box has no button (width 0).
 cl::TRect ComboButtonRect(win::HWND Combo);

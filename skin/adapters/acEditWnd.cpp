@@ -105,11 +105,6 @@ void TacEditWnd::ApplySkinColors() {
   IgnoreStyleChange = false;
 }
 
-bool TacEditWnd::RefreshUpdating() {
-  SkinData->SetUpdating(SkinData->Updating());
-  return SkinData->UpdatingFlag();
-}
-
 void TacEditWnd::ApplyColorsOnce() {
   if (!ColorsApplied) ApplySkinColors();
 }
@@ -215,21 +210,27 @@ void TacEditWnd::OnPrint(cl::TMessage& Message) {
   if (!ForeignDialog) FillTransparentCorners(*SkinData, 0, *this);
   if (SkinData->CacheBitmap) {
     cl::TBitmap& cache = *SkinData->CacheBitmap;
-    const int frame = Borders.Left;
-    BlitFrameStrips(dc, 0, 0, cache.Width(), cache.Height(), cache.Canvas()->Handle(), 0, 0, frame);
+    BlitFrameStrips(dc, 0, 0, cache.Width(), cache.Height(), cache.Canvas()->Handle(), 0, 0, Borders.Left);
     PaintScrollBars(*this, Handle, dc, -1);
-    const int barWidth = VertBar && VertBar->BarVisible ? GetScrollMetric(*VertBar, true, BarSkin()) : 0;
-    const int barHeight = HorzBar && HorzBar->BarVisible ? GetScrollMetric(*HorzBar, true, BarSkin()) : 0;
     {
       const win::DcStateSaver saved(dc);
-      cl::MoveWindowOrg(dc, frame, frame);
-      win::IntersectClipRect(dc, 0, 0, cache.Width() - 2 * frame - barWidth, cache.Height() - 2 * frame - barHeight);
+      MoveToClientArea(dc);
       win::SendMessageA(Handle, win::WM_ERASEBKGND, Message.WParam, 0);
       win::SendMessageA(Handle, win::WM_PAINT, Message.WParam, 0);
       win::SendMessageA(Handle, win::WM_PRINTCLIENT, Message.WParam, PrintClientFlags);
     }
   }
   Inherited(Message);
+}
+
+void TacEditWnd::MoveToClientArea(win::HDC DC) {
+  const int frame = Borders.Left;
+  const int barWidth = VertBar && VertBar->BarVisible ? GetScrollMetric(*VertBar, true, BarSkin()) : 0;
+  const int barHeight = HorzBar && HorzBar->BarVisible ? GetScrollMetric(*HorzBar, true, BarSkin()) : 0;
+  const int w = SkinData->CacheBitmap ? SkinData->CacheBitmap->Width() : WndSize.x;
+  const int h = SkinData->CacheBitmap ? SkinData->CacheBitmap->Height() : WndSize.y;
+  cl::MoveWindowOrg(DC, frame, frame);
+  win::IntersectClipRect(DC, 0, 0, w - 2 * frame - barWidth, h - 2 * frame - barHeight);
 }
 
 void TacEditWnd::AfterInherited(const cl::TMessage& Message) {

@@ -27,6 +27,9 @@ class TacEditWnd : public TacBaseWnd {
  protected:
   // The handling of TacBaseWnd followed by the steps the edit family takes after it.
   void Inherited(cl::TMessage& Message);
+  // DC's origin moved inside the frame and its clip cut to the client part left of and above the
+  // bars, for printing the control's own content; the caller keeps DC's state.
+  void MoveToClientArea(win::HDC DC);
 
  private:
   bool HandleSkinCommand(cl::TMessage& Message);
@@ -38,8 +41,6 @@ class TacEditWnd : public TacBaseWnd {
   void AfterInherited(const cl::TMessage& Message);
   void FocusChanged(bool Focused);
   void MouseEntered(bool Entered);
-  // The Updating flag read again from the state; true while painting holds back.
-  bool RefreshUpdating();
   void ApplyColorsOnce();
 };
 

@@ -13,10 +13,12 @@
 #include "platform/window/Messages.h"
 #include "platform/window/Painting.h"
 #include "platform/window/Styles.h"
+#include "skin/adapters/AdapterDc.h"
 #include "skin/adapters/AdapterGeometry.h"
 #include "skin/adapters/WindowCaption.h"
 #include "skin/adapters/WindowFont.h"
 #include "skin/data/LoadedSkin.h"
+#include "skin/data/RectUtils.h"
 #include "skin/data/SkinCommands.h"
 #include "skin/data/sSkinManager.h"
 #include "skin/paint/BackgroundQuery.h"
@@ -30,11 +32,6 @@
 #include "skin/paint/sCommonData.h"
 
 namespace skin {
-namespace {
-
-int Height(const cl::TRect& R) { return R.bottom - R.top; }
-
-}  // namespace
 
 void TacGroupBoxWnd::AdapterWndProc(cl::TMessage& Message) {
   switch (Message.Msg) {
@@ -74,7 +71,7 @@ void TacGroupBoxWnd::AdapterWndProc(cl::TMessage& Message) {
 
 void TacGroupBoxWnd::OnSkinCommand(cl::TMessage& Message) {
   switch (SkinCommandCode(Message.WParam)) {
-    case CmdQueryContainer: Message.Result = Height(CaptionRect()); return;
+    case CmdQueryContainer: Message.Result = RectHeight(CaptionRect()); return;
     case CmdRemoveSkin:
       if (cl::TControl* owner = SkinData->OwnerControl) owner->SetControlStyle(owner->ControlStyle() & ~cl::csOpaque);
       break;
@@ -94,7 +91,7 @@ cl::TRect TacGroupBoxWnd::CaptionRect() {
   win::RECT measured{};
   win::DrawTextA(Cache().Canvas()->Handle(), text.c_str(), static_cast<int>(text.size()), &measured,
                  win::DT_CALCRECT | win::DT_CENTER);
-  cl::TRect r{6, 0, 6 + (measured.right - measured.left) + 8, std::max(4, static_cast<int>(Height(measured))) + 2};
+  cl::TRect r{6, 0, 6 + RectWidth(measured) + 8, std::max(4, RectHeight(measured)) + 2};
   if (r.right > WndSize.x) r.right = WndSize.x - 1;
   return r;
 }
@@ -103,23 +100,22 @@ void TacGroupBoxWnd::PaintGroupBox(cl::TMessage& Message) {
   GetParentOffset(Handle, ParentWnd, WndRect, ParentPos, WndSize, ParentRect);
   win::PAINTSTRUCT ps;
   win::BeginPaint(Handle, &ps);
-  SkinData->SetUpdating(SkinData->Updating());
-  if (!SkinData->UpdatingFlag()) {
+  if (!RefreshUpdating()) {
     const bool printing = Message.WParam != 0 && Message.LParam == 1;
-    const win::HDC dc = printing ? reinterpret_cast<win::HDC>(Message.WParam) : win::GetWindowDC(Handle);
+    const TAdapterDc adapterDc(Handle, printing ? reinterpret_cast<win::HDC>(Message.WParam) : nullptr);
+    const win::HDC dc = adapterDc.Dc();
     PrepareCache();
     const TsSkinManager* manager = TsSkinManager::DefaultManager();
     const int border = SkinData->BorderIndex;
     if (ForeignDialog && manager && manager->Skin().IsValidImgIndex(border)) {
       // The inside of the frame is the dialog's to paint.
       const TsLoadedSkin& skin = manager->Skin();
-      win::ExcludeClipRect(dc, skin.GetMaskMarginLeft(border), Height(CaptionRect()),
+      win::ExcludeClipRect(dc, skin.GetMaskMarginLeft(border), RectHeight(CaptionRect()),
                            WndSize.x - skin.GetMaskMarginRight(border), WndSize.y - skin.GetMaskMarginBottom(border));
     }
     const cl::TRect all{0, 0, WndSize.x, WndSize.y};
     BlitCacheExcludingWindows(Handle, *SkinData, all, all, dc, false, 0, 0);
     if (auto* owner = dynamic_cast<cl::TWinControl*>(SkinData->OwnerControl)) PaintGraphicChildren(dc, owner, {0, 0});
-    if (!printing) win::ReleaseDC(Handle, dc);
     RefreshChildWindows(Handle);
   }
   win::EndPaint(Handle, &ps);
@@ -128,11 +124,7 @@ void TacGroupBoxWnd::PaintGroupBox(cl::TMessage& Message) {
 void TacGroupBoxWnd::PrepareCache() {
   SkinData->PrepareCacheBitmap();
   Cache().SetSize(WndSize.x, WndSize.y);
-  cl::TFont& font = *Cache().Canvas()->Font();
-  if (SkinData->OwnerControl)
-    font.Assign(SkinData->OwnerControl->Font());
-  else
-    TakeWindowFont(font, Handle);
+  TakeAdapterFont(*Cache().Canvas()->Font(), *SkinData, Handle);
   const cl::TRect c = CaptionRect();
   CopyParentBackground({0, 0, WndSize.x, c.bottom});
   BackgroundQuery query;
@@ -140,7 +132,7 @@ void TacGroupBoxWnd::PrepareCache() {
   CacheRef parent;
   BackgroundToCacheRef(query, parent);
   // The frame starts at the middle of the caption.
-  const int top = Height(c) / 2;
+  const int top = RectHeight(c) / 2;
   PaintControlItem(*SkinData, parent, true, 0, {0, top, WndSize.x, WndSize.y}, {ParentPos.x, ParentPos.y + top},
                    &Cache(), false);
   if (!WndText.empty()) DrawCaption(c);
@@ -167,7 +159,5 @@ void TacGroupBoxWnd::DrawCaption(const cl::TRect& C) {
   DrawControlText(&canvas, win::WideToAnsi(WndText).c_str(), true, C,
                   win::DT_SINGLELINE | win::DT_VCENTER | win::DT_CENTER, *SkinData, false);
 }
-
-cl::TBitmap& TacGroupBoxWnd::Cache() const { return *SkinData->CacheBitmap; }
 
 }  // namespace skin

@@ -6,10 +6,6 @@
 // Made with CreateAdapter<TacGroupBoxWnd>(Params).
 #include "skin/adapters/acMainWnd.h"
 
-namespace cl {
-class TBitmap;
-}
-
 namespace skin {
 
 class TacGroupBoxWnd : public TacMainWnd {
@@ -29,7 +25,6 @@ class TacGroupBoxWnd : public TacMainWnd {
   void CopyParentBackground(const cl::TRect& R);
   void OnSetText(cl::TMessage& Message);
   void OnSkinCommand(cl::TMessage& Message);
-  cl::TBitmap& Cache() const;
 };
 
 }  // namespace skin

@@ -2,11 +2,10 @@
 
 #include "classlib/graphics/Bitmap.h"
 #include "classlib/graphics/Canvas.h"
-#include "platform/ScopeGuard.h"
+#include "classlib/graphics/MemoryDC.h"
 #include "platform/controls/Static.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Icons.h"
-#include "platform/gdi/ObjectSelector.h"
 #include "platform/window/MessageQueue.h"
 
 namespace skin {
@@ -28,10 +27,8 @@ void TacIconWnd::PaintBitmap() {
       reinterpret_cast<win::HBITMAP>(win::SendMessageA(Handle, win::STM_GETIMAGE, win::IMAGE_BITMAP, 0));
   win::BITMAP info{};
   if (!bitmap || !win::GetObject(bitmap, sizeof info, &info)) return;
-  const win::HDC source = win::CreateCompatibleDC(nullptr);
-  const win::ScopeGuard deleteSource([source] { win::DeleteDC(source); });
-  const win::ObjectSelector selected(source, bitmap);
-  win::BitBlt(Cache().Canvas()->Handle(), 0, 0, info.bmWidth, info.bmHeight, source, 0, 0, win::SRCCOPY);
+  const cl::TMemoryDC source(bitmap);
+  win::BitBlt(Cache().Canvas()->Handle(), 0, 0, info.bmWidth, info.bmHeight, source.Handle(), 0, 0, win::SRCCOPY);
 }
 
 }  // namespace skin

@@ -18,6 +18,7 @@
 #include "skin/adapters/AdapterHelpers.h"
 #include "skin/adapters/AdapterHook.h"
 #include "skin/adapters/WindowCaption.h"
+#include "skin/adapters/WindowState.h"
 #include "skin/data/LoadedSkin.h"
 #include "skin/data/SkinCommands.h"
 #include "skin/data/sSkinManager.h"
@@ -161,9 +162,8 @@ void TacMainWnd::OnDestroyMessage(cl::TMessage& Message) {
 }
 
 void TacMainWnd::OnMouseMove() {
-  TsSkinManager* manager = TsSkinManager::DefaultManager();
-  if (!manager || manager->HasState(cl::csDesigning) || !win::IsWindowEnabled(Handle)) return;
-  if (manager->HotWindow() != Handle) manager->SetHotWindow(Handle);
+  TsSkinManager* manager = HotWindowKeeper(Handle);
+  if (manager && manager->HotWindow() != Handle) manager->SetHotWindow(Handle);
 }
 
 void TacMainWnd::CheckSkinCommand(cl::TMessage& Message) {
@@ -219,9 +219,17 @@ void TacMainWnd::CheckSkinCommand(cl::TMessage& Message) {
 
 void TacMainWnd::OnUpdateFinished() {
   SkinData->SetUpdating(false);
-  SkinData->SetUpdating(SkinData->Updating());
-  if (!SkinData->UpdatingFlag()) win::RedrawWindow(Handle, nullptr, nullptr, RedrawAfterUpdate);
+  if (!RefreshUpdating()) win::RedrawWindow(Handle, nullptr, nullptr, RedrawAfterUpdate);
 }
+
+bool TacMainWnd::RefreshUpdating() {
+  SkinData->SetUpdating(SkinData->Updating());
+  return SkinData->UpdatingFlag();
+}
+
+cl::TBitmap& TacMainWnd::Cache() const { return *SkinData->CacheBitmap; }
+
+win::DWORD TacMainWnd::Style() const { return WindowStyle(Handle); }
 
 TacMainWnd* GetAdapterOfWindow(win::HWND Wnd) {
   return static_cast<TacMainWnd*>(win::GetPropA(Wnd, AdapterPropertyName));

@@ -16,6 +16,10 @@
 #include "classlib/controls/Messages.h"
 #include "platform/window/WindowTypes.h"
 
+namespace cl {
+class TBitmap;
+}
+
 namespace skin {
 
 class TsCommonData;
@@ -87,6 +91,11 @@ class TacMainWnd : public cl::TObject {
  protected:
   // The hot-window update of a mouse move, which the edit family runs after the control had it.
   void OnMouseMove();
+  // The Updating flag read again from the skin state; True while painting holds back.
+  bool RefreshUpdating();
+  // The skin state's cache bitmap, in which a painting adapter makes its picture.
+  cl::TBitmap& Cache() const;
+  win::DWORD Style() const;
 
  private:
   // Answers the skin commands that every adapter answers; the rest goes on.

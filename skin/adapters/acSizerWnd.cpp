@@ -8,6 +8,7 @@
 #include "platform/window/Activation.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Painting.h"
+#include "skin/adapters/AdapterDc.h"
 #include "skin/adapters/AdapterGeometry.h"
 #include "skin/data/LoadedSkin.h"
 #include "skin/data/sSkinManager.h"
@@ -41,7 +42,7 @@ void TacSizerWnd::PaintSizer() {
   GetParentOffset(Handle, ParentWnd, WndRect, ParentPos, WndSize, ParentRect);
   win::PAINTSTRUCT ps;
   win::BeginPaint(Handle, &ps);
-  const win::HDC dc = win::GetDC(Handle);
+  const TAdapterDc dc(Handle, nullptr, TAdapterDcArea::Client);
   const auto picture = NewBitmap24(WndSize.x, WndSize.y);
   const TsLoadedSkin* skin = SkinData->Skin();
   const int grip = skin ? skin->FindMaskIndex(skin->ConstData.IndexGLOBALINFO, "GLOBALINFO", "GRIPIMAGE") : -1;
@@ -56,9 +57,8 @@ void TacSizerWnd::PaintSizer() {
     const TsMaskData& mask = skin->ma[static_cast<std::size_t>(grip)];
     const cl::TPoint at{std::max(WndSize.x - MaskImageWidth(mask), 0), std::max(WndSize.y - MaskImageHeight(mask), 0)};
     DrawMaskImage(picture.get(), at, 0, kNormalMode, mask, MakeCacheRef(picture.get(), 0, 0));
-    win::BitBlt(dc, 0, 0, WndSize.x, WndSize.y, picture->Canvas()->Handle(), 0, 0, win::SRCCOPY);
+    win::BitBlt(dc.Dc(), 0, 0, WndSize.x, WndSize.y, picture->Canvas()->Handle(), 0, 0, win::SRCCOPY);
   }
-  win::ReleaseDC(Handle, dc);
   win::EndPaint(Handle, &ps);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/window/Styles.h"
 #include "platform/window/WindowLong.h"
 #include "platform/window/WindowPos.h"
+#include "skin/adapters/AdapterDc.h"
 #include "skin/adapters/AdapterGeometry.h"
 #include "skin/adapters/StaticLook.h"
 #include "skin/adapters/WindowCaption.h"
@@ -25,7 +26,9 @@ namespace skin {
 
 void TacStaticWnd::AdapterWndProc(cl::TMessage& Message) {
   const auto exStyle = static_cast<win::DWORD>(win::GetWindowLongA(Handle, win::GWL_EXSTYLE));
-  if (StaticKeepsOwnLook(Style(), exStyle)) return PassOn(Message);
+  // A static that keeps its own look still lets its adapter go when the window ends.
+  const bool ending = Message.Msg == win::WM_DESTROY || Message.Msg == win::WM_NCDESTROY;
+  if (StaticKeepsOwnLook(Style(), exStyle) && !ending) return PassOn(Message);
   switch (Message.Msg) {
     case win::WM_ERASEBKGND: OnEraseBackground(Message); return;
     case win::WM_PAINT: {
@@ -61,8 +64,8 @@ void TacStaticWnd::OnMove(cl::TMessage& Message) {
 
 void TacStaticWnd::PaintStatic(cl::TMessage& Message) {
   GetParentOffset(Handle, ParentWnd, WndRect, ParentPos, WndSize, ParentRect);
-  const auto given = reinterpret_cast<win::HDC>(Message.WParam);
-  const win::HDC dc = given ? given : win::GetDC(Handle);
+  const TAdapterDc adapterDc(Handle, reinterpret_cast<win::HDC>(Message.WParam), TAdapterDcArea::Client);
+  const win::HDC dc = adapterDc.Dc();
   {
     const win::DcStateSaver saved(dc);
     SkinData->BGChanged = true;
@@ -73,7 +76,6 @@ void TacStaticWnd::PaintStatic(cl::TMessage& Message) {
     PaintContent();
   }
   win::BitBlt(dc, 0, 0, WndSize.x, WndSize.y, Cache().Canvas()->Handle(), 0, 0, win::SRCCOPY);
-  if (!given) win::ReleaseDC(Handle, dc);
 }
 
 void TacStaticWnd::PaintContent() { PaintText(win::WideToAnsi(WndText)); }
@@ -86,9 +88,5 @@ void TacStaticWnd::PaintText(const std::string& Text) {
   DrawControlText(&canvas, Text.c_str(), true, StaticTextRect(style, WndSize), StaticTextFlags(style), *SkinData,
                   false);
 }
-
-cl::TBitmap& TacStaticWnd::Cache() const { return *SkinData->CacheBitmap; }
-
-win::DWORD TacStaticWnd::Style() const { return WindowStyle(Handle); }
 
 }  // namespace skin

@@ -9,10 +9,6 @@
 
 #include "skin/adapters/acMainWnd.h"
 
-namespace cl {
-class TBitmap;
-}
-
 namespace skin {
 
 class TacStaticWnd : public TacMainWnd {
@@ -28,8 +24,6 @@ class TacStaticWnd : public TacMainWnd {
   virtual void PaintContent();
   // Text in the static's flags and rectangle, in the system's message font and the section's colours.
   void PaintText(const std::string& Text);
-  cl::TBitmap& Cache() const;
-  win::DWORD Style() const;
 
  private:
   void OnEraseBackground(cl::TMessage& Message);

@@ -34,6 +34,18 @@ cl::TObject* GetObjectProperty(const cl::TObject* Obj, const std::string& Name) 
   return cl::GetObjectProp(Obj, cl::GetPropInfo(Obj, Name));
 }
 
+bool MethodAssigned(const cl::TObject* Obj, const std::string& Name) {
+  return GetMethodProperty(Obj, Name).has_value();
+}
+
+std::any GetMethodProperty(const cl::TObject* Obj, const std::string& Name) {
+  return cl::GetMethodProp(Obj, cl::GetPropInfo(Obj, Name));
+}
+
+void SetMethodProperty(cl::TObject* Obj, const std::string& Name, const std::any& Value) {
+  cl::SetMethodProp(Obj, cl::GetPropInfo(Obj, Name), Value);
+}
+
 std::int64_t GetOrdProperty(const cl::TObject* Obj, const std::string& Name) {
   const cl::TPropInfo* p = cl::GetPropInfo(Obj, Name);
   return cl::IsOrdinalProp(p) ? cl::GetOrdProp(Obj, p) : -1;

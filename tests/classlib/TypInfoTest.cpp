@@ -24,6 +24,7 @@ class TBase : public TObject {
 class TDerived : public TBase {
   CL_CLASS(TDerived, TBase)
  public:
+  TEvent<void(TObject* Sender, int& Value)> OnMeasure;
   int Depth() const { return m_depth; }
   void SetDepth(int v) { m_depth = v; }
 
@@ -38,7 +39,8 @@ class TUnpublished : public TObject {
 const bool g_published = [] {
   PublishProperties(TBase::StaticClass(),
                     {OrdProperty("Width", &TBase::Width, &TBase::SetWidth), ObjectProperty("Font", &TBase::Font)});
-  PublishProperties(TDerived::StaticClass(), {OrdProperty("Depth", &TDerived::Depth, &TDerived::SetDepth)});
+  PublishProperties(TDerived::StaticClass(), {OrdProperty("Depth", &TDerived::Depth, &TDerived::SetDepth),
+                                              MethodProperty("OnMeasure", &TDerived::OnMeasure)});
   TPropInfo readOnly;
   readOnly.Name = "Fixed";
   readOnly.GetOrd = [](const TObject&) { return Int64{42}; };
@@ -76,6 +78,30 @@ TEST(TypInfo, OrdinalAndObjectAccess) {
   const TPropInfo* fixed = GetPropInfo(&d, "Fixed");
   SetOrdProp(&d, fixed, 1);
   EXPECT_EQ(GetOrdProp(&d, fixed), 42);
+}
+
+TEST(TypInfo, EventsReadAndWriteAsTheirOwnType) {
+  using TMeasureEvent = TEvent<void(TObject * Sender, int& Value)>;
+  TDerived d;
+  const TPropInfo* measure = GetPropInfo(&d, "OnMeasure");
+  ASSERT_NE(measure, nullptr);
+  EXPECT_EQ(measure->Kind, TTypeKind::Method);
+  EXPECT_FALSE(GetMethodProp(&d, measure).has_value()) << "unassigned";
+
+  SetMethodProp(&d, measure, TMeasureEvent([](TObject*, int& v) { v = 5; }));
+  int value = 0;
+  CallEvent(d.OnMeasure, &d, value);
+  EXPECT_EQ(value, 5);
+  const std::any assigned = GetMethodProp(&d, measure);
+  value = 0;
+  std::any_cast<TMeasureEvent>(assigned)(&d, value);
+  EXPECT_EQ(value, 5) << "read back, the event is the one set";
+
+  SetMethodProp(&d, measure, std::any(42));
+  EXPECT_FALSE(d.OnMeasure) << "a value of another type clears the event";
+  EXPECT_FALSE(GetMethodProp(&d, GetPropInfo(&d, "Width")).has_value()) << "a number is no event";
+  SetMethodProp(&d, GetPropInfo(&d, "Width"), TMeasureEvent([](TObject*, int&) {}));
+  EXPECT_EQ(d.Width(), 7);
 }
 
 TEST(TypInfo, FontStyleAsASetAndItsText) {

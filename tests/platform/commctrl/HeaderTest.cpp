@@ -64,6 +64,24 @@ TEST_F(HeaderTest, HitTestFindsColumnsAndDividers) {
   }
 }
 
+TEST_F(HeaderTest, GetItemWritesNoMoreThanTheBufferHolds) {
+  MakeHeader();
+  AddColumns();
+  for (const auto& [size, text] :
+       {std::pair{3, "Da"}, std::pair{5, "Date"}, std::pair{129, "Date"}, std::pair{1, ""}}) {
+    SCOPED_TRACE(size);
+    char buffer[130];
+    std::fill(std::begin(buffer), std::end(buffer), '#');
+    HDITEMA item;
+    item.mask = HDI_TEXT;
+    item.pszText = buffer;
+    item.cchTextMax = size;
+    EXPECT_TRUE(SendMessageW(header, HDM_GETITEMA, 1, reinterpret_cast<LPARAM>(&item)));
+    EXPECT_EQ(std::string(buffer), text);
+    EXPECT_EQ(buffer[size], '#') << "nothing past the size given";
+  }
+}
+
 TEST_F(HeaderTest, DisplayOrderMovesTheRectangles) {
   MakeHeader(HDS_BUTTONS | HDS_FULLDRAG);
   AddColumns();

@@ -165,6 +165,48 @@ TEST_F(TabControlTest, TabsLineUpAndTheDisplayAreaLiesBesideThem) {
   }
 }
 
+TEST_F(TabControlTest, SideStripsStackTheTabsDownwardsBesideTheBody) {
+  for (const DWORD style : {TCS_VERTICAL, TCS_VERTICAL | TCS_RIGHT}) {
+    SCOPED_TRACE(style);
+    const bool right = style & TCS_RIGHT;
+    MakeTabs(style);
+    AddThree();
+    const RECT first = ItemRect(0), second = ItemRect(1);
+    EXPECT_EQ(first.bottom, second.top) << "one below the other";
+    EXPECT_EQ(first.left, second.left);
+    EXPECT_GT(first.bottom - first.top, first.right - first.left) << "longer than thick, like the caption";
+    if (right)
+      EXPECT_EQ(first.right, 300 - 2);
+    else
+      EXPECT_EQ(first.left, 2);
+    RECT display{0, 0, 300, 200};
+    SendMessageW(tabs, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&display));
+    if (right)
+      EXPECT_LE(display.right, first.left);
+    else
+      EXPECT_GE(display.left, first.right);
+    EXPECT_LT(display.top, first.bottom) << "the body runs the whole height";
+    EXPECT_EQ(SendMessageW(tabs, TCM_GETROWCOUNT, 0, 0), 1);
+    EXPECT_EQ(GetWindow(tabs, GW_CHILD), nullptr) << "a side strip wraps instead of scrolling";
+    DestroyWindow(tabs);
+  }
+}
+
+TEST_F(TabControlTest, SideStripWrapsIntoColumnsAtTheWindowHeight) {
+  MakeTabs(TCS_VERTICAL, {10, 10, 210, 90});
+  for (const char16_t* t : {u"General", u"Feeds", u"Skin", u"Timers"}) Add(t);
+  const int columns = static_cast<int>(SendMessageW(tabs, TCM_GETROWCOUNT, 0, 0));
+  ASSERT_GT(columns, 1);
+  const int thickness = ItemRect(0).right - ItemRect(0).left;
+  RECT display{0, 0, 200, 80};
+  SendMessageW(tabs, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&display));
+  EXPECT_GE(display.left, columns * thickness);
+  EXPECT_EQ(ItemRect(0).right, ItemRect(0).left + thickness);
+  int nearest = 0;
+  for (int i = 0; i < 4; ++i) nearest = std::max(nearest, static_cast<int>(ItemRect(i).right));
+  EXPECT_EQ(ItemRect(0).right, nearest) << "the selection's column lies next to the body";
+}
+
 TEST_F(TabControlTest, MultiLineRowsPutTheSelectionNextToTheBody) {
   MakeTabs(TCS_MULTILINE, {10, 10, 130, 210});
   for (const char16_t* t : {u"General", u"Feeds", u"Skin", u"Timers", u"Status", u"About"}) Add(t);
@@ -201,6 +243,24 @@ TEST_F(TabControlTest, OverflowingStripScrollsWithArrows) {
   Pump();
   EXPECT_EQ(GetWindow(tabs, GW_CHILD), nullptr) << "the arrows go once everything fits";
   EXPECT_EQ(ItemRect(0).left, left);
+}
+
+TEST_F(TabControlTest, SideStripsGoldenPicture) {
+  MakeTabs(TCS_VERTICAL, {0, 0, 120, 110});
+  AddThree();
+  SendMessageW(tabs, TCM_SETCURSEL, 1, 0);
+  const HWND left = tabs;
+  MakeTabs(TCS_VERTICAL | TCS_RIGHT, {124, 0, 244, 110});
+  AddThree();
+  TestCanvas canvas(244, 110);
+  for (HWND h : {left, tabs}) {
+    RECT r;
+    GetWindowRect(h, &r);
+    SetViewportOrgEx(canvas.Dc(), r.left - kOrigin.x, r.top - kOrigin.y, nullptr);
+    SendMessageW(h, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.Dc()), PRF_CLIENT);
+  }
+  SetViewportOrgEx(canvas.Dc(), 0, 0, nullptr);
+  EXPECT_TRUE(vesp::test::MatchesGolden(canvas.View(), "platform/commctrl/tab-control-sides.png"));
 }
 
 TEST_F(TabControlTest, GoldenPicture) {

@@ -66,6 +66,21 @@ TEST_F(AdapterCache, CornersOfTheEditBorderShowTheBackdrop) {
   EXPECT_EQ(PixelAt(cache, 30, 13), kCache) << "the middle is not a corner";
 }
 
+// The window's size is the one last read (a hidden window may have been resized since); the pieces go
+// to the corners of the cache as it was prepared.
+TEST_F(AdapterCache, CornersGoToTheCornersOfTheCache) {
+  TacMainWnd& edit = Adapt("EDIT");
+  cl::TBitmap& cache = PlainCache();
+  FillTransparentCorners(*edit.SkinData, 0, edit);
+  const cl::TColor topLeft = PixelAt(cache, 0, 0), bottomRight = PixelAt(cache, 59, 25);
+  ASSERT_NE(bottomRight, kCache) << "the corner shows the backdrop";
+  PlainCache();
+  edit.WndSize = {80, 40};
+  FillTransparentCorners(*edit.SkinData, 0, edit);
+  EXPECT_EQ(PixelAt(cache, 59, 25), bottomRight);
+  EXPECT_EQ(PixelAt(cache, 0, 0), topLeft);
+}
+
 TEST_F(AdapterCache, CornersStayAsTheyAreWhereNothingShowsThrough) {
   const struct {
     const char* name;

@@ -88,6 +88,7 @@ void BackdropTest::SetUp() {
 }
 
 void BackdropTest::TearDown() {
+  adapters.clear();
   for (const auto& [wnd, proc] : Saved())
     if (win::IsWindow(wnd)) win::SetWindowLongPtrA(wnd, win::GWL_WNDPROC, reinterpret_cast<win::LONG_PTR>(proc));
   Saved().clear();
@@ -123,7 +124,9 @@ void BackdropTest::CheckMessageTable(win::HWND wnd, const std::vector<MessageRow
           r.msg != win::WM_GETTEXT)
         reached.push_back(r.msg);
     EXPECT_EQ(reached, row.reaches) << row.name;
-    if (row.answer) EXPECT_EQ(answer, *row.answer) << row.name;
+    if (row.answer) {
+      EXPECT_EQ(answer, *row.answer) << row.name;
+    }
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include "classlib/controls/CustomControl.h"
 #include "classlib/graphics/Bitmap.h"
+#include "skin/adapters/acMainWnd.h"
 #include "skin/data/sSkinManager.h"
 #include "tests/classlib/controls/ControlFixture.h"
 
@@ -52,7 +53,7 @@ struct MessageRow {
   win::WPARAM wp = 0;
   win::LPARAM lp = 0;
   std::vector<win::UINT> reaches;
-  std::optional<win::LRESULT> answer;
+  std::optional<win::LRESULT> answer = std::nullopt;
 };
 
 class BackdropTest : public cl::test::ControlTest {
@@ -74,10 +75,17 @@ class BackdropTest : public cl::test::ControlTest {
   std::unique_ptr<cl::TBitmap> Printed(win::HWND wnd);
   // What the screen shows of the window after it was made to repaint itself (erased) at once.
   std::unique_ptr<cl::TBitmap> OnScreen(win::HWND wnd);
+  // An adapter of class T with a skin state of its own on Wnd; it goes before the windows do.
+  template <class T>
+  T& Adapt(win::HWND wnd, const char* section) {
+    adapters.push_back(CreateAdapter<T>({wnd, nullptr, manager, section, true}));
+    return static_cast<T&>(*adapters.back());
+  }
 
   cl::TOwned<cl::TForm> form;
   TsSkinManager* manager = nullptr;
   TBackdrop* backdrop = nullptr;
+  std::vector<TacAdapterPtr<TacMainWnd>> adapters;
 };
 
 }  // namespace skin::test

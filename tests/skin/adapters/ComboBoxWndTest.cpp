@@ -50,6 +50,14 @@ class ComboBoxWnd : public EditAdapterTest {
     win::SendMessageA(combo->Handle(), win::CB_GETCOMBOBOXINFO, 0, reinterpret_cast<win::LPARAM>(&info));
     return info.hwndList;
   }
+  // The combo box's list, dropped, with ListSpy noting what reaches it.
+  win::HWND DropWithSpy(cl::TComboBox* combo) {
+    const win::HWND list = ListOf(combo);
+    ListSpy::Attach(list);
+    combo->SetDroppedDown(true);
+    Pump();
+    return list;
+  }
 };
 
 TEST_F(ComboBoxWnd, WhatReachesTheComboBoxAndWhatIsAnswered) {
@@ -105,10 +113,7 @@ TEST_F(ComboBoxWnd, TheFirstColourQuestionOfTheListHangsAnAdapterOnItAndAnswersT
 TEST_F(ComboBoxWnd, TheListsOwnMessages) {
   TNotedCombo* combo = MakeCombo(cl::csDropDownList, 30);
   auto adapter = Hang<TacComboBoxWnd>(combo);
-  const win::HWND list = ListOf(combo);
-  ListSpy::Attach(list);
-  combo->SetDroppedDown(true);
-  Pump();
+  const win::HWND list = DropWithSpy(combo);
   ASSERT_NE(adapter->ListAdapter, nullptr) << "the dropped list asked for its colours";
   TacComboListWnd& listAdapter = *adapter->ListAdapter;
   combo->SetDroppedDown(false);
@@ -147,10 +152,7 @@ TEST_F(ComboBoxWnd, TheListsOwnMessages) {
 TEST_F(ComboBoxWnd, AReleaseOnTheListsBarEndsThePressThere) {
   TNotedCombo* combo = MakeCombo(cl::csDropDownList, 30);
   auto adapter = Hang<TacComboBoxWnd>(combo);
-  const win::HWND list = ListOf(combo);
-  ListSpy::Attach(list);
-  combo->SetDroppedDown(true);
-  Pump();
+  const win::HWND list = DropWithSpy(combo);
   ASSERT_NE(adapter->ListAdapter, nullptr);
   win::RECT window{}, client{};
   win::GetWindowRect(list, &window);

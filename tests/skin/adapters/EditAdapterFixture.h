@@ -42,13 +42,14 @@ struct MessageRow {
   win::WPARAM wp;
   bool reaches;
   std::optional<win::LRESULT> answer;
+  win::LPARAM lp = 0;
 };
 
 // Sends each row's message to Wnd and checks Log, which notes what reached the control.
 inline void CheckMessageRows(win::HWND Wnd, MessageLog& Log, std::initializer_list<MessageRow> Rows) {
   for (const MessageRow& r : Rows) {
     Log.clear();
-    const win::LRESULT answer = win::SendMessageA(Wnd, r.msg, r.wp, 0);
+    const win::LRESULT answer = win::SendMessageA(Wnd, r.msg, r.wp, r.lp);
     EXPECT_EQ(Saw(Log, r.msg), r.reaches) << r.what;
     if (r.answer) {
       EXPECT_EQ(answer, *r.answer) << r.what;

@@ -19,25 +19,21 @@ class GroupBoxWndTest : public BackdropTest {
     const win::HWND wnd = MakeWindow("Button", text, win::BS_GROUPBOX, {20, 30, 140, 90});
     RecordWhatReaches(wnd);
     MakingForeignDialogChildren = foreign;
-    adapters.push_back(CreateAdapter<TacGroupBoxWnd>({wnd, nullptr, manager, "GROUPBOX", true}));
+    box = &Adapt<TacGroupBoxWnd>(wnd, "GROUPBOX");
     MakingForeignDialogChildren = false;
     win::UpdateWindow(wnd);
     Reaching().clear();
     return wnd;
   }
-  void TearDown() override {
-    adapters.clear();
-    BackdropTest::TearDown();
-  }
 
-  std::vector<TacAdapterPtr<TacGroupBoxWnd>> adapters;
+  TacGroupBoxWnd* box = nullptr;  // the last one made
 };
 
 TEST_F(GroupBoxWndTest, MessageTable) {
   using namespace win;
   static char text[] = "Other";
   const HWND wnd = MakeGroupBox("Group");
-  const LRESULT captionHeight = adapters.back()->CaptionRect().bottom;
+  const LRESULT captionHeight = box->CaptionRect().bottom;
   ASSERT_GE(captionHeight, 6);
   CheckMessageTable(
       wnd,
@@ -49,7 +45,7 @@ TEST_F(GroupBoxWndTest, MessageTable) {
           {"the frame goes on", WM_NCPAINT, 1, 0, {WM_NCPAINT}},
           {"the caption's height is answered", SM_ALPHACMD, SkinCommandWParam(CmdQueryContainer), 0, {}, captionHeight},
       });
-  EXPECT_EQ(adapters.back()->WndText, u"Other");
+  EXPECT_EQ(box->WndText, u"Other");
 
   const HWND foreign = MakeGroupBox("Group", true);
   CheckMessageTable(foreign, {

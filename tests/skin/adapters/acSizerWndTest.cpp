@@ -20,16 +20,10 @@ class SizerWndTest : public BackdropTest {
   win::HWND MakeSizer(int size) {
     const win::HWND wnd = MakeWindow("ScrollBar", "", 0, {200, 150, 200 + size, 150 + size});
     RecordWhatReaches(wnd);
-    adapters.push_back(CreateAdapter<TacSizerWnd>({wnd, nullptr, manager, "CHECKBOX", true}));
+    Adapt<TacSizerWnd>(wnd, "CHECKBOX");
     Reaching().clear();
     return wnd;
   }
-  void TearDown() override {
-    adapters.clear();
-    BackdropTest::TearDown();
-  }
-
-  std::vector<TacAdapterPtr<TacSizerWnd>> adapters;
 };
 
 TEST_F(SizerWndTest, MessageTable) {

@@ -29,17 +29,11 @@ class StaticWndTest : public BackdropTest {
   win::HWND MakeStatic(const char* text, win::DWORD style, win::RECT r = {20, 30, 140, 46}, win::DWORD exStyle = 0) {
     const win::HWND wnd = MakeWindow("Static", text, style, r, exStyle);
     RecordWhatReaches(wnd);
-    adapters.push_back(CreateAdapter<T>({wnd, nullptr, manager, "CHECKBOX", true}));
+    Adapt<T>(wnd, "CHECKBOX");
     win::UpdateWindow(wnd);  // nothing left to erase when a message of the table paints
     Reaching().clear();
     return wnd;
   }
-  void TearDown() override {
-    adapters.clear();
-    BackdropTest::TearDown();
-  }
-
-  std::vector<TacAdapterPtr<TacMainWnd>> adapters;
 };
 
 TEST_F(StaticWndTest, MessageTable) {
@@ -87,6 +81,9 @@ TEST_F(StaticWndTest, StaticsTheSkinCannotDrawKeepTheirOwnLook) {
             {"painting", WM_PAINT, 0, 0, {WM_PAINT}},
             {"the skin command is not answered", SM_ALPHACMD, SkinCommandWParam(CmdIsHandled), 0, {SM_ALPHACMD}, 0},
         });
+    DestroyWindow(wnd);
+    EXPECT_TRUE(adapters.back()->Detached) << "the window's end still lets the adapter go";
+    EXPECT_EQ(TimesReached(WM_NCDESTROY), 1);
   }
 }
 

@@ -1,0 +1,134 @@
+#include "skin/adapters/acSpinWnd.h"
+
+#include "classlib/graphics/Bitmap.h"
+#include "platform/ScopeGuard.h"
+#include "platform/commctrl/UpDown.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/window/Activation.h"
+#include "platform/window/MessageQueue.h"
+#include "platform/window/Messages.h"
+#include "platform/window/MousePipeline.h"
+#include "platform/window/Painting.h"
+#include "platform/window/Styles.h"
+#include "platform/window/WindowLong.h"
+#include "platform/window/WindowPos.h"
+#include "skin/adapters/AdapterGeometry.h"
+#include "skin/adapters/SpinHalves.h"
+#include "skin/data/sSkinManager.h"
+#include "skin/paint/BackgroundQuery.h"
+#include "skin/paint/ControlPainting.h"
+#include "skin/paint/MaskPainting.h"
+#include "skin/paint/sCommonData.h"
+
+namespace skin {
+namespace {
+
+bool Inside(const cl::TPoint& P, const cl::TRect& R) {
+  return P.x >= R.left && P.x < R.right && P.y >= R.top && P.y < R.bottom;
+}
+
+// The arrow of a half, centred in it, in the half's state.
+void DrawArrow(cl::TBitmap& Cache, const TsLoadedSkin& Skin, int GlyphIndex, const cl::TRect& Half, int State) {
+  if (GlyphIndex < 0 || GlyphIndex >= static_cast<int>(Skin.ma.size())) return;
+  const TsMaskData& glyph = Skin.ma[static_cast<std::size_t>(GlyphIndex)];
+  const int gw = (glyph.R.right - glyph.R.left) / std::max<int>(glyph.ImageCount, 1);
+  const int gh = (glyph.R.bottom - glyph.R.top) / (glyph.MaskType + 1);
+  const cl::TPoint at{Half.left + (Half.right - Half.left - gw) / 2, Half.top + (Half.bottom - Half.top - gh) / 2};
+  DrawMaskImage(&Cache, at, State, 1, glyph, MakeCacheRef(&Cache, 0, 0));
+}
+
+}  // namespace
+
+void TacSpinWnd::Create(const TacCreateParams& Params) {
+  TacMainWnd::Create(Params);
+  Pressed = false;
+  FirstState = 0;
+  SecondState = 0;
+}
+
+bool TacSpinWnd::IsVertical() const { return !(win::GetWindowLongW(Handle, win::GWL_STYLE) & win::UDS_HORZ); }
+
+void TacSpinWnd::AdapterWndProc(cl::TMessage& Message) {
+  switch (Message.Msg) {
+    case win::WM_PAINT: PaintSpin(Message); return;
+    case win::WM_ERASEBKGND:
+    case win::WM_NCPAINT: Message.Result = 0; return;
+    case win::WM_LBUTTONDOWN:
+    case win::WM_LBUTTONUP:
+      Pressed = Message.Msg == win::WM_LBUTTONDOWN;
+      TacMainWnd::AdapterWndProc(Message);
+      if (!Detached) win::SendMessageW(Handle, win::WM_PAINT, 0, 0);
+      return;
+    case win::WM_MOUSELEAVE: win::InvalidateRect(Handle, nullptr, win::FALSE); break;
+  }
+  TacMainWnd::AdapterWndProc(Message);
+  if (Message.Msg == win::WM_MOUSEMOVE && !Detached) TrackHotHalf();
+}
+
+void TacSpinWnd::TrackHotHalf() {
+  TsSkinManager* manager = TsSkinManager::DefaultManager();
+  if (!manager || manager->HasState(cl::csDesigning) || !win::IsWindowEnabled(Handle)) return;
+  cl::TPoint cursor;
+  win::GetCursorPos(&cursor);
+  if (Inside(cursor, WndRect)) {
+    if (manager->HotWindow() != Handle)
+      manager->SetHotWindow(Handle);
+    else
+      win::SendMessageW(Handle, win::WM_PAINT, 0, 0);
+  } else if (manager->HotWindow() == Handle) {
+    manager->SetHotWindow(nullptr);
+  }
+}
+
+void TacSpinWnd::PaintSpin(cl::TMessage& Message) {
+  GetParentOffset(Handle, ParentWnd, WndRect, ParentPos, WndSize, ParentRect);
+  cl::TPoint cursor;
+  win::GetCursorPos(&cursor);
+  const SpinStates states = SpinStatesAt(cursor, WndRect, IsVertical(), Pressed);
+  FirstState = states.First;
+  SecondState = states.Second;
+  win::PAINTSTRUCT ps;
+  win::BeginPaint(Handle, &ps);
+  const win::ScopeGuard endPaint([&] { win::EndPaint(Handle, &ps); });
+  SkinData->SetUpdating(SkinData->Updating());
+  if (SkinData->UpdatingFlag()) return;
+  const bool ownDc = Message.WParam == 0;
+  const win::HDC dc = ownDc ? win::GetDC(Handle) : reinterpret_cast<win::HDC>(Message.WParam);
+  const win::ScopeGuard releaseDc([&] {
+    if (ownDc) win::ReleaseDC(Handle, dc);
+  });
+  SkinData->BGChanged = true;
+  PrepareCache();
+  cl::TBitmap& cache = *SkinData->CacheBitmap;
+  win::BitBlt(dc, 0, 0, cache.Width(), cache.Height(), cache.Canvas()->Handle(), 0, 0, win::SRCCOPY);
+}
+
+void TacSpinWnd::PrepareCache() {
+  const TsSkinManager* manager = SkinData->SkinManager();
+  if (!manager) return;
+  if (manager->Skin().FindSectionIndex(SkinData->SkinSection()) < 0) SkinData->SetSkinSection("BUTTON");
+  BackgroundQuery query;
+  QueryParentBackgroundWnd(query, ParentWnd, false);
+  CacheRef ref;
+  BackgroundToCacheRef(query, ref);
+  SkinData->PrepareCacheBitmap();
+  cl::TBitmap& cache = *SkinData->CacheBitmap;
+  cache.SetSize(WndSize.x, WndSize.y);
+  const bool vertical = IsVertical();
+  const SpinHalves halves = SpinHalvesOf(WndSize.x, WndSize.y, vertical);
+  const TConstData* glyphs = nullptr;
+  if (const TsSkinManager* defaultManager = TsSkinManager::DefaultManager()) glyphs = &defaultManager->Skin().ConstData;
+  const auto paintHalf = [&](const cl::TRect& half, int state, bool first) {
+    const cl::TPoint offset{WndRect.left - ParentRect.left - ref.X + half.left,
+                            WndRect.top - ParentRect.top - ref.Y + half.top};
+    PaintControlItem(*SkinData, ref, true, state, half, offset, &cache, true);
+    if (!glyphs) return;
+    const int glyph = vertical ? (first ? glyphs->GlyphScrollTop : glyphs->GlyphScrollBottom)
+                               : (first ? glyphs->GlyphScrollLeft : glyphs->GlyphScrollRight);
+    DrawArrow(cache, TsSkinManager::DefaultManager()->Skin(), glyph, half, state);
+  };
+  paintHalf(halves.First, FirstState, true);
+  paintHalf(halves.Second, SecondState, false);
+}
+
+}  // namespace skin

@@ -1,0 +1,28 @@
+#pragma once
+// TacSpinWnd: an up-down control painted as two skinned buttons with arrow glyphs; the half under the
+// cursor is hot, or pressed while the left button is down on the control.
+#include "skin/adapters/acMainWnd.h"
+
+namespace skin {
+
+class TacSpinWnd : public TacMainWnd {
+  CL_CLASS(TacSpinWnd, TacMainWnd)
+ public:
+  void Create(const TacCreateParams& Params) override;
+  void AdapterWndProc(cl::TMessage& Message) override;
+  // Up and down halves unless the window has UDS_HORZ.
+  virtual bool IsVertical() const;
+  void PaintSpin(cl::TMessage& Message);
+  // Both halves and their arrows into the cache, over the parent's background.
+  void PrepareCache();
+
+  bool Pressed = false;
+  int FirstState = 0;
+  int SecondState = 0;
+
+ private:
+  // The hot half follows the cursor: the window becomes the hot one, or repaints when it already is.
+  void TrackHotHalf();
+};
+
+}  // namespace skin

@@ -1,0 +1,59 @@
+#pragma once
+// TacTabControlWnd: a tab control painted from the skin. The body comes from a page-control section
+// chosen by the side of the tabs, each tab from a tab section; the selected tab is painted last and
+// larger, straight onto the window. The scroll arrows of a single-row strip (an up-down child) get a
+// spin adapter, kept as long as the same child is there.
+#include <string>
+
+#include "skin/adapters/TabGeometry.h"
+#include "skin/adapters/TabSections.h"
+#include "skin/adapters/acMainWnd.h"
+#include "skin/adapters/acSpinWnd.h"
+
+namespace cl {
+class TBitmap;
+}
+
+namespace skin {
+
+struct CacheRef;
+
+class TacTabControlWnd : public TacMainWnd {
+  CL_CLASS(TacTabControlWnd, TacMainWnd)
+ public:
+  void Destroy() override;
+  void AdapterWndProc(cl::TMessage& Message) override;
+  // The display area of the pages, in client coordinates.
+  virtual cl::TRect PageRect();
+  // The body's rectangle: the window less the strip.
+  virtual cl::TRect FrameRect();
+
+  void PaintTabControl(cl::TMessage& Message);
+  void PaintTabs(const CacheRef& Ref);
+  void DrawTab(int Index, int State, cl::TPoint Pos, cl::TBitmap& Bmp);
+  void DrawActiveTab(int Index, int State, win::HDC DC);
+  // Index's painted rectangle; empty for no such tab, no tabs or no selection.
+  cl::TRect TabRect(int Index, bool Active);
+  cl::TRect TabsRect();
+  int TabRow(int Index);
+  // Hooks the first up-down child, or frees the spin adapter when there is none.
+  void UpdateSpinChild();
+  TabSide Side() const;
+  TabKind Kind() const;
+
+  TacAdapterPtr<TacSpinWnd> SpinAdapter;
+
+ protected:
+  // Skin commands; true when the message was answered here.
+  bool HandleTabSkinCommand(cl::TMessage& Message);
+
+ private:
+  int TabCount() const;
+  int Selection() const;
+  void AfterBaseProcedure(const cl::TMessage& Message);
+  TabSkin CurrentTabSkin() const;
+  // The size the control was last painted at; shrinking below it repaints the whole window.
+  cl::TPoint m_paintedSize{};
+};
+
+}  // namespace skin
