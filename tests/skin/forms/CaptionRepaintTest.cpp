@@ -1,4 +1,5 @@
 // A caption button under the mouse is repainted alone, straight onto the window.
+#include <algorithm>
 #include <vector>
 
 #include "platform/display/Surface.h"
@@ -77,6 +78,23 @@ TEST_F(CaptionRepaint, ACaptionTooNarrowForItsButtonsPaintsNoneOnHover) {
   Hover(Centre(p.MinButton().Rect));
   EXPECT_EQ(p.MinButton().State, 1);
   EXPECT_TRUE(Changed(before, Snapshot(), BytesPerPixel()).empty());
+}
+
+TEST_F(CaptionRepaint, TheSizeGripShowsInTheClientsCornerOnly) {
+  TSkinnedTestForm& f = ShowForm();
+  const Pixels plain = Snapshot();
+  f.Provider->SetGripMode(gmRightBottom);
+  f.Provider->RepaintCaption();
+  win::InvalidateRect(f.Handle(), nullptr, win::TRUE);
+  const Pixels withGrip = Snapshot();
+  const win::POINT at = f.Provider->GripPosition();
+  const win::RECT grip{at.x, at.y, f.Width() - f.Provider->SysBorderWidth(),
+                       f.Height() - f.Provider->SysBorderHeight()};
+  const std::vector<win::POINT> changed = Changed(plain, withGrip, BytesPerPixel());
+  EXPECT_FALSE(changed.empty());
+  for (const win::POINT& p : changed) ASSERT_TRUE(Inside(grip, p)) << p.x << "," << p.y;
+  // The grip's dots lie in its lower right; around them the form's own background shows.
+  EXPECT_EQ(std::count_if(changed.begin(), changed.end(), [&](win::POINT p) { return p.x == at.x && p.y == at.y; }), 0);
 }
 
 // The corners cut off by the window's region are not on the screen; everything else is the same.
