@@ -13,6 +13,16 @@
 
 namespace skin {
 
+namespace {
+
+// The manager's show animation for a form of that border style: windows and dialogs have their own.
+const TacFormAnimation& ShowAnimationOf(const TsSkinManager& Manager, cl::TFormBorderStyle Style) {
+  const bool window = Style == cl::bsSingle || Style == cl::bsSizeable;
+  return window ? Manager.AnimEffects().FormShow : Manager.AnimEffects().DialogShow;
+}
+
+}  // namespace
+
 void TsSkinProvider::SetChildrenRedraw(bool Redraw) {
   for (int i = 0; i < m_form->ControlCount(); ++i) {
     cl::TControl* child = m_form->Controls(i);
@@ -23,12 +33,8 @@ void TsSkinProvider::SetChildrenRedraw(bool Redraw) {
 void TsSkinProvider::OnShowingChanged(cl::TMessage& Message) {
   if (!m_skinData->BGChanged || !FormShowing() || !m_drawNonClientArea) return CallSaved(Message);
   UpdateMenus(IsSkinned(m_skinData.get(), false));
-  TsSkinManager* manager = m_skinData->SkinManager();
-  const cl::TFormBorderStyle style = m_form->BorderStyle();
-  const TacFormAnimation* animation = !manager ? nullptr
-                                      : style == cl::bsSingle || style == cl::bsSizeable
-                                          ? &manager->AnimEffects().FormShow
-                                          : &manager->AnimEffects().DialogShow;
+  const TsSkinManager* manager = m_skinData->SkinManager();
+  const TacFormAnimation* animation = manager ? &ShowAnimationOf(*manager, m_form->BorderStyle()) : nullptr;
   if (IsMDIChild() || m_form->Parent() || !animation || !animation->Active) {
     CallSaved(Message);
     SetupFormScrollBars();

@@ -62,9 +62,8 @@ TsSkinProvider::TsSkinProvider(cl::TComponent* AOwner)
 TsSkinProvider::~TsSkinProvider() {
   if (!HasState(cl::csDesigning) && m_form) {
     UnregisterSkinnedForm(m_form);
-    // A form that frees its components has no control part left to give the procedure back to.
-    const cl::TComponent* formComponent = m_form;
-    if (!formComponent->HasState(cl::csDestroying)) m_form->SetWindowProc(m_savedWndProc);
+    // A form that frees its components is past its control part; its window method goes with it.
+    if (!FormGoing()) m_form->SetWindowProc(m_savedWndProc);
   }
   if (g_lastActiveProvider == this) g_lastActiveProvider = nullptr;
 }

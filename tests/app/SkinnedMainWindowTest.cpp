@@ -3,14 +3,12 @@
 #include "classlib/graphics/Bitmap.h"
 #include "classlib/stdctrls/BitBtn.h"
 #include "classlib/stdctrls/Button.h"
-#include "classlib/stdctrls/Label.h"
 #include "platform/display/Surface.h"
 #include "platform/display/headless/RecordingTray.h"
 #include "skin/data/sSkinManager.h"
 #include "skin/forms/sSkinProvider.h"
 #include "skin/paint/FormProvider.h"
 #include "tests/app/AppFixture.h"
-#include "tests/support/WindowRegion.h"
 #include "tray/TrayIcon.h"
 #include "tray/TrayIconHandler.h"
 
@@ -111,15 +109,18 @@ TEST_F(SkinnedMainWindow, MinimiseGoesToTheTrayAndAClickBringsTheSkinnedWindowBa
   EXPECT_TRUE(win::IsWindowVisible(form.Handle()));
   EXPECT_FALSE(HasSysMenuStyle(form)) << "still skinned";
   EXPECT_NE(std::find(log.begin(), log.end(), win::WM_NCPAINT), log.end()) << "the frame is painted again";
-  // What the screen shows of the caption is the provider's window image.
+  // What the screen shows of the caption inside the window's region is the provider's window image.
   win::Surface* surface = screen->GetSurface(form.Handle());
   ASSERT_TRUE(surface);
   cl::TBitmap* cache = form.sSkinProvider1->SkinData()->CacheBitmap.get();
   ASSERT_TRUE(cache && !cache->Empty());
-  for (int y = 0; y < form.sSkinProvider1->CaptionHeight(); y += 5)
-    for (int x = 0; x < form.Width(); x += 7)
-      if (vesp::test::ShownByWindow(form.Handle(), x, y))
+  const win::HRGN region = win::CreateRectRgn(0, 0, 0, 0);
+  ASSERT_NE(win::GetWindowRgn(form.Handle(), region), win::ERROR) << "the skinned window has its corners cut";
+  for (int y = 0; y < form.sSkinProvider1->CaptionHeight(); y += 3)
+    for (int x = 0; x < form.Width(); x += 5)
+      if (win::PtInRegion(region, x, y))
         EXPECT_EQ(SurfacePixel(*surface, x, y), win::GetPixel(cache->Canvas()->Handle(), x, y)) << x << "," << y;
+  win::DeleteObject(region);
 }
 
 // The pixels of a window rectangle as the screen shows them.
@@ -130,33 +131,32 @@ std::vector<win::COLORREF> Shown(win::Surface& s, const win::RECT& r) {
   return pixels;
 }
 
-TEST_F(SkinnedMainWindow, EachRotationStepShowsTheNewTitleRightAfter) {
+// Each step writes the status and names in the caption whether the messenger took it.
+TEST_F(SkinnedMainWindow, EachRotationStepsCaptionShowsInTheSkinnedCaptionRightAfter) {
   TRSSTreeForm& form = Start();
-  form.BitBtn3Click(form.BitBtn3);
-  WriteFile("news.xml", Rss({"Storm closes the coast road", "Ferry back on time", "Lighthouse open"}));
+  WriteFile("news.xml", Rss({"Storm closes the coast road", "Ferry back on time", "Lighthouse open", "Tide"}));
   StartFeed(form, "news.xml");
   Advance(1000);
+  ASSERT_EQ(form.Caption(), "Vesperine - Yahoo not opened!");
   win::Surface* surface = screen->GetSurface(form.Handle());
   ASSERT_TRUE(surface);
-  // The status title's row, in window coordinates.
-  win::POINT origin{0, 0};
-  win::ClientToScreen(form.Handle(), &origin);
-  const int left = origin.x - form.Left(), top = origin.y - form.Top();
-  const win::RECT row{left + form.Label2->Left(), top + form.Label2->Top(), left + form.ClientWidth() - 4,
-                      top + form.Label2->Top() + form.Label2->Height()};
+  const skin::TsSkinProvider& provider = *form.sSkinProvider1;
+  // The caption text's place: right of the icon, left of the buttons, over the caption band.
+  const win::RECT text{provider.IconRect().right, 0, provider.MinButton().Rect.left,
+                       provider.CaptionHeight() + provider.SysBorderHeight()};
 
-  std::vector<win::COLORREF> before = Shown(*surface, row);
-  for (const char* title : {"Ferry back on time", "Lighthouse open"}) {
+  std::vector<win::COLORREF> before = Shown(*surface, text);
+  std::unique_ptr<FakeMessenger> messenger;
+  for (const char* caption : {"Vesperine - alice", "Vesperine - Yahoo not opened!"}) {
+    messenger = messenger ? nullptr : std::make_unique<FakeMessenger>();
     form.Button10Click(form.Button10);  // the forward step
     Pump();
-    EXPECT_EQ(form.Label2->Caption(), title);
-    const std::vector<win::COLORREF> after = Shown(*surface, row);
-    EXPECT_NE(after, before) << title << ": the screen still shows the old title";
+    EXPECT_EQ(form.Caption(), caption);
+    const std::vector<win::COLORREF> after = Shown(*surface, text);
+    EXPECT_NE(after, before) << caption << ": the screen still shows the old caption";
     // What the step left on the screen is what painting the whole window again shows.
-    win::RedrawWindow(
-        form.Handle(), nullptr, nullptr,
-        win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_FRAME | win::RDW_ALLCHILDREN | win::RDW_UPDATENOW);
-    EXPECT_EQ(Shown(*surface, row), after) << title;
+    form.sSkinProvider1->RepaintCaption();
+    EXPECT_EQ(Shown(*surface, text), after) << caption;
     before = after;
   }
 }

@@ -63,6 +63,29 @@ TEST_F(ProviderShowingTest, WithoutTheAnimationTheFormIsShownPlainly) {
   EXPECT_TRUE(HasRegion());
 }
 
+TEST_F(ProviderShowingTest, WindowsAndDialogsTakeTheirOwnShowAnimation) {
+  const struct {
+    cl::TFormBorderStyle style;
+    bool formShow, dialogShow, animated;
+  } cases[] = {
+      {cl::bsSingle, true, false, true}, {cl::bsSingle, false, true, false}, {cl::bsSizeable, true, false, true},
+      {cl::bsDialog, false, true, true}, {cl::bsDialog, true, false, false}, {cl::bsToolWindow, false, true, true},
+  };
+  for (const auto& c : cases) {
+    TSkinnedTestForm& f = MakeForm();
+    f.SetBorderStyle(c.style);
+    f.Manager->AnimEffects().FormShow.Active = c.formShow;
+    f.Manager->AnimEffects().DialogShow.Active = c.dialogShow;
+    bool animated = !c.animated;
+    f.OnShow = [&](cl::TObject*) { animated = SkinChangeAnimating(); };
+    f.Show();
+    Pump();
+    EXPECT_EQ(animated, c.animated) << "border style " << c.style << ", window animation " << c.formShow;
+    cl::Application->RemoveComponent(&f);
+    panelRedraw.clear();
+  }
+}
+
 TEST_F(ProviderShowingTest, AShowThatFailsLeavesNoFlagBehind) {
   TSkinnedTestForm& f = MakeForm();
   f.OnShow = [](cl::TObject*) { throw cl::Exception("no show"); };
