@@ -20,6 +20,7 @@
 #include "skin/adapters/ScrollBarHost.h"
 #include "skin/adapters/ScrollBarPainting.h"
 #include "skin/adapters/ScrollTrackState.h"
+#include "skin/data/RectUtils.h"
 #include "skin/data/SkinCommands.h"
 #include "skin/paint/SkinCommandSenders.h"
 #include "skin/paint/SkinnedForms.h"
@@ -30,10 +31,6 @@ namespace skin {
 namespace {
 
 using InScrollMessage = win::TemporaryChange<bool>;
-
-bool Contains(const win::RECT& R, win::POINT P) {
-  return P.x >= R.left && P.x < R.right && P.y >= R.top && P.y < R.bottom;
-}
 
 win::POINT PointOf(win::LPARAM LParam) { return {win::GET_X_LPARAM(LParam), win::GET_Y_LPARAM(LParam)}; }
 
@@ -59,6 +56,13 @@ int AlongInWindow(win::HWND Wnd, const TacScrollBar& Bar, int ScreenAlong) {
   return ScreenAlong - (Bar.Vertical() ? w.top : w.left);
 }
 
+// The bar a non-client hit test code names; nil off the bars.
+TacScrollBar* HitBar(const TacScrollBarHost& Host, win::WPARAM Hit) {
+  if (Hit == static_cast<win::WPARAM>(win::HTHSCROLL)) return Host.HorzBar.get();
+  if (Hit == static_cast<win::WPARAM>(win::HTVSCROLL)) return Host.VertBar.get();
+  return nullptr;
+}
+
 class BarInput {
  public:
   explicit BarInput(TacScrollBarHost& Host) : m_host(Host), m_wnd(Host.BarWindow()) {}
@@ -66,14 +70,14 @@ class BarInput {
   void NcHitTest(cl::TMessage& M) {
     const win::POINT p = PointOf(M.LParam);
     for (TacScrollBar* bar : {m_host.HorzBar.get(), m_host.VertBar.get()}) {
-      if (!bar->BarVisible || !Contains(ScreenBarRect(m_host, *bar), p)) continue;
+      if (!bar->BarVisible || !PointInRect(ScreenBarRect(m_host, *bar), p)) continue;
       M.Result = !IsScrollBarActive(*bar) ? win::HTNOWHERE : bar->Vertical() ? win::HTVSCROLL : win::HTHSCROLL;
       return;
     }
     win::RECT w{};
     win::GetWindowRect(m_wnd, &w);
     const win::RECT corner = CornerBoxIn(m_host, w);
-    if (Contains(corner, p) && IsGripVisible(m_host, m_wnd, corner)) {
+    if (PointInRect(corner, p) && IsGripVisible(m_host, m_wnd, corner)) {
       M.Result = win::HTBOTTOMRIGHT;
       return;
     }
@@ -83,7 +87,7 @@ class BarInput {
   void NcMouseMove(cl::TMessage& M) {
     ScrollTrackState& t = TrackState();
     t.HoverWindow = m_wnd;
-    if (TacScrollBar* bar = HitBar(M.WParam); bar && t.HoverBar != bar->BarKind) {
+    if (TacScrollBar* bar = HitBar(m_host, M.WParam); bar && t.HoverBar != bar->BarKind) {
       t.LastHoverPart = t.HoverPart = PartNone;
       t.HoverRect = ScreenBarRect(m_host, *bar);
       t.HoverBar = bar->BarKind;
@@ -96,7 +100,7 @@ class BarInput {
   void NcLButtonDown(cl::TMessage& M) {
     ScrollTrackState& t = TrackState();
     t.HoverWindow = m_wnd;
-    TacScrollBar* bar = HitBar(M.WParam);
+    TacScrollBar* bar = HitBar(m_host, M.WParam);
     if (!bar) {
       t.PressedPart = PartNone;
       m_host.PassOn(M);
@@ -188,12 +192,6 @@ class BarInput {
   }
 
  private:
-  TacScrollBar* HitBar(win::WPARAM Hit) const {
-    if (Hit == static_cast<win::WPARAM>(win::HTHSCROLL)) return m_host.HorzBar.get();
-    if (Hit == static_cast<win::WPARAM>(win::HTVSCROLL)) return m_host.VertBar.get();
-    return nullptr;
-  }
-
   bool OwnsPress() const {
     const ScrollTrackState& t = TrackState();
     return t.PressedPart != PartNone && t.HoverWindow == m_wnd;
@@ -255,7 +253,7 @@ class BarInput {
     if (m_host.ThumbTracking) return;
     win::POINT p{};
     win::GetCursorPos(&p);
-    if (!Contains(t.HoverRect, p)) {
+    if (!PointInRect(t.HoverRect, p)) {
       win::KillTimer(m_wnd, t.HoverTimer);
       t.HoverTimer = 0;
       t.HoverBar = t.LastHoverPart = t.HoverPart = -1;
@@ -287,10 +285,6 @@ class BarInput {
   TacScrollBarHost& m_host;
   win::HWND m_wnd;
 };
-
-bool OnBar(win::WPARAM Hit) {
-  return Hit == static_cast<win::WPARAM>(win::HTHSCROLL) || Hit == static_cast<win::WPARAM>(win::HTVSCROLL);
-}
 
 }  // namespace
 
@@ -344,14 +338,14 @@ void TacScrollBarHost::BarWndProc(cl::TMessage& M) {
     case win::WM_NCMOUSEMOVE: input.NcMouseMove(M); return;
     case win::WM_NCLBUTTONDOWN:
     case win::WM_NCLBUTTONDBLCLK:
-      if (!OnBar(M.WParam)) break;
+      if (!HitBar(*this, M.WParam)) break;
       input.NcLButtonDown(M);
       return;
     case win::WM_NCRBUTTONDOWN:
     case win::WM_NCRBUTTONUP:
     case win::WM_NCMBUTTONDOWN:
     case win::WM_NCMBUTTONUP:
-      if (!OnBar(M.WParam)) break;
+      if (!HitBar(*this, M.WParam)) break;
       M.Result = 0;
       return;
     case win::WM_SYSCOMMAND:

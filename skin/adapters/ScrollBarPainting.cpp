@@ -6,11 +6,12 @@
 #include "classlib/controls/WinControl.h"
 #include "classlib/graphics/Bitmap.h"
 #include "classlib/graphics/Colors.h"
-#include "platform/ScopeGuard.h"
 #include "platform/controls/ScrollInfo.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/system/MulDiv.h"
 #include "platform/window/WindowPos.h"
+#include "skin/adapters/AdapterDc.h"
+#include "skin/adapters/CenteredGlyph.h"
 #include "skin/adapters/ScrollBarGeometry.h"
 #include "skin/adapters/ScrollBarHost.h"
 #include "skin/adapters/ScrollTrackState.h"
@@ -72,14 +73,6 @@ struct BarLook {
 // The part [Start, End) of the bar along its axis, the whole of it across.
 cl::TRect Span(bool Vertical, const cl::TBitmap& Bmp, int Start, int End) {
   return Vertical ? cl::TRect{0, Start, Bmp.Width(), End} : cl::TRect{Start, 0, End, Bmp.Height()};
-}
-
-void DrawCenteredGlyph(cl::TBitmap& Bmp, const TsLoadedSkin& Skin, int Glyph, int State, const cl::TRect& R) {
-  if (!Skin.IsValidImgIndex(Glyph)) return;
-  const TsMaskData& m = Skin.ma[static_cast<std::size_t>(Glyph)];
-  const int w = MaskImageWidth(m), h = MaskImageHeight(m);
-  const cl::TPoint p{R.left + (R.right - R.left - w) / 2, R.top + (R.bottom - R.top - h) / 2};
-  DrawMaskImage(&Bmp, p, State, 1, m, MakeCacheRef(&Bmp, 0, 0));
 }
 
 // Where a piece's glyph is centred: an arrow's base-sized square at the bar's end, a thumb's whole.
@@ -174,23 +167,6 @@ bool OwnerEnabled(const TacScrollBarHost& Host) {
   return !data || !data->OwnerControl || data->OwnerControl->Enabled();
 }
 
-// The window DC of Wnd, released with the scope; or the DC handed in.
-class BarDc {
- public:
-  BarDc(win::HWND Wnd, win::HDC Given) : m_wnd(Wnd), m_dc(Given ? Given : win::GetWindowDC(Wnd)), m_own(!Given) {}
-  ~BarDc() {
-    if (m_own && m_dc) win::ReleaseDC(m_wnd, m_dc);
-  }
-  BarDc(const BarDc&) = delete;
-  BarDc& operator=(const BarDc&) = delete;
-  win::HDC Get() const { return m_dc; }
-
- private:
-  win::HWND m_wnd;
-  win::HDC m_dc;
-  bool m_own;
-};
-
 cl::TRect WindowArea(win::HWND Wnd) {
   win::RECT w{};
   win::GetWindowRect(Wnd, &w);
@@ -247,7 +223,7 @@ bool DrawScrollBar(TacScrollBar& Bar, win::HWND Wnd, win::HDC DC, int ThumbPos, 
   if (!skin->IsValidSkinIndex(v ? skin->ConstData.IndexScrollBar1V : skin->ConstData.IndexScrollBar1H)) return false;
   const int w = R.right - R.left, h = R.bottom - R.top;
   const int len = v ? h : w;
-  if ((v ? h : w) < 2 || len <= 0 || (v ? w : h) <= 0) return false;
+  if (len < 2 || (v ? w : h) <= 0) return false;
 
   Bar.ReadScrollInfo(host->BarWindow());
   const int aS = GetScrollMetric(Bar, false, skin);
@@ -293,21 +269,21 @@ void PaintScrollBars(TacScrollBarHost& Host, win::HWND Wnd, win::HDC DC, int Thu
       if ((owner->ControlState() & cl::csCreating) || !owner->IsShowing()) return;
     if (data->BGChanged) SendSkinCommand(Host.BarWindow(), CmdPrepareCache, 0);
   }
-  const BarDc dc(Wnd, DC);
-  if (!dc.Get()) return;
+  const TAdapterDc dc(Wnd, DC);
+  if (!dc.Dc()) return;
   const cl::TRect area = WindowArea(Wnd);
   for (TacScrollBar* bar : {Host.HorzBar.get(), Host.VertBar.get()})
     if (bar->BarVisible)
-      DrawScrollBar(*bar, Wnd, dc.Get(), ThumbPos, ShownPressedPartOf(*bar), BarRectIn(Host, bar->BarKind, area));
-  if (Host.HorzBar->BarVisible && Host.VertBar->BarVisible) PaintCornerBox(Host, Wnd, dc.Get());
+      DrawScrollBar(*bar, Wnd, dc.Dc(), ThumbPos, ShownPressedPartOf(*bar), BarRectIn(Host, bar->BarKind, area));
+  if (Host.HorzBar->BarVisible && Host.VertBar->BarVisible) PaintCornerBox(Host, Wnd, dc.Dc());
 }
 
 void RepaintScrollBar(TacScrollBar& Bar, int PressedPart) {
   if (!Bar.BarOwner) return;
   const win::HWND wnd = Bar.BarOwner->BarWindow();
-  const BarDc dc(wnd, nullptr);
-  if (dc.Get())
-    DrawScrollBar(Bar, wnd, dc.Get(), -1, PressedPart, BarRectIn(*Bar.BarOwner, Bar.BarKind, WindowArea(wnd)));
+  const TAdapterDc dc(wnd);
+  if (dc.Dc())
+    DrawScrollBar(Bar, wnd, dc.Dc(), -1, PressedPart, BarRectIn(*Bar.BarOwner, Bar.BarKind, WindowArea(wnd)));
 }
 
 void PaintDraggedBar(TacScrollBar& Bar, int ThumbStart, int ThumbSize) {
@@ -326,8 +302,8 @@ void PaintDraggedBar(TacScrollBar& Bar, int ThumbStart, int ThumbSize) {
   auto bmp = NewBitmap24(w, h);
   FillBackground(*bmp, WindowBackground(*host, wnd), r);
   RenderBar(*bmp, host->BarSkinManager(), *skin, Bar.Vertical(), GetScrollMetric(Bar, false, skin), look);
-  const BarDc dc(wnd, nullptr);
-  if (dc.Get()) win::BitBlt(dc.Get(), r.left, r.top, w, h, bmp->Canvas()->Handle(), 0, 0, win::SRCCOPY);
+  const TAdapterDc dc(wnd);
+  if (dc.Dc()) win::BitBlt(dc.Dc(), r.left, r.top, w, h, bmp->Canvas()->Handle(), 0, 0, win::SRCCOPY);
 }
 
 }  // namespace skin

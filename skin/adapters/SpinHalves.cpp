@@ -1,5 +1,7 @@
 #include "skin/adapters/SpinHalves.h"
 
+#include "skin/data/RectUtils.h"
+
 namespace skin {
 
 SpinHalves SpinHalvesOf(int Width, int Height, bool Vertical) {
@@ -8,17 +10,14 @@ SpinHalves SpinHalvesOf(int Width, int Height, bool Vertical) {
 }
 
 SpinStates SpinStatesAt(const cl::TPoint& Cursor, const cl::TRect& WndRect, bool Vertical, bool Pressed) {
-  const auto inside = [&](const cl::TRect& R) {
-    return Cursor.x >= R.left && Cursor.x < R.right && Cursor.y >= R.top && Cursor.y < R.bottom;
-  };
-  if (!inside(WndRect)) return {};
+  if (!PointInRect(WndRect, Cursor)) return {};
   cl::TRect first = WndRect;
   if (Vertical)
     first.bottom -= (WndRect.bottom - WndRect.top) / 2;
   else
     first.right -= (WndRect.right - WndRect.left) / 2;
   const int active = Pressed ? 2 : 1;
-  return inside(first) ? SpinStates{active, 0} : SpinStates{0, active};
+  return PointInRect(first, Cursor) ? SpinStates{active, 0} : SpinStates{0, active};
 }
 
 }  // namespace skin

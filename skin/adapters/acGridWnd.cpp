@@ -23,8 +23,6 @@
 namespace skin {
 namespace {
 
-constexpr cl::TColor kClNone = 0x1FFFFFFF;
-
 // Where a colour lives: a property of the grid, or of one of its object properties.
 struct ColorPlace {
   cl::TObject* Obj = nullptr;
@@ -48,7 +46,7 @@ void Write(const ColorPlace& Place, const std::optional<cl::TColor>& Value) {
 std::optional<cl::TColor> ReadGradientEnd(const ColorPlace& Place) {
   if (!Place.Obj || !HasProperty(Place.Obj, Place.Name)) return std::nullopt;
   const auto raw = static_cast<cl::TColor>(GetOrdProperty(Place.Obj, Place.Name));
-  return raw == kClNone ? cl::clBtnFace : raw;
+  return raw == cl::clNone ? cl::clBtnFace : raw;
 }
 
 bool HasControlLook(const cl::TObject* Grid) { return HasProperty(Grid, "ControlLook"); }

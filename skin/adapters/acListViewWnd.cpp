@@ -23,12 +23,14 @@
 #include "platform/window/WindowClass.h"
 #include "platform/window/WindowLong.h"
 #include "platform/window/WindowPos.h"
+#include "skin/adapters/AdapterDc.h"
 #include "skin/adapters/HeaderItemLayout.h"
 #include "skin/adapters/ScrollBarInput.h"
 #include "skin/adapters/ScrollTrackState.h"
 #include "skin/adapters/WindowFont.h"
 #include "skin/adapters/acListViewHeader.h"
 #include "skin/data/LoadedSkin.h"
+#include "skin/data/RectUtils.h"
 #include "skin/data/SkinCommands.h"
 #include "skin/data/sSkinManager.h"
 #include "skin/paint/MaskPainting.h"
@@ -67,8 +69,6 @@ int SortArrowGlyph(int Format) {
 
 void TacListViewWnd::Create(const TacCreateParams& Params) {
   TacEditWnd::Create(Params);
-  PressedColumn = NoHeaderColumn;
-  HotColumn = NoHeaderColumn;
   if (const win::HWND header = win::FindWindowExA(Handle, nullptr, "SysHeader32", nullptr)) HookHeader(header);
 }
 
@@ -280,7 +280,7 @@ int TacListViewWnd::HeaderItemAtPoint(cl::TPoint Point) const {
   for (int position = 0; position < count; ++position) {
     int column = position;
     const cl::TRect r = GetHeaderItemRect(position, &column);
-    if (Point.x >= r.left && Point.x < r.right && Point.y >= r.top && Point.y < r.bottom) return column;
+    if (PointInRect(r, Point)) return column;
   }
   return NoHeaderColumn;
 }
@@ -349,10 +349,8 @@ void TacListViewWnd::PaintHeaderItem(const cl::TRect& R, int Index, win::HDC DC)
                           (text.bottom - text.top - ih) / 2 + (state == 2 ? 1 : 0),
                           win::IsWindowEnabled(Handle) ? win::ILD_TRANSPARENT : win::ILD_BLEND25);
   }
-  const bool ownDc = DC == nullptr;
-  const win::HDC dc = ownDc ? win::GetDC(Header) : DC;
-  win::BitBlt(dc, R.left, R.top, w, h, canvas.Handle(), 0, 0, win::SRCCOPY);
-  if (ownDc) win::ReleaseDC(Header, dc);
+  const TAdapterDc dc(Header, DC, TAdapterDcArea::Client);
+  win::BitBlt(dc.Dc(), R.left, R.top, w, h, canvas.Handle(), 0, 0, win::SRCCOPY);
 }
 
 }  // namespace skin

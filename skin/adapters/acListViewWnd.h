@@ -5,6 +5,7 @@
 // arrows and column images.
 #include <memory>
 
+#include "skin/adapters/HeaderItemLayout.h"
 #include "skin/adapters/acEditWnd.h"
 
 namespace skin {
@@ -33,8 +34,8 @@ class TacListViewWnd : public TacEditWnd {
   int GetListViewStyle() const;
 
   win::HWND Header = nullptr;
-  int PressedColumn = -1;
-  int HotColumn = -1;
+  int PressedColumn = NoHeaderColumn;
+  int HotColumn = NoHeaderColumn;
 
  private:
   void HookHeader(win::HWND Wnd);

@@ -24,7 +24,17 @@
 namespace skin {
 namespace {
 
-constexpr int kTabSideStrip = 3;  // rows (or columns) of the page next to the tabs that show the body's edge
+// The rows (or columns) of a W x H page next to the tabs, which show the body's edge.
+cl::TRect EdgeOnTabSide(TabSide Side, int W, int H) {
+  constexpr int strip = 3;
+  switch (Side) {
+    case TabSide::Top: return {0, 0, W, strip};
+    case TabSide::Bottom: return {0, H - strip, W, H};
+    case TabSide::Left: return {0, 0, strip, H};
+    case TabSide::Right: break;
+  }
+  return {W - strip, 0, W, H};
+}
 
 }  // namespace
 
@@ -60,19 +70,14 @@ bool TacPageWnd::HandlePageSkinCommand(cl::TMessage& Message) {
       if (own) HandleControlMessage(Message, SkinData);
       return true;
     case CmdRemoveSkin:
-      if (own) {
-        HandleControlMessage(Message, SkinData);
-        win::InvalidateRect(Handle, nullptr, win::TRUE);
-      }
-      BroadcastSkinChange(owner, Handle, Message);
-      return false;
     case CmdRefresh:
       if (own) {
         HandleControlMessage(Message, SkinData);
         win::InvalidateRect(Handle, nullptr, win::TRUE);
       }
       BroadcastSkinChange(owner, Handle, Message);
-      return true;
+      // The base adapter gives the window its own look back after a removal.
+      return SkinCommandCode(Message.WParam) == CmdRefresh;
     case CmdUpdateFinished:
       if (!SkinData || !SkinData->Updating()) return false;
       SkinData->SetUpdating(false);
@@ -109,19 +114,9 @@ void TacPageWnd::PaintPage(cl::TMessage& Message) {
   FillRectColor(dc, {0, 0, w, h}, query.Color);
   if (!query.Bitmap) return;
   // A plain body still has its edge on the tab side, which the page overlaps.
-  const win::HDC parent = query.Bitmap->Canvas()->Handle();
-  switch (TabSideOfStyle(win::GetWindowLongW(ParentWnd, win::GWL_STYLE))) {
-    case TabSide::Top: win::BitBlt(dc, 0, 0, w, kTabSideStrip, parent, ParentPos.x, ParentPos.y, win::SRCCOPY); break;
-    case TabSide::Bottom:
-      win::BitBlt(dc, 0, h - kTabSideStrip, w, kTabSideStrip, parent, ParentPos.x, ParentPos.y + h - kTabSideStrip,
-                  win::SRCCOPY);
-      break;
-    case TabSide::Left: win::BitBlt(dc, 0, 0, kTabSideStrip, h, parent, ParentPos.x, ParentPos.y, win::SRCCOPY); break;
-    case TabSide::Right:
-      win::BitBlt(dc, w - kTabSideStrip, 0, kTabSideStrip, h, parent, ParentPos.x + w - kTabSideStrip, ParentPos.y,
-                  win::SRCCOPY);
-      break;
-  }
+  const cl::TRect edge = EdgeOnTabSide(TabSideOfStyle(win::GetWindowLongW(ParentWnd, win::GWL_STYLE)), w, h);
+  win::BitBlt(dc, edge.left, edge.top, edge.right - edge.left, edge.bottom - edge.top, query.Bitmap->Canvas()->Handle(),
+              ParentPos.x + edge.left, ParentPos.y + edge.top, win::SRCCOPY);
 }
 
 }  // namespace skin

@@ -36,7 +36,6 @@ void TacScrollWnd::AttachHook(bool Repaint) {
   InScrollMessage = false;
   AttachBars(Handle);
   AttachAdapter();
-  SetMinThumbSize(Handle, win::SB_BOTH, DefaultMinThumbSize);
   if (Repaint) RedrawNonClient(Handle, true);
 }
 

@@ -12,8 +12,11 @@
 #include "platform/window/Styles.h"
 #include "platform/window/WindowLong.h"
 #include "platform/window/WindowPos.h"
+#include "skin/adapters/AdapterDc.h"
 #include "skin/adapters/AdapterGeometry.h"
+#include "skin/adapters/CenteredGlyph.h"
 #include "skin/adapters/SpinHalves.h"
+#include "skin/data/RectUtils.h"
 #include "skin/data/sSkinManager.h"
 #include "skin/paint/BackgroundQuery.h"
 #include "skin/paint/ControlPainting.h"
@@ -21,31 +24,6 @@
 #include "skin/paint/sCommonData.h"
 
 namespace skin {
-namespace {
-
-bool Inside(const cl::TPoint& P, const cl::TRect& R) {
-  return P.x >= R.left && P.x < R.right && P.y >= R.top && P.y < R.bottom;
-}
-
-// The arrow of a half, centred in it, in the half's state.
-void DrawArrow(cl::TBitmap& Cache, const TsLoadedSkin& Skin, int GlyphIndex, const cl::TRect& Half, int State) {
-  if (GlyphIndex < 0 || GlyphIndex >= static_cast<int>(Skin.ma.size())) return;
-  const TsMaskData& glyph = Skin.ma[static_cast<std::size_t>(GlyphIndex)];
-  const int gw = (glyph.R.right - glyph.R.left) / std::max<int>(glyph.ImageCount, 1);
-  const int gh = (glyph.R.bottom - glyph.R.top) / (glyph.MaskType + 1);
-  const cl::TPoint at{Half.left + (Half.right - Half.left - gw) / 2, Half.top + (Half.bottom - Half.top - gh) / 2};
-  DrawMaskImage(&Cache, at, State, 1, glyph, MakeCacheRef(&Cache, 0, 0));
-}
-
-}  // namespace
-
-void TacSpinWnd::Create(const TacCreateParams& Params) {
-  TacMainWnd::Create(Params);
-  Pressed = false;
-  FirstState = 0;
-  SecondState = 0;
-}
-
 bool TacSpinWnd::IsVertical() const { return !(win::GetWindowLongW(Handle, win::GWL_STYLE) & win::UDS_HORZ); }
 
 void TacSpinWnd::AdapterWndProc(cl::TMessage& Message) {
@@ -70,7 +48,7 @@ void TacSpinWnd::TrackHotHalf() {
   if (!manager || manager->HasState(cl::csDesigning) || !win::IsWindowEnabled(Handle)) return;
   cl::TPoint cursor;
   win::GetCursorPos(&cursor);
-  if (Inside(cursor, WndRect)) {
+  if (PointInRect(WndRect, cursor)) {
     if (manager->HotWindow() != Handle)
       manager->SetHotWindow(Handle);
     else
@@ -92,15 +70,11 @@ void TacSpinWnd::PaintSpin(cl::TMessage& Message) {
   const win::ScopeGuard endPaint([&] { win::EndPaint(Handle, &ps); });
   SkinData->SetUpdating(SkinData->Updating());
   if (SkinData->UpdatingFlag()) return;
-  const bool ownDc = Message.WParam == 0;
-  const win::HDC dc = ownDc ? win::GetDC(Handle) : reinterpret_cast<win::HDC>(Message.WParam);
-  const win::ScopeGuard releaseDc([&] {
-    if (ownDc) win::ReleaseDC(Handle, dc);
-  });
+  const TAdapterDc dc(Handle, reinterpret_cast<win::HDC>(Message.WParam), TAdapterDcArea::Client);
   SkinData->BGChanged = true;
   PrepareCache();
   cl::TBitmap& cache = *SkinData->CacheBitmap;
-  win::BitBlt(dc, 0, 0, cache.Width(), cache.Height(), cache.Canvas()->Handle(), 0, 0, win::SRCCOPY);
+  win::BitBlt(dc.Dc(), 0, 0, cache.Width(), cache.Height(), cache.Canvas()->Handle(), 0, 0, win::SRCCOPY);
 }
 
 void TacSpinWnd::PrepareCache() {
@@ -125,7 +99,7 @@ void TacSpinWnd::PrepareCache() {
     if (!glyphs) return;
     const int glyph = vertical ? (first ? glyphs->GlyphScrollTop : glyphs->GlyphScrollBottom)
                                : (first ? glyphs->GlyphScrollLeft : glyphs->GlyphScrollRight);
-    DrawArrow(cache, TsSkinManager::DefaultManager()->Skin(), glyph, half, state);
+    DrawCenteredGlyph(cache, TsSkinManager::DefaultManager()->Skin(), glyph, state, half);
   };
   paintHalf(halves.First, FirstState, true);
   paintHalf(halves.Second, SecondState, false);

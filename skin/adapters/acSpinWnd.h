@@ -8,7 +8,6 @@ namespace skin {
 class TacSpinWnd : public TacMainWnd {
   CL_CLASS(TacSpinWnd, TacMainWnd)
  public:
-  void Create(const TacCreateParams& Params) override;
   void AdapterWndProc(cl::TMessage& Message) override;
   // Up and down halves unless the window has UDS_HORZ.
   virtual bool IsVertical() const;

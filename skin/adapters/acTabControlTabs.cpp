@@ -45,41 +45,43 @@ TabItem ReadTabItem(win::HWND Wnd, int Index) {
   return {text, item.iImage};
 }
 
-// The canvas font turned by Angle (tenths of a degree) and not bold, in the section's caption colour,
-// for as long as the object lives.
-class RotatedTabFont {
+// The canvas keeps its font: what is done to the font meanwhile is undone when the scope ends.
+class CanvasFontKeeper {
  public:
-  RotatedTabFont(cl::TCanvas& Canvas, int Angle, cl::TColor Colour) : m_canvas(Canvas) {
-    m_saved.Assign(Canvas.Font());
-    cl::TFont& font = *Canvas.Font();
-    win::LOGFONTA lf{};
-    win::GetObjectA(font.Handle(), sizeof lf, &lf);
-    lf.lfEscapement = lf.lfOrientation = Angle;
-    lf.lfHeight = font.Height();
-    lf.lfWeight = win::FW_NORMAL;
-    lf.lfItalic = (font.Style() & cl::fsItalic) ? 1 : 0;
-    lf.lfUnderline = (font.Style() & cl::fsUnderline) ? 1 : 0;
-    lf.lfStrikeOut = (font.Style() & cl::fsStrikeOut) ? 1 : 0;
-    lf.lfCharSet = font.Charset();
-    lf.lfWidth = 0;
-    lf.lfOutPrecision = lf.lfClipPrecision = lf.lfQuality = lf.lfPitchAndFamily = 0;
-    font.SetHandle(win::CreateFontIndirectA(&lf));
-    font.SetColor(Colour);
-  }
-  ~RotatedTabFont() { m_canvas.Font()->Assign(&m_saved); }
-  RotatedTabFont(const RotatedTabFont&) = delete;
-  RotatedTabFont& operator=(const RotatedTabFont&) = delete;
+  explicit CanvasFontKeeper(cl::TCanvas& Canvas) : m_canvas(Canvas) { m_saved.Assign(Canvas.Font()); }
+  ~CanvasFontKeeper() { m_canvas.Font()->Assign(&m_saved); }
+  CanvasFontKeeper(const CanvasFontKeeper&) = delete;
+  CanvasFontKeeper& operator=(const CanvasFontKeeper&) = delete;
 
  private:
   cl::TCanvas& m_canvas;
   cl::TFont m_saved;
 };
 
+// The canvas font turned by Angle (tenths of a degree) and not bold, in the section's caption colour.
+void TurnFont(cl::TCanvas& Canvas, int Angle, cl::TColor Colour) {
+  cl::TFont& font = *Canvas.Font();
+  win::LOGFONTA lf{};
+  win::GetObjectA(font.Handle(), sizeof lf, &lf);
+  lf.lfEscapement = lf.lfOrientation = Angle;
+  lf.lfHeight = font.Height();
+  lf.lfWeight = win::FW_NORMAL;
+  lf.lfItalic = (font.Style() & cl::fsItalic) ? 1 : 0;
+  lf.lfUnderline = (font.Style() & cl::fsUnderline) ? 1 : 0;
+  lf.lfStrikeOut = (font.Style() & cl::fsStrikeOut) ? 1 : 0;
+  lf.lfCharSet = font.Charset();
+  lf.lfWidth = 0;
+  lf.lfOutPrecision = lf.lfClipPrecision = lf.lfQuality = lf.lfPitchAndFamily = 0;
+  font.SetHandle(win::CreateFontIndirectA(&lf));
+  font.SetColor(Colour);
+}
+
 // A side tab's image and caption along the tab: upwards from the bottom on the left, downwards from
 // the top on the right; the image comes first.
 void DrawSideCaption(cl::TCanvas& Canvas, const TabItem& Item, const cl::TRect& R, bool Left, win::HIMAGELIST Images,
                      cl::TColor Colour) {
-  const RotatedTabFont turned(Canvas, Left ? -2700 : -900, Colour);
+  const CanvasFontKeeper keptFont(Canvas);
+  TurnFont(Canvas, Left ? -2700 : -900, Colour);
   const win::SIZE extent = Canvas.TextExtent(Item.Text);
   int iw = 0, ih = 0;
   const bool image = Item.Image >= 0 && win::ImageList_GetIconSize(Images, &iw, &ih);
@@ -102,8 +104,7 @@ void TacTabControlWnd::DrawTab(int Index, int State, cl::TPoint Pos, cl::TBitmap
   TsSkinManager* manager = SkinData->SkinManager();
   if (!manager) return;
   cl::TCanvas& canvas = *Bmp.Canvas();
-  cl::TFont savedFont;
-  savedFont.Assign(canvas.Font());
+  const CanvasFontKeeper keptFont(canvas);
   TakeWindowFont(*canvas.Font(), Handle);
   const cl::TRect r = TabRect(Index, State == 2);
   const int w = r.right - r.left, h = r.bottom - r.top;
@@ -142,7 +143,6 @@ void TacTabControlWnd::DrawTab(int Index, int State, cl::TPoint Pos, cl::TBitmap
     DrawSkinText(&canvas, item.Text.c_str(), win::IsWindowEnabled(Handle), text,
                  win::DT_SINGLELINE | win::DT_VCENTER | win::DT_CENTER, textSection, State != 0, manager);
   }
-  canvas.Font()->Assign(&savedFont);
 }
 
 }  // namespace skin

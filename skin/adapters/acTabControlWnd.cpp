@@ -4,7 +4,6 @@
 
 #include "classlib/controls/WinControl.h"
 #include "classlib/graphics/Bitmap.h"
-#include "platform/ScopeGuard.h"
 #include "platform/commctrl/TabControl.h"
 #include "platform/gdi/DcStateSaver.h"
 #include "platform/gdi/Gdi.h"
@@ -16,6 +15,7 @@
 #include "platform/window/Window.h"
 #include "platform/window/WindowLong.h"
 #include "platform/window/WindowPos.h"
+#include "skin/adapters/AdapterDc.h"
 #include "skin/adapters/AdapterGeometry.h"
 #include "skin/adapters/AdapterHelpers.h"
 #include "skin/data/SkinCommands.h"
@@ -171,15 +171,15 @@ cl::TRect TacTabControlWnd::PageRect() {
   return r;
 }
 
-cl::TRect TacTabControlWnd::FrameRect() {
-  if (TabCount() == 0) return {0, 0, WndSize.x, WndSize.y};
-  return SplitAtPage(WndSize.x, WndSize.y, PageRect(), Side()).Frame;
+TabAreas TacTabControlWnd::Areas() {
+  const cl::TRect whole{0, 0, WndSize.x, WndSize.y};
+  if (TabCount() == 0) return {whole, whole};
+  return SplitAtPage(WndSize.x, WndSize.y, PageRect(), Side());
 }
 
-cl::TRect TacTabControlWnd::TabsRect() {
-  if (TabCount() == 0) return {0, 0, WndSize.x, WndSize.y};
-  return SplitAtPage(WndSize.x, WndSize.y, PageRect(), Side()).Tabs;
-}
+cl::TRect TacTabControlWnd::FrameRect() { return Areas().Frame; }
+
+cl::TRect TacTabControlWnd::TabsRect() { return Areas().Tabs; }
 
 int TacTabControlWnd::TabRow(int Index) {
   const int rows = static_cast<int>(win::SendMessageW(Handle, win::TCM_GETROWCOUNT, 0, 0));
@@ -204,11 +204,10 @@ void TacTabControlWnd::PaintTabControl(cl::TMessage& Message) {
   if (SkinData->UpdatingFlag() || !manager) return;
   // A DC handed in for printing is painted into; a plain erase paints the whole window.
   const bool ownDc = Message.Msg != win::WM_PRINT && Message.LParam != 1 && !SkinChangeAnimating();
-  const win::HDC dc = ownDc ? win::GetDC(Handle) : reinterpret_cast<win::HDC>(Message.WParam);
+  const TAdapterDc adapterDc(Handle, ownDc ? nullptr : reinterpret_cast<win::HDC>(Message.WParam),
+                             TAdapterDcArea::Client);
+  const win::HDC dc = adapterDc.Dc();
   if (!dc) return;
-  const win::ScopeGuard releaseDc([&] {
-    if (ownDc) win::ReleaseDC(Handle, dc);
-  });
   const win::DcStateSaver savedDc(dc);
   SkinData->BGChanged = true;
   const bool hasTabs = TabCount() > 0;

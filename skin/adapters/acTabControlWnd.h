@@ -50,6 +50,8 @@ class TacTabControlWnd : public TacMainWnd {
  private:
   int TabCount() const;
   int Selection() const;
+  // The body and the strip; both the whole window without tabs.
+  TabAreas Areas();
   void AfterBaseProcedure(const cl::TMessage& Message);
   TabSkin CurrentTabSkin() const;
   // The size the control was last painted at; shrinking below it repaints the whole window.

@@ -10,6 +10,7 @@
 #include "platform/window/Messages.h"
 #include "platform/window/WindowPos.h"
 #include "skin/adapters/AdapterCache.h"
+#include "skin/adapters/AdapterDc.h"
 #include "skin/adapters/AdapterGeometry.h"
 #include "skin/data/PublishedProperties.h"
 #include "skin/data/sSkinManager.h"
@@ -79,10 +80,8 @@ void TacTreeViewWnd::OnEraseBackground(cl::TMessage& Message) {
   if (SkinData->UpdatingFlag()) return;
   if (SkinData->BGChanged) PrepareAdapterCache(SkinData, Handle, ForeignDialog);
   GetParentOffset(Handle, ParentWnd, WndRect, ParentPos, WndSize, ParentRect);
-  const bool ownDc = Message.WParam == 0;
-  const win::HDC dc = ownDc ? win::GetWindowDC(Handle) : reinterpret_cast<win::HDC>(Message.WParam);
-  FillRectColor(dc, {0, 0, WndSize.x, WndSize.y}, BackgroundColor());
-  if (ownDc) win::ReleaseDC(Handle, dc);
+  const TAdapterDc dc(Handle, reinterpret_cast<win::HDC>(Message.WParam));
+  FillRectColor(dc.Dc(), {0, 0, WndSize.x, WndSize.y}, BackgroundColor());
 }
 
 }  // namespace skin

@@ -18,6 +18,11 @@ constexpr int RectHeight(const win::RECT& R, bool NoNegative = false) {
   return NoNegative && h < 0 ? 0 : h;
 }
 
+// The left and top edges are inside, the right and bottom ones outside.
+constexpr bool PointInRect(const win::RECT& R, win::POINT P) {
+  return P.x >= R.left && P.x < R.right && P.y >= R.top && P.y < R.bottom;
+}
+
 // Touching edges do not overlap; an empty R2 overlaps nothing.
 constexpr bool RectsOverlap(const win::RECT& R1, const win::RECT& R2) {
   if (R2.bottom <= R1.top || R2.right <= R1.left || R2.left >= R1.right || R2.top >= R1.bottom) return false;

@@ -12,11 +12,6 @@ namespace skin {
 
 namespace {
 
-// Asked of the form before its first paint: a window procedure in front of the form that answers
-// with the same number keeps the window's own region.
-constexpr win::UINT KeepRegionQuery = 0xBC4D;
-constexpr win::LRESULT KeepRegionAnswer = 0x41A2;
-
 // The show animation cuts its overlay like the form.
 const bool kOverlayShapeInstalled = [] {
   SetProviderWindowRegion([](TsSkinProvider* Answer) -> win::HRGN {

@@ -21,7 +21,6 @@ namespace {
 constexpr win::UINT UnusedNonClientMessage = 0x93;
 constexpr win::UINT DropSystemMenuMessage = 0x313;
 constexpr win::UINT CM_PRIVATE_4C = 0xB04C;
-constexpr win::UINT KeepRegionQuery = 0xBC4D;
 
 bool HasExStyle(win::HWND Wnd, win::DWORD ExStyle) {
   return (static_cast<win::DWORD>(win::GetWindowLongPtrA(Wnd, win::GWL_EXSTYLE)) & ExStyle) != 0;

@@ -38,6 +38,11 @@ class TsTitleIcon;
 enum TsGripMode { gmNone, gmRightBottom };
 enum TsResizeMode { rmStandard, rmBorder };
 
+// Asked of a form before its first paint: a window procedure in front of the form that answers with
+// KeepRegionAnswer keeps the window's own region; the provider itself answers 0.
+inline constexpr win::UINT KeepRegionQuery = 0xBC4D;
+inline constexpr win::LRESULT KeepRegionAnswer = 0x41A2;
+
 // Asked before a child control gets a window adapter.
 using TAddItemEvent = cl::TEvent<void(cl::TComponent* Item, bool& CanBeAdded, std::string& SkinSection)>;
 

@@ -25,15 +25,19 @@ void PaintSoftShadow(cl::TBitmap* Bmp, cl::TRect R, int Transparency, cl::TColor
   cl::TCanvas* canvas = mask->Canvas();
   canvas->Pen()->SetStyle(cl::psClear);
   canvas->Brush()->SetStyle(cl::bsSolid);
+  // A shape drawn without a pen stops one pixel short on the right and at the bottom.
+  const auto fill = [canvas, w, h](int inset, int corner) {
+    canvas->RoundRect(inset, inset, w - inset + 1, h - inset + 1, corner, corner);
+  };
   cl::TColor grey = 0xFFFFFF;
   for (int i = 0; i <= blur; ++i) {
     canvas->Brush()->SetColor(grey);
-    canvas->RoundRect(i, i, w - i, h - i, radius, radius);
+    fill(i, radius);
     const int level = t + Nearest((blur - i) * step);
     grey = level | level << 8 | level << 16;
   }
   canvas->Brush()->SetColor(grey);
-  canvas->RoundRect(blur, blur, w - blur, h - blur, blur, blur);
+  fill(blur, blur);
 
   TintByMask(picture.get(), mask.get(), Colour);
   win::BitBlt(Bmp->Canvas()->Handle(), R.left, R.top, w, h, picture->Canvas()->Handle(), 0, 0, win::SRCCOPY);

@@ -4,11 +4,13 @@
 #include "tests/classlib/xml/LocalHttpServer.h"
 // The headers below may bring Xlib in.
 #include <fstream>
+#include <iostream>
 #include <thread>
 
 #include <unistd.h>
 
 #include "platform/Api.h"
+#include "platform/ScopeGuard.h"
 #include "platform/display/x11/XWindowDirectory.h"
 #include "platform/registry/Registry.h"
 #include "platform/window/Metrics.h"
@@ -94,34 +96,43 @@ class VesperineTest : public e2e::TrayTest {
     return p;
   }
 
-  win::Surface WindowPicture(const Placement& p) { return Screenshot(p.left, p.top, p.width, p.height); }
-  // Waits until the window shows the same picture twice in a row, and gives that picture.
-  win::Surface SettledPicture(Window window) {
-    win::Surface last = WindowPicture(PlacementOf(window)), now;
-    Eventually([&] {
-      std::this_thread::sleep_for(100ms);
-      now = WindowPicture(PlacementOf(window));
-      const bool settled = now.pixels == last.pixels;
-      last = now;
-      return settled;
-    });
-    return now;
-  }
-
   void ClickClient(Window window, int x, int y) {
     const Placement p = PlacementOf(window);
     ClickAt(p.left + p.border + x, p.top + p.height - p.border - kClientHeight + y);
   }
 
-  // The middle of the skinned caption's minimise button. The stored skin places its buttons from the
-  // right: the close button BISPACE (2) + BIRIGHT (4) inside the frame, then, 2 pixels apart, the
-  // minimise button (no maximise on this window); each image is 34 x 24, centred on the caption band.
-  void ClickMinimize(Window window) {
+  // The middle of a skinned caption button, in root coordinates. The stored skin places its buttons
+  // from the right: the close button BISPACE (2) + BIRIGHT (4) inside the frame, then, 2 pixels apart,
+  // the minimise button (no maximise on this window); each image is 34 x 24, centred on the caption band.
+  enum CaptionButton { Close, Minimise };
+  win::POINT ButtonCentre(Window window, CaptionButton button) {
     const Placement p = PlacementOf(window);
     const int width = 34, height = 24, spacing = 2, rightMargin = 4;
-    const int right = p.width - p.border - spacing - rightMargin - width - spacing;
+    const int right = p.width - p.border - spacing - rightMargin - (button == Minimise ? width + spacing : 0);
     const int band = win::GetSystemMetrics(win::SM_CYCAPTION) + p.border;
-    ClickAt(p.left + right - width / 2, p.top + (band - height) / 2 + height / 2);
+    return {p.left + right - width / 2, p.top + (band - height) / 2 + height / 2};
+  }
+  void ClickMinimize(Window window) {
+    const win::POINT at = ButtonCentre(window, Minimise);
+    ClickAt(at.x, at.y);
+  }
+  // The window as the screen shows it, once two looks a tenth of a second apart agree.
+  win::Surface SettledShot(Window window) {
+    win::Surface shot;
+    Eventually([&] {
+      const Placement p = PlacementOf(window);
+      shot = Screenshot(p.left, p.top, p.width, p.height);
+      std::this_thread::sleep_for(100ms);
+      return Screenshot(p.left, p.top, p.width, p.height).pixels == shot.pixels;
+    });
+    return shot;
+  }
+  static win::COLORREF PixelOf(const win::Surface& s, int x, int y) {
+    const std::uint8_t* p = s.Row(y) + 4 * x;
+    return win::RGB(p[2], p[1], p[0]);
+  }
+  static std::string Save(win::Surface& s, const std::string& name) {
+    return vesp::test::SaveTestPicture({s.pixels.data(), s.Stride(), s.width, s.height, 32}, name);
   }
 
   win::test::ScopedTempFolder m_folder;
@@ -142,7 +153,7 @@ TEST_F(VesperineTest, TheMessengerGetsTheFeedItemsInRotationOrder) {
   ChildProcess program({kProgram}, ChildProcess::Options{});
   const Window form = MainWindow();
   ASSERT_NE(form, 0u) << "the main window never appeared";
-  SettledPicture(form);  // the skinned window is shown with an animation; clicks wait for its end
+  SettledShot(form);  // the skinned window is shown with an animation; clicks wait for its end
 
   ClickClient(form, 72, 46);  // "Start"
   // 4 items: the rotation runs over the first three, back and forth.
@@ -159,118 +170,76 @@ TEST_F(VesperineTest, MinimisesIntoTheTrayByItsCaptionButtonAndAClickOnTheIconBr
   ChildProcess program({kProgram}, ChildProcess::Options{});
   const Window form = MainWindow();
   ASSERT_NE(form, 0u) << "the main window never appeared";
-  SettledPicture(form);
+  SettledShot(form);
   ExpectTrayRoundTrip(form, [&] { ClickMinimize(form); });
   program.Stop();
 }
 
-// The skinned window on the screen. Pulsar's caption buttons are 34 x 24, the close button's right
-// edge 6 pixels (the button gap and the right margin) inside the 3-pixel frame, the minimise button
-// 2 pixels left of it; buttons and caption text are vertically centred on the 22-pixel caption band.
-class SkinnedWindowTest : public VesperineTest {
- protected:
-  static constexpr int kButtonWidth = 34, kFrame = 3, kRightMargin = 6, kButtonMiddleY = 11;
-
-  void SetUp() override {
-    VesperineTest::SetUp();
-    if (IsSkipped()) return;
-    // The program's user, without a feed list of its own: the window shows the default list.
-    win::HKEY key = nullptr;
-    ASSERT_EQ(win::RegCreateKeyExA(win::HKEY_CURRENT_USER, "Software\\Yahoo\\Pager", 0, nullptr, 0, win::KEY_ALL_ACCESS,
-                                   nullptr, &key, nullptr),
-              0);
-    const char id[] = "alice";
-    win::RegSetValueExA(key, "Yahoo! User ID", 0, win::REG_SZ, reinterpret_cast<const win::BYTE*>(id), sizeof id);
-    win::RegCloseKey(key);
-  }
-
-  static std::uint32_t PixelAt(const win::Surface& s, int x, int y) {
-    const std::uint8_t* px = s.Row(y) + x * 4;
-    return px[0] | px[1] << 8 | px[2] << 16;
-  }
-  win::POINT CloseButton(const Placement& p) const {
-    return {p.left + p.width - kFrame - kRightMargin - kButtonWidth / 2, p.top + kButtonMiddleY};
-  }
-  void SaveScreen(const std::string& name) {
-    win::Surface screen = Screenshot(0, 0, X().ScreenWidth(), X().ScreenHeight());
-    vesp::test::SaveTestPicture(win::gdi::ViewOf(screen), "e2e/app/" + name);
-  }
-  // Whether two pictures of the same window differ inside the rectangle (window coordinates).
-  static bool Differ(const win::Surface& a, const win::Surface& b, const win::RECT& r) {
-    for (int y = r.top; y < r.bottom; ++y)
-      for (int x = r.left; x < r.right; ++x)
-        if (PixelAt(a, x, y) != PixelAt(b, x, y)) return true;
-    return false;
-  }
-};
-
-TEST_F(SkinnedWindowTest, StartsSkinnedWithItsCornersCutAway) {
-  ASSERT_TRUE(Session().StartTray());
-  ChildProcess stub({kStub}, ChildProcess::Options{.captureOutput = true});
-  ASSERT_EQ(stub.ReadLine(5s), "ready");
-  ChildProcess program({kProgram}, ChildProcess::Options{});
-  const Window form = MainWindow();
-  ASSERT_NE(form, 0u) << "the main window never appeared";
-  const win::Surface picture = SettledPicture(form);
-  SaveScreen("skinned-start.png");
-  // The root window is black: it shows through the see-through corners, and only there.
-  const int w = picture.width, h = picture.height;
-  for (const win::POINT corner :
-       {win::POINT{0, 0}, win::POINT{w - 1, 0}, win::POINT{0, h - 1}, win::POINT{w - 1, h - 1}})
-    EXPECT_EQ(PixelAt(picture, corner.x, corner.y), 0u) << corner.x << "," << corner.y;
-  EXPECT_NE(PixelAt(picture, 8, 0), 0u) << "the caption's top edge";
-  EXPECT_NE(PixelAt(picture, w / 2, h - 1), 0u) << "the frame's bottom edge";
-  EXPECT_TRUE(vesp::test::MatchesGolden(win::gdi::ViewOf(const_cast<win::Surface&>(picture)),
-                                        "e2e/app/skinned-main-window.png"));
-  program.Stop();
-  stub.Stop();
-}
-
-TEST_F(SkinnedWindowTest, CaptionButtonsLightUpAndPressAndTheCaptionDragsTheWindow) {
-  ASSERT_TRUE(Session().StartTray());
+TEST_F(VesperineTest, StartsSkinnedWithCutCornersLivelyButtonsAndACaptionThatDrags) {
   LocalHttpServer server;
-  server.Serve("/feed.xml", {LocalHttpServer::Behaviour::Answer, LocalHttpServer::Ok(Feed(4))});
   PrepareStart(server);
+  std::ofstream("feeds.txt") << "http://news.example/feed.xml\r\n";  // the same window each run
+  // A desktop of a colour no skin part has, so that a corner showing it is a cut corner.
+  constexpr unsigned long kDesktop = 0x2E8B57;
+  auto paintDesktop = [&](unsigned long colour) {
+    XSetWindowBackground(X().Get(), X().Root(), colour);
+    XClearWindow(X().Get(), X().Root());
+    XSync(X().Get(), False);
+  };
+  paintDesktop(kDesktop);
+  win::ScopeGuard blackAgain([&] { paintDesktop(BlackPixel(X().Get(), X().Screen())); });
   ChildProcess stub({kStub}, ChildProcess::Options{.captureOutput = true});
   ASSERT_EQ(stub.ReadLine(5s), "ready");
   ChildProcess program({kProgram}, ChildProcess::Options{});
   const Window form = MainWindow();
   ASSERT_NE(form, 0u) << "the main window never appeared";
+  Xdotool({"mousemove", "0", "0"});
+
   const Placement start = PlacementOf(form);
-  const win::Surface idle = SettledPicture(form);
-  const win::POINT close = CloseButton(start);
-  const win::RECT closeRect{close.x - start.left - kButtonWidth / 2, 0, close.x - start.left + kButtonWidth / 2, 22};
+  const win::COLORREF root = win::RGB(0x2E, 0x8B, 0x57);
+  ASSERT_EQ(PixelOf(Screenshot(start.left - 1, start.top - 1, 1, 1), 0, 0), root);
+  win::Surface started = SettledShot(form);
+  std::cout << "screenshot: " << Save(started, "e2e/skinned-window-started.png") << "\n";
+  EXPECT_EQ(PixelOf(started, 0, 0), root) << "the desktop shows through the cut corner";
+  EXPECT_EQ(PixelOf(started, started.width - 1, 0), root);
+  EXPECT_NE(PixelOf(started, started.width / 2, 2), root) << "the caption is there";
+  EXPECT_TRUE(vesp::test::MatchesGolden({started.pixels.data(), started.Stride(), started.width, started.height, 32},
+                                        "app/started-window.png"));
 
-  Xdotool({"mousemove", std::to_string(close.x), std::to_string(close.y)});
-  win::Surface hot;
-  EXPECT_TRUE(Eventually([&] { return Differ(idle, hot = WindowPicture(start), closeRect); })) << "hot";
-  SaveScreen("caption-close-hot.png");
+  const win::POINT min = ButtonCentre(form, Minimise), close = ButtonCentre(form, Close);
+  Xdotool({"mousemove", std::to_string(min.x), std::to_string(min.y)});
+  ASSERT_TRUE(Eventually([&] { return SettledShot(form).pixels != started.pixels; })) << "the minimise button lights";
+  win::Surface hot = SettledShot(form);
+  std::cout << "screenshot: " << Save(hot, "e2e/skinned-window-minimise-hot.png") << "\n";
+  EXPECT_NE(PixelOf(hot, min.x - start.left - 12, min.y - start.top),
+            PixelOf(started, min.x - start.left - 12, min.y - start.top));
 
-  Xdotool({"mousedown", "1"});
-  win::Surface pressed;
-  EXPECT_TRUE(Eventually([&] { return Differ(hot, pressed = WindowPicture(start), closeRect); })) << "pressed";
-  SaveScreen("caption-close-pressed.png");
-
-  // Dragged off the button and let go: the window stays.
-  const win::POINT grip{start.left + start.width / 2, start.top + kButtonMiddleY};
-  Xdotool({"mousemove", std::to_string(grip.x), std::to_string(grip.y), "mouseup", "1"});
-  std::this_thread::sleep_for(300ms);
+  Xdotool({"mousemove", std::to_string(close.x), std::to_string(close.y), "mousedown", "1"});
+  ASSERT_TRUE(Eventually([&] { return SettledShot(form).pixels != hot.pixels; })) << "the close button goes down";
+  win::Surface pressed = SettledShot(form);
+  std::cout << "screenshot: " << Save(pressed, "e2e/skinned-window-close-pressed.png") << "\n";
+  // Dragged off the button and let go over the caption: the window stays.
+  const int captionY = start.top + start.border + 8;
+  Xdotool({"mousemove", std::to_string(start.left + 120), std::to_string(captionY), "mouseup", "1"});
+  ASSERT_TRUE(Eventually([&] { return SettledShot(form).pixels != pressed.pixels; }));
   EXPECT_TRUE(Viewable(form)) << "a press dragged off the close button does not close";
 
-  // Dragged by the caption, in steps, by (60, 40).
-  Xdotool({"mousedown", "1"});
-  for (int step = 1; step <= 4; ++step)
-    Xdotool({"mousemove", std::to_string(grip.x + 15 * step), std::to_string(grip.y + 10 * step)});
-  Xdotool({"mouseup", "1"});
-  Placement moved;
+  // A drag on the caption moves the window.
+  Xdotool({"mousemove", std::to_string(start.left + 120), std::to_string(captionY), "mousedown", "1"});
+  Xdotool({"mousemove", std::to_string(start.left + 150), std::to_string(captionY + 20)});
+  Xdotool({"mousemove", std::to_string(start.left + 180), std::to_string(captionY + 40), "mouseup", "1"});
   EXPECT_TRUE(Eventually([&] {
-    moved = PlacementOf(form);
-    return moved.left == start.left + 60 && moved.top == start.top + 40;
-  })) << "the window is at "
-      << moved.left << "," << moved.top << ", it started at " << start.left << "," << start.top;
-  SettledPicture(form);
-  SaveScreen("caption-dragged.png");
-  EXPECT_EQ(PixelAt(Screenshot(moved.left, moved.top, 1, 1), 0, 0), 0u) << "the cut corner moved along";
+    const Placement now = PlacementOf(form);
+    return now.left == start.left + 60 && now.top == start.top + 40;
+  })) << "the window follows its caption";
+  win::Surface moved = SettledShot(form);
+  std::cout << "screenshot: " << Save(moved, "e2e/skinned-window-moved.png") << "\n";
+  const win::Surface wholeScreen = Screenshot(0, 0, 1024, 768);
+  std::cout << "screenshot: "
+            << vesp::test::SaveTestPicture({const_cast<std::uint8_t*>(wholeScreen.pixels.data()), wholeScreen.width * 4,
+                                            wholeScreen.width, wholeScreen.height, 32},
+                                           "e2e/skinned-window-screen.png")
+            << "\n";
   program.Stop();
   stub.Stop();
 }

@@ -1,3 +1,4 @@
+#include <initializer_list>
 #include <string>
 
 #include "platform/commctrl/TabControl.h"
@@ -39,6 +40,16 @@ class TabControlTest : public CommonControlTest {
     return {window.left - kOrigin.x + (r.left + r.right) / 2, window.top - kOrigin.y + (r.top + r.bottom) / 2};
   }
   int Selected() const { return static_cast<int>(SendMessageW(tabs, TCM_GETCURSEL, 0, 0)); }
+  // Each window prints its client area into the canvas at its place on the test surface.
+  static void PrintInto(TestCanvas& canvas, std::initializer_list<HWND> windows) {
+    for (HWND h : windows) {
+      RECT r;
+      GetWindowRect(h, &r);
+      SetViewportOrgEx(canvas.Dc(), r.left - kOrigin.x, r.top - kOrigin.y, nullptr);
+      SendMessageW(h, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.Dc()), PRF_CLIENT);
+    }
+    SetViewportOrgEx(canvas.Dc(), 0, 0, nullptr);
+  }
   std::u16string Text(int i) const {
     char16_t text[32] = {};
     TCITEMW item;
@@ -253,13 +264,7 @@ TEST_F(TabControlTest, SideStripsGoldenPicture) {
   MakeTabs(TCS_VERTICAL | TCS_RIGHT, {124, 0, 244, 110});
   AddThree();
   TestCanvas canvas(244, 110);
-  for (HWND h : {left, tabs}) {
-    RECT r;
-    GetWindowRect(h, &r);
-    SetViewportOrgEx(canvas.Dc(), r.left - kOrigin.x, r.top - kOrigin.y, nullptr);
-    SendMessageW(h, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.Dc()), PRF_CLIENT);
-  }
-  SetViewportOrgEx(canvas.Dc(), 0, 0, nullptr);
+  PrintInto(canvas, {left, tabs});
   EXPECT_TRUE(vesp::test::MatchesGolden(canvas.View(), "platform/commctrl/tab-control-sides.png"));
 }
 
@@ -271,13 +276,7 @@ TEST_F(TabControlTest, GoldenPicture) {
   MakeTabs(TCS_BOTTOM, {0, 74, 200, 144});
   AddThree();
   TestCanvas canvas(200, 144);
-  for (HWND h : {lower, tabs}) {
-    RECT r;
-    GetWindowRect(h, &r);
-    SetViewportOrgEx(canvas.Dc(), r.left - kOrigin.x, r.top - kOrigin.y, nullptr);
-    SendMessageW(h, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.Dc()), PRF_CLIENT);
-  }
-  SetViewportOrgEx(canvas.Dc(), 0, 0, nullptr);
+  PrintInto(canvas, {lower, tabs});
   EXPECT_TRUE(vesp::test::MatchesGolden(canvas.View(), "platform/commctrl/tab-control.png"));
 }
 

@@ -2,7 +2,6 @@
 // Window adapters under test: a shown form with the default skin manager holding the stored skin
 // "Pulsar", and the three kinds of window an adapter hooks, each noting the messages that reach its
 // own procedure: a raw window of a class of ours, a windowed control, and the form of a skin provider.
-#include <algorithm>
 #include <map>
 #include <memory>
 #include <vector>
@@ -17,14 +16,11 @@
 #include "skin/paint/BackgroundQuery.h"
 #include "skin/paint/sCommonData.h"
 #include "tests/classlib/controls/ControlFixture.h"
+#include "tests/skin/adapters/MessageTable.h"
 
 namespace skin::test {
 
 namespace adaptertest {
-
-using MessageLog = std::vector<win::UINT>;
-
-inline bool Saw(const MessageLog& Log, win::UINT Msg) { return std::find(Log.begin(), Log.end(), Msg) != Log.end(); }
 
 // The messages that reached the raw window class's own procedure, by window.
 inline std::map<win::HWND, MessageLog>& RawLogs() {
@@ -39,17 +35,15 @@ inline win::LRESULT RawProc(win::HWND wnd, win::UINT msg, win::WPARAM wp, win::L
 
 inline constexpr const char* RawClassName = "VespAdapterTestRaw";
 
-// A panel and a form that note what reaches their own window procedure, the skin commands apart.
+// A panel and a form that note what reaches their own window procedure, and the skin commands apart.
 template <class Base>
-class TLogged : public Base {
+class TLogged : public TNoted<Base> {
  public:
-  using Base::Base;
+  using TNoted<Base>::TNoted;
   void WndProc(cl::TMessage& m) override {
-    Log.push_back(m.Msg);
     if (IsSkinCommand(m.Msg)) Commands.push_back(SkinCommandCode(m.WParam));
-    Base::WndProc(m);
+    TNoted<Base>::WndProc(m);
   }
-  MessageLog Log;
   std::vector<win::WORD> Commands;
 };
 using TLoggedPanel = TLogged<cl::test::TTestPanel>;

@@ -1,10 +1,5 @@
 #include "tests/skin/adapters/BackdropFixture.h"
 
-#include <map>
-
-#include "platform/controls/Button.h"
-#include "platform/controls/Static.h"
-#include "platform/gdi/ObjectSelector.h"
 #include "skin/data/PulsarSkin.h"
 #include "skin/data/SkinCommands.h"
 #include "skin/data/StoredSkins.h"
@@ -16,22 +11,7 @@ namespace {
 
 constexpr int kBackdropWidth = 300, kBackdropHeight = 200;
 
-std::map<win::HWND, win::WNDPROC>& Saved() {
-  static std::map<win::HWND, win::WNDPROC> saved;
-  return saved;
-}
-
-win::LRESULT RecorderProc(win::HWND wnd, win::UINT msg, win::WPARAM wp, win::LPARAM lp) {
-  Reaching().push_back({msg, wp, lp});
-  return win::CallWindowProcA(Saved()[wnd], wnd, msg, wp, lp);
-}
-
 }  // namespace
-
-std::vector<Reached>& Reaching() {
-  static std::vector<Reached> reached;
-  return reached;
-}
 
 TBackdrop::TBackdrop(cl::TComponent* owner)
     : cl::TCustomControl(owner), m_picture(NewBitmap24(kBackdropWidth, kBackdropHeight)) {
@@ -76,7 +56,6 @@ void TBackdrop::PaintWindow(win::HDC dc) {
 
 void BackdropTest::SetUp() {
   cl::test::ControlTest::SetUp();
-  Reaching().clear();
   form = MakeShownForm(100, 100, kBackdropWidth, kBackdropHeight);
   manager = cl::NewComponent<TsSkinManager>(form.get());
   AddPackedSkin(manager->InternalSkins(), "Pulsar", PulsarSkinData());
@@ -89,9 +68,6 @@ void BackdropTest::SetUp() {
 
 void BackdropTest::TearDown() {
   adapters.clear();
-  for (const auto& [wnd, proc] : Saved())
-    if (win::IsWindow(wnd)) win::SetWindowLongPtrA(wnd, win::GWL_WNDPROC, reinterpret_cast<win::LONG_PTR>(proc));
-  Saved().clear();
   form.reset();
   cl::test::ControlTest::TearDown();
 }
@@ -100,34 +76,6 @@ win::HWND BackdropTest::MakeWindow(const char* cls, const char* text, win::DWORD
                                    win::DWORD exStyle) {
   return win::CreateWindowExA(exStyle, cls, text, win::WS_CHILD | win::WS_VISIBLE | style, r.left, r.top,
                               r.right - r.left, r.bottom - r.top, backdrop->Handle(), nullptr, nullptr, nullptr);
-}
-
-void BackdropTest::RecordWhatReaches(win::HWND wnd) {
-  Saved()[wnd] = reinterpret_cast<win::WNDPROC>(
-      win::SetWindowLongPtrA(wnd, win::GWL_WNDPROC, reinterpret_cast<win::LONG_PTR>(&RecorderProc)));
-}
-
-int BackdropTest::TimesReached(win::UINT msg) const {
-  int n = 0;
-  for (const Reached& r : Reaching()) n += r.msg == msg;
-  return n;
-}
-
-void BackdropTest::CheckMessageTable(win::HWND wnd, const std::vector<MessageRow>& rows) {
-  for (const MessageRow& row : rows) {
-    Reaching().clear();
-    const win::LRESULT answer = win::SendMessageA(wnd, row.msg, row.wp, row.lp);
-    std::vector<win::UINT> reached;
-    for (const Reached& r : Reaching())
-      if (r.msg != win::BM_GETSTATE && r.msg != win::WM_GETFONT && r.msg != win::BM_GETIMAGE &&
-          r.msg != win::STM_GETICON && r.msg != win::STM_GETIMAGE && r.msg != win::WM_GETTEXTLENGTH &&
-          r.msg != win::WM_GETTEXT)
-        reached.push_back(r.msg);
-    EXPECT_EQ(reached, row.reaches) << row.name;
-    if (row.answer) {
-      EXPECT_EQ(answer, *row.answer) << row.name;
-    }
-  }
 }
 
 std::unique_ptr<cl::TBitmap> BackdropTest::Printed(win::HWND wnd) {
@@ -142,10 +90,6 @@ std::unique_ptr<cl::TBitmap> BackdropTest::Printed(win::HWND wnd) {
                     win::PRF_CLIENT | win::PRF_NONCLIENT);
   return picture;
 }
-
-}  // namespace skin::test
-
-namespace skin::test {
 
 std::unique_ptr<cl::TBitmap> BackdropTest::OnScreen(win::HWND wnd) {
   win::RedrawWindow(wnd, nullptr, nullptr, win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_UPDATENOW | win::RDW_FRAME);

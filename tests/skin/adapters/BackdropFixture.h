@@ -1,10 +1,9 @@
 #pragma once
 // The window adapters under test: a shown form whose default skin manager holds the program's own
 // skin, and on it a backdrop that paints a gradient and answers its children's background queries
-// with it. Plain windows made on the backdrop can carry a recorder under their adapter, which logs
-// what reaches the window's own procedure.
+// with it.
+#include <algorithm>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "skin/adapters/acMainWnd.h"
 #include "skin/data/sSkinManager.h"
 #include "tests/classlib/controls/ControlFixture.h"
+#include "tests/skin/adapters/MessageTable.h"
 
 namespace skin::test {
 
@@ -35,27 +35,6 @@ class TBackdrop : public cl::TCustomControl {
   std::unique_ptr<cl::TBitmap> m_picture;
 };
 
-// What reached a window's own procedure.
-struct Reached {
-  win::UINT msg;
-  win::WPARAM wp;
-  win::LPARAM lp;
-};
-// Filled by the recorders; emptied before each test.
-std::vector<Reached>& Reaching();
-
-// One row of an adapter's message table: a message sent to the adapted window, the messages that
-// reach the window's own procedure meanwhile (the adapter's own questions about the button or static,
-// its text, font and image, left out), and the answer when the row fixes one.
-struct MessageRow {
-  const char* name;
-  win::UINT msg;
-  win::WPARAM wp = 0;
-  win::LPARAM lp = 0;
-  std::vector<win::UINT> reaches;
-  std::optional<win::LRESULT> answer = std::nullopt;
-};
-
 class BackdropTest : public cl::test::ControlTest {
  protected:
   void SetUp() override;
@@ -63,13 +42,11 @@ class BackdropTest : public cl::test::ControlTest {
 
   // A child window of the backdrop with its client rectangle at R (backdrop coordinates).
   win::HWND MakeWindow(const char* cls, const char* text, win::DWORD style, win::RECT r, win::DWORD exStyle = 0);
-  // Puts a recorder between the window and its own procedure: what reaches that procedure from now on
-  // is logged in Reaching().
-  void RecordWhatReaches(win::HWND wnd);
-  // The messages numbered Msg that reached the window's procedure.
-  int TimesReached(win::UINT msg) const;
-  // Sends each row's message to Wnd and checks what reached the window and what was answered.
-  void CheckMessageTable(win::HWND wnd, const std::vector<MessageRow>& rows);
+  // Puts a log between the window and its own procedure, noting from now on what reaches it.
+  void RecordWhatReaches(win::HWND wnd) { logs.push_back(std::make_unique<ProcLog>(wnd)); }
+  // What reached the window recorded last.
+  MessageLog& Reached() { return logs.back()->Log; }
+  int TimesReached(win::UINT msg) { return static_cast<int>(std::count(Reached().begin(), Reached().end(), msg)); }
   // The window's picture as it prints itself (WM_PRINT with its client) into a fresh 24-bit bitmap
   // that first holds the backdrop behind it.
   std::unique_ptr<cl::TBitmap> Printed(win::HWND wnd);
@@ -86,6 +63,7 @@ class BackdropTest : public cl::test::ControlTest {
   TsSkinManager* manager = nullptr;
   TBackdrop* backdrop = nullptr;
   std::vector<TacAdapterPtr<TacMainWnd>> adapters;
+  std::vector<std::unique_ptr<ProcLog>> logs;
 };
 
 }  // namespace skin::test

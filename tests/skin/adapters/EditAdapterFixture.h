@@ -1,10 +1,8 @@
 #pragma once
-// The edit-family adapters under test: classes of the class library that note what reaches their
-// own window procedure, the adapter hung on one of them as the child-control adapter hangs it, and
-// pictures of a part of the form as the screen shows it.
+// The edit-family adapters under test: the adapter hung on a control of the class library as the
+// child-control adapter hangs it, and pictures of a part of the form as the screen shows it.
 #include <cstring>
 #include <initializer_list>
-#include <optional>
 #include <string>
 
 #include "classlib/graphics/Bitmap.h"
@@ -15,47 +13,13 @@
 #include "skin/paint/ControlKinds.h"
 #include "skin/paint/PaintBitmaps.h"
 #include "tests/skin/adapters/AdapterFixture.h"
+#include "tests/skin/adapters/MessageTable.h"
 
 namespace skin::test {
 
 namespace edittest {
 
 using namespace adaptertest;
-
-// A control that notes the messages reaching its own window procedure, with their answers.
-template <class Base>
-class TNoted : public Base {
- public:
-  using Base::Base;
-  void WndProc(cl::TMessage& m) override {
-    Log.push_back(m.Msg);
-    Base::WndProc(m);
-  }
-  MessageLog Log;
-};
-
-// One message sent to an adapted window: whether it reaches the control's own procedure, and the
-// answer when one is expected.
-struct MessageRow {
-  const char* what;
-  win::UINT msg;
-  win::WPARAM wp;
-  bool reaches;
-  std::optional<win::LRESULT> answer;
-  win::LPARAM lp = 0;
-};
-
-// Sends each row's message to Wnd and checks Log, which notes what reached the control.
-inline void CheckMessageRows(win::HWND Wnd, MessageLog& Log, std::initializer_list<MessageRow> Rows) {
-  for (const MessageRow& r : Rows) {
-    Log.clear();
-    const win::LRESULT answer = win::SendMessageA(Wnd, r.msg, r.wp, r.lp);
-    EXPECT_EQ(Saw(Log, r.msg), r.reaches) << r.what;
-    if (r.answer) {
-      EXPECT_EQ(answer, *r.answer) << r.what;
-    }
-  }
-}
 
 class EditAdapterTest : public AdapterTest {
  protected:

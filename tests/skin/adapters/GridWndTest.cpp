@@ -7,14 +7,12 @@
 #include "skin/data/SkinColors.h"
 #include "skin/paint/ColorMath.h"
 #include "tests/skin/adapters/EditAdapterFixture.h"
-#include "tests/skin/adapters/ProcLog.h"  // the message table
 
 namespace skin::test {
 
 namespace {
 
 using namespace adaptertest;
-using edittest::CheckMessageRows;
 using edittest::EditAdapterTest;
 
 // Stand-ins for grids of libraries the skin does not link: they carry the published colours such
@@ -33,7 +31,7 @@ class TColorHolder : public cl::TObject {
   int m_to = 0x112233;
 };
 
-class TPlainGrid : public edittest::TNoted<cl::test::TTestPanel> {
+class TPlainGrid : public TNoted<cl::test::TTestPanel> {
   CL_CLASS(TPlainGrid, cl::test::TTestPanel)
  public:
   using TNoted::TNoted;

@@ -8,7 +8,6 @@
 #include "skin/adapters/ScrollTrackState.h"
 #include "skin/adapters/acListViewWnd.h"
 #include "tests/skin/adapters/EditAdapterFixture.h"
-#include "tests/skin/adapters/ProcLog.h"
 #include "tests/support/Golden.h"
 
 namespace skin::test {
@@ -16,7 +15,6 @@ namespace skin::test {
 namespace {
 
 using namespace adaptertest;
-using edittest::CheckMessageRows;
 using edittest::EditAdapterTest;
 
 constexpr cl::TRect kListRect{10, 10, 250, 150};

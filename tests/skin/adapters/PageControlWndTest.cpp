@@ -8,7 +8,6 @@
 #include "skin/paint/BackgroundQuery.h"
 #include "tests/skin/adapters/AdapterFixture.h"
 #include "tests/skin/adapters/EditAdapterFixture.h"
-#include "tests/skin/adapters/ProcLog.h"
 #include "tests/support/Golden.h"
 
 namespace skin::test {
@@ -16,7 +15,6 @@ namespace skin::test {
 namespace {
 
 using namespace adaptertest;
-using edittest::CheckMessageRows;
 using edittest::EditAdapterTest;
 
 // Pages of a class that erases itself black, so that a page painted without its adapter shows.

@@ -193,7 +193,7 @@ TEST_F(ScrollPress, RightAndMiddleClicksOnABarAndTheSizeCommandGoNoFurther) {
   auto reaches = [&](win::UINT msg, win::WPARAM wp) {
     Mark();
     win::SendMessageA(wnd, msg, wp, point);
-    return adaptertest::Saw(Target().seen, msg);
+    return Saw(Target().seen, msg);
   };
   for (win::UINT msg : {win::WM_NCRBUTTONDOWN, win::WM_NCRBUTTONUP, win::WM_NCMBUTTONDOWN, win::WM_NCMBUTTONUP}) {
     EXPECT_FALSE(reaches(msg, win::HTVSCROLL)) << msg;

@@ -93,10 +93,9 @@ TEST_F(ScrollWndMessages, TheWheelTheFocusAndTimersReadTheScrollStateAgain) {
     const char* name;
     win::UINT msg;
     win::WPARAM wp;
-    bool reachesWindow;
-  } cases[] = {{"wheel", win::WM_MOUSEWHEEL, 0, true},
-               {"focus changed", cl::CM_FOCUSCHANGED, 0, true},
-               {"a timer of the window's own", win::WM_TIMER, 7, true}};
+  } cases[] = {{"wheel", win::WM_MOUSEWHEEL, 0},
+               {"focus changed", cl::CM_FOCUSCHANGED, 0},
+               {"a timer of the window's own", win::WM_TIMER, 7}};
   MakeVertical();
   int step = 10;
   for (const auto& c : cases) {
@@ -108,7 +107,7 @@ TEST_F(ScrollWndMessages, TheWheelTheFocusAndTimersReadTheScrollStateAgain) {
     Mark();
     win::SendMessageA(wnd, c.msg, c.wp, 0);
     EXPECT_EQ(adapter->VertBar->ScrollInfo.nPos, step) << c.name;
-    EXPECT_EQ(adaptertest::Saw(Target().seen, c.msg), c.reachesWindow) << c.name;
+    EXPECT_TRUE(Saw(Target().seen, c.msg)) << c.name << " goes on to the window";
     step += 10;
   }
 }
@@ -120,7 +119,7 @@ TEST_F(ScrollWndMessages, WithoutItsSectionInTheSkinTheWindowKeepsItsOwnBars) {
   EXPECT_EQ(HitTest(client.right + 4, client.top + 40), win::HTVSCROLL);
   Mark();
   win::SendMessageA(wnd, win::WM_NCRBUTTONDOWN, win::HTVSCROLL, win::MAKELPARAM(client.right + 4, client.top + 40));
-  EXPECT_TRUE(adaptertest::Saw(Target().seen, win::WM_NCRBUTTONDOWN));
+  EXPECT_TRUE(Saw(Target().seen, win::WM_NCRBUTTONDOWN));
 }
 
 TEST_F(ScrollWndMessages, StyleChangesOfTheFrameStayWithTheAdapterAndTheBarSideFollowsTheExtendedStyle) {
@@ -128,8 +127,8 @@ TEST_F(ScrollWndMessages, StyleChangesOfTheFrameStayWithTheAdapterAndTheBarSideF
   Mark();
   win::SetWindowPos(wnd, nullptr, 0, 0, 0, 0,
                     win::SWP_NOSIZE | win::SWP_NOMOVE | win::SWP_NOZORDER | win::SWP_FRAMECHANGED);
-  EXPECT_TRUE(adaptertest::Saw(Target().seen, win::WM_NCCALCSIZE));
-  EXPECT_FALSE(adaptertest::Saw(Target().seen, win::WM_STYLECHANGED))
+  EXPECT_TRUE(Saw(Target().seen, win::WM_NCCALCSIZE));
+  EXPECT_FALSE(Saw(Target().seen, win::WM_STYLECHANGED))
       << "the scroll styles taken off and put back around the frame are not the window's business";
 
   win::SetWindowLongA(wnd, win::GWL_EXSTYLE, win::WS_EX_LEFTSCROLLBAR);
@@ -167,7 +166,7 @@ TEST_F(ScrollWndMessages, DetachedTheWindowHasItsOwnBarsBackWithItsScrollState) 
   EXPECT_EQ(Pos(win::SB_VERT), 40);
   Mark();
   win::SendMessageA(wnd, win::WM_NCRBUTTONDOWN, win::HTVSCROLL, 0);
-  EXPECT_TRUE(adaptertest::Saw(Target().seen, win::WM_NCRBUTTONDOWN));
+  EXPECT_TRUE(Saw(Target().seen, win::WM_NCRBUTTONDOWN));
 }
 
 TEST_F(ScrollWndMessages, ARawWindowsEndDetachesItsAdapterWhichThenLeavesTheDeadWindowAlone) {

@@ -4,7 +4,6 @@
 #include "skin/adapters/acSpinWnd.h"
 #include "tests/skin/adapters/AdapterFixture.h"
 #include "tests/skin/adapters/EditAdapterFixture.h"
-#include "tests/skin/adapters/ProcLog.h"
 #include "tests/support/Golden.h"
 
 namespace skin::test {
@@ -12,7 +11,6 @@ namespace skin::test {
 namespace {
 
 using namespace adaptertest;
-using edittest::CheckMessageRows;
 using edittest::EditAdapterTest;
 
 class SpinWnd : public EditAdapterTest {

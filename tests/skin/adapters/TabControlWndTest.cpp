@@ -6,7 +6,6 @@
 #include "skin/adapters/acTabControlWnd.h"
 #include "tests/skin/adapters/AdapterFixture.h"
 #include "tests/skin/adapters/EditAdapterFixture.h"
-#include "tests/skin/adapters/ProcLog.h"
 #include "tests/support/Golden.h"
 
 namespace skin::test {
@@ -14,7 +13,6 @@ namespace skin::test {
 namespace {
 
 using namespace adaptertest;
-using edittest::CheckMessageRows;
 using edittest::EditAdapterTest;
 
 class TabControlWnd : public EditAdapterTest {

@@ -4,18 +4,16 @@
 #include "platform/commctrl/TreeView.h"
 #include "skin/adapters/acTreeViewWnd.h"
 #include "tests/skin/adapters/EditAdapterFixture.h"
-#include "tests/skin/adapters/ProcLog.h"
 
 namespace skin::test {
 
 namespace {
 
 using namespace adaptertest;
-using edittest::CheckMessageRows;
 using edittest::EditAdapterTest;
 
 // A tree control that draws itself in a handler of its own.
-class TCustomDrawnTree : public edittest::TNoted<cl::test::TTestPanel> {
+class TCustomDrawnTree : public TNoted<cl::test::TTestPanel> {
   CL_CLASS(TCustomDrawnTree, cl::test::TTestPanel)
  public:
   using TNoted::TNoted;

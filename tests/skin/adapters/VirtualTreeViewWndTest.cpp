@@ -7,7 +7,6 @@
 #include "skin/adapters/acVirtualTreeViewWnd.h"
 #include "skin/data/SkinColors.h"
 #include "tests/skin/adapters/EditAdapterFixture.h"
-#include "tests/skin/adapters/ProcLog.h"
 #include "tests/support/Golden.h"
 
 namespace skin::test {
@@ -15,7 +14,6 @@ namespace skin::test {
 namespace {
 
 using namespace adaptertest;
-using edittest::CheckMessageRows;
 using edittest::EditAdapterTest;
 
 // A stand-in for a virtual tree of a library the skin does not link: the published objects, colours
@@ -71,7 +69,7 @@ class TStandInColumn : public cl::TObject {
   std::u16string m_text;
 };
 
-class TStandInTree : public edittest::TNoted<cl::test::TTestPanel> {
+class TStandInTree : public TNoted<cl::test::TTestPanel> {
   CL_CLASS(TStandInTree, cl::test::TTestPanel)
  public:
   using TNoted::TNoted;

@@ -28,7 +28,7 @@ class BtnWndTest : public BackdropTest {
     wnd = MakeWindow("Button", text, style, kButton);
     RecordWhatReaches(wnd);
     adapter = CreateAdapter<TacBtnWnd>({wnd, nullptr, manager, "BUTTON", true});
-    Reaching().clear();
+    Reached().clear();
     return wnd;
   }
   // The cursor over the button (or away from it), as the screen reports it.
@@ -69,47 +69,49 @@ TEST_F(BtnWndTest, MessageTable) {
   using namespace win;
   const UINT redrawOff = WM_SETREDRAW, redrawOn = WM_SETREDRAW;
   static char text[] = "Other";
-  CheckMessageTable(wnd,
-                    {
-                        {"erasing is answered", WM_ERASEBKGND, 0, 0, {}, 1},
-                        {"the frame is answered", WM_NCPAINT, 1, 0, {}, 1},
-                        {"UI state is answered", WM_UPDATEUISTATE, 0, 0, {}, 1},
-                        {"painting is the adapter's", WM_PAINT, 0, 0, {}, 0},
-                        {"printing is the adapter's", WM_PRINT, 0, PRF_CLIENT, {}, 0},
-                        {"a new text reaches the button once, redrawing held",
-                         WM_SETTEXT,
-                         0,
-                         reinterpret_cast<LPARAM>(text),
-                         {redrawOff, WM_SETTEXT, redrawOn},
-                         TRUE},
-                        {"enabling reaches it once, redrawing held", WM_ENABLE, 1, 0, {redrawOff, WM_ENABLE, redrawOn}},
-                        {"the focus reaches it, redrawing held", WM_SETFOCUS, 0, 0, {redrawOff, WM_SETFOCUS, redrawOn}},
-                        {"losing it too", WM_KILLFOCUS, 0, 0, {redrawOff, WM_KILLFOCUS, redrawOn}},
-                        {"a press reaches it once", BM_SETSTATE, 1, 0, {redrawOff, BM_SETSTATE, redrawOn}},
-                        {"a move goes on", WM_MOVE, 0, 0, {WM_MOVE}},
-                        {"anything else goes on", BM_GETCHECK, 0, 0, {BM_GETCHECK}},
-                        {"the skin command is answered", SM_ALPHACMD, SkinCommandWParam(CmdIsHandled), 0, {}, 1},
-                    });
+  CheckMessageRows(wnd, Reached(),
+                   {
+                       {"erasing is answered", WM_ERASEBKGND, 0, {}, 1},
+                       {"the frame is answered", WM_NCPAINT, 1, {}, 1},
+                       {"UI state is answered", WM_UPDATEUISTATE, 0, {}, 1},
+                       {"painting is the adapter's", WM_PAINT, 0, {}, 0},
+                       {"printing is the adapter's", WM_PRINT, 0, {}, 0, PRF_CLIENT},
+                       {"a new text reaches the button once, redrawing held",
+                        WM_SETTEXT,
+                        0,
+                        {redrawOff, WM_SETTEXT, redrawOn},
+                        TRUE,
+                        reinterpret_cast<LPARAM>(text)},
+                       {"enabling reaches it once, redrawing held", WM_ENABLE, 1, {redrawOff, WM_ENABLE, redrawOn}},
+                       {"the focus reaches it, redrawing held", WM_SETFOCUS, 0, {redrawOff, WM_SETFOCUS, redrawOn}},
+                       {"losing it too", WM_KILLFOCUS, 0, {redrawOff, WM_KILLFOCUS, redrawOn}},
+                       {"a press reaches it once", BM_SETSTATE, 1, {redrawOff, BM_SETSTATE, redrawOn}},
+                       {"a move goes on", WM_MOVE, 0, {WM_MOVE}},
+                       {"anything else goes on", BM_GETCHECK, 0, {BM_GETCHECK}},
+                       {"the skin command is answered", SM_ALPHACMD, SkinCommandWParam(CmdIsHandled), {}, 1},
+                   });
   EXPECT_EQ(adapter->WndText, u"Other");
   EXPECT_EQ(SendMessageA(wnd, BM_GETSTATE, 0, 0) & BST_PUSHED, BST_PUSHED);
 
   EnableWindow(wnd, FALSE);
-  CheckMessageTable(wnd, {
-                             {"a disabled button swallows the focus", WM_SETFOCUS, 0, 0, {}},
-                             {"and passes its loss on as it is", WM_KILLFOCUS, 0, 0, {WM_KILLFOCUS}},
-                         });
+  CheckMessageRows(wnd, Reached(),
+                   {
+                       {"a disabled button swallows the focus", WM_SETFOCUS, 0, {}},
+                       {"and passes its loss on as it is", WM_KILLFOCUS, 0, {WM_KILLFOCUS}},
+                   });
   ShowWindow(wnd, SW_HIDE);
-  CheckMessageTable(
-      wnd, {
-               {"a hidden button's text goes on as it is", WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text), {WM_SETTEXT}},
-               {"and so does a press", BM_SETSTATE, 0, 0, {BM_SETSTATE}},
-           });
+  CheckMessageRows(
+      wnd, Reached(),
+      {
+          {"a hidden button's text goes on as it is", WM_SETTEXT, 0, {WM_SETTEXT}, {}, reinterpret_cast<LPARAM>(text)},
+          {"and so does a press", BM_SETSTATE, 0, {BM_SETSTATE}},
+      });
 }
 
 TEST_F(BtnWndTest, MouseEnterWithTheCursorOutsideChangesNothingAndStopsThere) {
   MakeButton();
   Hover(false);
-  Reaching().clear();
+  Reached().clear();
   manager->SetHotWindow(wnd);
   EXPECT_FALSE(adapter->SkinData->MouseOver);
   EXPECT_EQ(TimesReached(SM_ALPHACMD), 0) << "the command ends at the adapter";

@@ -27,7 +27,7 @@ class CheckBoxWndTest : public BackdropTest {
     wnd = MakeWindow("Button", text, style, {20, 30, 20 + kWidth, 30 + kHeight});
     RecordWhatReaches(wnd);
     adapter = CreateAdapter<TacCheckBoxWnd>({wnd, nullptr, manager, "CHECKBOX", true});
-    Reaching().clear();
+    Reached().clear();
     return wnd;
   }
   void Drop() {
@@ -79,24 +79,26 @@ TEST_F(CheckBoxWndTest, MessageTable) {
   MakeCheckBox(win::BS_AUTOCHECKBOX);
   using namespace win;
   const UINT redraw = WM_SETREDRAW;
-  CheckMessageTable(
-      wnd, {
-               {"painting is the adapter's", WM_PAINT, 0, 0, {}, 0},
-               {"printing paints through the adapter", WM_PRINT, 0, PRF_CLIENT, {}, 0},
-               {"the frame is swallowed", WM_NCPAINT, 1, 0, {}, 0},
-               {"erasing is swallowed", WM_ERASEBKGND, 0, 0, {}, 0},
-               {"enabling reaches it once, redrawing held", WM_ENABLE, 1, 0, {redraw, WM_ENABLE, redraw}},
-               {"a check reaches it once, redrawing held", BM_SETCHECK, BST_CHECKED, 0, {redraw, BM_SETCHECK, redraw}},
-               {"a press too", BM_SETSTATE, 1, 0, {redraw, BM_SETSTATE, redraw}},
-               {"the focus goes on", WM_SETFOCUS, 0, 0, {WM_SETFOCUS}},
-               {"the mouse's arrival goes on", SM_ALPHACMD, SkinCommandWParam(CmdMouseEnter), 0, {SM_ALPHACMD}},
-               {"the skin command is answered", SM_ALPHACMD, SkinCommandWParam(CmdIsHandled), 0, {}, 1},
-               {"anything else goes on", BM_GETCHECK, 0, 0, {BM_GETCHECK}, BST_CHECKED},
-           });
+  CheckMessageRows(
+      wnd, Reached(),
+      {
+          {"painting is the adapter's", WM_PAINT, 0, {}, 0},
+          {"printing paints through the adapter", WM_PRINT, 0, {}, 0, PRF_CLIENT},
+          {"the frame is swallowed", WM_NCPAINT, 1, {}, 0},
+          {"erasing is swallowed", WM_ERASEBKGND, 0, {}, 0},
+          {"enabling reaches it once, redrawing held", WM_ENABLE, 1, {redraw, WM_ENABLE, redraw}},
+          {"a check reaches it once, redrawing held", BM_SETCHECK, BST_CHECKED, {redraw, BM_SETCHECK, redraw}},
+          {"a press too", BM_SETSTATE, 1, {redraw, BM_SETSTATE, redraw}},
+          {"the focus goes on", WM_SETFOCUS, 0, {WM_SETFOCUS}},
+          {"the mouse's arrival goes on", SM_ALPHACMD, SkinCommandWParam(CmdMouseEnter), {SM_ALPHACMD}},
+          {"the skin command is answered", SM_ALPHACMD, SkinCommandWParam(CmdIsHandled), {}, 1},
+          {"anything else goes on", BM_GETCHECK, 0, {BM_GETCHECK}, BST_CHECKED},
+      });
   ShowWindow(wnd, SW_HIDE);
-  CheckMessageTable(wnd, {
-                             {"a hidden box takes its check as it is", BM_SETCHECK, BST_UNCHECKED, 0, {BM_SETCHECK}},
-                         });
+  CheckMessageRows(wnd, Reached(),
+                   {
+                       {"a hidden box takes its check as it is", BM_SETCHECK, BST_UNCHECKED, {BM_SETCHECK}},
+                   });
 }
 
 TEST_F(CheckBoxWndTest, AHiddenBoxPaintsOnlyIntoAGivenDc) {

@@ -22,7 +22,7 @@ class GroupBoxWndTest : public BackdropTest {
     box = &Adapt<TacGroupBoxWnd>(wnd, "GROUPBOX");
     MakingForeignDialogChildren = false;
     win::UpdateWindow(wnd);
-    Reaching().clear();
+    Reached().clear();
     return wnd;
   }
 
@@ -35,24 +35,25 @@ TEST_F(GroupBoxWndTest, MessageTable) {
   const HWND wnd = MakeGroupBox("Group");
   const LRESULT captionHeight = box->CaptionRect().bottom;
   ASSERT_GE(captionHeight, 6);
-  CheckMessageTable(
-      wnd,
+  CheckMessageRows(
+      wnd, Reached(),
       {
-          {"a new caption reaches the box once", WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text), {WM_SETTEXT}, TRUE},
-          {"painting is the adapter's", WM_PAINT, 0, 0, {}, 0},
-          {"erasing is answered", WM_ERASEBKGND, 0, 0, {}, 1},
-          {"printing is the adapter's", WM_PRINT, 0, PRF_CLIENT, {}},
-          {"the frame goes on", WM_NCPAINT, 1, 0, {WM_NCPAINT}},
-          {"the caption's height is answered", SM_ALPHACMD, SkinCommandWParam(CmdQueryContainer), 0, {}, captionHeight},
+          {"a new caption reaches the box once", WM_SETTEXT, 0, {WM_SETTEXT}, TRUE, reinterpret_cast<LPARAM>(text)},
+          {"painting is the adapter's", WM_PAINT, 0, {}, 0},
+          {"erasing is answered", WM_ERASEBKGND, 0, {}, 1},
+          {"printing is the adapter's", WM_PRINT, 0, {}, {}, PRF_CLIENT},
+          {"the frame goes on", WM_NCPAINT, 1, {WM_NCPAINT}},
+          {"the caption's height is answered", SM_ALPHACMD, SkinCommandWParam(CmdQueryContainer), {}, captionHeight},
       });
   EXPECT_EQ(box->WndText, u"Other");
 
   const HWND foreign = MakeGroupBox("Group", true);
-  CheckMessageTable(foreign, {
-                                 {"a dialog's box paints its frame itself", WM_NCPAINT, 1, 0, {}, 1},
-                                 {"and leaves its inside to the dialog", WM_PAINT, 0, 0, {WM_PAINT}},
-                                 {"erasing goes on", WM_ERASEBKGND, 0, 0, {WM_ERASEBKGND}},
-                             });
+  CheckMessageRows(foreign, Reached(),
+                   {
+                       {"a dialog's box paints its frame itself", WM_NCPAINT, 1, {}, 1},
+                       {"and leaves its inside to the dialog", WM_PAINT, 0, {WM_PAINT}},
+                       {"erasing goes on", WM_ERASEBKGND, 0, {WM_ERASEBKGND}},
+                   });
 }
 
 TEST_F(GroupBoxWndTest, Pictures) {

@@ -21,7 +21,7 @@ class SizerWndTest : public BackdropTest {
     const win::HWND wnd = MakeWindow("ScrollBar", "", 0, {200, 150, 200 + size, 150 + size});
     RecordWhatReaches(wnd);
     Adapt<TacSizerWnd>(wnd, "CHECKBOX");
-    Reaching().clear();
+    Reached().clear();
     return wnd;
   }
 };
@@ -30,17 +30,18 @@ TEST_F(SizerWndTest, MessageTable) {
   using namespace win;
   const HWND wnd = MakeSizer(16);
   manager->SetHotWindow(backdrop->Handle());
-  CheckMessageTable(wnd, {
-                             {"painting is the adapter's", WM_PAINT, 0, 0, {}, 0},
-                             {"erasing ends at the adapter", WM_ERASEBKGND, 0, 0, {}, 0},
-                             {"so does the frame", WM_NCPAINT, 1, 0, {}, 0},
-                             {"hit testing goes on and is answered as the bottom-right corner",
-                              WM_NCHITTEST,
-                              0,
-                              MAKELPARAM(305, 255),
-                              {WM_NCHITTEST},
-                              HTBOTTOMRIGHT},
-                         });
+  CheckMessageRows(wnd, Reached(),
+                   {
+                       {"painting is the adapter's", WM_PAINT, 0, {}, 0},
+                       {"erasing ends at the adapter", WM_ERASEBKGND, 0, {}, 0},
+                       {"so does the frame", WM_NCPAINT, 1, {}, 0},
+                       {"hit testing goes on and is answered as the bottom-right corner",
+                        WM_NCHITTEST,
+                        0,
+                        {WM_NCHITTEST},
+                        HTBOTTOMRIGHT,
+                        MAKELPARAM(305, 255)},
+                   });
   EXPECT_EQ(manager->HotWindow(), nullptr) << "the grip clears the hot window";
 }
 
@@ -76,7 +77,7 @@ TEST_F(SizerWndTest, ASkinWithoutAGripLeavesTheGripUnpaintedButValidated) {
   EXPECT_EQ(surface.pixels, before) << "nothing drawn";
   win::RECT pending;
   EXPECT_FALSE(win::GetUpdateRect(wnd, &pending, win::FALSE)) << "but validated";
-  EXPECT_TRUE(Reaching().empty()) << "the grip's own procedure did not paint";
+  EXPECT_TRUE(Reached().empty()) << "the grip's own procedure did not paint";
 }
 
 }  // namespace

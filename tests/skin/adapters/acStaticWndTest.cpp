@@ -31,7 +31,7 @@ class StaticWndTest : public BackdropTest {
     RecordWhatReaches(wnd);
     Adapt<T>(wnd, "CHECKBOX");
     win::UpdateWindow(wnd);  // nothing left to erase when a message of the table paints
-    Reaching().clear();
+    Reached().clear();
     return wnd;
   }
 };
@@ -40,24 +40,26 @@ TEST_F(StaticWndTest, MessageTable) {
   using namespace win;
   static char text[] = "Other";
   const HWND wnd = MakeStatic("Label", SS_LEFT);
-  CheckMessageTable(
-      wnd,
+  CheckMessageRows(
+      wnd, Reached(),
       {
           {"erasing paints the static; the adapter prepares its cache through the window",
            WM_ERASEBKGND,
            0,
-           0,
            {SM_ALPHACMD},
            1},
-          {"painting only validates", WM_PAINT, 0, 0, {}, 0},
-          {"a new text reaches the static once", WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text), {WM_SETTEXT}, TRUE},
-          {"a move reaches it once", WM_MOVE, 0, 0, {WM_MOVE}},
-          {"the frame reaches it once", WM_NCPAINT, 1, 0, {WM_NCPAINT}},
-          {"enabling goes on", WM_ENABLE, 1, 0, {WM_ENABLE}},
-          {"the skin command is answered", SM_ALPHACMD, SkinCommandWParam(CmdIsHandled), 0, {}, 1},
+          {"painting only validates", WM_PAINT, 0, {}, 0},
+          {"a new text reaches the static once", WM_SETTEXT, 0, {WM_SETTEXT}, TRUE, reinterpret_cast<LPARAM>(text)},
+          {"a move reaches it once", WM_MOVE, 0, {WM_MOVE}},
+          {"the frame reaches it once", WM_NCPAINT, 1, {WM_NCPAINT}},
+          {"enabling goes on", WM_ENABLE, 1, {WM_ENABLE}},
+          {"the skin command is answered", SM_ALPHACMD, SkinCommandWParam(CmdIsHandled), {}, 1},
       });
   ShowWindow(wnd, SW_HIDE);
-  CheckMessageTable(wnd, {{"a hidden static's erasing goes on", WM_ERASEBKGND, 0, 0, {WM_ERASEBKGND}}});
+  CheckMessageRows(wnd, Reached(),
+                   {
+                       {"a hidden static's erasing goes on", WM_ERASEBKGND, 0, {WM_ERASEBKGND}},
+                   });
 }
 
 TEST_F(StaticWndTest, StaticsTheSkinCannotDrawKeepTheirOwnLook) {
@@ -74,12 +76,12 @@ TEST_F(StaticWndTest, StaticsTheSkinCannotDrawKeepTheirOwnLook) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const HWND wnd = MakeStatic<TacIconWnd>("", c.style, {20, 30, 60, 50}, c.exStyle);
-    CheckMessageTable(
-        wnd,
+    CheckMessageRows(
+        wnd, Reached(),
         {
-            {"erasing", WM_ERASEBKGND, 0, 0, {WM_ERASEBKGND}},
-            {"painting", WM_PAINT, 0, 0, {WM_PAINT}},
-            {"the skin command is not answered", SM_ALPHACMD, SkinCommandWParam(CmdIsHandled), 0, {SM_ALPHACMD}, 0},
+            {"erasing", WM_ERASEBKGND, 0, {WM_ERASEBKGND}},
+            {"painting", WM_PAINT, 0, {WM_PAINT}},
+            {"the skin command is not answered", SM_ALPHACMD, SkinCommandWParam(CmdIsHandled), {SM_ALPHACMD}, 0},
         });
     DestroyWindow(wnd);
     EXPECT_TRUE(adapters.back()->Detached) << "the window's end still lets the adapter go";

@@ -40,6 +40,16 @@ TEST(RectUtils, Overlap) {
   for (const auto& c : cases) EXPECT_EQ(RectsOverlap(c.a, c.b), c.overlap);
 }
 
+TEST(RectUtils, PointInRect) {
+  const win::RECT r{2, 3, 6, 8};
+  const struct {
+    win::POINT p;
+    bool inside;
+  } cases[] = {{{2, 3}, true}, {{5, 7}, true}, {{6, 5}, false}, {{4, 8}, false}, {{1, 5}, false}, {{4, 2}, false}};
+  for (const auto& c : cases) EXPECT_EQ(PointInRect(r, c.p), c.inside) << c.p.x << "," << c.p.y;
+  EXPECT_FALSE(PointInRect(win::RECT{4, 4, 4, 9}, {4, 5})) << "an empty rectangle holds no point";
+}
+
 }  // namespace
 
 }  // namespace skin::test

@@ -24,6 +24,19 @@ TEST(SoftShadow, DarkensTowardsTheMiddle) {
     last = v;
   }
   EXPECT_GT(PixelAt(*bmp, 5, 10) & 0xFF, 200);
+  // The far edges are shaded as the near ones.
+  EXPECT_EQ(PixelAt(*bmp, 24, 10), PixelAt(*bmp, 5, 10));
+  EXPECT_EQ(PixelAt(*bmp, 15, 15), PixelAt(*bmp, 15, 4));
+}
+
+TEST(SoftShadow, WithoutBlurFadesAllOfRAlike) {
+  auto bmp = Make24(12, 8, [](int, int) { return 0xFFFFFF; });
+  PaintSoftShadow(bmp.get(), {2, 1, 10, 7}, 60, 0x000000, 0, 0);
+  // 60 percent of white kept: (255 * 153) shr 8.
+  for (int y = 1; y < 7; ++y)
+    for (int x = 2; x < 10; ++x) EXPECT_EQ(PixelAt(*bmp, x, y), Grey(152)) << x << "," << y;
+  EXPECT_EQ(PixelAt(*bmp, 10, 6), 0xFFFFFF);
+  EXPECT_EQ(PixelAt(*bmp, 9, 7), 0xFFFFFF);
 }
 
 TEST(SoftShadow, NothingForAnEmptyRectangle) {
