@@ -174,7 +174,13 @@ void TsSkinProvider::PaintCaptionBar() {
       } else {
         PaintControlItem(data, EmptyCacheRef, true, state, whole, {0, 0}, cache, false);
       }
-      if (IsGripVisible() && NeedsSkinPaint(&data)) PaintSizeGrip(cache->Canvas()->Handle());
+      if (IsGripVisible() && NeedsSkinPaint(&data)) {
+        // The grip paints at its client position; the image is in window coordinates.
+        const win::HDC dc = cache->Canvas()->Handle();
+        win::DcStateSaver state(dc);
+        win::SetWindowOrgEx(dc, -ClientOffsetX(), -ClientOffsetY(), nullptr);
+        PaintSizeGrip(dc);
+      }
       if (oneFrameImage && (!m_titleCache || m_titleCache->Width() != width)) {
         m_titleCache = NewBitmap24(width, bandBottom);
         CopyBitmapArea(m_titleCache.get(), {0, 0}, cache, {0, 0, width, bandBottom});

@@ -9,6 +9,7 @@
 #include "platform/gdi/DcStateSaver.h"
 #include "skin/data/LoadedSkin.h"
 #include "skin/data/SkinCommands.h"
+#include "skin/forms/CaptionPainting.h"
 #include "skin/forms/SizeGrip.h"
 #include "skin/forms/sSkinProvider.h"
 #include "skin/paint/BackgroundQuery.h"
@@ -62,12 +63,7 @@ void TsSkinProvider::PaintClientBackground(win::HDC DC) {
     win::DcStateSaver state(dc);
     ClipOutGraphicChildren(dc, m_form, 0, 0, 0);
     PaintClientArea(dc);
-    if (IsGripVisible()) {
-      win::POINT old{};
-      win::OffsetWindowOrgEx(dc, ClientOffsetX(), ClientOffsetY(), &old);
-      PaintSizeGrip(dc);
-      win::SetWindowOrgEx(dc, old.x, old.y, nullptr);
-    }
+    if (IsGripVisible()) PaintSizeGrip(dc);
   }
   PaintGraphicChildren(dc, m_form, {0, 0});
 }
@@ -92,19 +88,20 @@ void TsSkinProvider::PaintSizeGrip(win::HDC DC) {
   const win::SIZE size = skin->GetMaskImageSize(mask);
   const win::POINT at = GripPosition();
   auto grip = NewBitmap24(size.cx, size.cy);
+  const win::POINT client{at.x - ClientOffsetX(), at.y - ClientOffsetY()};
   BackgroundQuery query;
-  query.Bitmap = grip.get();
-  query.DC = grip->Canvas()->Handle();
-  query.R = {0, 0, size.cx, size.cy};
-  win::SetWindowOrgEx(query.DC, at.x - ClientOffsetX(), at.y - ClientOffsetY(), nullptr);
-  QueryParentBackground(query, m_form, true);
-  win::SetWindowOrgEx(query.DC, 0, 0, nullptr);
+  QueryParentBackground(query, m_form, false);
+  if (query.Kind == BackgroundBitmap && query.Bitmap)
+    CopyBitmapArea(grip.get(), {0, 0}, query.Bitmap,
+                   {query.OffsetX + client.x, query.OffsetY + client.y, query.OffsetX + client.x + size.cx,
+                    query.OffsetY + client.y + size.cy});
+  else
+    FillRectColor(grip->Canvas()->Handle(), {0, 0, size.cx, size.cy}, query.Color);
   const int right = m_skinData->BorderIndex >= 0 ? skin->GetMaskMarginRight(m_skinData->BorderIndex) : 0;
   const int bottom = m_skinData->BorderIndex >= 0 ? skin->GetMaskMarginBottom(m_skinData->BorderIndex) : 0;
   ComposeSizeGrip(grip.get(), cache, {at.x, at.y}, m_form->Height(), right, bottom,
                   skin->ma[static_cast<std::size_t>(mask)]);
-  win::BitBlt(DC, at.x - ClientOffsetX(), at.y - ClientOffsetY(), size.cx, size.cy, grip->Canvas()->Handle(), 0, 0,
-              win::SRCCOPY);
+  win::BitBlt(DC, client.x, client.y, size.cx, size.cy, grip->Canvas()->Handle(), 0, 0, win::SRCCOPY);
 }
 
 void TsSkinProvider::OnEraseBkgnd(cl::TMessage& Message) {

@@ -9,11 +9,6 @@
 
 namespace skin {
 
-cl::TPoint GripPosition(int CacheWidth, int FormHeight, int GripWidth, int GripHeight, int SysBorderWidth,
-                        int SysBorderHeight) {
-  return {CacheWidth - GripWidth - SysBorderWidth, FormHeight - GripHeight - SysBorderHeight};
-}
-
 void ComposeSizeGrip(cl::TBitmap* Grip, cl::TBitmap* Cache, cl::TPoint At, int FormHeight, int BorderRight,
                      int BorderBottom, const TsMaskData& GripMask) {
   if (!Grip || !Cache) return;

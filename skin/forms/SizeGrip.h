@@ -10,10 +10,6 @@ namespace skin {
 
 struct TsMaskData;
 
-// The grip's top-left corner in window coordinates.
-cl::TPoint GripPosition(int CacheWidth, int FormHeight, int GripWidth, int GripHeight, int SysBorderWidth,
-                        int SysBorderHeight);
-
 // Grip holds the form's background under the grip at At (window coordinates). The columns and rows
 // that lie in the right and bottom margins of the form's border come from the cache instead, so the
 // frame stays whole under the grip; the grip's image goes over all of it.

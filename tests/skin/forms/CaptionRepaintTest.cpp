@@ -1,10 +1,12 @@
 // A caption button under the mouse is repainted alone, straight onto the window.
+#include <algorithm>
 #include <vector>
 
 #include "platform/display/Surface.h"
 #include "platform/gdi/PixelView.h"
 #include "tests/skin/forms/ProviderFixture.h"
 #include "tests/skin/paint/PaintFixtures.h"
+#include "tests/support/WindowRegion.h"
 
 namespace skin::test {
 namespace {
@@ -78,24 +80,38 @@ TEST_F(CaptionRepaint, ACaptionTooNarrowForItsButtonsPaintsNoneOnHover) {
   EXPECT_TRUE(Changed(before, Snapshot(), BytesPerPixel()).empty());
 }
 
+TEST_F(CaptionRepaint, TheSizeGripShowsInTheClientsCornerOnly) {
+  TSkinnedTestForm& f = ShowForm();
+  const Pixels plain = Snapshot();
+  f.Provider->SetGripMode(gmRightBottom);
+  f.Provider->RepaintCaption();
+  win::InvalidateRect(f.Handle(), nullptr, win::TRUE);
+  const Pixels withGrip = Snapshot();
+  const win::POINT at = f.Provider->GripPosition();
+  const win::RECT grip{at.x, at.y, f.Width() - f.Provider->SysBorderWidth(),
+                       f.Height() - f.Provider->SysBorderHeight()};
+  const std::vector<win::POINT> changed = Changed(plain, withGrip, BytesPerPixel());
+  EXPECT_FALSE(changed.empty());
+  for (const win::POINT& p : changed) ASSERT_TRUE(Inside(grip, p)) << p.x << "," << p.y;
+  // The grip's dots lie in its lower right; around them the form's own background shows.
+  EXPECT_EQ(std::count_if(changed.begin(), changed.end(), [&](win::POINT p) { return p.x == at.x && p.y == at.y; }), 0);
+}
+
+// The corners cut off by the window's region are not on the screen; everything else is the same.
 TEST_F(CaptionRepaint, PrintingTheFormGivesWhatTheScreenShows) {
   TSkinnedTestForm& f = ShowForm();
   const Pixels shown = Snapshot();
   auto printed = painttest::Make24(f.Width(), f.Height(), [](int, int) { return painttest::Rgb(1, 2, 3); });
   win::SendMessageA(f.Handle(), win::WM_PRINT, reinterpret_cast<win::WPARAM>(printed->Canvas()->Handle()),
                     win::PRF_NONCLIENT | win::PRF_CLIENT);
-  // The screen shows nothing of the corners the window region cuts away.
-  const win::HRGN region = win::CreateRectRgn(0, 0, 0, 0);
-  const bool cut = win::GetWindowRgn(f.Handle(), region) != win::ERROR;
   int differing = 0;
   for (int y = 0; y < f.Height(); ++y)
     for (int x = 0; x < f.Width(); ++x) {
-      if (cut && !win::PtInRegion(region, x, y)) continue;
+      if (!vesp::test::ShownByWindow(f.Handle(), x, y)) continue;
       const std::uint8_t* s = shown[y].data() + x * BytesPerPixel();
       const cl::TColor onScreen = s[2] | s[1] << 8 | s[0] << 16;
       if (painttest::PixelAt(*printed, x, y) != onScreen) ++differing;
     }
-  win::DeleteObject(region);
   EXPECT_EQ(differing, 0);
 }
 

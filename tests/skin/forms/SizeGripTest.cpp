@@ -14,8 +14,7 @@ using SizeGripTest = SkinPaintTest;
 TEST_F(SizeGripTest, FramePixelsUnderTheGripComeFromTheCache) {
   // The corner image stands in for the grip: 3 x 3 blue with its top-left pixel the key, which
   // shows what lies under the grip.
-  const cl::TPoint at = GripPosition(20, 16, 3, 3, 2, 2);
-  ASSERT_EQ(at, (cl::TPoint{20 - 3 - 2, 16 - 3 - 2}));
+  const cl::TPoint at{20 - 3 - 2, 16 - 3 - 2};  // inside a frame of 2
   const struct {
     const char* name;
     int borderRight, borderBottom;
