@@ -33,6 +33,7 @@ void TsSkinProvider::SetChildrenRedraw(bool Redraw) {
 void TsSkinProvider::OnShowingChanged(cl::TMessage& Message) {
   if (!m_skinData->BGChanged || !FormShowing() || !m_drawNonClientArea) return CallSaved(Message);
   UpdateMenus(IsSkinned(m_skinData.get(), false));
+  AddAdapterControls(m_form);
   const TsSkinManager* manager = m_skinData->SkinManager();
   const TacFormAnimation* animation = manager ? &ShowAnimationOf(*manager, m_form->BorderStyle()) : nullptr;
   if (IsMDIChild() || m_form->Parent() || !animation || !animation->Active) {

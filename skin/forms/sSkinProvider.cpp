@@ -49,6 +49,7 @@ TsSkinProvider::TsSkinProvider(cl::TComponent* AOwner)
   m_skinData->ControlKind = FormControlKind;
   if (m_form && m_form->ControlState() != 0) m_skinData->SetUpdating(true);
   if (m_form && FormHasOtherProvider(*m_form, this)) m_form = nullptr;
+  m_formComponent = m_form;
   if (HasState(cl::csDesigning) || !m_form) return;
 
   m_form->SetDoubleBuffered(false);

@@ -318,6 +318,8 @@ class TsSkinProvider : public cl::TComponent, public TsFormProvider, public TsPr
   bool m_formActive = true;
   std::unique_ptr<cl::TBitmap> m_menuLineBmp;
   cl::TCustomForm* m_form = nullptr;
+  // The same form as a component, whose state can still be read while the form frees its components.
+  cl::TComponent* m_formComponent = nullptr;
   int m_menuLineCount = -1;
   cl::TOwned<TsSystemMenu> m_systemMenu;
   std::unique_ptr<cl::TBitmap> m_titleCache;

@@ -19,7 +19,9 @@
 #include "skin/adapters/acComboBoxWnd.h"
 #include "skin/adapters/acComboListWnd.h"
 #include "skin/adapters/acEditWnd.h"
+#include "skin/adapters/acListViewWnd.h"
 #include "skin/adapters/acPageControlWnd.h"
+#include "skin/adapters/acTreeViewWnd.h"
 #include "skin/data/SkinColors.h"
 #include "skin/data/SkinCommands.h"
 #include "skin/data/sSkinManager.h"
@@ -56,6 +58,8 @@ const std::map<std::string, Expected>& HookedClasses() {
       {"TCheckBox", {Is<skin::TacCheckBoxWnd>, "CHECKBOX"}},
       {"TRadioButton", {Is<skin::TacCheckBoxWnd>, "CHECKBOX"}},
       {"TPageControl", {Is<skin::TacPageControlWnd>, "PAGECONTROL"}},
+      {"TListView", {Is<skin::TacListViewWnd>, "EDIT"}},
+      {"TTreeView", {Is<skin::TacTreeViewWnd>, "EDIT"}},
   };
   return classes;
 }
@@ -182,17 +186,6 @@ TEST_F(MainWindowSkin, TheTwoMenuButtonsTakeTheirClicksInTurn) {
   EXPECT_FALSE(win::IsWindowVisible(form.BitBtn3->Handle()));
   clickMenu();
   EXPECT_EQ(form.Height(), 110);
-}
-
-TEST_F(MainWindowSkin, Dbg) {
-  TRSSTreeForm& form = Shown();
-  if (getenv("NOSKIN")) form.sSkinManager1->SetActive(false);
-  form.Button2Click(form.Button2);
-  Pump();
-  form.Edit2->SetText("typed");
-  Pump();
-  vesp::test::SaveTestPicture(win::gdi::ViewOf(*screen->GetSurface(form.Handle())), getenv("NOSKIN") ? "dbg-noskin.png" : "dbg-skin.png");
-  fprintf(stderr, "top child %p edit2 %p combo %p\n", (void*)win::GetWindow(form.Handle(), win::GW_CHILD), (void*)form.Edit2->Handle(), (void*)form.ComboBox1->Handle());
 }
 
 }  // namespace
