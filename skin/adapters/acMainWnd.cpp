@@ -34,6 +34,7 @@
 namespace skin {
 
 bool MakingForeignDialogChildren = false;
+bool ClearingAdapters = false;
 
 namespace {
 
@@ -77,8 +78,12 @@ void TacMainWnd::Destroy() {
   if (m_destroyed) return;
   m_destroyed = true;
   if (!Detached) {
-    if (SetWindowThemeProc && WindowUsable()) SetWindowThemeProc(Handle, nullptr, nullptr);
-    LetGo();
+    if (ClearingAdapters && !RemovingSkin()) {
+      FallSilent();
+    } else {
+      if (SetWindowThemeProc && WindowUsable()) SetWindowThemeProc(Handle, nullptr, nullptr);
+      LetGo();
+    }
   }
   m_ownSkinData.reset();
   SkinData = nullptr;
@@ -106,6 +111,15 @@ void TacMainWnd::LetGo() {
   Unhook();
   if (win::IsWindow(Handle)) win::RemovePropA(Handle, AdapterPropertyName);
   RestoreStandardColors();
+  Detached = true;
+}
+
+void TacMainWnd::FallSilent() {
+  if (m_hook) m_hook->Adapter = nullptr;
+  m_hook.reset();
+  ObjectInstance = nullptr;
+  // The property must not outlive the adapter it points to.
+  if (win::IsWindow(Handle)) win::RemovePropA(Handle, AdapterPropertyName);
   Detached = true;
 }
 

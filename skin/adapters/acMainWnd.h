@@ -89,6 +89,8 @@ class TacMainWnd : public cl::TObject {
   win::WNDPROC ObjectInstance = nullptr;
 
  protected:
+  // The window is being destroyed: from now on nothing is done to it.
+  bool WindowGoing() const { return m_windowGoing; }
   // The hot-window update of a mouse move, which the edit family runs after the control had it.
   void OnMouseMove();
   // The Updating flag read again from the skin state; True while painting holds back.
@@ -109,6 +111,8 @@ class TacMainWnd : public cl::TObject {
   void Unhook();
   // Unhooks, drops the property of a window that still exists and puts the colours back.
   void LetGo();
+  // Stops taking messages without touching the window: the hook entry only passes them on.
+  void FallSilent();
 
   std::unique_ptr<TsCommonData> m_ownSkinData;
   std::shared_ptr<TacHookEntry> m_hook;
@@ -146,5 +150,8 @@ inline constexpr const char* AdapterPropertyName = "ACSBSC";
 // Set while the children of a foreign dialog get their adapters; every adapter made meanwhile is
 // marked ForeignDialog.
 extern bool MakingForeignDialogChildren;
+// Set while a form's child-control adapter frees all its window adapters; outside a skin removal the
+// form is going, so the adapters then stop taking messages but leave the windows and controls as they are.
+extern bool ClearingAdapters;
 
 }  // namespace skin

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "classlib/controls/Control.h"
+#include "skin/forms/AuxWindowTag.h"
 
 namespace cl {
 class TBitmap;
@@ -12,9 +13,6 @@ class TForm;
 }  // namespace cl
 
 namespace skin {
-
-// The tag of the engine's helper windows, which no adapter or hook skins.
-inline constexpr std::intptr_t AuxWindowTag = -98;
 
 class TCaptionCover {
  public:

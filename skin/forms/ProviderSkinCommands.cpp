@@ -102,7 +102,7 @@ void TsSkinProvider::ApplyNewSkinUnskinned(cl::TMessage& Message) {
   m_skinData->BGChanged = true;
   m_menuLineCount = -1;
   if (m_useGlobalColor && !m_skinData->CustomColor()) m_form->SetColor(GlobalColorOf(manager));
-  if (!m_adapter) CreateControlAdapter();
+  AdaptChildControls();
 }
 
 void TsSkinProvider::HandleUnskinnedMessage(cl::TMessage& Message) {
@@ -131,7 +131,7 @@ void TsSkinProvider::ApplyNewSkinSkinned(cl::TMessage& Message) {
 void TsSkinProvider::RefreshSkin(cl::TMessage& Message) {
   if (!IsManager(*m_skinData, Message.LParam)) return;
   TsSkinManager* manager = m_skinData->SkinManager();
-  if (!m_adapter) CreateControlAdapter();
+  AdaptChildControls();
   if (m_drawNonClientArea) SetupFormScrollBars();
   m_menuLineCount = -1;
   m_titleCache.reset();
@@ -152,11 +152,20 @@ void TsSkinProvider::RefreshSkin(cl::TMessage& Message) {
   SendToAdapterItems(Message);
 }
 
+void TsSkinProvider::AddControlOfCommand(const cl::TMessage& Message) {
+  if (!m_form || m_form->HasState(cl::csLoading)) return;
+  if (!Message.LParam) return AddAdapterControls(nullptr);
+  // Only a windowed control holds controls to hook.
+  if (auto* control = dynamic_cast<cl::TWinControl*>(reinterpret_cast<cl::TControl*>(Message.LParam)))
+    AddAdapterControls(control);
+}
+
 void TsSkinProvider::HandleSkinnedCommand(cl::TMessage& Message) {
   const bool argOne = SkinCommandArg(Message.WParam) == 1;
   switch (SkinCommandCode(Message.WParam)) {
     case CmdSetNewSkin: return ApplyNewSkinSkinned(Message);
     case CmdRefresh: return RefreshSkin(Message);
+    case CmdAddControl: return AddControlOfCommand(Message);
     case CmdGetProvider: Message.Result = reinterpret_cast<win::LRESULT>(static_cast<cl::TObject*>(this)); return;
     case CmdSetUpdating:
       m_skinData->SetUpdating(argOne);

@@ -4,9 +4,12 @@
 #include "classlib/graphics/Bitmap.h"
 #include "platform/Api.h"
 #include "platform/ScopeGuard.h"
+#include "platform/commctrl/CommonControls.h"
+#include "platform/commctrl/TabControl.h"
 #include "skin/data/SkinCommands.h"
 #include "skin/data/sSkinManager.h"
 #include "skin/forms/SystemMenu.h"
+#include "skin/forms/acCtrlAdapter.h"
 #include "skin/forms/sSkinProvider.h"
 #include "skin/paint/ChildBroadcasts.h"
 #include "skin/paint/ManagerLink.h"
@@ -81,6 +84,7 @@ void TsSkinProvider::HandleSkinnedMessage(cl::TMessage& Message) {
     case win::WM_SYSCOMMAND: return OnSysCommand(Message);
     case win::WM_MOUSEMOVE: return OnMouseMove(Message);
     case win::WM_PARENTNOTIFY: return OnParentNotify(Message);
+    case win::WM_NOTIFY: return OnNotify(Message);
     case DropSystemMenuMessage: {
       const win::POINT p = win::wm::CursorPosition();
       if (m_systemMenu) m_systemMenu->DropSystemMenu(p.x, p.y);
@@ -226,8 +230,16 @@ void TsSkinProvider::OnParentNotify(cl::TMessage& Message) {
       (event != win::WM_CREATE && event != win::WM_DESTROY))
     return CallSaved(Message);
   CallSaved(Message);
+  if (event == win::WM_CREATE) AddAdapterControls(nullptr);
   cl::TMessage flags{SM_ALPHACMD, SkinCommandWParam(CmdGetBgFlags), 1, 0};
   ForwardToChildren(m_form, flags);
+}
+
+void TsSkinProvider::OnNotify(cl::TMessage& Message) {
+  CallSaved(Message);
+  // Controls on a page just shown get their adapters.
+  const auto* header = reinterpret_cast<const win::NMHDR*>(Message.LParam);
+  if (header && header->code == win::TCN_SELCHANGE) AddAdapterControls(nullptr);
 }
 
 void TsSkinProvider::OnVisibleChanged(cl::TMessage& Message) {
@@ -244,6 +256,7 @@ void TsSkinProvider::OnControlListChange(cl::TMessage& Message) {
   if (Message.WParam == 0) return;
   auto* control = dynamic_cast<cl::TWinControl*>(reinterpret_cast<cl::TControl*>(Message.WParam));
   if (!control) return;
+  if (m_adapter) m_adapter->AddControl(control);
   cl::TMessage flags{SM_ALPHACMD, SkinCommandWParam(CmdGetBgFlags), 1, 0};
   ForwardToChildren(control, flags);
   control->Perform(SM_ALPHACMD, SkinCommandWParam(CmdGetBgFlags), 1);

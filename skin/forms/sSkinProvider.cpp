@@ -9,6 +9,7 @@
 #include "skin/forms/CaptionCover.h"
 #include "skin/forms/SystemMenu.h"
 #include "skin/forms/TitleButtons.h"
+#include "skin/forms/acCtrlAdapter.h"
 #include "skin/forms/sSkinMenus.h"
 #include "skin/paint/ControlTree.h"
 #include "skin/paint/ManagerLink.h"
@@ -89,21 +90,45 @@ void TsSkinProvider::Loaded() {
 void TsSkinProvider::Notification(cl::TComponent* AComponent, cl::TOperation Operation) {
   TComponent::Notification(AComponent, Operation);
   auto* manager = dynamic_cast<TsSkinManager*>(AComponent);
-  if (!manager) return;
+  if (!manager) {
+    auto* control = dynamic_cast<cl::TWinControl*>(AComponent);
+    if (Operation == cl::opInsert && control && m_adapter && m_adapter->AcceptsControl(control))
+      m_adapter->AddControl(control);
+    return;
+  }
   if (Operation == cl::opInsert && !m_skinData->StoredSkinManager())
     m_skinData->SetSkinManager(manager);
   else if (Operation == cl::opRemove && m_skinData->StoredSkinManager() == manager)
     m_skinData->ForgetSkinManager();
 }
 
-void TsSkinProvider::CreateControlAdapter() {}
+void TsSkinProvider::CreateControlAdapter() {
+  if (HasState(cl::csDesigning) || !IsSkinned(m_skinData.get(), false)) return;
+  m_adapter = std::make_unique<TacCtrlAdapter>(this);
+  m_adapter->AddAllControls(nullptr);
+}
 
 void TsSkinProvider::RemoveControlAdapter() {
   if (HasState(cl::csDesigning)) return;
+  SendToAdapterItems(
+      {SM_ALPHACMD, SkinCommandWParam(CmdRemoveSkin), 0, reinterpret_cast<win::LPARAM>(m_skinData->SkinManager())});
   m_adapter.reset();
 }
 
-void TsSkinProvider::SendToAdapterItems(const cl::TMessage&) {}
+void TsSkinProvider::SendToAdapterItems(const cl::TMessage& Message) {
+  if (!HasState(cl::csDesigning) && m_adapter) m_adapter->SendToAllItems(Message);
+}
+
+void TsSkinProvider::AddAdapterControls(cl::TWinControl* Parent) {
+  if (m_adapter) m_adapter->AddAllControls(Parent);
+}
+
+void TsSkinProvider::AdaptChildControls() {
+  if (!m_adapter)
+    CreateControlAdapter();
+  else
+    m_adapter->AddAllControls(nullptr);
+}
 
 TsSkinManager* TsSkinProvider::ProviderManager() const { return m_skinData->SkinManager(); }
 

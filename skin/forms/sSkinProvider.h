@@ -29,6 +29,7 @@ class TWinControl;
 
 namespace skin {
 
+class TacCtrlAdapter;
 class TCaptionCover;
 class TsSystemMenu;
 class TsTitleButton;
@@ -90,10 +91,14 @@ class TsSkinProvider : public cl::TComponent, public TsFormProvider, public TsPr
   // The form had WS_SYSMENU when the provider took it away: close button and system menu exist.
   bool HaveSysMenu() const { return m_haveSysMenu; }
 
-  // Window adapters for the form's child controls; the base has none to make.
+  // Window adapters for the form's child controls.
   virtual void CreateControlAdapter();
   void RemoveControlAdapter();
   void SendToAdapterItems(const cl::TMessage& Message);
+  // Nil until CreateControlAdapter made it, and again after the skin went.
+  TacCtrlAdapter* Adapter() const { return m_adapter.get(); }
+  // Hooks the listed controls of Parent (the whole form when nil) when there is an adapter.
+  void AddAdapterControls(cl::TWinControl* Parent);
   void ApplyFormSkin();
   // The form's window procedure while the provider is attached.
   void FormWindowProc(cl::TMessage& Message);
@@ -227,6 +232,10 @@ class TsSkinProvider : public cl::TComponent, public TsFormProvider, public TsPr
   void OnParentNotify(cl::TMessage& Message);
   void OnVisibleChanged(cl::TMessage& Message);
   void OnControlListChange(cl::TMessage& Message);
+  void OnNotify(cl::TMessage& Message);
+  // Makes the child-control adapter, or hooks the form's new controls with the one there is.
+  void AdaptChildControls();
+  void AddControlOfCommand(const cl::TMessage& Message);
   // The saved procedure runs without the system drawing its caption over the skinned one.
   void CallSavedWithoutCaption(cl::TMessage& Message);
 
@@ -300,9 +309,9 @@ class TsSkinProvider : public cl::TComponent, public TsFormProvider, public TsPr
   bool m_inMenuLoop = false;
   std::uint8_t m_showState = 0;
   bool m_inAnimation = false;
-  // The form's own scroll bars' adapter and the child-control adapter, when made.
+  // The form's own scroll bars' adapter, when made, and the child-control adapter.
   std::unique_ptr<cl::TObject> m_scrollWnd;
-  std::unique_ptr<cl::TObject> m_adapter;
+  std::unique_ptr<TacCtrlAdapter> m_adapter;
   bool m_regionChanging = false;
   bool m_menuChanged = true;
   cl::TWndMethod m_savedWndProc;
