@@ -17,7 +17,7 @@ Rgb Pick(int state, Rgb normal, Rgb hot, Rgb pressed) { return state == 0 ? norm
 void Button(Layer& l, int s, const Palette& P) {
   const FRect r = Whole(l);
   l.RoundRect(r, 5, Pick(s, P["line"], P["accent-hot"], P["accent-dark"]));
-  l.RoundRect(Whole(l, 1), 4, Pick(s, P["surface"], P["accent-tint"], P["accent"]));
+  l.RoundRect(Whole(l, 1), 4, Pick(s, P["surface"], P["accent-tint"], P["accent-press"]));
   if (s == 0) l.VerticalGradient(1, l.Height() - 1, P["surface"], P["surface-low"]);
 }
 

@@ -260,7 +260,7 @@ TEST_F(VesperineTest, TheSkinnedControlsAnswerTheMouseAndTheKeyboard) {
   MoveMouseAway();
   const win::Surface radio = Settled(form, "radio-checked");
   EXPECT_TRUE(Differs(form, started, radio, {96, 64, 187, 77})) << "it shows the focus";
-  EXPECT_FALSE(Differs(form, started, radio, {104, 70, 106, 72})) << "its glyph keeps the dot";
+  EXPECT_FALSE(Differs(form, started, radio, {102, 70, 104, 72})) << "its glyph keeps the dot";
 
   // "+" shows the address edit over the combo box; what is typed shows in it.
   const win::RECT edit{8, 4, 245, 25};

@@ -48,12 +48,12 @@ TEST(CheckGlyphs, GlyphStandsCentredOnTheSideOppositeTheText) {
   const int mask = GlyphMaskIndex(skin, win::BS_AUTOCHECKBOX, CheckChecked);
   ASSERT_TRUE(skin.IsValidImgIndex(mask));
   const win::SIZE glyph = skin.GetMaskImageSize(mask);
-  ASSERT_EQ(glyph.cx, 16) << "the skin's glyphs are 16 x 16";
-  EXPECT_EQ(GlyphRectByMask(skin, mask, {100, 21}, win::BS_AUTOCHECKBOX), (cl::TRect{0, 2, 16, 18}));
+  ASSERT_EQ(glyph.cx, 13) << "the skin's glyphs are 13 x 13";
+  EXPECT_EQ(GlyphRectByMask(skin, mask, {100, 21}, win::BS_AUTOCHECKBOX), (cl::TRect{0, 4, 13, 17}));
   EXPECT_EQ(GlyphRectByMask(skin, mask, {100, 21}, win::BS_AUTOCHECKBOX | win::BS_LEFTTEXT),
-            (cl::TRect{84, 2, 100, 18}));
+            (cl::TRect{87, 4, 100, 17}));
   EXPECT_EQ(GlyphRectByMask(skin, -1, {100, 21}, win::BS_AUTOCHECKBOX), (cl::TRect{}));
-  EXPECT_EQ(CheckGlyphWidth(skin, {100, 21}, win::BS_RADIOBUTTON), 16);
+  EXPECT_EQ(CheckGlyphWidth(skin, {100, 21}, win::BS_RADIOBUTTON), 13);
 }
 
 TEST(CheckGlyphs, ASkinWithoutGlyphsLeavesASixteenPixelColumn) {
