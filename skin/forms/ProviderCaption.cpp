@@ -135,7 +135,7 @@ void TsSkinProvider::PaintCaptionBar() {
                     m_captionAlignment, section, m_formActive, m_form->Enabled(), data.SkinManager());
   };
 
-  // The menu bar's strip in the menu-line section, kept for repainting the menu line alone.
+  // The menu bar's strip in the menu-line section.
   auto paintMenuLine = [&] {
     if (!skin) return;
     const std::string name =
@@ -144,9 +144,6 @@ void TsSkinProvider::PaintCaptionBar() {
     const cl::TRect strip{0, top, cache->Width(), top + height};
     PaintSkinItem(skin->FindSectionIndex(name), name, MakeCacheRef(cache, 0, 0), true, 0, strip, {0, 0}, cache,
                   m_skinData->SkinManager());
-    if (!m_menuLineBmp) m_menuLineBmp = NewBitmap24(0, 0);
-    m_menuLineBmp->SetSize(FormWidth(), height);
-    CopyBitmapArea(m_menuLineBmp.get(), {0, 0}, cache, strip);
   };
 
   const bool shortcut = !m_menuChanged && oneFrameImage && m_titleCache && m_titleCache->Width() == width &&

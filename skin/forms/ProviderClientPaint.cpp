@@ -36,7 +36,6 @@ bool EmptyClip(win::HDC DC) {
 void TsSkinProvider::PaintClientArea(win::HDC DC) {
   const cl::TRect client = m_form->ClientRect();
   TsCommonData& data = *m_skinData;
-  win::ScopeGuard graphicsDone([this] { m_forceGraphicRepaint = false; });
   if (data.BgFlags & BgPlainColor) return FillRectColor(DC, client, GetFormColor());
   const bool changed = data.BGChanged;
   if (!data.UseParentBg) PaintCaptionBar();

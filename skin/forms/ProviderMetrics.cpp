@@ -15,7 +15,6 @@ namespace {
 
 // The size of a mask's one image when the skin lacks the mask.
 constexpr int MissingButtonSize = 21;
-constexpr int MissingMDIButtonSize = 16;
 // Between the system buttons and the user's title buttons.
 constexpr int TitleButtonsGap = 8;
 
@@ -155,18 +154,6 @@ int TsSkinProvider::TitleButtonWidth(const TsTitleButton& Button) const {
   const int glyph = Button.Glyph()->Width() + 2;
   const TsMaskData* mask = MaskAt(m_skinData->Skin(), m_titleButtonMask);
   return std::max(glyph, mask ? (mask->R.right - mask->R.left) / ImageCountOf(*mask) : MissingButtonSize);
-}
-
-int TsSkinProvider::MDIButtonWidth() const {
-  const TsMaskData* mask = MaskAt(m_skinData->Skin(), m_mdiCloseButton.ImageIndex);
-  if (!mask) return MissingMDIButtonSize;
-  return mask->Bmp ? mask->Bmp->Width() / 3 : (mask->R.right - mask->R.left) / ImageCountOf(*mask);
-}
-
-int TsSkinProvider::MDIButtonHeight() const {
-  const TsMaskData* mask = MaskAt(m_skinData->Skin(), m_mdiCloseButton.ImageIndex);
-  if (!mask) return MissingMDIButtonSize;
-  return mask->Bmp ? mask->Bmp->Height() / 2 : (mask->R.bottom - mask->R.top) / (mask->MaskType + 1);
 }
 
 int TsSkinProvider::CaptionButtonsWidth() const {

@@ -42,7 +42,6 @@ void TsSkinProvider::PaintNonClient() {
 
 void TsSkinProvider::PaintFormNonClient(win::HDC DC) {
   if (m_skinData->BGChanged || !NeedsSkinPaint(m_skinData.get())) {
-    m_forceGraphicRepaint = !m_firstPaintDone;
     PaintCaptionBar();
     m_skinData->BGChanged = false;
     m_skinData->SetUpdating(false);

@@ -32,14 +32,9 @@ void TsSkinProvider::SetChildrenRedraw(bool Redraw) {
 
 void TsSkinProvider::OnShowingChanged(cl::TMessage& Message) {
   if (!m_skinData->BGChanged || !FormShowing() || !m_drawNonClientArea) return CallSaved(Message);
-  UpdateMenus(IsSkinned(m_skinData.get(), false));
   const TsSkinManager* manager = m_skinData->SkinManager();
   const TacFormAnimation* animation = manager ? &ShowAnimationOf(*manager, m_form->BorderStyle()) : nullptr;
-  if (IsMDIChild() || m_form->Parent() || !animation || !animation->Active) {
-    CallSaved(Message);
-    SetupFormScrollBars();
-    return;
-  }
+  if (IsMDIChild() || m_form->Parent() || !animation || !animation->Active) return CallSaved(Message);
   // Whatever happens on the way, the region change ends with the show.
   const win::ScopeGuard regionDone([this] { m_regionChanging = false; });
   ShowAnimated(Message, animation->Time);
@@ -67,7 +62,6 @@ void TsSkinProvider::ShowAnimated(cl::TMessage& Message, int Time) {
     SetChildrenRedraw(false);
     const win::ScopeGuard redraw([this] { SetChildrenRedraw(true); });
     CallSaved(Message);
-    SetupFormScrollBars();
   }
   AnimatedShowControl(m_form, static_cast<std::uint16_t>(Time));
   ApplyFormRegion(false);
@@ -101,9 +95,5 @@ void TsSkinProvider::ShowCaptionCover() {
 void TsSkinProvider::HideCaptionCover() {
   if (m_cover) m_cover->Hide();
 }
-
-// The class library's forms do not scroll themselves (they have no AutoScroll), so a form has no
-// scroll bars of its own to skin.
-void TsSkinProvider::SetupFormScrollBars() {}
 
 }  // namespace skin

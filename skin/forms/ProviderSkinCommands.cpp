@@ -72,7 +72,6 @@ void TsSkinProvider::RemoveSkin(cl::TMessage& Message) {
     return;
   }
   TsSkinManager* manager = m_skinData->SkinManager();
-  m_scrollWnd.reset();
   RemoveControlAdapter();
   HandleSkinCommand(Message, m_skinData.get());
   m_menuLineCount = -1;
@@ -81,9 +80,8 @@ void TsSkinProvider::RemoveSkin(cl::TMessage& Message) {
   if (manager) manager->SkinableMenus().SetSkinBorderWidth(-1);
   if (FormGoing()) return;
   if (manager) {
-    UpdateMenus(false);
     SetSysMenuStyle(false);
-    if (IsBorderedForm() && !m_inMenuLoop && m_form->HandleAllocated())
+    if (IsBorderedForm() && m_form->HandleAllocated())
       win::SetWindowRgn(m_form->Handle(), nullptr, win::TRUE);
     RefreshMenuBar();
   }
@@ -98,7 +96,6 @@ void TsSkinProvider::ApplyNewSkinUnskinned(cl::TMessage& Message) {
   m_skinData->RefreshSkinIndexes();
   LookupButtonMasks();
   SetSysMenuStyle(true);
-  if (!manager->HasState(cl::csLoading)) UpdateMenus(true);
   m_skinData->BGChanged = true;
   m_menuLineCount = -1;
   if (m_useGlobalColor && !m_skinData->CustomColor()) m_form->SetColor(GlobalColorOf(manager));
@@ -132,13 +129,9 @@ void TsSkinProvider::RefreshSkin(cl::TMessage& Message) {
   if (!IsManager(*m_skinData, Message.LParam)) return;
   TsSkinManager* manager = m_skinData->SkinManager();
   AdaptChildControls();
-  if (m_drawNonClientArea) SetupFormScrollBars();
   m_menuLineCount = -1;
   m_titleCache.reset();
-  if (!manager->HasState(cl::csLoading)) {
-    RefreshMenuBar();
-    UpdateMenus(IsSkinned(m_skinData.get(), false));
-  }
+  if (!manager->HasState(cl::csLoading)) RefreshMenuBar();
   if (IsBorderedForm()) m_rgnChanged = true;
   if (m_form->Visible()) {
     m_skinData->BGChanged = true;

@@ -111,7 +111,6 @@ void TsSkinProvider::HandleSkinnedMessage(cl::TMessage& Message) {
     case cl::CM_CONTROLLISTCHANGE: return OnControlListChange(Message);
     case cl::CM_FLOAT:
       CallSaved(Message);
-      m_scrollWnd.reset();
       win::SendMessageA(m_form->Handle(), SM_ALPHACMD, SkinCommandWParam(CmdRefresh),
                         reinterpret_cast<win::LPARAM>(m_skinData->SkinManager()));
       return;
@@ -128,10 +127,8 @@ void TsSkinProvider::OnCreate(cl::TMessage& Message) {
 void TsSkinProvider::OnActivate(cl::TMessage& Message) {
   CallSaved(Message);
   if (!FormShowing()) return;
-  if (!m_scrollWnd && m_drawNonClientArea) SetupFormScrollBars();
   if (FormBeingCreated()) return;
   m_menuLineCount = -1;
-  UpdateMenus(IsSkinned(m_skinData.get(), false));
   if (m_systemMenu) m_systemMenu->UpdateSystemMenuItems(false);
   if (m_form->BorderStyle() == cl::bsNone) RefreshChildControls(m_form);
 }
@@ -211,7 +208,6 @@ void TsSkinProvider::OnNcActivate(cl::TMessage& Message) {
   if (HasExStyle(wnd, win::WS_EX_LAYERED)) win::SendMessageA(wnd, win::WM_NCPAINT, 0, 0);
   if (FormBeingCreated()) return;
   win::SendMessageA(wnd, win::WM_NCPAINT, 0, 0);
-  UpdateMenus(IsSkinned(m_skinData.get(), false));
   if (!m_menuBarRefreshed) m_menuBarRefreshed = RefreshMenuBar();
   if (IsSkinned(m_skinData.get(), true) && !m_adapter) CreateControlAdapter();
   Message.Result = answer;

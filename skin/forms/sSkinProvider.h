@@ -118,13 +118,8 @@ class TsSkinProvider : public cl::TComponent, public TsFormProvider, public TsPr
   bool IsGripVisible() const;
   void SetSysMenuStyle(bool Skinned);
   void RepaintCaption();
-  void BeginFormUpdate(bool WithMDI);
-  void EndFormUpdate(bool WithMDI);
   bool RefreshMenuBar();
-  void UpdateMenus(bool Skinned);
   bool CacheOutOfDate() const;
-  // Skin commands that the skin state and the skinned-forms list hand to the provider.
-  void NotifyProviderCommand(const cl::TMessage&) {}
 
   // Non-client measures, from the form, the system metrics and the skin.
   int CaptionHeight() const;
@@ -144,8 +139,6 @@ class TsSkinProvider : public cl::TComponent, public TsFormProvider, public TsPr
   int ButtonHeight() const;
   int ButtonWidth(const TsCaptionButton& Button) const;
   int TitleButtonWidth(const TsTitleButton& Button) const;
-  int MDIButtonWidth() const;
-  int MDIButtonHeight() const;
   int CaptionButtonsWidth() const;
   int VisibleButtonCount() const;
   win::POINT WindowOrigin() const;
@@ -194,7 +187,6 @@ class TsSkinProvider : public cl::TComponent, public TsFormProvider, public TsPr
   void ApplyFormRegion(bool Repaint);
   void ShowCaptionCover();
   void HideCaptionCover();
-  void SetupFormScrollBars();
   void BeginBorderDrag(int X, int Y);
   void EndBorderDrag();
   void DrawBorderDragFrame(int X, int Y);
@@ -207,7 +199,6 @@ class TsSkinProvider : public cl::TComponent, public TsFormProvider, public TsPr
   std::string CaptionSectionName() const;
   bool HasVisibleMenu() const;
   bool RegionChanging() const { return m_regionChanging; }
-  const std::vector<cl::TRect>& RegionRects() const { return m_regionRects; }
 
  private:
   // Window procedure stages and handlers.
@@ -297,26 +288,20 @@ class TsSkinProvider : public cl::TComponent, public TsFormProvider, public TsPr
   bool m_rgnChanged = true;
   int m_currentButton = 0;
   std::unique_ptr<cl::TBitmap> m_buttonsBmp;
-  bool m_forceGraphicRepaint = false;
   bool m_haveSysMenu = false;
   bool m_firstPaintDone = false;
   int m_titleButtonMask = -1;
-  bool m_firstApply = false;
   bool m_menuBarRefreshed = false;
   TsCaptionButton m_minButton, m_maxButton, m_closeButton, m_helpButton;
   TsCaptionButton m_mdiMinButton, m_mdiMaxButton, m_mdiCloseButton;
   cl::TRect m_lastClientRect{};
-  bool m_inMenuLoop = false;
   std::uint8_t m_showState = 0;
   bool m_inAnimation = false;
-  // The form's own scroll bars' adapter, when made, and the child-control adapter.
-  std::unique_ptr<cl::TObject> m_scrollWnd;
   std::unique_ptr<TacCtrlAdapter> m_adapter;
   bool m_regionChanging = false;
   bool m_menuChanged = true;
   cl::TWndMethod m_savedWndProc;
   bool m_formActive = true;
-  std::unique_ptr<cl::TBitmap> m_menuLineBmp;
   cl::TCustomForm* m_form = nullptr;
   int m_menuLineCount = -1;
   cl::TOwned<TsSystemMenu> m_systemMenu;
@@ -326,7 +311,5 @@ class TsSkinProvider : public cl::TComponent, public TsFormProvider, public TsPr
 
 // A caption button is held down (set by a press, cleared by any hot change).
 bool CaptionButtonPressed();
-// The provider of the last form that was maximized; nil when it went.
-TsSkinProvider* LastActiveProvider();
 
 }  // namespace skin
