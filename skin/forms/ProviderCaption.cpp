@@ -34,11 +34,6 @@ namespace {
 
 int StateOf(bool Active) { return Active ? 1 : 0; }
 
-int GlobalMask(const TsLoadedSkin& Skin, const std::string& Key) {
-  const int global = Skin.ConstData.IndexGLOBALINFO;
-  return global >= 0 ? Skin.FindMaskIndex(global, "GLOBALINFO", Key) : -1;
-}
-
 void Take(TsCaptionButton& Button, const TCaptionImage& Image) {
   Button.ImageIndex = Image.ImageIndex;
   Button.HaveAlignment = Image.HaveAlignment;
@@ -231,7 +226,7 @@ void TsSkinProvider::PaintCaptionButtons() {
     if (const TsMaskData* mask = skin->MaskAt(image))
       DrawCaptionButton(cache, b.Rect, *mask, b.State, CaptionButtonMode(m_formActive, enabled));
   };
-  const int restore = GlobalMask(*skin, "BICONNORM");
+  const int restore = skin->FindGlobalMaskIndex("BICONNORM");
   draw(m_closeButton, m_closeButton.ImageIndex, true);
   if (IsMaximized())
     draw(m_maxButton, restore, m_systemMenu->EnabledRestore());
@@ -290,12 +285,12 @@ void TsSkinProvider::RepaintTitleButton(int Code) {
   bool enabled = true;
   if (Code == win::HTMAXBUTTON) {
     enabled = IsMaximized() ? m_systemMenu->EnabledRestore() : m_systemMenu->EnabledMax();
-    if (IsMaximized()) image = GlobalMask(*skin, "BICONNORM");
-    if (IsIconic()) image = GlobalMask(*skin, "BICONMAX");
+    if (IsMaximized()) image = skin->FindGlobalMaskIndex("BICONNORM");
+    if (IsIconic()) image = skin->FindGlobalMaskIndex("BICONMAX");
   } else if (Code == win::HTMINBUTTON) {
     enabled = m_systemMenu->EnabledMin();
     if (IsIconic()) {
-      image = GlobalMask(*skin, "BICONNORM");
+      image = skin->FindGlobalMaskIndex("BICONNORM");
       enabled = m_systemMenu->EnabledRestore();
     }
   } else if (titleButton) {

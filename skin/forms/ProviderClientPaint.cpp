@@ -81,8 +81,7 @@ void TsSkinProvider::PaintClient() {
 void TsSkinProvider::PaintSizeGrip(win::HDC DC) {
   const TsLoadedSkin* skin = m_skinData->Skin();
   cl::TBitmap* cache = m_skinData->CacheBitmap.get();
-  const int global = skin ? skin->ConstData.IndexGLOBALINFO : -1;
-  const int mask = global >= 0 ? skin->FindMaskIndex(global, "GLOBALINFO", "GRIPIMAGE") : -1;
+  const int mask = skin ? skin->FindGlobalMaskIndex("GRIPIMAGE") : -1;
   if (mask < 0 || !cache) return;
   const win::SIZE size = skin->GetMaskImageSize(mask);
   const win::POINT at = GripPosition();

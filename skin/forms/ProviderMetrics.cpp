@@ -19,7 +19,7 @@ constexpr int MissingButtonSize = 21;
 constexpr int TitleButtonsGap = 8;
 
 const TsMaskData* MaskAt(const TsLoadedSkin* Skin, int Index) {
-  return Skin && Skin->IsValidImgIndex(Index) ? &Skin->ma[static_cast<std::size_t>(Index)] : nullptr;
+  return Skin ? Skin->MaskAt(Index) : nullptr;
 }
 
 int ImageCountOf(const TsMaskData& Mask) { return std::max<int>(1, Mask.ImageCount); }
@@ -195,9 +195,7 @@ int TsSkinProvider::MenuLineCount() {
 
 win::POINT TsSkinProvider::GripPosition() const {
   const TsLoadedSkin* skin = m_skinData->Skin();
-  const int grip = skin && skin->ConstData.IndexGLOBALINFO >= 0
-                       ? skin->FindMaskIndex(skin->ConstData.IndexGLOBALINFO, "GLOBALINFO", "GRIPIMAGE")
-                       : -1;
+  const int grip = skin ? skin->FindGlobalMaskIndex("GRIPIMAGE") : -1;
   const win::SIZE size = grip >= 0 ? skin->GetMaskImageSize(grip) : win::SIZE{};
   return {FormWidth() - size.cx - SysBorderWidth(), (m_form ? m_form->Height() : 0) - size.cy - SysBorderHeight()};
 }

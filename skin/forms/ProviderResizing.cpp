@@ -33,8 +33,7 @@ void TsSkinProvider::OnSize(cl::TMessage& Message) {
     const TsMaskData& m = skin->ma[static_cast<std::size_t>(Mask)];
     return win::SIZE{MaskImageWidth(m), MaskImageHeight(m)};
   };
-  const int global = skin ? skin->ConstData.IndexGLOBALINFO : -1;
-  const int grip = global >= 0 ? skin->FindMaskIndex(global, "GLOBALINFO", "GRIPIMAGE") : -1;
+  const int grip = skin ? skin->FindGlobalMaskIndex("GRIPIMAGE") : -1;
   if (IsGripVisible() && grip >= 0) {
     const win::SIZE s = imageSize(grip);
     if (grew && !skinPaint && last.right != 0) {

@@ -85,11 +85,9 @@ void TsSkinProvider::OnSetText(cl::TMessage& Message) {
 void TsSkinProvider::ShowCaptionCover() {
   if (!m_drawNonClientArea || !m_form) return;
   if (!m_cover) m_cover = std::make_unique<TCaptionCover>();
-  const bool topmost =
-      (static_cast<win::DWORD>(win::GetWindowLongPtrA(m_form->Handle(), win::GWL_EXSTYLE)) & win::WS_EX_TOPMOST) != 0;
   const win::RECT place{m_form->Left(), m_form->Top(), m_form->Left() + m_form->Width(),
                         m_form->Top() + NonClientTopHeight()};
-  m_cover->Show(m_skinData->CacheBitmap.get(), place, topmost ? win::HWND_TOPMOST : win::HWND_TOP);
+  m_cover->Show(m_skinData->CacheBitmap.get(), place, FormHasExStyle(win::WS_EX_TOPMOST) ? win::HWND_TOPMOST : win::HWND_TOP);
 }
 
 void TsSkinProvider::HideCaptionCover() {

@@ -25,10 +25,6 @@ constexpr win::UINT UnusedNonClientMessage = 0x93;
 constexpr win::UINT DropSystemMenuMessage = 0x313;
 constexpr win::UINT CM_PRIVATE_4C = 0xB04C;
 
-bool HasExStyle(win::HWND Wnd, win::DWORD ExStyle) {
-  return (static_cast<win::DWORD>(win::GetWindowLongPtrA(Wnd, win::GWL_EXSTYLE)) & ExStyle) != 0;
-}
-
 }  // namespace
 
 void TsSkinProvider::CallSaved(cl::TMessage& Message) {
@@ -136,7 +132,7 @@ void TsSkinProvider::OnActivate(cl::TMessage& Message) {
 void TsSkinProvider::OnShowWindow(cl::TMessage& Message) {
   if (!IsMDIChild()) {
     if (Message.WParam == 1 && CompositionEnabled() && !SkinChangeAnimating() &&
-        !HasExStyle(m_form->Handle(), win::WS_EX_LAYERED)) {
+        !FormHasExStyle(win::WS_EX_LAYERED)) {
       const win::LONG_PTR style = win::GetWindowLongPtrA(m_form->Handle(), win::GWL_STYLE);
       win::SetWindowLongPtrA(m_form->Handle(), win::GWL_STYLE, style | static_cast<win::LONG_PTR>(win::WS_VISIBLE));
       win::RedrawWindow(m_form->Handle(), nullptr, nullptr,
@@ -205,7 +201,7 @@ void TsSkinProvider::OnNcActivate(cl::TMessage& Message) {
     CallSaved(Message);
   const win::LRESULT answer = Message.Result;
   const win::HWND wnd = m_form->Handle();
-  if (HasExStyle(wnd, win::WS_EX_LAYERED)) win::SendMessageA(wnd, win::WM_NCPAINT, 0, 0);
+  if (FormHasExStyle(win::WS_EX_LAYERED)) win::SendMessageA(wnd, win::WM_NCPAINT, 0, 0);
   if (FormBeingCreated()) return;
   win::SendMessageA(wnd, win::WM_NCPAINT, 0, 0);
   if (!m_menuBarRefreshed) m_menuBarRefreshed = RefreshMenuBar();

@@ -166,6 +166,10 @@ bool TsSkinProvider::FormGoing() const { return !m_form || m_form->HasState(cl::
 
 bool TsSkinProvider::FormShowing() const { return m_form && m_form->IsShowing(); }
 
+bool TsSkinProvider::FormHasExStyle(win::DWORD ExStyle) const {
+  return (static_cast<win::DWORD>(win::GetWindowLongPtrA(m_form->Handle(), win::GWL_EXSTYLE)) & ExStyle) != 0;
+}
+
 bool TsSkinProvider::IsBorderedForm() const { return m_form && (m_form->BorderStyle() != cl::bsNone || IsMDIChild()); }
 
 bool TsSkinProvider::HasNormalFrame() const {

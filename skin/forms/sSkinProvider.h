@@ -268,6 +268,7 @@ class TsSkinProvider : public cl::TComponent, public TsFormProvider, public TsPr
   bool FormBeingCreated() const;
   bool FormGoing() const;
   bool FormShowing() const;
+  bool FormHasExStyle(win::DWORD ExStyle) const;
 
   cl::TAlignment m_captionAlignment = cl::taLeftJustify;
   bool m_drawNonClientArea = true;
