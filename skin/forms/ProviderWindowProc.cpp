@@ -9,6 +9,7 @@
 #include "skin/data/SkinCommands.h"
 #include "skin/data/sSkinManager.h"
 #include "skin/forms/SystemMenu.h"
+#include "skin/forms/VisibleStyleOff.h"
 #include "skin/forms/acCtrlAdapter.h"
 #include "skin/forms/sSkinProvider.h"
 #include "skin/paint/ChildBroadcasts.h"
@@ -161,7 +162,6 @@ void TsSkinProvider::OnNcPaint(cl::TMessage& Message) {
 }
 
 void TsSkinProvider::CallSavedWithoutCaption(cl::TMessage& Message) {
-  const win::HWND wnd = m_form->Handle();
   auto saved = [&] {
     if (!m_inAnimation) return CallSaved(Message);
     m_form->Perform(win::WM_SETREDRAW, 0, 0);
@@ -169,13 +169,8 @@ void TsSkinProvider::CallSavedWithoutCaption(cl::TMessage& Message) {
     CallSaved(Message);
   };
   if (CompositionEnabled()) {
-    // Without WS_VISIBLE the system does not draw; a failure must not leave the window flagged hidden.
-    const win::LONG_PTR style = win::GetWindowLongPtrA(wnd, win::GWL_STYLE);
-    win::SetWindowLongPtrA(wnd, win::GWL_STYLE, style & ~static_cast<win::LONG_PTR>(win::WS_VISIBLE));
-    win::ScopeGuard visible([&] {
-      win::SetWindowLongPtrA(wnd, win::GWL_STYLE,
-                             win::GetWindowLongPtrA(wnd, win::GWL_STYLE) | static_cast<win::LONG_PTR>(win::WS_VISIBLE));
-    });
+    // Under composition the system draws nothing of a window without WS_VISIBLE.
+    const auto hidden = VisibleStyleOff(m_form->Handle());
     return saved();
   }
   if (m_inAnimation) return saved();

@@ -5,6 +5,7 @@
 #include "classlib/menus/MenuItem.h"
 #include "platform/Api.h"
 #include "skin/data/sSkinManager.h"
+#include "skin/forms/VisibleStyleOff.h"
 #include "skin/forms/sSkinProvider.h"
 
 namespace skin {
@@ -139,13 +140,11 @@ void TsSystemMenu::DropSystemMenu(int X, int Y) {
   if (!menu) return;
   {
     // Changing the real menu must not let the system repaint the caption over the skinned one.
-    const win::LONG_PTR style = win::GetWindowLongPtrA(wnd, win::GWL_STYLE);
-    win::SetWindowLongPtrA(wnd, win::GWL_STYLE, style & ~static_cast<win::LONG_PTR>(win::WS_VISIBLE));
+    const auto hidden = VisibleStyleOff(wnd);
     for (const StandardCommand& c : StandardCommands)
       win::EnableMenuItem(
           menu, c.Command,
           win::MF_BYCOMMAND | (c.Enabled(*this, *m_form) ? win::MF_ENABLED : win::MF_GRAYED | win::MF_DISABLED));
-    win::SetWindowLongPtrA(wnd, win::GWL_STYLE, style);
   }
   const win::BOOL chosen = win::TrackPopupMenu(menu, win::TPM_RIGHTBUTTON | win::TPM_RETURNCMD, X, Y, 0, wnd, nullptr);
   if (chosen > 0) win::PostMessageA(wnd, win::WM_SYSCOMMAND, static_cast<win::WPARAM>(chosen), 0);
