@@ -185,13 +185,10 @@ void TsSkinProvider::PaintCaptionBar() {
   data.BGChanged = false;
   if (m_form->OnPaint && NeedsSkinPaint(&data)) {
     // What the form paints itself becomes part of the window image.
-    cl::TCanvas* canvas = m_form->Canvas();
-    const win::HDC own = canvas->Handle(), dc = cache->Canvas()->Handle();
+    const win::HDC dc = cache->Canvas()->Handle();
     win::DcStateSaver state(dc);
-    win::ScopeGuard detach([&] { canvas->SetHandle(own); });
     win::SetWindowOrgEx(dc, -ClientOffsetX(), -ClientOffsetY(), nullptr);
-    canvas->SetHandle(dc);
-    m_form->OnPaint(m_form);
+    PaintFormOnPaint(dc);
   }
   m_firstPaintDone = true;
 }

@@ -40,9 +40,7 @@ void TsSkinProvider::PaintClientArea(win::HDC DC) {
   const bool changed = data.BGChanged;
   if (!data.UseParentBg) PaintCaptionBar();
   if (m_form->FormStyle() == cl::fsMDIForm) return;
-  const cl::TRect source{ClientOffsetX(), ClientOffsetY(), ClientOffsetX() + client.right,
-                         ClientOffsetY() + client.bottom};
-  BlitCacheExcludingControls(m_form, data, source, client, DC, false, 0, 0);
+  BlitCacheExcludingControls(m_form, data, ClientImageRect(), client, DC, false, 0, 0);
   PaintGraphicChildren(DC, m_form, {0, 0});
   if (changed) {
     RefreshChildControls(m_form);
@@ -111,9 +109,7 @@ void TsSkinProvider::OnEraseBkgnd(cl::TMessage& Message) {
     if (data.BGChanged) return;
     const cl::TRect client = m_form->ClientRect();
     if (!NeedsSkinPaint(&data)) return FillRectColor(dc, client, QueryWindowColor(m_form->Handle()));
-    const cl::TRect source{ClientOffsetX(), ClientOffsetY(), ClientOffsetX() + client.right,
-                           ClientOffsetY() + client.bottom};
-    return BlitCacheExcludingControls(m_form, data, source, client, dc, false, 0, 0);
+    return BlitCacheExcludingControls(m_form, data, ClientImageRect(), client, dc, false, 0, 0);
   }
   if (!NeedsSkinPaint(&data)) return PaintClientBackground(CompositionEnabled() && EmptyClip(dc) ? nullptr : dc);
   // The skinned look comes with WM_PAINT; a paint that reaches nothing still refreshes the children.
@@ -154,18 +150,24 @@ void TsSkinProvider::OnPrint(cl::TMessage& Message) {
     FillRectColor(dc, client, GetFormColor());
     PaintGraphicChildren(dc, m_form, {0, 0});
   } else if (m_form->FormStyle() != cl::fsMDIForm) {
-    const cl::TRect source{ClientOffsetX(), ClientOffsetY(), ClientOffsetX() + client.right,
-                           ClientOffsetY() + client.bottom};
-    BlitCacheExcludingControls(m_form, *m_skinData, source, client, dc, false, 0, 0);
+    BlitCacheExcludingControls(m_form, *m_skinData, ClientImageRect(), client, dc, false, 0, 0);
     PaintGraphicChildren(dc, m_form, {0, 0});
   }
-  if (m_form->OnPaint) {
-    cl::TCanvas* canvas = m_form->Canvas();
-    const win::HDC own = canvas->Handle();
-    win::ScopeGuard detach([&] { canvas->SetHandle(own); });
-    canvas->SetHandle(dc);
-    m_form->OnPaint(m_form);
-  }
+  PaintFormOnPaint(dc);
+}
+
+cl::TRect TsSkinProvider::ClientImageRect() const {
+  const cl::TRect client = m_form->ClientRect();
+  return {ClientOffsetX(), ClientOffsetY(), ClientOffsetX() + client.right, ClientOffsetY() + client.bottom};
+}
+
+void TsSkinProvider::PaintFormOnPaint(win::HDC DC) {
+  if (!m_form->OnPaint) return;
+  cl::TCanvas* canvas = m_form->Canvas();
+  const win::HDC own = canvas->Handle();
+  const win::ScopeGuard giveBack([canvas, own] { canvas->SetHandle(own); });
+  canvas->SetHandle(DC);
+  m_form->OnPaint(m_form);
 }
 
 }  // namespace skin

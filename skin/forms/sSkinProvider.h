@@ -261,6 +261,10 @@ class TsSkinProvider : public cl::TComponent, public TsFormProvider, public TsPr
   void OnEraseBkgnd(cl::TMessage& Message);
   void OnPaint(cl::TMessage& Message);
   void OnPrint(cl::TMessage& Message);
+  // Where the client area lies in the window image.
+  cl::TRect ClientImageRect() const;
+  // The form's OnPaint, drawing on DC through the form's canvas.
+  void PaintFormOnPaint(win::HDC DC);
 
   bool IsIconic() const;
   bool IsMaximized() const;
