@@ -187,9 +187,6 @@ class TsSkinProvider : public cl::TComponent, public TsFormProvider, public TsPr
   void ApplyFormRegion(bool Repaint);
   void ShowCaptionCover();
   void HideCaptionCover();
-  void BeginBorderDrag(int X, int Y);
-  void EndBorderDrag();
-  void DrawBorderDragFrame(int X, int Y);
   // The hit-test code a border drag follows, noted while no drag has one yet.
   void NoteBorderDragCode(int Code);
   // A press on the frame or caption starts the drag of ResizeMode rmBorder.
