@@ -22,10 +22,8 @@ const TsMaskData* MaskAt(const TsLoadedSkin* Skin, int Index) {
   return Skin ? Skin->MaskAt(Index) : nullptr;
 }
 
-int ImageCountOf(const TsMaskData& Mask) { return std::max<int>(1, Mask.ImageCount); }
-
 int OneImageWidth(const TsMaskData& Mask) {
-  return Mask.Bmp ? Mask.Bmp->Width() / ImageCountOf(Mask) : (Mask.R.right - Mask.R.left) / ImageCountOf(Mask);
+  return Mask.Bmp ? Mask.Bmp->Width() / std::max<int>(1, Mask.ImageCount) : MaskImageWidth(Mask);
 }
 
 win::RECT WindowRectOf(const cl::TCustomForm* Form) {
@@ -141,8 +139,7 @@ win::RECT TsSkinProvider::IconRect() const {
 int TsSkinProvider::ButtonHeight() const {
   const TsMaskData* mask = MaskAt(m_skinData->Skin(), m_closeButton.ImageIndex);
   if (!mask) return MissingButtonSize;
-  if (mask->Bmp) return mask->Bmp->Height() / 2;
-  return (mask->R.bottom - mask->R.top) / (mask->MaskType + 1);
+  return mask->Bmp ? mask->Bmp->Height() / 2 : MaskImageHeight(*mask);
 }
 
 int TsSkinProvider::ButtonWidth(const TsCaptionButton& Button) const {
@@ -153,7 +150,7 @@ int TsSkinProvider::ButtonWidth(const TsCaptionButton& Button) const {
 int TsSkinProvider::TitleButtonWidth(const TsTitleButton& Button) const {
   const int glyph = Button.Glyph()->Width() + 2;
   const TsMaskData* mask = MaskAt(m_skinData->Skin(), m_titleButtonMask);
-  return std::max(glyph, mask ? (mask->R.right - mask->R.left) / ImageCountOf(*mask) : MissingButtonSize);
+  return std::max(glyph, mask ? MaskImageWidth(*mask) : MissingButtonSize);
 }
 
 int TsSkinProvider::CaptionButtonsWidth() const {
