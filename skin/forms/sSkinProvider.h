@@ -6,8 +6,9 @@
 // The class is split over files by concern: creation, properties and skin application
 // (sSkinProvider.cpp), the window procedure (ProviderWindowProc.cpp, ProviderSkinCommands.cpp),
 // the non-client measures and caption-button layout (ProviderMetrics.cpp), hit testing and the
-// mouse in the non-client area (ProviderHitTest.cpp), caption and border painting
-// (ProviderPainting.cpp) and region, snapping, resizing and showing (ProviderRegion.cpp).
+// mouse in the non-client area (ProviderHitTest.cpp), the window image and its caption
+// (ProviderCaption.cpp, ProviderPainting.cpp), the client area (ProviderClientPaint.cpp), region and
+// snapping (ProviderRegion.cpp), resizing (ProviderResizing.cpp) and showing (ProviderShowing.cpp).
 #include <memory>
 #include <string>
 #include <vector>
