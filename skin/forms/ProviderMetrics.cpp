@@ -18,9 +18,7 @@ constexpr int MissingButtonSize = 21;
 // Between the system buttons and the user's title buttons.
 constexpr int TitleButtonsGap = 8;
 
-const TsMaskData* MaskAt(const TsLoadedSkin* Skin, int Index) {
-  return Skin ? Skin->MaskAt(Index) : nullptr;
-}
+const TsMaskData* MaskAt(const TsLoadedSkin* Skin, int Index) { return Skin ? Skin->MaskAt(Index) : nullptr; }
 
 int OneImageWidth(const TsMaskData& Mask) {
   return Mask.Bmp ? Mask.Bmp->Width() / std::max<int>(1, Mask.ImageCount) : MaskImageWidth(Mask);

@@ -15,10 +15,9 @@ namespace skin {
 
 namespace {
 
-// The manager's show animation for a form of that border style: windows and dialogs have their own.
-const TacFormAnimation& ShowAnimationOf(const TsSkinManager& Manager, cl::TFormBorderStyle Style) {
-  const bool window = Style == cl::bsSingle || Style == cl::bsSizeable;
-  return window ? Manager.AnimEffects().FormShow : Manager.AnimEffects().DialogShow;
+// The manager's show animation for a window (single or sizeable frame) or else a dialog.
+const TacFormAnimation& ShowAnimationOf(const TsSkinManager& Manager, bool Window) {
+  return Window ? Manager.AnimEffects().FormShow : Manager.AnimEffects().DialogShow;
 }
 
 }  // namespace
@@ -33,7 +32,7 @@ void TsSkinProvider::SetChildrenRedraw(bool Redraw) {
 void TsSkinProvider::OnShowingChanged(cl::TMessage& Message) {
   if (!m_skinData->BGChanged || !FormShowing() || !m_drawNonClientArea) return CallSaved(Message);
   const TsSkinManager* manager = m_skinData->SkinManager();
-  const TacFormAnimation* animation = manager ? &ShowAnimationOf(*manager, m_form->BorderStyle()) : nullptr;
+  const TacFormAnimation* animation = manager ? &ShowAnimationOf(*manager, HasNormalFrame()) : nullptr;
   if (IsMDIChild() || m_form->Parent() || !animation || !animation->Active) return CallSaved(Message);
   // Whatever happens on the way, the region change ends with the show.
   const win::ScopeGuard regionDone([this] { m_regionChanging = false; });
@@ -87,7 +86,8 @@ void TsSkinProvider::ShowCaptionCover() {
   if (!m_cover) m_cover = std::make_unique<TCaptionCover>();
   const win::RECT place{m_form->Left(), m_form->Top(), m_form->Left() + m_form->Width(),
                         m_form->Top() + NonClientTopHeight()};
-  m_cover->Show(m_skinData->CacheBitmap.get(), place, FormHasExStyle(win::WS_EX_TOPMOST) ? win::HWND_TOPMOST : win::HWND_TOP);
+  m_cover->Show(m_skinData->CacheBitmap.get(), place,
+                FormHasExStyle(win::WS_EX_TOPMOST) ? win::HWND_TOPMOST : win::HWND_TOP);
 }
 
 void TsSkinProvider::HideCaptionCover() {

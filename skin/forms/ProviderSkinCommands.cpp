@@ -81,8 +81,7 @@ void TsSkinProvider::RemoveSkin(cl::TMessage& Message) {
   if (FormGoing()) return;
   if (manager) {
     SetSysMenuStyle(false);
-    if (IsBorderedForm() && m_form->HandleAllocated())
-      win::SetWindowRgn(m_form->Handle(), nullptr, win::TRUE);
+    if (IsBorderedForm() && m_form->HandleAllocated()) win::SetWindowRgn(m_form->Handle(), nullptr, win::TRUE);
     RefreshMenuBar();
   }
   if (m_useGlobalColor && !m_skinData->CustomColor()) m_form->SetColor(cl::clBtnFace);

@@ -132,8 +132,7 @@ void TsSkinProvider::OnActivate(cl::TMessage& Message) {
 
 void TsSkinProvider::OnShowWindow(cl::TMessage& Message) {
   if (!IsMDIChild()) {
-    if (Message.WParam == 1 && CompositionEnabled() && !SkinChangeAnimating() &&
-        !FormHasExStyle(win::WS_EX_LAYERED)) {
+    if (Message.WParam == 1 && CompositionEnabled() && !SkinChangeAnimating() && !FormHasExStyle(win::WS_EX_LAYERED)) {
       const win::LONG_PTR style = win::GetWindowLongPtrA(m_form->Handle(), win::GWL_STYLE);
       win::SetWindowLongPtrA(m_form->Handle(), win::GWL_STYLE, style | static_cast<win::LONG_PTR>(win::WS_VISIBLE));
       win::RedrawWindow(m_form->Handle(), nullptr, nullptr,

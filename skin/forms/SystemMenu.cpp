@@ -154,32 +154,29 @@ bool TsSystemMenu::IsIconic() const { return m_form && win::IsIconic(m_form->Han
 
 bool TsSystemMenu::IsMDIChild() const { return m_form && m_form->FormStyle() == cl::fsMDIChild; }
 
-bool TsSystemMenu::HasNormalBorder() const {
-  return m_form && (m_form->BorderStyle() == cl::bsSingle || m_form->BorderStyle() == cl::bsSizeable);
-}
-
 bool TsSystemMenu::VisibleClose() const { return m_provider->HaveSysMenu(); }
 
 bool TsSystemMenu::VisibleMax() const {
   return m_provider->HaveSysMenu() &&
-         (IsIconic() || IsMDIChild() || (HasNormalBorder() && (m_form->BorderIcons() & cl::biMaximize)));
+         (IsIconic() || IsMDIChild() || (m_provider->HasNormalFrame() && (m_form->BorderIcons() & cl::biMaximize)));
 }
 
 bool TsSystemMenu::VisibleMin() const {
   return m_provider->HaveSysMenu() &&
-         (IsIconic() || IsMDIChild() || (HasNormalBorder() && (m_form->BorderIcons() & cl::biMinimize)));
+         (IsIconic() || IsMDIChild() || (m_provider->HasNormalFrame() && (m_form->BorderIcons() & cl::biMinimize)));
 }
 
-bool TsSystemMenu::VisibleRestore() const { return m_provider->HaveSysMenu() && (IsMDIChild() || HasNormalBorder()); }
+bool TsSystemMenu::VisibleRestore() const {
+  return m_provider->HaveSysMenu() && (IsMDIChild() || m_provider->HasNormalFrame());
+}
 
 bool TsSystemMenu::VisibleSize() const {
-  return m_form && (IsMDIChild() || m_form->BorderStyle() == cl::bsSingle || m_form->BorderStyle() == cl::bsSizeable ||
-                    m_form->BorderStyle() == cl::bsSizeToolWin);
+  return m_form && (IsMDIChild() || m_provider->HasNormalFrame() || m_form->BorderStyle() == cl::bsSizeToolWin);
 }
 
 bool TsSystemMenu::EnabledMax() const {
   return m_form && (m_form->BorderIcons() & cl::biMaximize) &&
-         (IsMDIChild() || (m_form->WindowState() != cl::wsMaximized && HasNormalBorder()));
+         (IsMDIChild() || (m_form->WindowState() != cl::wsMaximized && m_provider->HasNormalFrame()));
 }
 
 bool TsSystemMenu::EnabledMin() const {
