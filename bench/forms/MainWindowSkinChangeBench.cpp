@@ -4,25 +4,17 @@
 #include <benchmark/benchmark.h>
 
 #include "app/rssTree.h"
-#include "bench/forms/HeadlessMainWindow.h"
+#include "bench/forms/MainWindowFixture.h"
 #include "classlib/forms/Application.h"
 #include "classlib/graphics/Bitmap.h"
 #include "skin/data/SkinManagerSettings.h"
 #include "skin/data/sSkinManager.h"
 #include "skin/forms/sSkinProvider.h"
-#include "skin/paint/FormProvider.h"
 
 namespace {
 
-// One main window for the process: the program allows one instance of itself.
-bench::THeadlessMainWindow& Shared() {
-  static bench::THeadlessMainWindow window("vesp-skin-change-bench-");
-  return window;
-}
-
 void MainWindowSkinChange(benchmark::State& state) {
-  Shared();
-  auto* provider = dynamic_cast<skin::TsSkinProvider*>(skin::FormProviderOf(app::RSSTreeForm));
+  skin::TsSkinProvider* provider = bench::SharedMainWindow().provider;
   skin::TsSkinManager* manager = provider ? provider->ProviderManager() : nullptr;
   if (!manager || !manager->SkinApplied()) {
     state.SkipWithError("the main window is not skinned");
@@ -43,4 +35,4 @@ BENCHMARK(MainWindowSkinChange)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::RunBenchmarks(argc, argv); }

@@ -121,6 +121,10 @@ void TWinControl::HandleNeeded() {
 void TWinControl::CreateHandle() {
   if (m_handle) return;
   CreateWnd();
+  // A later control of the parent lies above an earlier one, whenever their windows are made.
+  if (Parent())
+    win::SetWindowPos(m_handle, Parent()->PrecedingWindow(this), 0, 0, 0, 0,
+                      win::SWP_NOMOVE | win::SWP_NOSIZE | win::SWP_NOACTIVATE);
   for (int i = 0; i < ControlCount(); ++i) Controls(i)->UpdateAnchorRules();
   Realign();
 }
@@ -232,6 +236,14 @@ TControl* TWinControl::ControlAtPos(TPoint point, bool allowDisabled, bool allow
   for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it)
     if (hit(*it)) return *it;
   return nullptr;
+}
+
+win::HWND TWinControl::PrecedingWindow(const TWinControl* Control) const {
+  auto it = std::find(m_winControls.begin(), m_winControls.end(), Control);
+  if (it == m_winControls.end()) return win::HWND_TOP;
+  for (++it; it != m_winControls.end(); ++it)
+    if ((*it)->HandleAllocated()) return (*it)->m_handle;
+  return win::HWND_TOP;
 }
 
 void TWinControl::InsertInLists(TControl* control) {
@@ -647,7 +659,7 @@ void TWinControl::WndProc(TMessage& message) {
     case WM_SIZE: WMSize(message); return;
     case WM_NCDESTROY: WMNCDestroy(message); return;
     case CM_SHOWINGCHANGED: CMShowingChanged(); return;
-    case CM_VISIBLECHANGED: UpdateControlState(); break;
+    case CM_VISIBLECHANGED: CMVisibleChanged(); break;
     case CM_ENABLEDCHANGED: CMEnabledChanged(); break;
     case CM_COLORCHANGED: CMColorChanged(); break;
     case CM_FONTCHANGED: CMFontChanged(); break;
@@ -751,6 +763,18 @@ void TWinControl::CMShowingChanged() {
   if (!m_handle) return;
   SetWindowPos(m_handle, nullptr, 0, 0, 0, 0,
                SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | (m_showing ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+}
+
+void TWinControl::CMVisibleChanged() {
+  // A control that hides gives the focus to its form first, so it loses the focus while still shown.
+  TWinControl* form = !Visible() && Parent() ? GetParentForm(this) : nullptr;
+  if (form) {
+    const win::HWND focus = win::GetFocus();
+    const bool focused = HandleAllocated() && focus && (focus == m_handle || win::IsChild(m_handle, focus));
+    form->DefocusControl(this);
+    if (focused && form->HandleAllocated()) win::SetFocus(form->Handle());
+  }
+  UpdateControlState();
 }
 
 void TWinControl::CMEnabledChanged() {

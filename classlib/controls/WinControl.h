@@ -149,6 +149,7 @@ class TWinControl : public TControl {
   void WMSize(TMessage& message);
   void WMNCDestroy(TMessage& message);
   void CMShowingChanged();
+  void CMVisibleChanged();
   void CMEnabledChanged();
   void CMColorChanged();
   void CMFontChanged();
@@ -158,6 +159,9 @@ class TWinControl : public TControl {
   // Hands a key to the parent form as msg; true when the form took it.
   bool PassToForm(win::UINT msg, TMessage& message);
   void InsertInLists(TControl* control);
+  // The window of the first later windowed child that has one, which Control's window goes behind;
+  // HWND_TOP when there is none.
+  win::HWND PrecedingWindow(const TWinControl* Control) const;
   void RemoveFromLists(TControl* control);
 
   win::HWND m_handle = nullptr;

@@ -31,6 +31,7 @@ void TsSkinProvider::SetChildrenRedraw(bool Redraw) {
 
 void TsSkinProvider::OnShowingChanged(cl::TMessage& Message) {
   if (!m_skinData->BGChanged || !FormShowing() || !m_drawNonClientArea) return CallSaved(Message);
+  AddAdapterControls(m_form);
   const TsSkinManager* manager = m_skinData->SkinManager();
   const TacFormAnimation* animation = manager ? &ShowAnimationOf(*manager, HasNormalFrame()) : nullptr;
   if (IsMDIChild() || m_form->Parent() || !animation || !animation->Active) return CallSaved(Message);

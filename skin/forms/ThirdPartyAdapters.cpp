@@ -9,9 +9,13 @@
 #include "skin/adapters/acComboBoxWnd.h"
 #include "skin/adapters/acComboListWnd.h"
 #include "skin/adapters/acEditWnd.h"
+#include "skin/adapters/acGridWnd.h"
 #include "skin/adapters/acGroupBoxWnd.h"
+#include "skin/adapters/acListViewWnd.h"
 #include "skin/adapters/acPageControlWnd.h"
 #include "skin/adapters/acTabControlWnd.h"
+#include "skin/adapters/acTreeViewWnd.h"
+#include "skin/adapters/acVirtualTreeViewWnd.h"
 #include "skin/data/sSkinManager.h"
 
 namespace skin {
@@ -23,9 +27,9 @@ TacAdapterPtr<TacMainWnd> Make(const TacCreateParams& Params) {
   return CreateAdapter<T>(Params);
 }
 
-// Kinds whose window adapter is not built yet: grids, list views, panels, tree views, the other
-// libraries' combo boxes, grids and trees, tool bars and status bars. Their lists still take part in
-// the search, so a class name listed there stays unhooked rather than falling to a later list.
+// Kinds whose window adapter is not built yet: panels, the other library's combo boxes, tool bars and
+// status bars. Their lists still take part in the search, so a class name listed there stays unhooked
+// rather than falling to a later list.
 constexpr auto NotBuilt = nullptr;
 
 constexpr std::array<TThirdPartyRow, ThirdPartyList::KindCount> Rows{{
@@ -34,14 +38,14 @@ constexpr std::array<TThirdPartyRow, ThirdPartyList::KindCount> Rows{{
     {"BUTTON", "BUTTON", Make<TacBitBtnWnd>},
     {"", "CHECKBOX", Make<TacCheckBoxWnd>},
     {"EDIT", nullptr, Make<TacComboBoxWnd>},
-    {"EDIT", nullptr, NotBuilt},
+    {"EDIT", nullptr, Make<TacGridWnd>},
     {"", "GROUPBOX", Make<TacGroupBoxWnd>},
-    {"EDIT", nullptr, NotBuilt},
+    {"EDIT", nullptr, Make<TacListViewWnd>},
     {"PANEL", "PANEL", NotBuilt},
+    {"EDIT", nullptr, Make<TacTreeViewWnd>},
     {"EDIT", nullptr, NotBuilt},
-    {"EDIT", nullptr, NotBuilt},
-    {"EDIT", nullptr, NotBuilt},
-    {"EDIT", nullptr, NotBuilt},
+    {"EDIT", nullptr, Make<TacGridEhWnd>},
+    {"EDIT", nullptr, Make<TacVirtualTreeViewWnd>},
     {"PAGECONTROL", "PAGECONTROL", Make<TacPageControlWnd>},
     {"PAGECONTROL", "PAGECONTROL", Make<TacTabControlWnd>},
     {"TOOLBAR", "TOOLBAR", NotBuilt},

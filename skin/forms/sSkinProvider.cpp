@@ -45,6 +45,7 @@ TsSkinProvider::TsSkinProvider(cl::TComponent* AOwner)
   m_skinData->ControlKind = FormControlKind;
   if (m_form && m_form->ControlState() != 0) m_skinData->SetUpdating(true);
   if (m_form && FormHasOtherProvider(*m_form, this)) m_form = nullptr;
+  m_formComponent = m_form;
   if (HasState(cl::csDesigning) || !m_form) return;
 
   m_form->SetDoubleBuffered(false);
@@ -162,7 +163,7 @@ bool TsSkinProvider::IsMaximized() const { return m_form && m_form->WindowState(
 
 bool TsSkinProvider::FormBeingCreated() const { return m_form && (m_form->ControlState() & cl::csCreating); }
 
-bool TsSkinProvider::FormGoing() const { return !m_form || m_form->HasState(cl::csDestroying); }
+bool TsSkinProvider::FormGoing() const { return !m_form || m_formComponent->HasState(cl::csDestroying); }
 
 bool TsSkinProvider::FormShowing() const { return m_form && m_form->IsShowing(); }
 

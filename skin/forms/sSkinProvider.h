@@ -306,6 +306,8 @@ class TsSkinProvider : public cl::TComponent, public TsFormProvider, public TsPr
   cl::TWndMethod m_savedWndProc;
   bool m_formActive = true;
   cl::TCustomForm* m_form = nullptr;
+  // The same form as a component, whose state can still be read while the form frees its components.
+  cl::TComponent* m_formComponent = nullptr;
   int m_menuLineCount = -1;
   cl::TOwned<TsSystemMenu> m_systemMenu;
   std::unique_ptr<cl::TBitmap> m_titleCache;

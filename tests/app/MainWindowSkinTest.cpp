@@ -19,7 +19,9 @@
 #include "skin/adapters/acComboBoxWnd.h"
 #include "skin/adapters/acComboListWnd.h"
 #include "skin/adapters/acEditWnd.h"
+#include "skin/adapters/acListViewWnd.h"
 #include "skin/adapters/acPageControlWnd.h"
+#include "skin/adapters/acTreeViewWnd.h"
 #include "skin/data/SkinColors.h"
 #include "skin/data/SkinCommands.h"
 #include "skin/data/sSkinManager.h"
@@ -56,6 +58,8 @@ const std::map<std::string, Expected>& HookedClasses() {
       {"TCheckBox", {Is<skin::TacCheckBoxWnd>, "CHECKBOX"}},
       {"TRadioButton", {Is<skin::TacCheckBoxWnd>, "CHECKBOX"}},
       {"TPageControl", {Is<skin::TacPageControlWnd>, "PAGECONTROL"}},
+      {"TListView", {Is<skin::TacListViewWnd>, "EDIT"}},
+      {"TTreeView", {Is<skin::TacTreeViewWnd>, "EDIT"}},
   };
   return classes;
 }
@@ -166,6 +170,22 @@ TEST_F(MainWindowSkin, RemovingTheSkinGivesEveryControlItsOwnProcedureAndLook) {
   // The window of the program without a skin.
   EXPECT_TRUE(vesp::test::MatchesGolden(win::gdi::ViewOf(*screen->GetSurface(form.Handle())),
                                         "app/main-window-skin-removed.png"));
+}
+
+// The pressed "Menu" hides itself for the other one in the same place, which must take the next click.
+TEST_F(MainWindowSkin, TheTwoMenuButtonsTakeTheirClicksInTurn) {
+  TRSSTreeForm& form = Shown();
+  auto clickMenu = [&] {
+    win::POINT centre{28, 46};
+    win::ClientToScreen(form.Handle(), &centre);
+    screen->Click(win::InputEvent::Button::Left, centre.x, centre.y);
+    Pump();
+  };
+  clickMenu();
+  EXPECT_EQ(form.Height(), 205);
+  EXPECT_FALSE(win::IsWindowVisible(form.BitBtn3->Handle()));
+  clickMenu();
+  EXPECT_EQ(form.Height(), 110);
 }
 
 }  // namespace

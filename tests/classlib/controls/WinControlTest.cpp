@@ -403,5 +403,46 @@ TEST_F(WinControl, AGraphicControlIsPaintedByItsParentInItsOwnPlace) {
   EXPECT_EQ(shape->paints, 1) << "a hidden graphic control is not painted";
 }
 
+TEST_F(WinControl, AFocusedControlThatHidesLosesTheFocusToItsFormWhileStillShown) {
+  TOwned<TForm> form = MakeShownForm();
+  auto* panel = NewComponent<TTestPanel>(form.get());
+  panel->SetParent(form.get());
+  panel->SetFocus();
+  ASSERT_EQ(win::GetFocus(), panel->Handle());
+  bool visibleAtKillFocus = false;
+  int killFocus = 0;
+  const TWndMethod saved = panel->WindowProc();
+  panel->SetWindowProc([&](TMessage& m) {
+    if (m.Msg == win::WM_KILLFOCUS) {
+      ++killFocus;
+      visibleAtKillFocus = win::IsWindowVisible(panel->Handle());
+    }
+    saved(m);
+  });
+  panel->SetVisible(false);
+  EXPECT_EQ(killFocus, 1);
+  EXPECT_TRUE(visibleAtKillFocus);
+  EXPECT_EQ(win::GetFocus(), form->Handle());
+  EXPECT_FALSE(win::IsWindowVisible(panel->Handle()));
+  panel->SetWindowProc(saved);
+}
+
+TEST_F(WinControl, ALaterControlLiesAboveAnEarlierOneWhenEverTheirWindowsAreMade) {
+  TOwned<TForm> form = MakeShownForm();
+  auto* first = NewComponent<TTestPanel>(form.get());
+  auto* hidden = NewComponent<TTestPanel>(form.get());
+  auto* last = NewComponent<TTestPanel>(form.get());
+  hidden->SetVisible(false);
+  for (TTestPanel* panel : {first, hidden, last}) panel->SetParent(form.get());
+  first->HandleNeeded();
+  last->HandleNeeded();
+  ASSERT_FALSE(hidden->HandleAllocated());
+  hidden->SetVisible(true);  // its window is made last
+  std::vector<win::HWND> topDown;
+  for (win::HWND w = win::GetWindow(form->Handle(), win::GW_CHILD); w; w = win::GetWindow(w, win::GW_HWNDNEXT))
+    topDown.push_back(w);
+  EXPECT_EQ(topDown, (std::vector<win::HWND>{last->Handle(), hidden->Handle(), first->Handle()}));
+}
+
 }  // namespace
 }  // namespace cl::test

@@ -42,6 +42,10 @@ class VesperineTest : public e2e::TrayTest {
  protected:
   static constexpr int kClientWidth = 281;
   static constexpr int kClientHeight = 86;
+  // The outer height of the compact window; the expanded one grows at the bottom.
+  static constexpr int kCompactHeight = 110;
+  // Room below the window for a dropped list in a screenshot.
+  static constexpr int kListRows = 100;
 
   void SetUp() override {
     e2e::TrayTest::SetUp();
@@ -83,6 +87,8 @@ class VesperineTest : public e2e::TrayTest {
   // kClientWidth x kClientHeight at the bottom of the frame).
   struct Placement {
     int left = 0, top = 0, width = 0, height = 0, border = 0;
+    // Where the client area begins below the window's top.
+    int clientTop = 0;
   };
   Placement PlacementOf(Window window) {
     XWindowAttributes a{};
@@ -93,12 +99,13 @@ class VesperineTest : public e2e::TrayTest {
     p.width = a.width;
     p.height = a.height;
     p.border = (a.width - kClientWidth) / 2;
+    p.clientTop = kCompactHeight - p.border - kClientHeight;
     return p;
   }
 
   void ClickClient(Window window, int x, int y) {
     const Placement p = PlacementOf(window);
-    ClickAt(p.left + p.border + x, p.top + p.height - p.border - kClientHeight + y);
+    ClickAt(p.left + p.border + x, p.top + p.clientTop + y);
   }
 
   // The middle of a skinned caption button, in root coordinates. The stored skin places its buttons
@@ -116,14 +123,15 @@ class VesperineTest : public e2e::TrayTest {
     const win::POINT at = ButtonCentre(window, Minimise);
     ClickAt(at.x, at.y);
   }
-  // The window as the screen shows it, once two looks a tenth of a second apart agree.
-  win::Surface SettledShot(Window window) {
+  // The window as the screen shows it, with `below` rows under it (where a dropped list opens), once
+  // two looks a tenth of a second apart agree.
+  win::Surface SettledShot(Window window, int below = 0) {
     win::Surface shot;
     Eventually([&] {
       const Placement p = PlacementOf(window);
-      shot = Screenshot(p.left, p.top, p.width, p.height);
+      shot = Screenshot(p.left, p.top, p.width, p.height + below);
       std::this_thread::sleep_for(100ms);
-      return Screenshot(p.left, p.top, p.width, p.height).pixels == shot.pixels;
+      return Screenshot(p.left, p.top, p.width, p.height + below).pixels == shot.pixels;
     });
     return shot;
   }
@@ -135,12 +143,49 @@ class VesperineTest : public e2e::TrayTest {
     return vesp::test::SaveTestPicture({s.pixels.data(), s.Stride(), s.width, s.height, 32}, name);
   }
 
+  // The window and the rows of a dropped list below it, kept in the test output as e2e/app/`name`.
+  win::Surface Shot(Window window, const std::string& name) {
+    const Placement p = PlacementOf(window);
+    win::Surface shot = Screenshot(p.left, p.top, p.width, p.height + kListRows);
+    std::cout << "screenshot: " << Save(shot, "e2e/app/" + name + ".png") << "\n";
+    return shot;
+  }
+  // The same once the program has painted what it had to.
+  win::Surface Settled(Window window, const std::string& name) {
+    win::Surface shot = SettledShot(window, kListRows);
+    std::cout << "screenshot: " << Save(shot, "e2e/app/" + name + ".png") << "\n";
+    return shot;
+  }
+  // Whether a client rectangle of the window looks different in two shots of it.
+  bool Differs(Window window, const win::Surface& a, const win::Surface& b, win::RECT client) {
+    const Placement p = PlacementOf(window);
+    for (int y = client.top; y < client.bottom; ++y)
+      for (int x = client.left; x < client.right; ++x) {
+        const std::uint8_t* pa = a.Row(p.clientTop + y) + (p.border + x) * 4;
+        const std::uint8_t* pb = b.Row(p.clientTop + y) + (p.border + x) * 4;
+        if (!std::equal(pa, pa + 3, pb)) return true;
+      }
+    return false;
+  }
+  // Moves the mouse to a client point of the window, with "mousedown" or "mouseup" there as well.
+  void MouseAtClient(Window window, int x, int y, const std::string& action) {
+    const Placement p = PlacementOf(window);
+    std::vector<std::string> args{"mousemove", std::to_string(p.left + p.border + x),
+                                  std::to_string(p.top + p.clientTop + y)};
+    if (action != "mousemove") args.insert(args.end(), {action, "1"});
+    Xdotool(args);
+  }
+  // The mouse rests on a place of the window that holds no control, so nothing is hot and the keys
+  // still go to the window under the mouse (there is no window manager).
+  void MoveMouseAway() { MouseAtClient(m_form, 278, 82, "mousemove"); }
+
   win::test::ScopedTempFolder m_folder;
   win::test::ScopedEnv m_registry{"VESPERINE_REGISTRY", m_folder / "registry.sqlite3"};
   win::test::ScopedEnv m_runtime{"XDG_RUNTIME_DIR", m_folder.Path()};
   // One minute of the program's clock passes in a tenth of a second.
   win::test::ScopedEnv m_speed{"VESPERINE_TEST_CLOCK_SPEED", "600"};
   std::string m_savedFolder;
+  Window m_form = 0;
 };
 
 TEST_F(VesperineTest, TheMessengerGetsTheFeedItemsInRotationOrder) {
@@ -172,6 +217,63 @@ TEST_F(VesperineTest, MinimisesIntoTheTrayByItsCaptionButtonAndAClickOnTheIconBr
   ASSERT_NE(form, 0u) << "the main window never appeared";
   SettledShot(form);
   ExpectTrayRoundTrip(form, [&] { ClickMinimize(form); });
+  program.Stop();
+}
+
+// The skinned controls of the started program, each in a state the user brings about; the test output
+// keeps a screenshot of each.
+TEST_F(VesperineTest, TheSkinnedControlsAnswerTheMouseAndTheKeyboard) {
+  LocalHttpServer server;
+  server.Serve("/feed.xml", {LocalHttpServer::Behaviour::Answer, LocalHttpServer::Ok(Feed(4))});
+  PrepareStart(server);
+  ChildProcess program({kProgram}, ChildProcess::Options{});
+  const Window form = MainWindow();
+  ASSERT_NE(form, 0u) << "the main window never appeared";
+  m_form = form;
+  const win::Surface started = Settled(form, "started");
+
+  // "Menu": hot under the mouse, then pressed.
+  const win::RECT menuButton{8, 34, 48, 59};
+  MouseAtClient(form, 28, 46, "mousemove");
+  const win::Surface hot = Settled(form, "button-hot");
+  MouseAtClient(form, 28, 46, "mousedown");
+  EXPECT_TRUE(Eventually([&] { return Differs(form, hot, Shot(form, "button-pressed"), menuButton); }))
+      << "a pressed button looks pressed";
+  MouseAtClient(form, 28, 46, "mouseup");
+  ASSERT_TRUE(Eventually([&] { return PlacementOf(form).height > 150; })) << "Menu expands the window";
+  Settled(form, "expanded");
+  MoveMouseAway();
+  ClickClient(form, 28, 46);  // the other "Menu"
+  ASSERT_TRUE(Eventually([&] { return PlacementOf(form).height < 150; })) << "Menu compacts the window";
+  MoveMouseAway();
+  const win::Surface compact = Settled(form, "compact-again");
+
+  // The feed combo box's arrow drops its skinned list over the buttons below.
+  ClickClient(form, 238, 14);
+  const win::RECT belowCombo{6, 28, 247, 60};
+  EXPECT_TRUE(Eventually([&] { return Differs(form, compact, Shot(form, "combo-dropped"), belowCombo); }))
+      << "the list opens below the combo box";
+  Xdotool({"key", "Escape"});
+
+  // The checked radio button takes the focus when clicked again and keeps the dot of its glyph.
+  ClickClient(form, 140, 70);
+  MoveMouseAway();
+  const win::Surface radio = Settled(form, "radio-checked");
+  EXPECT_TRUE(Differs(form, started, radio, {96, 64, 187, 77})) << "it shows the focus";
+  EXPECT_FALSE(Differs(form, started, radio, {104, 70, 106, 72})) << "its glyph keeps the dot";
+
+  // "+" shows the address edit over the combo box; what is typed shows in it.
+  const win::RECT edit{8, 4, 245, 25};
+  ClickClient(form, 261, 14);
+  MoveMouseAway();
+  EXPECT_TRUE(Eventually([&] { return Differs(form, compact, Shot(form, "edit-shown"), edit); }));
+  ClickClient(form, 120, 14);
+  MoveMouseAway();
+  const win::Surface shown = Settled(form, "edit-shown");
+  Xdotool({"type", "--delay", "20", "news.example"});
+  EXPECT_TRUE(Eventually([&] { return Differs(form, shown, Shot(form, "text-typed"), edit); }))
+      << "the typed text shows in the skinned edit";
+  Settled(form, "text-typed");
   program.Stop();
 }
 

@@ -3,8 +3,11 @@
 #include <array>
 #include <string>
 
+#include "classlib/comctrls/ListView.h"
 #include "classlib/comctrls/PageControl.h"
+#include "classlib/comctrls/TreeView.h"
 #include "classlib/extctrls/Panel.h"
+#include "classlib/grids/StringGrid.h"
 #include "classlib/stdctrls/BitBtn.h"
 #include "classlib/stdctrls/CheckBox.h"
 #include "classlib/stdctrls/ComboBox.h"
@@ -20,8 +23,11 @@
 #include "skin/adapters/acComboBoxWnd.h"
 #include "skin/adapters/acComboListWnd.h"
 #include "skin/adapters/acEditWnd.h"
+#include "skin/adapters/acGridWnd.h"
 #include "skin/adapters/acGroupBoxWnd.h"
+#include "skin/adapters/acListViewWnd.h"
 #include "skin/adapters/acPageControlWnd.h"
+#include "skin/adapters/acTreeViewWnd.h"
 #include "skin/data/SkinColors.h"
 #include "skin/forms/acCtrlAdapter.h"
 #include "skin/paint/SkinCommandSenders.h"
@@ -68,6 +74,9 @@ std::array<std::string, ThirdPartyList::KindCount> ListedClasses() {
   texts[ThirdPartyList::ThirdGroupBoxes] = " \nTGroupBox";
   texts[ThirdPartyList::ThirdPanels] = " \nTPanel";
   texts[ThirdPartyList::ThirdPageControl] = " \nTPageControl";
+  texts[ThirdPartyList::ThirdGrids] = " \nTStringGrid";
+  texts[ThirdPartyList::ThirdListViews] = " \nTListView";
+  texts[ThirdPartyList::ThirdTreeViews] = " \nTTreeView";
   return texts;
 }
 
@@ -149,6 +158,9 @@ TEST_F(CtrlAdapterTest, EachListedClassGetsTheAdapterAndSectionOfItsList) {
       {"combo box", Place<TComboBox>(nullptr, 144), Is<TacComboBoxWnd>, "EDIT"},
       {"group box", Place<TGroupBox>(nullptr, 168), Is<TacGroupBoxWnd>, "GROUPBOX"},
       {"page control", Place<TPageControl>(nullptr, 192), Is<TacPageControlWnd>, "PAGECONTROL"},
+      {"grid", Place<TStringGrid>(nullptr, 216), Is<TacGridWnd>, "EDIT"},
+      {"list view", Place<TListView>(nullptr, 240), Is<TacListViewWnd>, "EDIT"},
+      {"tree view", Place<TTreeView>(nullptr, 264), Is<TacTreeViewWnd>, "EDIT"},
   };
   Walk();
   for (const Case& c : cases) {

@@ -113,7 +113,8 @@ TEST_F(ChildBroadcasts, ChildWindowsGetTheMessageOnlyFromTheirOwnParent) {
   Add<TPlainPanel>("Second", form.get());
   Pump();
   ForwardToChildWindows(form->Handle(), NewSkin());
-  EXPECT_EQ(Receivers(), (std::vector<std::string>{"Outer", "Second"}));
+  // From the top down: the later control lies above.
+  EXPECT_EQ(Receivers(), (std::vector<std::string>{"Second", "Outer"}));
 }
 
 }  // namespace
