@@ -315,11 +315,7 @@ void TsSkinProvider::RepaintTitleButton(int Code) {
 void TsSkinProvider::RepaintFormFrame() {
   if (SkinChangeAnimating() || !m_form || !m_form->HandleAllocated()) return;
   m_skinData->BGChanged = true;
-  const win::HWND wnd = m_form->Handle();
-  const win::HDC dc = win::GetWindowDC(wnd);
-  win::ScopeGuard release([&] { win::ReleaseDC(wnd, dc); });
-  win::DcStateSaver state(dc);
-  PaintFormNonClient(dc);
+  PaintFormNonClientOnWindow();
 }
 
 }  // namespace skin

@@ -33,6 +33,10 @@ void TsSkinProvider::PaintNonClient() {
     ApplyFormRegion(false);
   }
   m_skinData->SetUpdating(false);
+  PaintFormNonClientOnWindow();
+}
+
+void TsSkinProvider::PaintFormNonClientOnWindow() {
   const win::HWND wnd = m_form->Handle();
   const win::HDC dc = win::GetWindowDC(wnd);
   win::ScopeGuard release([&] { win::ReleaseDC(wnd, dc); });

@@ -173,6 +173,8 @@ class TsSkinProvider : public cl::TComponent, public TsFormProvider, public TsPr
   void RepaintTitleButton(int Code);
   void PaintNonClient();
   void PaintFormNonClient(win::HDC DC);
+  // PaintFormNonClient on the form's window DC.
+  void PaintFormNonClientOnWindow();
   void RepaintFormFrame();
   void PaintClientArea(win::HDC DC);
   void PaintClientBackground(win::HDC DC);
