@@ -88,16 +88,24 @@ void TsSkinProvider::RemoveSkin(cl::TMessage& Message) {
   m_skinData->CacheBitmap.reset();
 }
 
+void TsSkinProvider::ReadNewSkin(TsSkinManager& Manager) {
+  Manager.SkinableMenus().SetSkinBorderWidth(-1);
+  m_skinData->RefreshSkinIndexes();
+  LookupButtonMasks();
+}
+
+void TsSkinProvider::ApplyGlobalColor(TsSkinManager* Manager) {
+  if (m_useGlobalColor && !m_skinData->CustomColor()) m_form->SetColor(GlobalColorOf(Manager));
+}
+
 void TsSkinProvider::ApplyNewSkinUnskinned(cl::TMessage& Message) {
   if (FormGoing() || !IsManager(*m_skinData, Message.LParam)) return;
   TsSkinManager* manager = m_skinData->SkinManager();
-  manager->SkinableMenus().SetSkinBorderWidth(-1);
-  m_skinData->RefreshSkinIndexes();
-  LookupButtonMasks();
+  ReadNewSkin(*manager);
   SetSysMenuStyle(true);
   m_skinData->BGChanged = true;
   m_menuLineCount = -1;
-  if (m_useGlobalColor && !m_skinData->CustomColor()) m_form->SetColor(GlobalColorOf(manager));
+  ApplyGlobalColor(manager);
   AdaptChildControls();
 }
 
@@ -114,9 +122,7 @@ void TsSkinProvider::HandleUnskinnedMessage(cl::TMessage& Message) {
 void TsSkinProvider::ApplyNewSkinSkinned(cl::TMessage& Message) {
   if (!IsManager(*m_skinData, Message.LParam)) return;
   TsSkinManager* manager = m_skinData->SkinManager();
-  manager->SkinableMenus().SetSkinBorderWidth(-1);
-  m_skinData->RefreshSkinIndexes();
-  LookupButtonMasks();
+  ReadNewSkin(*manager);
   SetSysMenuStyle(m_drawNonClientArea);
   manager->SkinableMenus().UpdateMenuSkinning(manager->SkinApplied());
   m_skinData->BGChanged = true;
@@ -138,7 +144,7 @@ void TsSkinProvider::RefreshSkin(cl::TMessage& Message) {
       win::RedrawWindow(
           m_form->Handle(), nullptr, nullptr,
           win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_UPDATENOW | win::RDW_FRAME | win::RDW_NOCHILDREN);
-    if (m_useGlobalColor && !m_skinData->CustomColor()) m_form->SetColor(GlobalColorOf(manager));
+    ApplyGlobalColor(manager);
     m_skinData->SetUpdating(false);
   }
   SendToAdapterItems(Message);

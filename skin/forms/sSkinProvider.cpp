@@ -144,7 +144,7 @@ void TsSkinProvider::ApplyFormSkin() {
   m_skinData->RefreshSkinIndexes();
   LookupButtonMasks();
   const bool streaming = (m_form->ControlState() & (cl::csCreating | cl::csReadingState)) || HasState(cl::csLoading);
-  if (!streaming && m_useGlobalColor && !m_skinData->CustomColor()) m_form->SetColor(GlobalColorOf(manager));
+  if (!streaming) ApplyGlobalColor(manager);
   if (!m_menuBarRefreshed) m_menuBarRefreshed = RefreshMenuBar();
 }
 

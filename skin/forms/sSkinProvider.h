@@ -208,6 +208,10 @@ class TsSkinProvider : public cl::TComponent, public TsFormProvider, public TsPr
   void HandleSkinnedMessage(cl::TMessage& Message);
   void CallSaved(cl::TMessage& Message);
   void RemoveSkin(cl::TMessage& Message);
+  // A new skin of the manager: the menus' border width, the skin indexes and the caption-button images.
+  void ReadNewSkin(TsSkinManager& Manager);
+  // The manager's global colour on the form, unless the form keeps its own.
+  void ApplyGlobalColor(TsSkinManager* Manager);
   void ApplyNewSkinUnskinned(cl::TMessage& Message);
   void ApplyNewSkinSkinned(cl::TMessage& Message);
   void RefreshSkin(cl::TMessage& Message);
