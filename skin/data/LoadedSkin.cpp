@@ -59,6 +59,10 @@ int TsLoadedSkin::FindTextureIndex(int SkinIndex, const std::string& SectionName
                        [](const TsMaskData& m) { return m.ImgType == itisaTexture; });
 }
 
+int TsLoadedSkin::FindGlobalMaskIndex(const std::string& PropertyName) const {
+  return ConstData.IndexGLOBALINFO >= 0 ? FindMaskIndex(ConstData.IndexGLOBALINFO, "GLOBALINFO", PropertyName) : -1;
+}
+
 int TsLoadedSkin::FindMaskIndexExact(const std::string& SectionName, const std::string& PropertyName) const {
   if (SectionName.empty()) return -1;
   for (std::size_t i = 0; i < ma.size(); ++i)

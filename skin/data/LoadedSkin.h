@@ -23,6 +23,8 @@ struct TsLoadedSkin {
   int FindPatternIndex(int SkinIndex, const std::string& SectionName, const std::string& PropertyName) const;
   int FindTextureIndex(int SkinIndex, const std::string& SectionName, const std::string& PropertyName) const;
   int FindMaskIndexExact(const std::string& SectionName, const std::string& PropertyName) const;
+  // Mask PropertyName of section GLOBALINFO; -1 without the section or the mask.
+  int FindGlobalMaskIndex(const std::string& PropertyName) const;
 
   bool IsValidImgIndex(int i) const { return i >= 0 && i < static_cast<int>(ma.size()); }
   bool IsValidSkinIndex(int i) const { return i >= 0 && i < static_cast<int>(gd.size()); }

@@ -1,5 +1,7 @@
 #include "skin/forms/BorderDrag.h"
 
+#include <algorithm>
+
 #include "classlib/forms/Form.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/window/Activation.h"
@@ -25,6 +27,14 @@ bool MovesBottomEdge(int HitCode) {
   return HitCode == win::HTBOTTOM || HitCode == win::HTBOTTOMLEFT || OutsideEdgeCodes(HitCode);
 }
 
+// One axis of a sized frame: the low or else the high edge moves by Delta, held at the minimum size.
+void SizeEdges(win::LONG& Low, win::LONG& High, int Delta, int Min, bool MovesLow, bool MovesHigh) {
+  if (MovesLow)
+    Low = std::min<win::LONG>(Low + Delta, High - Min);
+  else if (MovesHigh)
+    High = std::max<win::LONG>(High + Delta, Low + Min);
+}
+
 }  // namespace
 
 TBorderDrag& BorderDrag() {
@@ -34,20 +44,8 @@ TBorderDrag& BorderDrag() {
 
 win::RECT SizedFrame(const win::RECT& Bounds, int HitCode, int Dx, int Dy, int MinWidth, int MinHeight) {
   win::RECT r = Bounds;
-  if (MovesLeftEdge(HitCode)) {
-    r.left = Bounds.left + Dx;
-    if (r.right - r.left < MinWidth) r.left = r.right - MinWidth;
-  } else if (MovesRightEdge(HitCode)) {
-    r.right = Bounds.right + Dx;
-    if (r.right - r.left < MinWidth) r.right = Bounds.left + MinWidth;
-  }
-  if (MovesTopEdge(HitCode)) {
-    r.top = Bounds.top + Dy;
-    if (r.bottom - r.top < MinHeight) r.top = r.bottom - MinHeight;
-  } else if (MovesBottomEdge(HitCode)) {
-    r.bottom = Bounds.bottom + Dy;
-    if (r.bottom - r.top < MinHeight) r.bottom = Bounds.top + MinHeight;
-  }
+  SizeEdges(r.left, r.right, Dx, MinWidth, MovesLeftEdge(HitCode), MovesRightEdge(HitCode));
+  SizeEdges(r.top, r.bottom, Dy, MinHeight, MovesTopEdge(HitCode), MovesBottomEdge(HitCode));
   return r;
 }
 

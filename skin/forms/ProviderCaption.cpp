@@ -34,11 +34,6 @@ namespace {
 
 int StateOf(bool Active) { return Active ? 1 : 0; }
 
-int GlobalMask(const TsLoadedSkin& Skin, const std::string& Key) {
-  const int global = Skin.ConstData.IndexGLOBALINFO;
-  return global >= 0 ? Skin.FindMaskIndex(global, "GLOBALINFO", Key) : -1;
-}
-
 void Take(TsCaptionButton& Button, const TCaptionImage& Image) {
   Button.ImageIndex = Image.ImageIndex;
   Button.HaveAlignment = Image.HaveAlignment;
@@ -135,7 +130,7 @@ void TsSkinProvider::PaintCaptionBar() {
                     m_captionAlignment, section, m_formActive, m_form->Enabled(), data.SkinManager());
   };
 
-  // The menu bar's strip in the menu-line section, kept for repainting the menu line alone.
+  // The menu bar's strip in the menu-line section.
   auto paintMenuLine = [&] {
     if (!skin) return;
     const std::string name =
@@ -144,9 +139,6 @@ void TsSkinProvider::PaintCaptionBar() {
     const cl::TRect strip{0, top, cache->Width(), top + height};
     PaintSkinItem(skin->FindSectionIndex(name), name, MakeCacheRef(cache, 0, 0), true, 0, strip, {0, 0}, cache,
                   m_skinData->SkinManager());
-    if (!m_menuLineBmp) m_menuLineBmp = NewBitmap24(0, 0);
-    m_menuLineBmp->SetSize(FormWidth(), height);
-    CopyBitmapArea(m_menuLineBmp.get(), {0, 0}, cache, strip);
   };
 
   const bool shortcut = !m_menuChanged && oneFrameImage && m_titleCache && m_titleCache->Width() == width &&
@@ -193,13 +185,10 @@ void TsSkinProvider::PaintCaptionBar() {
   data.BGChanged = false;
   if (m_form->OnPaint && NeedsSkinPaint(&data)) {
     // What the form paints itself becomes part of the window image.
-    cl::TCanvas* canvas = m_form->Canvas();
-    const win::HDC own = canvas->Handle(), dc = cache->Canvas()->Handle();
+    const win::HDC dc = cache->Canvas()->Handle();
     win::DcStateSaver state(dc);
-    win::ScopeGuard detach([&] { canvas->SetHandle(own); });
     win::SetWindowOrgEx(dc, -ClientOffsetX(), -ClientOffsetY(), nullptr);
-    canvas->SetHandle(dc);
-    m_form->OnPaint(m_form);
+    PaintFormOnPaint(dc);
   }
   m_firstPaintDone = true;
 }
@@ -234,7 +223,7 @@ void TsSkinProvider::PaintCaptionButtons() {
     if (const TsMaskData* mask = skin->MaskAt(image))
       DrawCaptionButton(cache, b.Rect, *mask, b.State, CaptionButtonMode(m_formActive, enabled));
   };
-  const int restore = GlobalMask(*skin, "BICONNORM");
+  const int restore = skin->FindGlobalMaskIndex("BICONNORM");
   draw(m_closeButton, m_closeButton.ImageIndex, true);
   if (IsMaximized())
     draw(m_maxButton, restore, m_systemMenu->EnabledRestore());
@@ -293,12 +282,12 @@ void TsSkinProvider::RepaintTitleButton(int Code) {
   bool enabled = true;
   if (Code == win::HTMAXBUTTON) {
     enabled = IsMaximized() ? m_systemMenu->EnabledRestore() : m_systemMenu->EnabledMax();
-    if (IsMaximized()) image = GlobalMask(*skin, "BICONNORM");
-    if (IsIconic()) image = GlobalMask(*skin, "BICONMAX");
+    if (IsMaximized()) image = skin->FindGlobalMaskIndex("BICONNORM");
+    if (IsIconic()) image = skin->FindGlobalMaskIndex("BICONMAX");
   } else if (Code == win::HTMINBUTTON) {
     enabled = m_systemMenu->EnabledMin();
     if (IsIconic()) {
-      image = GlobalMask(*skin, "BICONNORM");
+      image = skin->FindGlobalMaskIndex("BICONNORM");
       enabled = m_systemMenu->EnabledRestore();
     }
   } else if (titleButton) {
@@ -326,11 +315,7 @@ void TsSkinProvider::RepaintTitleButton(int Code) {
 void TsSkinProvider::RepaintFormFrame() {
   if (SkinChangeAnimating() || !m_form || !m_form->HandleAllocated()) return;
   m_skinData->BGChanged = true;
-  const win::HWND wnd = m_form->Handle();
-  const win::HDC dc = win::GetWindowDC(wnd);
-  win::ScopeGuard release([&] { win::ReleaseDC(wnd, dc); });
-  win::DcStateSaver state(dc);
-  PaintFormNonClient(dc);
+  PaintFormNonClientOnWindow();
 }
 
 }  // namespace skin

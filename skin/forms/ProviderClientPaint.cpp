@@ -36,14 +36,11 @@ bool EmptyClip(win::HDC DC) {
 void TsSkinProvider::PaintClientArea(win::HDC DC) {
   const cl::TRect client = m_form->ClientRect();
   TsCommonData& data = *m_skinData;
-  win::ScopeGuard graphicsDone([this] { m_forceGraphicRepaint = false; });
   if (data.BgFlags & BgPlainColor) return FillRectColor(DC, client, GetFormColor());
   const bool changed = data.BGChanged;
   if (!data.UseParentBg) PaintCaptionBar();
   if (m_form->FormStyle() == cl::fsMDIForm) return;
-  const cl::TRect source{ClientOffsetX(), ClientOffsetY(), ClientOffsetX() + client.right,
-                         ClientOffsetY() + client.bottom};
-  BlitCacheExcludingControls(m_form, data, source, client, DC, false, 0, 0);
+  BlitCacheExcludingControls(m_form, data, ClientImageRect(), client, DC, false, 0, 0);
   PaintGraphicChildren(DC, m_form, {0, 0});
   if (changed) {
     RefreshChildControls(m_form);
@@ -82,8 +79,7 @@ void TsSkinProvider::PaintClient() {
 void TsSkinProvider::PaintSizeGrip(win::HDC DC) {
   const TsLoadedSkin* skin = m_skinData->Skin();
   cl::TBitmap* cache = m_skinData->CacheBitmap.get();
-  const int global = skin ? skin->ConstData.IndexGLOBALINFO : -1;
-  const int mask = global >= 0 ? skin->FindMaskIndex(global, "GLOBALINFO", "GRIPIMAGE") : -1;
+  const int mask = skin ? skin->FindGlobalMaskIndex("GRIPIMAGE") : -1;
   if (mask < 0 || !cache) return;
   const win::SIZE size = skin->GetMaskImageSize(mask);
   const win::POINT at = GripPosition();
@@ -113,9 +109,7 @@ void TsSkinProvider::OnEraseBkgnd(cl::TMessage& Message) {
     if (data.BGChanged) return;
     const cl::TRect client = m_form->ClientRect();
     if (!NeedsSkinPaint(&data)) return FillRectColor(dc, client, QueryWindowColor(m_form->Handle()));
-    const cl::TRect source{ClientOffsetX(), ClientOffsetY(), ClientOffsetX() + client.right,
-                           ClientOffsetY() + client.bottom};
-    return BlitCacheExcludingControls(m_form, data, source, client, dc, false, 0, 0);
+    return BlitCacheExcludingControls(m_form, data, ClientImageRect(), client, dc, false, 0, 0);
   }
   if (!NeedsSkinPaint(&data)) return PaintClientBackground(CompositionEnabled() && EmptyClip(dc) ? nullptr : dc);
   // The skinned look comes with WM_PAINT; a paint that reaches nothing still refreshes the children.
@@ -156,18 +150,24 @@ void TsSkinProvider::OnPrint(cl::TMessage& Message) {
     FillRectColor(dc, client, GetFormColor());
     PaintGraphicChildren(dc, m_form, {0, 0});
   } else if (m_form->FormStyle() != cl::fsMDIForm) {
-    const cl::TRect source{ClientOffsetX(), ClientOffsetY(), ClientOffsetX() + client.right,
-                           ClientOffsetY() + client.bottom};
-    BlitCacheExcludingControls(m_form, *m_skinData, source, client, dc, false, 0, 0);
+    BlitCacheExcludingControls(m_form, *m_skinData, ClientImageRect(), client, dc, false, 0, 0);
     PaintGraphicChildren(dc, m_form, {0, 0});
   }
-  if (m_form->OnPaint) {
-    cl::TCanvas* canvas = m_form->Canvas();
-    const win::HDC own = canvas->Handle();
-    win::ScopeGuard detach([&] { canvas->SetHandle(own); });
-    canvas->SetHandle(dc);
-    m_form->OnPaint(m_form);
-  }
+  PaintFormOnPaint(dc);
+}
+
+cl::TRect TsSkinProvider::ClientImageRect() const {
+  const cl::TRect client = m_form->ClientRect();
+  return {ClientOffsetX(), ClientOffsetY(), ClientOffsetX() + client.right, ClientOffsetY() + client.bottom};
+}
+
+void TsSkinProvider::PaintFormOnPaint(win::HDC DC) {
+  if (!m_form->OnPaint) return;
+  cl::TCanvas* canvas = m_form->Canvas();
+  const win::HDC own = canvas->Handle();
+  const win::ScopeGuard giveBack([canvas, own] { canvas->SetHandle(own); });
+  canvas->SetHandle(DC);
+  m_form->OnPaint(m_form);
 }
 
 }  // namespace skin

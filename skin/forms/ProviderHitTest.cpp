@@ -4,6 +4,7 @@
 #include "classlib/forms/Form.h"
 #include "platform/Api.h"
 #include "skin/data/LoadedSkin.h"
+#include "skin/data/RectUtils.h"
 #include "skin/forms/SystemMenu.h"
 #include "skin/forms/TitleButtons.h"
 #include "skin/forms/sSkinProvider.h"
@@ -16,10 +17,6 @@ bool g_buttonPressed = false;
 
 bool IsSystemButtonCode(int Code) {
   return Code == win::HTMINBUTTON || Code == win::HTMAXBUTTON || Code == win::HTCLOSE || Code == win::HTHELP;
-}
-
-bool Holds(const win::RECT& R, win::POINT P) {
-  return P.x >= R.left && P.x < R.right && P.y >= R.top && P.y < R.bottom;
 }
 
 win::POINT ScreenPointOf(const cl::TMessage& Message) {
@@ -123,8 +120,7 @@ int TsSkinProvider::HitTestNonClient(cl::TMessage& Message) {
     return answer;
   }
 
-  if (m_gripMode == gmRightBottom && skin && skin->ConstData.IndexGLOBALINFO >= 0 &&
-      skin->FindMaskIndex(skin->ConstData.IndexGLOBALINFO, "GLOBALINFO", "GRIPIMAGE") >= 0) {
+  if (m_gripMode == gmRightBottom && skin && skin->FindGlobalMaskIndex("GRIPIMAGE") >= 0) {
     const win::POINT grip = GripPosition();
     if (p.x >= grip.x && p.y >= grip.y) return static_cast<int>(win::HTBOTTOMRIGHT);
   }
@@ -187,7 +183,7 @@ int TsSkinProvider::ReleasedButtonCode(const cl::TMessage& Message) {
   if (!pressed) return static_cast<int>(win::HTCLIENT);
   win::POINT p{win::GET_X_LPARAM(Message.LParam), win::GET_Y_LPARAM(Message.LParam)};
   win::ClientToScreen(m_form->Handle(), &p);
-  return Holds(pressed->Rect, CursorToWindow(p.x, p.y)) ? m_currentButton : static_cast<int>(win::HTCLIENT);
+  return PointInRect(pressed->Rect, CursorToWindow(p.x, p.y)) ? m_currentButton : static_cast<int>(win::HTCLIENT);
 }
 
 void TsSkinProvider::ReleaseMinButton(cl::TMessage& Message) {
@@ -197,7 +193,7 @@ void TsSkinProvider::ReleaseMinButton(cl::TMessage& Message) {
   }
   win::POINT p = ScreenPointOf(Message);
   if (Message.Msg == win::WM_LBUTTONUP) win::ClientToScreen(m_form->Handle(), &p);
-  if (!Holds(m_minButton.Rect, CursorToWindow(p.x, p.y))) return CallSaved(Message);
+  if (!PointInRect(m_minButton.Rect, CursorToWindow(p.x, p.y))) return CallSaved(Message);
   SetHotButton(0, true);
   const bool restore = cl::Application->MainForm() != m_form && IsIconic();
   win::SendMessageA(m_form->Handle(), win::WM_SYSCOMMAND, restore ? win::SC_RESTORE : win::SC_MINIMIZE, 0);

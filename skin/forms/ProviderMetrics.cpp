@@ -15,18 +15,13 @@ namespace {
 
 // The size of a mask's one image when the skin lacks the mask.
 constexpr int MissingButtonSize = 21;
-constexpr int MissingMDIButtonSize = 16;
 // Between the system buttons and the user's title buttons.
 constexpr int TitleButtonsGap = 8;
 
-const TsMaskData* MaskAt(const TsLoadedSkin* Skin, int Index) {
-  return Skin && Skin->IsValidImgIndex(Index) ? &Skin->ma[static_cast<std::size_t>(Index)] : nullptr;
-}
-
-int ImageCountOf(const TsMaskData& Mask) { return std::max<int>(1, Mask.ImageCount); }
+const TsMaskData* MaskAt(const TsLoadedSkin* Skin, int Index) { return Skin ? Skin->MaskAt(Index) : nullptr; }
 
 int OneImageWidth(const TsMaskData& Mask) {
-  return Mask.Bmp ? Mask.Bmp->Width() / ImageCountOf(Mask) : (Mask.R.right - Mask.R.left) / ImageCountOf(Mask);
+  return Mask.Bmp ? Mask.Bmp->Width() / std::max<int>(1, Mask.ImageCount) : MaskImageWidth(Mask);
 }
 
 win::RECT WindowRectOf(const cl::TCustomForm* Form) {
@@ -142,8 +137,7 @@ win::RECT TsSkinProvider::IconRect() const {
 int TsSkinProvider::ButtonHeight() const {
   const TsMaskData* mask = MaskAt(m_skinData->Skin(), m_closeButton.ImageIndex);
   if (!mask) return MissingButtonSize;
-  if (mask->Bmp) return mask->Bmp->Height() / 2;
-  return (mask->R.bottom - mask->R.top) / (mask->MaskType + 1);
+  return mask->Bmp ? mask->Bmp->Height() / 2 : MaskImageHeight(*mask);
 }
 
 int TsSkinProvider::ButtonWidth(const TsCaptionButton& Button) const {
@@ -154,19 +148,7 @@ int TsSkinProvider::ButtonWidth(const TsCaptionButton& Button) const {
 int TsSkinProvider::TitleButtonWidth(const TsTitleButton& Button) const {
   const int glyph = Button.Glyph()->Width() + 2;
   const TsMaskData* mask = MaskAt(m_skinData->Skin(), m_titleButtonMask);
-  return std::max(glyph, mask ? (mask->R.right - mask->R.left) / ImageCountOf(*mask) : MissingButtonSize);
-}
-
-int TsSkinProvider::MDIButtonWidth() const {
-  const TsMaskData* mask = MaskAt(m_skinData->Skin(), m_mdiCloseButton.ImageIndex);
-  if (!mask) return MissingMDIButtonSize;
-  return mask->Bmp ? mask->Bmp->Width() / 3 : (mask->R.right - mask->R.left) / ImageCountOf(*mask);
-}
-
-int TsSkinProvider::MDIButtonHeight() const {
-  const TsMaskData* mask = MaskAt(m_skinData->Skin(), m_mdiCloseButton.ImageIndex);
-  if (!mask) return MissingMDIButtonSize;
-  return mask->Bmp ? mask->Bmp->Height() / 2 : (mask->R.bottom - mask->R.top) / (mask->MaskType + 1);
+  return std::max(glyph, mask ? MaskImageWidth(*mask) : MissingButtonSize);
 }
 
 int TsSkinProvider::CaptionButtonsWidth() const {
@@ -208,9 +190,7 @@ int TsSkinProvider::MenuLineCount() {
 
 win::POINT TsSkinProvider::GripPosition() const {
   const TsLoadedSkin* skin = m_skinData->Skin();
-  const int grip = skin && skin->ConstData.IndexGLOBALINFO >= 0
-                       ? skin->FindMaskIndex(skin->ConstData.IndexGLOBALINFO, "GLOBALINFO", "GRIPIMAGE")
-                       : -1;
+  const int grip = skin ? skin->FindGlobalMaskIndex("GRIPIMAGE") : -1;
   const win::SIZE size = grip >= 0 ? skin->GetMaskImageSize(grip) : win::SIZE{};
   return {FormWidth() - size.cx - SysBorderWidth(), (m_form ? m_form->Height() : 0) - size.cy - SysBorderHeight()};
 }

@@ -33,6 +33,10 @@ void TsSkinProvider::PaintNonClient() {
     ApplyFormRegion(false);
   }
   m_skinData->SetUpdating(false);
+  PaintFormNonClientOnWindow();
+}
+
+void TsSkinProvider::PaintFormNonClientOnWindow() {
   const win::HWND wnd = m_form->Handle();
   const win::HDC dc = win::GetWindowDC(wnd);
   win::ScopeGuard release([&] { win::ReleaseDC(wnd, dc); });
@@ -42,7 +46,6 @@ void TsSkinProvider::PaintNonClient() {
 
 void TsSkinProvider::PaintFormNonClient(win::HDC DC) {
   if (m_skinData->BGChanged || !NeedsSkinPaint(m_skinData.get())) {
-    m_forceGraphicRepaint = !m_firstPaintDone;
     PaintCaptionBar();
     m_skinData->BGChanged = false;
     m_skinData->SetUpdating(false);

@@ -46,7 +46,7 @@ win::HRGN TsSkinProvider::RegionFromRects(int OffsetX, int OffsetY) const {
 }
 
 void TsSkinProvider::ApplyFormRegion(bool Repaint) {
-  if (!m_form || !m_drawNonClientArea || m_inMenuLoop || (!IsBorderedForm() && !IsIconic())) return;
+  if (!m_form || !m_drawNonClientArea || (!IsBorderedForm() && !IsIconic())) return;
   const win::HWND wnd = m_form->Handle();
   if (!m_firstPaintDone && win::SendMessageA(wnd, KeepRegionQuery, KeepRegionAnswer, 0) == KeepRegionAnswer) return;
   m_regionChanging = true;

@@ -33,8 +33,7 @@ void TsSkinProvider::OnSize(cl::TMessage& Message) {
     const TsMaskData& m = skin->ma[static_cast<std::size_t>(Mask)];
     return win::SIZE{MaskImageWidth(m), MaskImageHeight(m)};
   };
-  const int global = skin ? skin->ConstData.IndexGLOBALINFO : -1;
-  const int grip = global >= 0 ? skin->FindMaskIndex(global, "GLOBALINFO", "GRIPIMAGE") : -1;
+  const int grip = skin ? skin->FindGlobalMaskIndex("GRIPIMAGE") : -1;
   if (IsGripVisible() && grip >= 0) {
     const win::SIZE s = imageSize(grip);
     if (grew && !skinPaint && last.right != 0) {
@@ -123,11 +122,7 @@ void TsSkinProvider::StartBorderDrag(cl::TMessage& Message) {
   if (code == win::HTCAPTION) CallSaved(Message);
   const bool move = !IsEdgeCode(code);
   win::SendMessageA(m_form->Handle(), win::WM_SYSCOMMAND, move ? win::SC_MOVE : win::SC_SIZE, 0);
-  BeginBorderDrag(win::GET_X_LPARAM(Message.LParam), win::GET_Y_LPARAM(Message.LParam));
-}
-
-void TsSkinProvider::BeginBorderDrag(int X, int Y) {
-  if (m_resizeMode == rmBorder) skin::BeginBorderDrag(*m_form, X, Y, 0, 0, {});
+  BeginBorderDrag(*m_form, win::GET_X_LPARAM(Message.LParam), win::GET_Y_LPARAM(Message.LParam), 0, 0, {});
 }
 
 void TsSkinProvider::FollowBorderDrag(cl::TMessage& Message) {
@@ -136,18 +131,9 @@ void TsSkinProvider::FollowBorderDrag(cl::TMessage& Message) {
   skin::FollowBorderDrag(*m_form, p);
 }
 
-void TsSkinProvider::EndBorderDrag() {
-  if (m_resizeMode == rmBorder) skin::EndBorderDrag(*m_form);
-}
-
-void TsSkinProvider::DrawBorderDragFrame(int X, int Y) {
-  if (m_resizeMode == rmBorder) skin::DrawBorderDragFrame(*m_form, X, Y);
-}
-
 bool TsSkinProvider::EndBorderDragOnRelease() {
   if (m_resizeMode != rmBorder || !BorderDrag().Dragging) return false;
-  EndBorderDrag();
-  win::ReleaseCapture();
+  EndBorderDrag(*m_form);
   return true;
 }
 

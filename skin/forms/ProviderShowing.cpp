@@ -15,10 +15,9 @@ namespace skin {
 
 namespace {
 
-// The manager's show animation for a form of that border style: windows and dialogs have their own.
-const TacFormAnimation& ShowAnimationOf(const TsSkinManager& Manager, cl::TFormBorderStyle Style) {
-  const bool window = Style == cl::bsSingle || Style == cl::bsSizeable;
-  return window ? Manager.AnimEffects().FormShow : Manager.AnimEffects().DialogShow;
+// The manager's show animation for a window (single or sizeable frame) or else a dialog.
+const TacFormAnimation& ShowAnimationOf(const TsSkinManager& Manager, bool Window) {
+  return Window ? Manager.AnimEffects().FormShow : Manager.AnimEffects().DialogShow;
 }
 
 }  // namespace
@@ -32,15 +31,10 @@ void TsSkinProvider::SetChildrenRedraw(bool Redraw) {
 
 void TsSkinProvider::OnShowingChanged(cl::TMessage& Message) {
   if (!m_skinData->BGChanged || !FormShowing() || !m_drawNonClientArea) return CallSaved(Message);
-  UpdateMenus(IsSkinned(m_skinData.get(), false));
   AddAdapterControls(m_form);
   const TsSkinManager* manager = m_skinData->SkinManager();
-  const TacFormAnimation* animation = manager ? &ShowAnimationOf(*manager, m_form->BorderStyle()) : nullptr;
-  if (IsMDIChild() || m_form->Parent() || !animation || !animation->Active) {
-    CallSaved(Message);
-    SetupFormScrollBars();
-    return;
-  }
+  const TacFormAnimation* animation = manager ? &ShowAnimationOf(*manager, HasNormalFrame()) : nullptr;
+  if (IsMDIChild() || m_form->Parent() || !animation || !animation->Active) return CallSaved(Message);
   // Whatever happens on the way, the region change ends with the show.
   const win::ScopeGuard regionDone([this] { m_regionChanging = false; });
   ShowAnimated(Message, animation->Time);
@@ -68,7 +62,6 @@ void TsSkinProvider::ShowAnimated(cl::TMessage& Message, int Time) {
     SetChildrenRedraw(false);
     const win::ScopeGuard redraw([this] { SetChildrenRedraw(true); });
     CallSaved(Message);
-    SetupFormScrollBars();
   }
   AnimatedShowControl(m_form, static_cast<std::uint16_t>(Time));
   ApplyFormRegion(false);
@@ -92,19 +85,14 @@ void TsSkinProvider::OnSetText(cl::TMessage& Message) {
 void TsSkinProvider::ShowCaptionCover() {
   if (!m_drawNonClientArea || !m_form) return;
   if (!m_cover) m_cover = std::make_unique<TCaptionCover>();
-  const bool topmost =
-      (static_cast<win::DWORD>(win::GetWindowLongPtrA(m_form->Handle(), win::GWL_EXSTYLE)) & win::WS_EX_TOPMOST) != 0;
   const win::RECT place{m_form->Left(), m_form->Top(), m_form->Left() + m_form->Width(),
                         m_form->Top() + NonClientTopHeight()};
-  m_cover->Show(m_skinData->CacheBitmap.get(), place, topmost ? win::HWND_TOPMOST : win::HWND_TOP);
+  m_cover->Show(m_skinData->CacheBitmap.get(), place,
+                FormHasExStyle(win::WS_EX_TOPMOST) ? win::HWND_TOPMOST : win::HWND_TOP);
 }
 
 void TsSkinProvider::HideCaptionCover() {
   if (m_cover) m_cover->Hide();
 }
-
-// The class library's forms do not scroll themselves (they have no AutoScroll), so a form has no
-// scroll bars of its own to skin.
-void TsSkinProvider::SetupFormScrollBars() {}
 
 }  // namespace skin

@@ -72,7 +72,6 @@ void TsSkinProvider::RemoveSkin(cl::TMessage& Message) {
     return;
   }
   TsSkinManager* manager = m_skinData->SkinManager();
-  m_scrollWnd.reset();
   RemoveControlAdapter();
   HandleSkinCommand(Message, m_skinData.get());
   m_menuLineCount = -1;
@@ -81,27 +80,32 @@ void TsSkinProvider::RemoveSkin(cl::TMessage& Message) {
   if (manager) manager->SkinableMenus().SetSkinBorderWidth(-1);
   if (FormGoing()) return;
   if (manager) {
-    UpdateMenus(false);
     SetSysMenuStyle(false);
-    if (IsBorderedForm() && !m_inMenuLoop && m_form->HandleAllocated())
-      win::SetWindowRgn(m_form->Handle(), nullptr, win::TRUE);
+    if (IsBorderedForm() && m_form->HandleAllocated()) win::SetWindowRgn(m_form->Handle(), nullptr, win::TRUE);
     RefreshMenuBar();
   }
   if (m_useGlobalColor && !m_skinData->CustomColor()) m_form->SetColor(cl::clBtnFace);
   m_skinData->CacheBitmap.reset();
 }
 
+void TsSkinProvider::ReadNewSkin(TsSkinManager& Manager) {
+  Manager.SkinableMenus().SetSkinBorderWidth(-1);
+  m_skinData->RefreshSkinIndexes();
+  LookupButtonMasks();
+}
+
+void TsSkinProvider::ApplyGlobalColor(TsSkinManager* Manager) {
+  if (m_useGlobalColor && !m_skinData->CustomColor()) m_form->SetColor(GlobalColorOf(Manager));
+}
+
 void TsSkinProvider::ApplyNewSkinUnskinned(cl::TMessage& Message) {
   if (FormGoing() || !IsManager(*m_skinData, Message.LParam)) return;
   TsSkinManager* manager = m_skinData->SkinManager();
-  manager->SkinableMenus().SetSkinBorderWidth(-1);
-  m_skinData->RefreshSkinIndexes();
-  LookupButtonMasks();
+  ReadNewSkin(*manager);
   SetSysMenuStyle(true);
-  if (!manager->HasState(cl::csLoading)) UpdateMenus(true);
   m_skinData->BGChanged = true;
   m_menuLineCount = -1;
-  if (m_useGlobalColor && !m_skinData->CustomColor()) m_form->SetColor(GlobalColorOf(manager));
+  ApplyGlobalColor(manager);
   AdaptChildControls();
 }
 
@@ -118,9 +122,7 @@ void TsSkinProvider::HandleUnskinnedMessage(cl::TMessage& Message) {
 void TsSkinProvider::ApplyNewSkinSkinned(cl::TMessage& Message) {
   if (!IsManager(*m_skinData, Message.LParam)) return;
   TsSkinManager* manager = m_skinData->SkinManager();
-  manager->SkinableMenus().SetSkinBorderWidth(-1);
-  m_skinData->RefreshSkinIndexes();
-  LookupButtonMasks();
+  ReadNewSkin(*manager);
   SetSysMenuStyle(m_drawNonClientArea);
   manager->SkinableMenus().UpdateMenuSkinning(manager->SkinApplied());
   m_skinData->BGChanged = true;
@@ -132,13 +134,9 @@ void TsSkinProvider::RefreshSkin(cl::TMessage& Message) {
   if (!IsManager(*m_skinData, Message.LParam)) return;
   TsSkinManager* manager = m_skinData->SkinManager();
   AdaptChildControls();
-  if (m_drawNonClientArea) SetupFormScrollBars();
   m_menuLineCount = -1;
   m_titleCache.reset();
-  if (!manager->HasState(cl::csLoading)) {
-    RefreshMenuBar();
-    UpdateMenus(IsSkinned(m_skinData.get(), false));
-  }
+  if (!manager->HasState(cl::csLoading)) RefreshMenuBar();
   if (IsBorderedForm()) m_rgnChanged = true;
   if (m_form->Visible()) {
     m_skinData->BGChanged = true;
@@ -146,7 +144,7 @@ void TsSkinProvider::RefreshSkin(cl::TMessage& Message) {
       win::RedrawWindow(
           m_form->Handle(), nullptr, nullptr,
           win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_UPDATENOW | win::RDW_FRAME | win::RDW_NOCHILDREN);
-    if (m_useGlobalColor && !m_skinData->CustomColor()) m_form->SetColor(GlobalColorOf(manager));
+    ApplyGlobalColor(manager);
     m_skinData->SetUpdating(false);
   }
   SendToAdapterItems(Message);

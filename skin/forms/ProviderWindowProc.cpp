@@ -9,6 +9,7 @@
 #include "skin/data/SkinCommands.h"
 #include "skin/data/sSkinManager.h"
 #include "skin/forms/SystemMenu.h"
+#include "skin/forms/VisibleStyleOff.h"
 #include "skin/forms/acCtrlAdapter.h"
 #include "skin/forms/sSkinProvider.h"
 #include "skin/paint/ChildBroadcasts.h"
@@ -24,10 +25,6 @@ namespace {
 constexpr win::UINT UnusedNonClientMessage = 0x93;
 constexpr win::UINT DropSystemMenuMessage = 0x313;
 constexpr win::UINT CM_PRIVATE_4C = 0xB04C;
-
-bool HasExStyle(win::HWND Wnd, win::DWORD ExStyle) {
-  return (static_cast<win::DWORD>(win::GetWindowLongPtrA(Wnd, win::GWL_EXSTYLE)) & ExStyle) != 0;
-}
 
 }  // namespace
 
@@ -111,7 +108,6 @@ void TsSkinProvider::HandleSkinnedMessage(cl::TMessage& Message) {
     case cl::CM_CONTROLLISTCHANGE: return OnControlListChange(Message);
     case cl::CM_FLOAT:
       CallSaved(Message);
-      m_scrollWnd.reset();
       win::SendMessageA(m_form->Handle(), SM_ALPHACMD, SkinCommandWParam(CmdRefresh),
                         reinterpret_cast<win::LPARAM>(m_skinData->SkinManager()));
       return;
@@ -128,18 +124,15 @@ void TsSkinProvider::OnCreate(cl::TMessage& Message) {
 void TsSkinProvider::OnActivate(cl::TMessage& Message) {
   CallSaved(Message);
   if (!FormShowing()) return;
-  if (!m_scrollWnd && m_drawNonClientArea) SetupFormScrollBars();
   if (FormBeingCreated()) return;
   m_menuLineCount = -1;
-  UpdateMenus(IsSkinned(m_skinData.get(), false));
   if (m_systemMenu) m_systemMenu->UpdateSystemMenuItems(false);
   if (m_form->BorderStyle() == cl::bsNone) RefreshChildControls(m_form);
 }
 
 void TsSkinProvider::OnShowWindow(cl::TMessage& Message) {
   if (!IsMDIChild()) {
-    if (Message.WParam == 1 && CompositionEnabled() && !SkinChangeAnimating() &&
-        !HasExStyle(m_form->Handle(), win::WS_EX_LAYERED)) {
+    if (Message.WParam == 1 && CompositionEnabled() && !SkinChangeAnimating() && !FormHasExStyle(win::WS_EX_LAYERED)) {
       const win::LONG_PTR style = win::GetWindowLongPtrA(m_form->Handle(), win::GWL_STYLE);
       win::SetWindowLongPtrA(m_form->Handle(), win::GWL_STYLE, style | static_cast<win::LONG_PTR>(win::WS_VISIBLE));
       win::RedrawWindow(m_form->Handle(), nullptr, nullptr,
@@ -168,7 +161,6 @@ void TsSkinProvider::OnNcPaint(cl::TMessage& Message) {
 }
 
 void TsSkinProvider::CallSavedWithoutCaption(cl::TMessage& Message) {
-  const win::HWND wnd = m_form->Handle();
   auto saved = [&] {
     if (!m_inAnimation) return CallSaved(Message);
     m_form->Perform(win::WM_SETREDRAW, 0, 0);
@@ -176,13 +168,8 @@ void TsSkinProvider::CallSavedWithoutCaption(cl::TMessage& Message) {
     CallSaved(Message);
   };
   if (CompositionEnabled()) {
-    // Without WS_VISIBLE the system does not draw; a failure must not leave the window flagged hidden.
-    const win::LONG_PTR style = win::GetWindowLongPtrA(wnd, win::GWL_STYLE);
-    win::SetWindowLongPtrA(wnd, win::GWL_STYLE, style & ~static_cast<win::LONG_PTR>(win::WS_VISIBLE));
-    win::ScopeGuard visible([&] {
-      win::SetWindowLongPtrA(wnd, win::GWL_STYLE,
-                             win::GetWindowLongPtrA(wnd, win::GWL_STYLE) | static_cast<win::LONG_PTR>(win::WS_VISIBLE));
-    });
+    // Under composition the system draws nothing of a window without WS_VISIBLE.
+    const auto hidden = VisibleStyleOff(m_form->Handle());
     return saved();
   }
   if (m_inAnimation) return saved();
@@ -208,10 +195,9 @@ void TsSkinProvider::OnNcActivate(cl::TMessage& Message) {
     CallSaved(Message);
   const win::LRESULT answer = Message.Result;
   const win::HWND wnd = m_form->Handle();
-  if (HasExStyle(wnd, win::WS_EX_LAYERED)) win::SendMessageA(wnd, win::WM_NCPAINT, 0, 0);
+  if (FormHasExStyle(win::WS_EX_LAYERED)) win::SendMessageA(wnd, win::WM_NCPAINT, 0, 0);
   if (FormBeingCreated()) return;
   win::SendMessageA(wnd, win::WM_NCPAINT, 0, 0);
-  UpdateMenus(IsSkinned(m_skinData.get(), false));
   if (!m_menuBarRefreshed) m_menuBarRefreshed = RefreshMenuBar();
   if (IsSkinned(m_skinData.get(), true) && !m_adapter) CreateControlAdapter();
   Message.Result = answer;

@@ -5,6 +5,7 @@
 #include "classlib/menus/MenuItem.h"
 #include "platform/Api.h"
 #include "skin/data/sSkinManager.h"
+#include "skin/forms/VisibleStyleOff.h"
 #include "skin/forms/sSkinProvider.h"
 
 namespace skin {
@@ -139,13 +140,11 @@ void TsSystemMenu::DropSystemMenu(int X, int Y) {
   if (!menu) return;
   {
     // Changing the real menu must not let the system repaint the caption over the skinned one.
-    const win::LONG_PTR style = win::GetWindowLongPtrA(wnd, win::GWL_STYLE);
-    win::SetWindowLongPtrA(wnd, win::GWL_STYLE, style & ~static_cast<win::LONG_PTR>(win::WS_VISIBLE));
+    const auto hidden = VisibleStyleOff(wnd);
     for (const StandardCommand& c : StandardCommands)
       win::EnableMenuItem(
           menu, c.Command,
           win::MF_BYCOMMAND | (c.Enabled(*this, *m_form) ? win::MF_ENABLED : win::MF_GRAYED | win::MF_DISABLED));
-    win::SetWindowLongPtrA(wnd, win::GWL_STYLE, style);
   }
   const win::BOOL chosen = win::TrackPopupMenu(menu, win::TPM_RIGHTBUTTON | win::TPM_RETURNCMD, X, Y, 0, wnd, nullptr);
   if (chosen > 0) win::PostMessageA(wnd, win::WM_SYSCOMMAND, static_cast<win::WPARAM>(chosen), 0);
@@ -155,32 +154,29 @@ bool TsSystemMenu::IsIconic() const { return m_form && win::IsIconic(m_form->Han
 
 bool TsSystemMenu::IsMDIChild() const { return m_form && m_form->FormStyle() == cl::fsMDIChild; }
 
-bool TsSystemMenu::HasNormalBorder() const {
-  return m_form && (m_form->BorderStyle() == cl::bsSingle || m_form->BorderStyle() == cl::bsSizeable);
-}
-
 bool TsSystemMenu::VisibleClose() const { return m_provider->HaveSysMenu(); }
 
 bool TsSystemMenu::VisibleMax() const {
   return m_provider->HaveSysMenu() &&
-         (IsIconic() || IsMDIChild() || (HasNormalBorder() && (m_form->BorderIcons() & cl::biMaximize)));
+         (IsIconic() || IsMDIChild() || (m_provider->HasNormalFrame() && (m_form->BorderIcons() & cl::biMaximize)));
 }
 
 bool TsSystemMenu::VisibleMin() const {
   return m_provider->HaveSysMenu() &&
-         (IsIconic() || IsMDIChild() || (HasNormalBorder() && (m_form->BorderIcons() & cl::biMinimize)));
+         (IsIconic() || IsMDIChild() || (m_provider->HasNormalFrame() && (m_form->BorderIcons() & cl::biMinimize)));
 }
 
-bool TsSystemMenu::VisibleRestore() const { return m_provider->HaveSysMenu() && (IsMDIChild() || HasNormalBorder()); }
+bool TsSystemMenu::VisibleRestore() const {
+  return m_provider->HaveSysMenu() && (IsMDIChild() || m_provider->HasNormalFrame());
+}
 
 bool TsSystemMenu::VisibleSize() const {
-  return m_form && (IsMDIChild() || m_form->BorderStyle() == cl::bsSingle || m_form->BorderStyle() == cl::bsSizeable ||
-                    m_form->BorderStyle() == cl::bsSizeToolWin);
+  return m_form && (IsMDIChild() || m_provider->HasNormalFrame() || m_form->BorderStyle() == cl::bsSizeToolWin);
 }
 
 bool TsSystemMenu::EnabledMax() const {
   return m_form && (m_form->BorderIcons() & cl::biMaximize) &&
-         (IsMDIChild() || (m_form->WindowState() != cl::wsMaximized && HasNormalBorder()));
+         (IsMDIChild() || (m_form->WindowState() != cl::wsMaximized && m_provider->HasNormalFrame()));
 }
 
 bool TsSystemMenu::EnabledMin() const {

@@ -44,8 +44,6 @@ class TsSystemMenu : public cl::TPopupMenu {
   cl::TMenuItem* Item(const char* Name) const;
   bool IsIconic() const;
   bool IsMDIChild() const;
-  // BorderStyle bsSingle or bsSizeable.
-  bool HasNormalBorder() const;
 
   int m_extraCount = 0;
   TsSkinProvider* m_provider;

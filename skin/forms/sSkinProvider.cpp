@@ -22,8 +22,6 @@ namespace skin {
 
 namespace {
 
-TsSkinProvider* g_lastActiveProvider = nullptr;
-
 constexpr int FormControlKind = 224;
 
 // The form's first provider other than Provider; a second one on the same form stays inert.
@@ -36,8 +34,6 @@ bool FormHasOtherProvider(const cl::TCustomForm& Form, const TsSkinProvider* Pro
 }
 
 }  // namespace
-
-TsSkinProvider* LastActiveProvider() { return g_lastActiveProvider; }
 
 TsSkinProvider::TsSkinProvider(cl::TComponent* AOwner)
     : TComponent(AOwner),
@@ -53,9 +49,6 @@ TsSkinProvider::TsSkinProvider(cl::TComponent* AOwner)
   if (HasState(cl::csDesigning) || !m_form) return;
 
   m_form->SetDoubleBuffered(false);
-  m_buttonsBmp = std::make_unique<cl::TBitmap>();
-  m_menuLineBmp = NewBitmap24(0, 0);
-  m_firstApply = true;
   m_savedWndProc = m_form->WindowProc();
   m_form->SetWindowProc([this](cl::TMessage& Message) { FormWindowProc(Message); });
   RegisterSkinnedForm(m_form);
@@ -67,7 +60,6 @@ TsSkinProvider::~TsSkinProvider() {
     // A form that frees its components is past its control part; its window method goes with it.
     if (!FormGoing()) m_form->SetWindowProc(m_savedWndProc);
   }
-  if (g_lastActiveProvider == this) g_lastActiveProvider = nullptr;
 }
 
 void TsSkinProvider::AfterConstruction() {
@@ -149,12 +141,10 @@ void TsSkinProvider::ApplyFormSkin() {
     m_systemMenu = cl::MakeComponent<TsSystemMenu>(this);
     m_systemMenu->UpdateSystemMenuItems(false);
   }
-  if (m_firstApply && manager->SkinApplied()) m_firstApply = false;
   m_skinData->RefreshSkinIndexes();
   LookupButtonMasks();
   const bool streaming = (m_form->ControlState() & (cl::csCreating | cl::csReadingState)) || HasState(cl::csLoading);
-  if (!streaming && m_useGlobalColor && !m_skinData->CustomColor()) m_form->SetColor(GlobalColorOf(manager));
-  UpdateMenus(IsSkinned(m_skinData.get(), false));
+  if (!streaming) ApplyGlobalColor(manager);
   if (!m_menuBarRefreshed) m_menuBarRefreshed = RefreshMenuBar();
 }
 
@@ -176,6 +166,10 @@ bool TsSkinProvider::FormBeingCreated() const { return m_form && (m_form->Contro
 bool TsSkinProvider::FormGoing() const { return !m_form || m_formComponent->HasState(cl::csDestroying); }
 
 bool TsSkinProvider::FormShowing() const { return m_form && m_form->IsShowing(); }
+
+bool TsSkinProvider::FormHasExStyle(win::DWORD ExStyle) const {
+  return (static_cast<win::DWORD>(win::GetWindowLongPtrA(m_form->Handle(), win::GWL_EXSTYLE)) & ExStyle) != 0;
+}
 
 bool TsSkinProvider::IsBorderedForm() const { return m_form && (m_form->BorderStyle() != cl::bsNone || IsMDIChild()); }
 
@@ -210,23 +204,11 @@ void TsSkinProvider::RepaintCaption() {
   if (m_form && m_form->HandleAllocated()) win::SendMessageA(m_form->Handle(), win::WM_NCPAINT, 0, 0);
 }
 
-void TsSkinProvider::BeginFormUpdate(bool) {
-  m_skinData->BeginUpdate();
-  if (m_form) m_form->Perform(win::WM_SETREDRAW, 0, 0);
-}
-
-void TsSkinProvider::EndFormUpdate(bool) {
-  m_skinData->EndUpdate();
-  if (m_form) m_form->Perform(win::WM_SETREDRAW, 1, 0);
-}
-
 bool TsSkinProvider::RefreshMenuBar() {
   if (!m_form || !m_form->MenuHandle()) return false;
   if (m_form->HandleAllocated()) win::DrawMenuBar(m_form->Handle());
   return true;
 }
-
-void TsSkinProvider::UpdateMenus(bool) {}
 
 bool TsSkinProvider::CacheOutOfDate() const {
   const cl::TBitmap* cache = m_skinData->CacheBitmap.get();
@@ -276,7 +258,6 @@ void TsSkinProvider::SetDrawNonClientArea(bool Value) {
   const win::HWND wnd = m_form->Handle();
   if (!Value) {
     if (SetWindowThemeProc) SetWindowThemeProc(wnd, nullptr, nullptr);
-    m_scrollWnd.reset();
     if (m_haveSysMenu)
       win::SetWindowLongPtrA(wnd, win::GWL_STYLE,
                              win::GetWindowLongPtrA(wnd, win::GWL_STYLE) | static_cast<win::LONG_PTR>(win::WS_SYSMENU));
@@ -286,9 +267,7 @@ void TsSkinProvider::SetDrawNonClientArea(bool Value) {
   SetSysMenuStyle(true);
   if (FormShowing() && IsSkinned(m_skinData.get(), true)) {
     m_skinData->BGChanged = true;
-    m_scrollWnd.reset();
     win::RedrawWindow(wnd, nullptr, nullptr, win::RDW_INVALIDATE | win::RDW_UPDATENOW | win::RDW_FRAME);
-    SetupFormScrollBars();
   }
 }
 

@@ -6,8 +6,9 @@
 // The class is split over files by concern: creation, properties and skin application
 // (sSkinProvider.cpp), the window procedure (ProviderWindowProc.cpp, ProviderSkinCommands.cpp),
 // the non-client measures and caption-button layout (ProviderMetrics.cpp), hit testing and the
-// mouse in the non-client area (ProviderHitTest.cpp), caption and border painting
-// (ProviderPainting.cpp) and region, snapping, resizing and showing (ProviderRegion.cpp).
+// mouse in the non-client area (ProviderHitTest.cpp), the window image and its caption
+// (ProviderCaption.cpp, ProviderPainting.cpp), the client area (ProviderClientPaint.cpp), region and
+// snapping (ProviderRegion.cpp), resizing (ProviderResizing.cpp) and showing (ProviderShowing.cpp).
 #include <memory>
 #include <string>
 #include <vector>
@@ -118,13 +119,8 @@ class TsSkinProvider : public cl::TComponent, public TsFormProvider, public TsPr
   bool IsGripVisible() const;
   void SetSysMenuStyle(bool Skinned);
   void RepaintCaption();
-  void BeginFormUpdate(bool WithMDI);
-  void EndFormUpdate(bool WithMDI);
   bool RefreshMenuBar();
-  void UpdateMenus(bool Skinned);
   bool CacheOutOfDate() const;
-  // Skin commands that the skin state and the skinned-forms list hand to the provider.
-  void NotifyProviderCommand(const cl::TMessage&) {}
 
   // Non-client measures, from the form, the system metrics and the skin.
   int CaptionHeight() const;
@@ -144,8 +140,6 @@ class TsSkinProvider : public cl::TComponent, public TsFormProvider, public TsPr
   int ButtonHeight() const;
   int ButtonWidth(const TsCaptionButton& Button) const;
   int TitleButtonWidth(const TsTitleButton& Button) const;
-  int MDIButtonWidth() const;
-  int MDIButtonHeight() const;
   int CaptionButtonsWidth() const;
   int VisibleButtonCount() const;
   win::POINT WindowOrigin() const;
@@ -179,6 +173,8 @@ class TsSkinProvider : public cl::TComponent, public TsFormProvider, public TsPr
   void RepaintTitleButton(int Code);
   void PaintNonClient();
   void PaintFormNonClient(win::HDC DC);
+  // PaintFormNonClient on the form's window DC.
+  void PaintFormNonClientOnWindow();
   void RepaintFormFrame();
   void PaintClientArea(win::HDC DC);
   void PaintClientBackground(win::HDC DC);
@@ -194,10 +190,6 @@ class TsSkinProvider : public cl::TComponent, public TsFormProvider, public TsPr
   void ApplyFormRegion(bool Repaint);
   void ShowCaptionCover();
   void HideCaptionCover();
-  void SetupFormScrollBars();
-  void BeginBorderDrag(int X, int Y);
-  void EndBorderDrag();
-  void DrawBorderDragFrame(int X, int Y);
   // The hit-test code a border drag follows, noted while no drag has one yet.
   void NoteBorderDragCode(int Code);
   // A press on the frame or caption starts the drag of ResizeMode rmBorder.
@@ -207,7 +199,6 @@ class TsSkinProvider : public cl::TComponent, public TsFormProvider, public TsPr
   std::string CaptionSectionName() const;
   bool HasVisibleMenu() const;
   bool RegionChanging() const { return m_regionChanging; }
-  const std::vector<cl::TRect>& RegionRects() const { return m_regionRects; }
 
  private:
   // Window procedure stages and handlers.
@@ -217,6 +208,10 @@ class TsSkinProvider : public cl::TComponent, public TsFormProvider, public TsPr
   void HandleSkinnedMessage(cl::TMessage& Message);
   void CallSaved(cl::TMessage& Message);
   void RemoveSkin(cl::TMessage& Message);
+  // A new skin of the manager: the menus' border width, the skin indexes and the caption-button images.
+  void ReadNewSkin(TsSkinManager& Manager);
+  // The manager's global colour on the form, unless the form keeps its own.
+  void ApplyGlobalColor(TsSkinManager* Manager);
   void ApplyNewSkinUnskinned(cl::TMessage& Message);
   void ApplyNewSkinSkinned(cl::TMessage& Message);
   void RefreshSkin(cl::TMessage& Message);
@@ -270,6 +265,10 @@ class TsSkinProvider : public cl::TComponent, public TsFormProvider, public TsPr
   void OnEraseBkgnd(cl::TMessage& Message);
   void OnPaint(cl::TMessage& Message);
   void OnPrint(cl::TMessage& Message);
+  // Where the client area lies in the window image.
+  cl::TRect ClientImageRect() const;
+  // The form's OnPaint, drawing on DC through the form's canvas.
+  void PaintFormOnPaint(win::HDC DC);
 
   bool IsIconic() const;
   bool IsMaximized() const;
@@ -277,6 +276,7 @@ class TsSkinProvider : public cl::TComponent, public TsFormProvider, public TsPr
   bool FormBeingCreated() const;
   bool FormGoing() const;
   bool FormShowing() const;
+  bool FormHasExStyle(win::DWORD ExStyle) const;
 
   cl::TAlignment m_captionAlignment = cl::taLeftJustify;
   bool m_drawNonClientArea = true;
@@ -297,26 +297,20 @@ class TsSkinProvider : public cl::TComponent, public TsFormProvider, public TsPr
   bool m_rgnChanged = true;
   int m_currentButton = 0;
   std::unique_ptr<cl::TBitmap> m_buttonsBmp;
-  bool m_forceGraphicRepaint = false;
   bool m_haveSysMenu = false;
   bool m_firstPaintDone = false;
   int m_titleButtonMask = -1;
-  bool m_firstApply = false;
   bool m_menuBarRefreshed = false;
   TsCaptionButton m_minButton, m_maxButton, m_closeButton, m_helpButton;
   TsCaptionButton m_mdiMinButton, m_mdiMaxButton, m_mdiCloseButton;
   cl::TRect m_lastClientRect{};
-  bool m_inMenuLoop = false;
   std::uint8_t m_showState = 0;
   bool m_inAnimation = false;
-  // The form's own scroll bars' adapter, when made, and the child-control adapter.
-  std::unique_ptr<cl::TObject> m_scrollWnd;
   std::unique_ptr<TacCtrlAdapter> m_adapter;
   bool m_regionChanging = false;
   bool m_menuChanged = true;
   cl::TWndMethod m_savedWndProc;
   bool m_formActive = true;
-  std::unique_ptr<cl::TBitmap> m_menuLineBmp;
   cl::TCustomForm* m_form = nullptr;
   // The same form as a component, whose state can still be read while the form frees its components.
   cl::TComponent* m_formComponent = nullptr;
@@ -328,7 +322,5 @@ class TsSkinProvider : public cl::TComponent, public TsFormProvider, public TsPr
 
 // A caption button is held down (set by a press, cleared by any hot change).
 bool CaptionButtonPressed();
-// The provider of the last form that was maximized; nil when it went.
-TsSkinProvider* LastActiveProvider();
 
 }  // namespace skin

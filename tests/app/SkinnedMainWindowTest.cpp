@@ -117,9 +117,11 @@ TEST_F(SkinnedMainWindow, MinimiseGoesToTheTrayAndAClickBringsTheSkinnedWindowBa
   const win::HRGN region = win::CreateRectRgn(0, 0, 0, 0);
   ASSERT_NE(win::GetWindowRgn(form.Handle(), region), win::ERROR) << "the skinned window has its corners cut";
   for (int y = 0; y < form.sSkinProvider1->CaptionHeight(); y += 3)
-    for (int x = 0; x < form.Width(); x += 5)
-      if (win::PtInRegion(region, x, y))
+    for (int x = 0; x < form.Width(); x += 5) {
+      if (win::PtInRegion(region, x, y)) {
         EXPECT_EQ(SurfacePixel(*surface, x, y), win::GetPixel(cache->Canvas()->Handle(), x, y)) << x << "," << y;
+      }
+    }
   win::DeleteObject(region);
 }
 

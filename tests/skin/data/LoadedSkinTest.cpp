@@ -83,6 +83,15 @@ TEST(SkinLookups, MasksThroughTheParentChain) {
   EXPECT_EQ(b.skin.FindMaskIndexExact("", "BORDERSMASK"), -1);
 }
 
+TEST(SkinLookups, GlobalMasksOnlyOfTheGlobalSection) {
+  SkinBuilder b;
+  b.Section("FORM").Section("GLOBALINFO").Mask("FORM", "GRIPIMAGE").Mask("GLOBALINFO", "GRIPIMAGE");
+  EXPECT_EQ(b.skin.FindGlobalMaskIndex("GRIPIMAGE"), -1);  // constant indexes not filled yet
+  b.skin.FillConstantIndexes();
+  EXPECT_EQ(b.skin.FindGlobalMaskIndex("GRIPIMAGE"), 1);
+  EXPECT_EQ(b.skin.FindGlobalMaskIndex("BICONCLOSE"), -1);
+}
+
 TEST(SkinLookups, TexturesCountOnlyTextureMasksAndPatternsTheirOwnArray) {
   SkinBuilder b;
   b.Section("EDIT")

@@ -6,8 +6,6 @@ namespace {
 using namespace cl;
 using Button = win::InputEvent::Button;
 
-win::POINT Centre(const win::RECT& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
-
 class CaptionButtons : public ProviderTest {
  protected:
   TSkinnedTestForm& ShowCountingCloses() {

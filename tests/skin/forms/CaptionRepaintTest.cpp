@@ -13,8 +13,6 @@ namespace {
 
 using Pixels = std::vector<std::vector<std::uint8_t>>;
 
-win::POINT Centre(const win::RECT& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
-
 class CaptionRepaint : public ProviderTest {
  protected:
   Pixels Snapshot() {

@@ -6,8 +6,6 @@ namespace {
 
 using namespace cl;
 
-win::POINT Centre(const win::RECT& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
-
 int Width(const win::RECT& r) { return r.right - r.left; }
 
 TEST_F(ProviderTest, CaptionButtonsSitRightToLeftWithTheSkinsSpacing) {

@@ -54,6 +54,9 @@ class TSkinnedTestForm : public cl::TForm {
   }
 };
 
+// The middle of a caption button, where a test points the mouse.
+inline win::POINT Centre(const win::RECT& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+
 class ProviderTest : public cl::test::ControlTest {
  protected:
   void TearDown() override {

@@ -14,8 +14,6 @@ namespace {
 using namespace cl;
 using Button = win::InputEvent::Button;
 
-win::POINT Centre(const win::RECT& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
-
 class TitleButtonsOnCaption : public ProviderTest {
  protected:
   // The form with title buttons whose glyphs are the given widths (0: no glyph), the second one

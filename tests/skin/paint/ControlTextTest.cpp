@@ -34,7 +34,7 @@ constexpr cl::TColor kGiverText = 0x00005A00;
 void UseTestFont(cl::TFont* font, bool underline = false) {
   font->SetName("Tahoma");
   font->SetHeight(-13);
-  font->SetStyle(underline ? cl::fsUnderline : 0);
+  font->SetStyle(underline ? cl::TFontStyles{cl::fsUnderline} : 0u);
 }
 
 // The copies drawn with the plain text call in the owner's font, in order.
