@@ -18,10 +18,12 @@ HandleTable<HDC, DeviceContext>& Contexts() {
 
 // The clip in device coordinates before the view's own bounds: the application's region, if any,
 // within what the DC can reach.
-Region DeviceClip(const DeviceContext& dc, bool withClipRegion = true) {
-  const Region bounds(dc.DeviceBounds());
+Region DeviceClip(const DeviceContext& dc, bool withClipRegion, const RECT& deviceBounds) {
+  const Region bounds(deviceBounds);
   return withClipRegion && dc.state.hasClip ? dc.state.clip.Intersected(bounds) : bounds;
 }
+
+Region DeviceClip(const DeviceContext& dc) { return DeviceClip(dc, true, dc.DeviceBounds()); }
 
 // Clip operations on a DC without a clip region start from everything the DC can reach.
 Region& ClipToChange(DeviceContext& dc) {
@@ -90,7 +92,11 @@ RECT DeviceContext::DeviceBounds() const {
 DrawTarget DeviceContext::Target(bool withClipRegion) const {
   DrawTarget target;
   POINT deviceOrigin{};
-  Region clip = DeviceClip(*this, withClipRegion);
+  // A window DC's placement is asked once: it gives both the bounds and the visible part.
+  WindowDcPlacement placement;
+  const bool windowDc = m_kind == DcKind::Window || m_kind == DcKind::Client;
+  const bool placed = windowDc && QueryWindowDc(*this, placement);
+  Region clip = DeviceClip(*this, withClipRegion, windowDc ? placement.bounds : DeviceBounds());
   switch (m_kind) {
     case DcKind::Memory:
       if (BitmapObject* bitmap = SelectedBitmap()) {
@@ -109,8 +115,7 @@ DrawTarget DeviceContext::Target(bool withClipRegion) const {
       }
       break;
     default: {
-      WindowDcPlacement placement;
-      if (!QueryWindowDc(*this, placement)) return target;
+      if (!placed) return target;
       target.view = placement.view;
       deviceOrigin = placement.origin;
       clip.Offset(deviceOrigin.x, deviceOrigin.y);

@@ -11,27 +11,38 @@
 namespace win {
 namespace {
 
-Region Shaped(const wm::Window& w, const RECT& screenRect) {
+// A window's area at a screen origin already known, cut by its window region: callers walking many
+// siblings take the parent's client origin once instead of climbing the tree for each.
+Region ShapedAt(const wm::Window& w, const RECT& screenRect, POINT windowOrigin) {
   Region r(screenRect);
   if (w.shape) {
     Region shape = *w.shape;
-    const POINT o = wm::WindowOrigin(w);
-    shape.Offset(o.x, o.y);
+    shape.Offset(windowOrigin.x, windowOrigin.y);
     r = r.Intersected(shape);
   }
   return r;
 }
 
-Region SiblingsAbove(const wm::Window& w) {
+Region Shaped(const wm::Window& w, const RECT& screenRect) { return ShapedAt(w, screenRect, wm::WindowOrigin(w)); }
+
+// The visible children of parent, as they cover its client area, those above stop excluded.
+Region VisibleChildren(const wm::Window& parent, HWND stop) {
   Region covered;
-  const wm::Window* parent = wm::Find(w.parent);
-  if (!parent) return covered;
-  for (HWND h : parent->children) {
-    if (h == w.handle) break;
-    const wm::Window* s = wm::Find(h);
-    if (s && (s->style & WS_VISIBLE)) covered = covered.United(Shaped(*s, wm::ScreenWindowRect(*s)));
+  const POINT base = wm::ClientOrigin(parent);
+  for (HWND h : parent.children) {
+    if (h == stop) break;
+    const wm::Window* c = wm::Find(h);
+    if (!c || !(c->style & WS_VISIBLE)) continue;
+    const POINT o{base.x + c->window.left, base.y + c->window.top};
+    const RECT r{o.x, o.y, o.x + c->window.right - c->window.left, o.y + c->window.bottom - c->window.top};
+    covered = covered.United(ShapedAt(*c, r, o));
   }
   return covered;
+}
+
+Region SiblingsAbove(const wm::Window& w) {
+  const wm::Window* parent = wm::Find(w.parent);
+  return parent ? VisibleChildren(*parent, w.handle) : Region();
 }
 
 }  // namespace
@@ -51,10 +62,7 @@ bool QueryDcGeometry(HWND hwnd, bool wholeWindow, DcGeometry& out) {
   Region clip = Shaped(*w, area);
   if (hwnd != topHandle && !wm::IsVisibleChain(*w)) clip.SetEmpty();
   if (!wholeWindow && (w->style & WS_CLIPCHILDREN)) {
-    for (HWND kid : w->children) {
-      const wm::Window* c = wm::Find(kid);
-      if (c && (c->style & WS_VISIBLE)) clip = clip.Subtracted(Shaped(*c, wm::ScreenWindowRect(*c)));
-    }
+    clip = clip.Subtracted(VisibleChildren(*w, nullptr));
   }
   for (const wm::Window* p = w; p && p->handle != topHandle; p = wm::Find(p->parent)) {
     if (p->style & WS_CLIPSIBLINGS) clip = clip.Subtracted(SiblingsAbove(*p));
