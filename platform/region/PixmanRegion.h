@@ -12,6 +12,13 @@ class PixmanRegion {
  public:
   PixmanRegion() { pixman_region32_init(&m_region); }
   explicit PixmanRegion(const pixman_box32_t& box) { pixman_region32_init_with_extents(&m_region, &box); }
+  // Any boxes, overlapping or empty ones too.
+  PixmanRegion(const pixman_box32_t* boxes, int count) {
+    if (!pixman_region32_init_rects(&m_region, boxes, count)) {
+      pixman_region32_init(&m_region);
+      throw std::bad_alloc();
+    }
+  }
   ~PixmanRegion() { pixman_region32_fini(&m_region); }
 
   PixmanRegion(const PixmanRegion& other) : PixmanRegion() { *this = other; }

@@ -13,6 +13,14 @@ RECT Rect(const pixman_box32_t& b) { return {b.x1, b.y1, b.x2, b.y2}; }
 
 Region::Region(const RECT& rect) : m_region(IsEmptyRect(rect) ? PixmanRegion() : PixmanRegion(Box(rect))) {}
 
+Region::Region(const std::vector<RECT>& rects) {
+  std::vector<pixman_box32_t> boxes;
+  boxes.reserve(rects.size());
+  for (const RECT& r : rects)
+    if (!IsEmptyRect(r)) boxes.push_back(Box(r));
+  m_region = PixmanRegion(boxes.data(), static_cast<int>(boxes.size()));
+}
+
 void Region::SetRect(const RECT& rect) {
   if (IsEmptyRect(rect)) return SetEmpty();
   const pixman_box32_t box = Box(rect);

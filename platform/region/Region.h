@@ -17,6 +17,8 @@ class Region {
 
   Region() = default;
   explicit Region(const RECT& rect);
+  // The union of any rectangles, made in one pass instead of one union per rectangle.
+  explicit Region(const std::vector<RECT>& rects);
 
   void SetRect(const RECT& rect);
   void SetEmpty() { pixman_region32_clear(m_region.Get()); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "platform/display/DisplayBackend.h"
 #include "platform/display/Surface.h"
@@ -25,9 +26,12 @@ Region ShapedAt(const wm::Window& w, const RECT& screenRect, POINT windowOrigin)
 
 Region Shaped(const wm::Window& w, const RECT& screenRect) { return ShapedAt(w, screenRect, wm::WindowOrigin(w)); }
 
-// The visible children of parent, as they cover its client area, those above stop excluded.
-Region VisibleChildren(const wm::Window& parent, HWND stop) {
-  Region covered;
+// The visible children of parent, as they cover its client area, those from stop on left out. Only
+// children that meet `within` (screen coordinates) can matter to the caller; plain rectangles are
+// united in one pass.
+Region VisibleChildren(const wm::Window& parent, HWND stop, const RECT& within) {
+  std::vector<RECT> plain;
+  Region shaped;
   const POINT base = wm::ClientOrigin(parent);
   for (HWND h : parent.children) {
     if (h == stop) break;
@@ -35,14 +39,18 @@ Region VisibleChildren(const wm::Window& parent, HWND stop) {
     if (!c || !(c->style & WS_VISIBLE)) continue;
     const POINT o{base.x + c->window.left, base.y + c->window.top};
     const RECT r{o.x, o.y, o.x + c->window.right - c->window.left, o.y + c->window.bottom - c->window.top};
-    covered = covered.United(ShapedAt(*c, r, o));
+    if (r.right <= within.left || r.left >= within.right || r.bottom <= within.top || r.top >= within.bottom) continue;
+    if (c->shape)
+      shaped = shaped.United(ShapedAt(*c, r, o));
+    else
+      plain.push_back(r);
   }
-  return covered;
+  return shaped.IsEmpty() ? Region(plain) : shaped.United(Region(plain));
 }
 
-Region SiblingsAbove(const wm::Window& w) {
+Region SiblingsAbove(const wm::Window& w, const RECT& within) {
   const wm::Window* parent = wm::Find(w.parent);
-  return parent ? VisibleChildren(*parent, w.handle) : Region();
+  return parent ? VisibleChildren(*parent, w.handle, within) : Region();
 }
 
 }  // namespace
@@ -61,11 +69,9 @@ bool QueryDcGeometry(HWND hwnd, bool wholeWindow, DcGeometry& out) {
 
   Region clip = Shaped(*w, area);
   if (hwnd != topHandle && !wm::IsVisibleChain(*w)) clip.SetEmpty();
-  if (!wholeWindow && (w->style & WS_CLIPCHILDREN)) {
-    clip = clip.Subtracted(VisibleChildren(*w, nullptr));
-  }
+  if (!wholeWindow && (w->style & WS_CLIPCHILDREN)) clip = clip.Subtracted(VisibleChildren(*w, nullptr, clip.Bounds()));
   for (const wm::Window* p = w; p && p->handle != topHandle; p = wm::Find(p->parent)) {
-    if (p->style & WS_CLIPSIBLINGS) clip = clip.Subtracted(SiblingsAbove(*p));
+    if (p->style & WS_CLIPSIBLINGS) clip = clip.Subtracted(SiblingsAbove(*p, clip.Bounds()));
     const wm::Window* parent = wm::Find(p->parent);
     if (parent) clip = clip.Intersected(Shaped(*parent, wm::ScreenClientRect(*parent)));
   }

@@ -95,6 +95,24 @@ TEST(Region, RectTestsMatchAPixelModel) {
   }
 }
 
+TEST(Region, MadeFromAListIsTheUnionOfItsRectangles) {
+  std::mt19937 rng(7);
+  std::uniform_int_distribution<int> edge(0, kGrid), count(0, 8);
+  for (int round = 0; round < 300; ++round) {
+    std::vector<RECT> rects;
+    Region united;
+    for (int n = count(rng); n > 0; --n) {
+      const RECT r{edge(rng), edge(rng), edge(rng), edge(rng)};  // overlapping, empty and inside-out ones too
+      rects.push_back(r);
+      united = united.United(Region(r));
+    }
+    const Region listed(rects);
+    ExpectCanonical(listed);
+    ASSERT_EQ(listed, united);
+    ASSERT_EQ(listed.Rects(), united.Rects());
+  }
+}
+
 TEST(Region, EqualSetsHaveEqualListsWhateverTheirHistory) {
   // An L shape built two ways.
   const Region byUnion = Region(RECT{0, 0, 10, 5}).United(Region(RECT{0, 5, 4, 10}));
