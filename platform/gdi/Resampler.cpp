@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstring>
+#include <unordered_map>
 
 #include "platform/gdi/PixelVectors.h"
 #include "platform/gdi/Stretch.h"
@@ -84,6 +85,52 @@ void BuildTentTaps(const StretchAxis& axis, int d0, int d1, int a0, int a1, std:
   }
 }
 
+// Skin pictures stretch the same pieces to the same places on every paint, so the taps of an axis
+// are kept by everything they are made from.
+struct TapsKey {
+  StretchAxis axis;
+  int d0, d1, a0, a1;
+  bool operator==(const TapsKey& o) const {
+    return axis.dst == o.axis.dst && axis.dstLength == o.axis.dstLength && axis.src == o.axis.src &&
+           axis.srcLength == o.axis.srcLength && axis.mirror == o.axis.mirror && d0 == o.d0 && d1 == o.d1 &&
+           a0 == o.a0 && a1 == o.a1;
+  }
+};
+
+struct TapsKeyHash {
+  std::size_t operator()(const TapsKey& k) const {
+    std::size_t h = 0;
+    for (const std::int64_t v : {k.axis.dst, k.axis.dstLength, k.axis.src, k.axis.srcLength,
+                                 std::int64_t{k.axis.mirror}, std::int64_t{k.d0}, std::int64_t{k.d1},
+                                 std::int64_t{k.a0}, std::int64_t{k.a1}})
+      h = (h ^ static_cast<std::size_t>(v)) * 0x100000001B3ull;
+    return h;
+  }
+};
+
+struct CachedTaps {
+  std::vector<int> first;
+  std::vector<std::uint16_t> weights;
+  int count = 0;
+};
+
+void TentTaps(const StretchAxis& axis, int d0, int d1, int a0, int a1, std::vector<int>& first,
+              std::vector<std::uint16_t>& weights, int& count) {
+  constexpr std::size_t kMaxEntries = 512;  // far more than one skin's pieces; dropped whole when full
+  thread_local std::unordered_map<TapsKey, CachedTaps, TapsKeyHash> cache;
+  const TapsKey key{axis, d0, d1, a0, a1};
+  auto found = cache.find(key);
+  if (found == cache.end()) {
+    if (cache.size() >= kMaxEntries) cache.clear();
+    CachedTaps taps;
+    BuildTentTaps(axis, d0, d1, a0, a1, taps.first, taps.weights, taps.count);
+    found = cache.emplace(key, std::move(taps)).first;
+  }
+  first = found->second.first;
+  weights = found->second.weights;
+  count = found->second.count;
+}
+
 }  // namespace
 
 Resampler::Resampler(const PixelView& src, const MonoColours* mono, const StretchAxis& x, const StretchAxis& y,
@@ -105,8 +152,8 @@ Resampler::Resampler(const PixelView& src, const MonoColours* mono, const Stretc
     m_identity = x.dstLength == x.srcLength && !x.mirror;
     return;
   }
-  BuildTentTaps(x, part.left, part.right, area.left, area.right, m_xTaps.first, m_xTaps.weights, m_xTaps.count);
-  BuildTentTaps(y, part.top, part.bottom, area.top, area.bottom, m_yTaps.first, m_yTaps.weights, m_yTaps.count);
+  TentTaps(x, part.left, part.right, area.left, area.right, m_xTaps.first, m_xTaps.weights, m_xTaps.count);
+  TentTaps(y, part.top, part.bottom, area.top, area.bottom, m_yTaps.first, m_yTaps.weights, m_yTaps.count);
   // Horizontal weights two taps at a time: four lanes of one tap's weight, four of the next one's
   // (none after an odd last tap).
   const int pairs = (m_xTaps.count + 1) / 2;

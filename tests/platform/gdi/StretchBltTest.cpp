@@ -224,6 +224,43 @@ TEST(StretchBlt, HalftoneFiltersAlphaLikeAColour) {
   EXPECT_EQ(target.Raw(2, 0), 0xBF606060u);
 }
 
+// A clip only chooses which pixels change, and the source rectangle's place in its bitmap only which
+// pixels are read: a halftone pixel's value depends on neither, however often the same sizes recur.
+TEST(StretchBlt, HalftonePixelsDependOnNeitherTheClipNorWhereTheSourceSits) {
+  struct Case {
+    const char* name;
+    int from, to;  // source and destination lengths on both axes
+  };
+  const Case cases[] = {{"enlarged", 5, 13}, {"reduced", 13, 5}, {"slightly reduced", 13, 12}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    constexpr int kMargin = 3;
+    TestCanvas source(c.from + kMargin, c.from + kMargin, 32, true, RGB(255, 0, 255));
+    const auto shade = [](int x, int y) { return RGB(x * 17 % 256, y * 19 % 256, (x * 5 + y * 11) % 256); };
+    TestCanvas whole(c.to, c.to, 32, true, kUntouched);
+    SetStretchBltMode(whole.Dc(), HALFTONE);
+    for (int y = 0; y < c.from; ++y)
+      for (int x = 0; x < c.from; ++x) SetPixel(source.Dc(), x, y, shade(x, y));
+    StretchBlt(whole.Dc(), 0, 0, c.to, c.to, source.Dc(), 0, 0, c.from, c.from, SRCCOPY);
+    for (int at = 0; at <= kMargin; ++at) {
+      for (int y = 0; y < c.from; ++y)
+        for (int x = 0; x < c.from; ++x) SetPixel(source.Dc(), x + at, y + at, shade(x, y));
+      for (int clip = 0; clip + 4 <= c.to; ++clip) {
+        TestCanvas part(c.to, c.to, 32, true, kUntouched);
+        SetStretchBltMode(part.Dc(), HALFTONE);
+        IntersectClipRect(part.Dc(), clip, clip, clip + 4, clip + 4);
+        StretchBlt(part.Dc(), 0, 0, c.to, c.to, source.Dc(), at, at, c.from, c.from, SRCCOPY);
+        for (int y = 0; y < c.to; ++y)
+          for (int x = 0; x < c.to; ++x) {
+            const bool inside = x >= clip && x < clip + 4 && y >= clip && y < clip + 4;
+            ASSERT_EQ(part.At(x, y), inside ? whole.At(x, y) : kUntouched)
+                << "source at " << at << ", clip at " << clip << ", pixel " << x << "," << y;
+          }
+      }
+    }
+  }
+}
+
 TEST(StretchBlt, SameSizeMatchesBitBltInEveryModeAndClip) {
   TestCanvas source(9, 7, 24, false);
   for (int y = 0; y < 7; ++y)
