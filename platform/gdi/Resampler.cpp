@@ -100,9 +100,9 @@ struct TapsKey {
 struct TapsKeyHash {
   std::size_t operator()(const TapsKey& k) const {
     std::size_t h = 0;
-    for (const std::int64_t v : {k.axis.dst, k.axis.dstLength, k.axis.src, k.axis.srcLength,
-                                 std::int64_t{k.axis.mirror}, std::int64_t{k.d0}, std::int64_t{k.d1},
-                                 std::int64_t{k.a0}, std::int64_t{k.a1}})
+    for (const std::int64_t v :
+         {k.axis.dst, k.axis.dstLength, k.axis.src, k.axis.srcLength, std::int64_t{k.axis.mirror}, std::int64_t{k.d0},
+          std::int64_t{k.d1}, std::int64_t{k.a0}, std::int64_t{k.a1}})
       h = (h ^ static_cast<std::size_t>(v)) * 0x100000001B3ull;
     return h;
   }
