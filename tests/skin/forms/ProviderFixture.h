@@ -8,6 +8,7 @@
 #include "skin/data/sSkinManager.h"
 #include "skin/forms/sSkinProvider.h"
 #include "skin/paint/SkinnedForms.h"
+#include "platform/display/InputEvent.h"
 #include "tests/classlib/controls/ControlFixture.h"
 
 namespace skin::test {
@@ -73,6 +74,24 @@ class ProviderTest : public cl::test::ControlTest {
   }
   // A window point of the form as a screen point.
   win::POINT Screen(int x, int y) const { return {form->Left() + x, form->Top() + y}; }
+  // The mouse at a window point of the form; a press comes well after the last one, so that no two
+  // make a double click.
+  void Press(win::POINT window) {
+    clock.Advance(1000);
+    const win::POINT s = Screen(window.x, window.y);
+    screen->Press(win::InputEvent::Button::Left, s.x, s.y);
+    Pump();
+  }
+  void MoveMouse(win::POINT window) {
+    const win::POINT s = Screen(window.x, window.y);
+    screen->MoveMouse(s.x, s.y);
+    Pump();
+  }
+  void Release(win::POINT window) {
+    const win::POINT s = Screen(window.x, window.y);
+    screen->Release(win::InputEvent::Button::Left, s.x, s.y);
+    Pump();
+  }
   win::LRESULT HitTest(int x, int y) {
     const win::POINT p = Screen(x, y);
     return win::SendMessageA(form->Handle(), win::WM_NCHITTEST, 0, win::MAKELPARAM(p.x, p.y));
