@@ -2,13 +2,13 @@
 // A form skinned by the stored "Pulsar": the manager streamed first, then the provider, as the main
 // window has them; single border, minimise and system menu by default.
 #include "classlib/forms/FormDescription.h"
+#include "platform/display/InputEvent.h"
 #include "skin/data/PulsarSkin.h"
 #include "skin/data/SkinCommands.h"
 #include "skin/data/StoredSkins.h"
 #include "skin/data/sSkinManager.h"
 #include "skin/forms/sSkinProvider.h"
 #include "skin/paint/SkinnedForms.h"
-#include "platform/display/InputEvent.h"
 #include "tests/classlib/controls/ControlFixture.h"
 
 namespace skin::test {
