@@ -1,5 +1,5 @@
-// Showing a skinned form without flicker (with the manager's show animation), a new caption text
-// behind the caption cover, and the form's own scroll bars.
+// Showing a skinned form without flicker (with the manager's show animation), and a new caption text
+// behind the caption cover.
 #include "classlib/forms/Form.h"
 #include "platform/Api.h"
 #include "platform/ScopeGuard.h"

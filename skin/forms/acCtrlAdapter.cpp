@@ -18,9 +18,10 @@
 
 namespace skin {
 
-bool AddingControls = false;
-
 namespace {
+
+// Re-entry guard of AddAllControls, shared by every adapter of the process.
+bool AddingControls = false;
 
 bool IsSkinnedAlready(cl::TControl* Control) { return AskControl(Control, CmdIsHandled) != 0; }
 

@@ -25,8 +25,6 @@ class TsCommonData;
 class TsSkinManager;
 class TsSkinProvider;
 
-// Re-entry guard of AddAllControls, process-wide.
-extern bool AddingControls;
 class TacAdapterItem : public cl::TPersistent {
   CL_CLASS(TacAdapterItem, cl::TPersistent)
  public:

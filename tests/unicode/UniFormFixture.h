@@ -4,16 +4,8 @@
 
 namespace uni::test {
 
-class UniFormTest : public cl::test::ControlTest {
+class UniFormTest : public cl::test::ShownFormTest {
  protected:
-  void SetUp() override {
-    ControlTest::SetUp();
-    form = MakeShownForm(100, 100, 300, 200);
-  }
-  void TearDown() override {
-    form.reset();
-    ControlTest::TearDown();
-  }
   // A control of the form at x, y, on parent or on the form itself.
   template <class T>
   T* Add(int x = 0, int y = 0, cl::TWinControl* parent = nullptr) {
@@ -23,7 +15,6 @@ class UniFormTest : public cl::test::ControlTest {
     control->SetParent(parent ? parent : form.get());
     return control;
   }
-  cl::TOwned<cl::TForm> form;
 };
 
 }  // namespace uni::test

@@ -120,4 +120,19 @@ class ControlTest : public ::testing::Test {
   TMessageBoxFunction m_savedBox;
 };
 
+// A control test around a shown form, 300 x 200 at (100, 100), to put controls on.
+class ShownFormTest : public ControlTest {
+ protected:
+  void SetUp() override {
+    ControlTest::SetUp();
+    form = MakeShownForm(100, 100, 300, 200);
+  }
+  void TearDown() override {
+    form.reset();
+    ControlTest::TearDown();
+  }
+
+  TOwned<TForm> form;
+};
+
 }  // namespace cl::test

@@ -110,11 +110,11 @@ class VesperineTest : public e2e::TrayTest {
 
   // The middle of a skinned caption button, in root coordinates. The stored skin places its buttons
   // from the right: the close button BISPACE (2) + BIRIGHT (4) inside the frame, then, 2 pixels apart,
-  // the minimise button (no maximise on this window); each image is 34 x 24, centred on the caption band.
+  // the minimise button (no maximise on this window); each image is 34 x 22, centred on the caption band.
   enum CaptionButton { Close, Minimise };
   win::POINT ButtonCentre(Window window, CaptionButton button) {
     const Placement p = PlacementOf(window);
-    const int width = 34, height = 24, spacing = 2, rightMargin = 4;
+    const int width = 34, height = 22, spacing = 2, rightMargin = 4;
     const int right = p.width - p.border - spacing - rightMargin - (button == Minimise ? width + spacing : 0);
     const int band = win::GetSystemMetrics(win::SM_CYCAPTION) + p.border;
     return {p.left + right - width / 2, p.top + (band - height) / 2 + height / 2};
@@ -124,12 +124,14 @@ class VesperineTest : public e2e::TrayTest {
     ClickAt(at.x, at.y);
   }
   // The window as the screen shows it, with `below` rows under it (where a dropped list opens), once
-  // two looks a tenth of a second apart agree.
+  // its caption is painted and two looks a tenth of a second apart agree. A window mapped but not yet
+  // painted shows black, and on a slow machine stays so long enough to look settled.
   win::Surface SettledShot(Window window, int below = 0) {
     win::Surface shot;
     Eventually([&] {
       const Placement p = PlacementOf(window);
       shot = Screenshot(p.left, p.top, p.width, p.height + below);
+      if (PixelOf(shot, p.width / 2, p.clientTop / 2) == 0) return false;
       std::this_thread::sleep_for(100ms);
       return Screenshot(p.left, p.top, p.width, p.height + below).pixels == shot.pixels;
     });

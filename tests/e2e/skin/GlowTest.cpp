@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "classlib/forms/Form.h"
-#include "classlib/forms/FormsUnit.h"
 #include "platform/Api.h"
 #include "platform/display/x11/X11Display.h"
 #include "platform/gdi/LayeredWindows.h"
@@ -19,6 +18,7 @@
 #include "skin/paint/GlowEffect.h"
 #include "skin/paint/LayeredWindows.h"
 #include "skin/paint/ManagerLink.h"
+#include "tests/e2e/support/FormsOnXDisplayTest.h"
 #include "tests/e2e/support/PumpUntil.h"
 #include "tests/e2e/support/XDisplayTest.h"
 #include "tests/support/Golden.h"
@@ -35,13 +35,11 @@ struct NoNotices : skin::TsSkinNotices {
   void Message(const std::string& text) override { ADD_FAILURE() << text; }
 };
 
-class GlowTest : public e2e::XDisplayTest {
+class GlowTest : public e2e::FormsOnXDisplayTest {
  protected:
   void SetUp() override {
-    e2e::XDisplayTest::SetUp();
-    if (IsSkipped()) return;
-    ASSERT_TRUE(win::UseX11Display(Session().Display().c_str()));
-    m_forms = std::make_unique<cl::TFormsUnit>();
+    e2e::FormsOnXDisplayTest::SetUp();
+    if (SetUpStopped()) return;
     skin::TsStoredSkins stored;
     skin::AddPulsarSkin(stored);
     skin::TsSkinRequest request;
@@ -63,14 +61,11 @@ class GlowTest : public e2e::XDisplayTest {
     skin::DoneLayeredWindows();
     skin::SetManagerLink({});
     s_skin.reset();
-    m_forms.reset();
-    win::SetDisplayBackend(nullptr);  // before the session's server goes
-    e2e::XDisplayTest::TearDown();
+    e2e::FormsOnXDisplayTest::TearDown();
   }
   static skin::TsSkinManager* Manager() { return reinterpret_cast<skin::TsSkinManager*>(&s_skin); }
 
   static inline std::unique_ptr<skin::TsLoadedSkin> s_skin;
-  std::unique_ptr<cl::TFormsUnit> m_forms;
 };
 
 TEST_F(GlowTest, ASoftEdgeOverAnotherWindowThatClicksFallThrough) {

@@ -11,17 +11,16 @@
 #include <gtest/gtest.h>
 
 #include "classlib/forms/Form.h"
-#include "classlib/forms/FormsUnit.h"
 #include "platform/Api.h"
 #include "platform/controls/EditMessages.h"
 #include "platform/controls/ScrollInfo.h"
-#include "platform/display/x11/X11Display.h"
 #include "skin/adapters/ScrollBarGeometry.h"
 #include "skin/adapters/acScrollWnd.h"
 #include "skin/data/PulsarSkin.h"
 #include "skin/data/StoredSkins.h"
 #include "skin/data/sSkinManager.h"
 #include "tests/e2e/support/ChildProcess.h"
+#include "tests/e2e/support/FormsOnXDisplayTest.h"
 #include "tests/e2e/support/PumpUntil.h"
 #include "tests/e2e/support/XDisplayTest.h"
 #include "tests/support/Golden.h"
@@ -32,13 +31,11 @@ using namespace std::chrono_literals;
 using e2e::ChildProcess;
 using e2e::PumpUntil;
 
-class SkinnedScrollBarTest : public e2e::XDisplayTest {
+class SkinnedScrollBarTest : public e2e::FormsOnXDisplayTest {
  protected:
   void SetUp() override {
-    e2e::XDisplayTest::SetUp();
-    if (IsSkipped()) return;
-    ASSERT_TRUE(win::UseX11Display(Session().Display().c_str()));
-    m_forms = std::make_unique<cl::TFormsUnit>();
+    e2e::FormsOnXDisplayTest::SetUp();
+    if (SetUpStopped()) return;
     form = cl::MakeComponent<cl::TForm>();
     form->SetBorderStyle(cl::bsNone);
     form->SetBounds(100, 100, 260, 220);
@@ -50,9 +47,7 @@ class SkinnedScrollBarTest : public e2e::XDisplayTest {
   void TearDown() override {
     adapter.reset();
     form.reset();
-    m_forms.reset();
-    win::SetDisplayBackend(nullptr);  // before the session's server goes
-    e2e::XDisplayTest::TearDown();
+    e2e::FormsOnXDisplayTest::TearDown();
   }
 
   static void Xdotool(const std::vector<std::string>& args) {
@@ -81,7 +76,6 @@ class SkinnedScrollBarTest : public e2e::XDisplayTest {
     return win::RGB(one.pixels[2], one.pixels[1], one.pixels[0]);
   }
 
-  std::unique_ptr<cl::TFormsUnit> m_forms;
   cl::TOwned<cl::TForm> form;
   skin::TsSkinManager* manager = nullptr;
   win::HWND edit = nullptr;

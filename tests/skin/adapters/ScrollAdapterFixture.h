@@ -8,6 +8,7 @@
 
 #include "platform/Api.h"
 #include "platform/controls/ScrollInfo.h"
+#include "platform/display/InputEvent.h"
 #include "platform/gdi/Gdi.h"
 #include "skin/adapters/ScrollTrackState.h"
 #include "skin/adapters/acScrollWnd.h"
@@ -17,6 +18,10 @@
 namespace skin::test {
 
 namespace scrolltest {
+
+using Button = win::InputEvent::Button;
+
+constexpr int kArrow = 16;  // the platform's SM_CXHSCROLL
 
 struct ScrollEvent {
   win::UINT msg;

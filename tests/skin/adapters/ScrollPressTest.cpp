@@ -8,9 +8,6 @@ namespace skin::test {
 namespace {
 
 using namespace scrolltest;
-using Button = win::InputEvent::Button;
-
-constexpr int kArrow = 16;
 
 class ScrollPress : public ScrollAdapterTest {
  protected:

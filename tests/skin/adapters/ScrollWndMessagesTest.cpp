@@ -11,9 +11,6 @@ namespace skin::test {
 namespace {
 
 using namespace scrolltest;
-using Button = win::InputEvent::Button;
-
-constexpr int kArrow = 16;
 
 class ScrollWndMessages : public ScrollAdapterTest {
  protected:

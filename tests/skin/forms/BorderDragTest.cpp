@@ -33,22 +33,13 @@ TEST(BorderDragFrame, NamedEdgesFollowTheMouseAndStopAtTheMinimumSize) {
   for (const auto& c : cases) EXPECT_EQ(SizedFrame(start, c.code, c.dx, c.dy, 200, 150), c.frame) << c.name;
 }
 
-class BorderDragOfAForm : public cl::test::ControlTest {
+class BorderDragOfAForm : public cl::test::ShownFormTest {
  protected:
-  void SetUp() override {
-    ControlTest::SetUp();
-    form = MakeShownForm(100, 100, 300, 200);
-  }
-  void TearDown() override {
-    form.reset();
-    ControlTest::TearDown();
-  }
   RECT Bounds() const {
     RECT r{};
     win::GetWindowRect(form->Handle(), &r);
     return r;
   }
-  cl::TOwned<cl::TForm> form;
 };
 
 TEST_F(BorderDragOfAForm, AMoveTakesTheWindowAlongOnlyWhenItEnds) {

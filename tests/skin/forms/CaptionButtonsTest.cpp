@@ -4,7 +4,6 @@ namespace skin::test {
 namespace {
 
 using namespace cl;
-using Button = win::InputEvent::Button;
 
 class CaptionButtons : public ProviderTest {
  protected:
@@ -15,23 +14,6 @@ class CaptionButtons : public ProviderTest {
       action = caNone;
     };
     return f;
-  }
-  // A press well after the last one, so that no two make a double click.
-  void Press(win::POINT window) {
-    clock.Advance(1000);
-    const win::POINT s = Screen(window.x, window.y);
-    screen->Press(Button::Left, s.x, s.y);
-    Pump();
-  }
-  void MoveTo(win::POINT window) {
-    const win::POINT s = Screen(window.x, window.y);
-    screen->MoveMouse(s.x, s.y);
-    Pump();
-  }
-  void Release(win::POINT window) {
-    const win::POINT s = Screen(window.x, window.y);
-    screen->Release(Button::Left, s.x, s.y);
-    Pump();
   }
   int closes = 0;
 };
@@ -44,13 +26,13 @@ TEST_F(CaptionButtons, CloseActsOnlyWhenReleasedOverItself) {
   Press(close);
   EXPECT_EQ(f.Provider->CloseButton().State, 2);
   EXPECT_TRUE(CaptionButtonPressed());
-  MoveTo(caption);
+  MoveMouse(caption);
   EXPECT_FALSE(CaptionButtonPressed());
   EXPECT_EQ(f.Provider->CloseButton().State, 0);
   Release(caption);
   EXPECT_EQ(closes, 0) << "pressed, dragged off and released";
 
-  MoveTo(close);
+  MoveMouse(close);
   EXPECT_EQ(f.Provider->CloseButton().State, 1);
   Press(close);
   Release(close);
@@ -61,10 +43,10 @@ TEST_F(CaptionButtons, CloseActsOnlyWhenReleasedOverItself) {
 TEST_F(CaptionButtons, AHotButtonCoolsWhenTheMouseLeavesTheWindow) {
   TSkinnedTestForm& f = ShowForm();
   const win::POINT close = Centre(f.Provider->CloseButton().Rect);
-  MoveTo(close);
+  MoveMouse(close);
   EXPECT_EQ(f.Provider->CloseButton().State, 1);
   EXPECT_EQ(f.Provider->CurrentButton(), win::HTCLOSE);
-  MoveTo({close.x, -40});  // above the window
+  MoveMouse({close.x, -40});  // above the window
   EXPECT_EQ(f.Provider->CloseButton().State, 0);
   EXPECT_EQ(f.Provider->CurrentButton(), 0);
 }

@@ -33,11 +33,6 @@ class CaptionRepaint : public ProviderTest {
     return out;
   }
   int BytesPerPixel() { return win::gdi::ViewOf(*screen->GetSurface(form->Handle())).bitsPerPixel / 8; }
-  void Hover(win::POINT window) {
-    const win::POINT s = Screen(window.x, window.y);
-    screen->MoveMouse(s.x, s.y);
-    Pump();
-  }
 };
 
 bool Inside(const win::RECT& r, win::POINT p) {
@@ -54,13 +49,13 @@ TEST_F(CaptionRepaint, HoverChangesOnlyTheButtonsRectangle) {
   } cases[] = {{"minimise", p.MinButton()}, {"close", p.CloseButton()}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Hover(Centre(c.button.Rect));
+    MoveMouse(Centre(c.button.Rect));
     EXPECT_EQ(c.button.State, 1);
     const std::vector<win::POINT> changed = Changed(before, Snapshot(), BytesPerPixel());
     EXPECT_FALSE(changed.empty());
     for (const win::POINT& at : changed)
       ASSERT_TRUE(Inside(c.button.Rect, at)) << at.x << "," << at.y << " is outside the hot button";
-    Hover({f.Width() / 2, f.Height() / 2});
+    MoveMouse({f.Width() / 2, f.Height() / 2});
     EXPECT_TRUE(Changed(before, Snapshot(), BytesPerPixel()).empty()) << "back to normal when the mouse leaves";
   }
 }
@@ -73,7 +68,7 @@ TEST_F(CaptionRepaint, ACaptionTooNarrowForItsButtonsPaintsNoneOnHover) {
   Pump();
   ASSERT_LE(p.MinButton().Rect.left, p.IconRect().right) << "the minimise button reaches the icon";
   const Pixels before = Snapshot();
-  Hover(Centre(p.MinButton().Rect));
+  MoveMouse(Centre(p.MinButton().Rect));
   EXPECT_EQ(p.MinButton().State, 1);
   EXPECT_TRUE(Changed(before, Snapshot(), BytesPerPixel()).empty());
 }

@@ -321,6 +321,18 @@ TEST_F(CtrlAdapterTest, DeadItemsNextToEachOtherAreAllDroppedInOrder) {
   EXPECT_EQ(Adapter().GetItem(1)->Control, fourth);
 }
 
+TEST_F(CtrlAdapterTest, AWalkFirstDropsTheItemsOfFreedControls) {
+  ShowListedForm();
+  TEdit* kept = Place<TEdit>(nullptr, 0);
+  TEdit* freed = Place<TEdit>(nullptr, 24);
+  Walk();
+  ASSERT_EQ(Adapter().Count(), 2);
+  listed->RemoveComponent(freed);  // frees it
+  Walk();
+  ASSERT_EQ(Adapter().Count(), 1);
+  EXPECT_EQ(Adapter().GetItem(0)->Control, kept);
+}
+
 TEST_F(CtrlAdapterTest, AControlWhoseWindowIsMadeAgainIsHookedAgainOnce) {
   ShowListedForm();
   TEdit* edit = Place<TEdit>();

@@ -2,6 +2,7 @@
 // A form skinned by the stored "Pulsar": the manager streamed first, then the provider, as the main
 // window has them; single border, minimise and system menu by default.
 #include "classlib/forms/FormDescription.h"
+#include "platform/display/InputEvent.h"
 #include "skin/data/PulsarSkin.h"
 #include "skin/data/SkinCommands.h"
 #include "skin/data/StoredSkins.h"
@@ -73,6 +74,24 @@ class ProviderTest : public cl::test::ControlTest {
   }
   // A window point of the form as a screen point.
   win::POINT Screen(int x, int y) const { return {form->Left() + x, form->Top() + y}; }
+  // The mouse at a window point of the form; a press comes well after the last one, so that no two
+  // make a double click.
+  void Press(win::POINT window) {
+    clock.Advance(1000);
+    const win::POINT s = Screen(window.x, window.y);
+    screen->Press(win::InputEvent::Button::Left, s.x, s.y);
+    Pump();
+  }
+  void MoveMouse(win::POINT window) {
+    const win::POINT s = Screen(window.x, window.y);
+    screen->MoveMouse(s.x, s.y);
+    Pump();
+  }
+  void Release(win::POINT window) {
+    const win::POINT s = Screen(window.x, window.y);
+    screen->Release(win::InputEvent::Button::Left, s.x, s.y);
+    Pump();
+  }
   win::LRESULT HitTest(int x, int y) {
     const win::POINT p = Screen(x, y);
     return win::SendMessageA(form->Handle(), win::WM_NCHITTEST, 0, win::MAKELPARAM(p.x, p.y));

@@ -21,6 +21,18 @@ class ProviderRegionTest : public ProviderTest {
     win::DeleteObject(region);
     return nullptr;
   }
+  // Whether the form's window region is the skin's border cut at the form's present size.
+  ::testing::AssertionResult CutToTheSkinsCorners(const TSkinnedTestForm& f) const {
+    const TsLoadedSkin& skin = f.Manager->Skin();
+    const TAOR corners = BorderRegionRects(skin, skin.FindSectionIndex("FORM"), "FORMTITLE", f.Width(), f.Height());
+    const win::HRGN expected = RegionFromRects(corners, f.Width(), f.Height(), 0, 0);
+    const win::ScopeGuard freeExpected([expected] { win::DeleteObject(expected); });
+    const win::HRGN region = WindowRegion();
+    if (!region) return ::testing::AssertionFailure() << "the form has no window region";
+    const win::ScopeGuard freeRegion([region] { win::DeleteObject(region); });
+    if (!win::EqualRgn(region, expected)) return ::testing::AssertionFailure() << "the region is not the skin's cut";
+    return ::testing::AssertionSuccess();
+  }
   win::RECT Bounds() const {
     win::RECT r{};
     win::GetWindowRect(form->Handle(), &r);
@@ -33,14 +45,9 @@ class ProviderRegionTest : public ProviderTest {
 
 TEST_F(ProviderRegionTest, TheWindowIsCutToTheSkinsCornersUntilTheSkinGoes) {
   TSkinnedTestForm& f = ShowForm();
-  const TsLoadedSkin& skin = f.Manager->Skin();
-  const TAOR corners = BorderRegionRects(skin, skin.FindSectionIndex("FORM"), "FORMTITLE", f.Width(), f.Height());
-  const win::HRGN expected = RegionFromRects(corners, f.Width(), f.Height(), 0, 0);
-  const win::ScopeGuard freeExpected([expected] { win::DeleteObject(expected); });
+  ASSERT_TRUE(CutToTheSkinsCorners(f));
   const win::HRGN region = WindowRegion();
-  ASSERT_NE(region, nullptr);
   const win::ScopeGuard freeRegion([region] { win::DeleteObject(region); });
-  EXPECT_TRUE(win::EqualRgn(region, expected));
   EXPECT_FALSE(win::PtInRegion(region, 0, 0)) << "the top-left corner is see-through";
   EXPECT_TRUE(win::PtInRegion(region, f.Width() / 2, f.Height() / 2));
   EXPECT_FALSE(f.Provider->RegionChanging()) << "the paint that followed ended the region change";
@@ -54,14 +61,7 @@ TEST_F(ProviderRegionTest, AResizedFormIsCutAtItsNewCornersAndMinimisingDropsIts
   TSkinnedTestForm& f = ShowForm();
   f.SetBounds(f.Left(), f.Top(), f.Width() + 40, f.Height() + 30);
   Pump();
-  const TsLoadedSkin& skin = f.Manager->Skin();
-  const TAOR corners = BorderRegionRects(skin, skin.FindSectionIndex("FORM"), "FORMTITLE", f.Width(), f.Height());
-  const win::HRGN expected = RegionFromRects(corners, f.Width(), f.Height(), 0, 0);
-  const win::ScopeGuard freeExpected([expected] { win::DeleteObject(expected); });
-  const win::HRGN region = WindowRegion();
-  ASSERT_NE(region, nullptr);
-  const win::ScopeGuard freeRegion([region] { win::DeleteObject(region); });
-  EXPECT_TRUE(win::EqualRgn(region, expected));
+  EXPECT_TRUE(CutToTheSkinsCorners(f));
   const cl::TBitmap* cache = f.Provider->SkinData()->CacheBitmap.get();
   ASSERT_NE(cache, nullptr);
   EXPECT_EQ(cache->Width(), f.Width()) << "the window image follows the size" << f.Provider->SkinData()->BGChanged

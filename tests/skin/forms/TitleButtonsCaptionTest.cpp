@@ -12,7 +12,6 @@ namespace skin::test {
 namespace {
 
 using namespace cl;
-using Button = win::InputEvent::Button;
 
 class TitleButtonsOnCaption : public ProviderTest {
  protected:
@@ -39,17 +38,6 @@ class TitleButtonsOnCaption : public ProviderTest {
   int MaskWidth() {
     const TsMaskData& m = form->Manager->Skin().ma[static_cast<std::size_t>(Item(0).Data.ImageIndex)];
     return (m.R.right - m.R.left) / m.ImageCount;
-  }
-  void Press(win::POINT window) {
-    clock.Advance(1000);
-    const win::POINT s = Screen(window.x, window.y);
-    screen->Press(Button::Left, s.x, s.y);
-    Pump();
-  }
-  void Release(win::POINT window) {
-    const win::POINT s = Screen(window.x, window.y);
-    screen->Release(Button::Left, s.x, s.y);
-    Pump();
   }
   struct Event {
     bool fromItself, down;
