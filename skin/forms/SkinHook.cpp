@@ -1,7 +1,7 @@
 #include "skin/forms/SkinHook.h"
 
+#include "classlib/controls/WinControl.h"
 #include "classlib/forms/Form.h"
-#include "classlib/forms/Screen.h"
 #include "platform/system/Threads.h"
 #include "platform/window/Hooks.h"
 
@@ -11,14 +11,7 @@ namespace {
 win::HHOOK g_hook = nullptr;
 }
 
-cl::TCustomForm* FindFormOfWindow(win::HWND Wnd) {
-  if (!Wnd || !cl::Screen) return nullptr;
-  for (int i = 0; i < cl::Screen->FormCount(); ++i) {
-    cl::TCustomForm* form = cl::Screen->Forms(i);
-    if (form->HandleAllocated() && form->Handle() == Wnd) return form;
-  }
-  return nullptr;
-}
+cl::TCustomForm* FindFormOfWindow(win::HWND Wnd) { return dynamic_cast<cl::TCustomForm*>(cl::FindControl(Wnd)); }
 
 win::LRESULT SkinHookProc(int Code, win::WPARAM WParam, win::LPARAM LParam) {
   return win::CallNextHookEx(g_hook, Code, WParam, LParam);

@@ -12,7 +12,7 @@ class TCustomForm;
 
 namespace skin {
 
-// The screen's form whose window is Wnd, nil when none. Runs inside hooks, while windows are being
+// The form whose window is Wnd, nil when none. Runs inside hooks, while windows are being
 // made: a form without a window is passed over, never given one.
 cl::TCustomForm* FindFormOfWindow(win::HWND Wnd);
 
