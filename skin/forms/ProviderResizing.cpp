@@ -29,13 +29,11 @@ void TsSkinProvider::OnSize(cl::TMessage& Message) {
   const bool grew = last.right < clientWidth || last.bottom < clientHeight;
   const bool shrank = last.right > clientWidth || last.bottom > clientHeight;
   const bool skinPaint = NeedsSkinPaint(m_skinData.get());
-  auto imageSize = [skin](int Mask) {
-    const TsMaskData& m = skin->ma[static_cast<std::size_t>(Mask)];
-    return win::SIZE{MaskImageWidth(m), MaskImageHeight(m)};
-  };
+  const TsGeneralData* section = m_skinData->Section();
   const int grip = skin ? skin->FindGlobalMaskIndex("GRIPIMAGE") : -1;
   if (IsGripVisible() && grip >= 0) {
-    const win::SIZE s = imageSize(grip);
+    // The size PaintSizeGrip paints the grip at.
+    const win::SIZE s = skin->GetMaskImageSize(grip);
     if (grew && !skinPaint && last.right != 0) {
       const win::RECT old{last.right - s.cx, last.bottom - s.cy, last.right, last.bottom};
       win::InvalidateRect(wnd, &old, win::TRUE);
@@ -45,16 +43,15 @@ void TsSkinProvider::OnSize(cl::TMessage& Message) {
       win::InvalidateRect(wnd, &now, skinPaint ? win::FALSE : win::TRUE);
     }
   }
-  if (skin && (shrank || last.right == 0)) {
-    for (const char* corner : {"IMGTOPRIGHT", "IMGBTMRIGHT"}) {
-      const int mask = skin->FindMaskIndex(m_skinData->SkinIndex, m_skinData->SkinSection(), corner);
+  if (section && (shrank || last.right == 0)) {
+    // The right-hand corner images PaintCornerImages draws.
+    for (const int mask : {section->ImgTR, section->ImgBR}) {
       if (mask < 0) continue;
-      const win::SIZE s = imageSize(mask);
-      const win::RECT r{last.right - s.cx, last.bottom - s.cy, last.right, last.bottom};
+      const TsMaskData& m = skin->ma[static_cast<std::size_t>(mask)];
+      const win::RECT r{last.right - MaskImageWidth(m), last.bottom - MaskImageHeight(m), last.right, last.bottom};
       win::InvalidateRect(wnd, &r, skinPaint ? win::FALSE : win::TRUE);
     }
   }
-  const TsGeneralData* section = m_skinData->Section();
   if (section && section->GradientPercent > 0) win::InvalidateRect(wnd, nullptr, win::TRUE);
   m_lastClientRect = {0, 0, clientWidth, clientHeight};
   CallSaved(Message);
