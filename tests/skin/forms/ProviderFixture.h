@@ -3,6 +3,9 @@
 // window has them; single border, minimise and system menu by default.
 #include "classlib/forms/FormDescription.h"
 #include "platform/display/InputEvent.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/region/RegionApi.h"
+#include "platform/window/Painting.h"
 #include "skin/data/PulsarSkin.h"
 #include "skin/data/SkinCommands.h"
 #include "skin/data/StoredSkins.h"
@@ -91,6 +94,19 @@ class ProviderTest : public cl::test::ControlTest {
     const win::POINT s = Screen(window.x, window.y);
     screen->Release(win::InputEvent::Button::Left, s.x, s.y);
     Pump();
+  }
+  // The form's window region as a new region for the caller, nil without one.
+  win::HRGN WindowRegion() const {
+    const win::HRGN region = win::CreateRectRgn(0, 0, 0, 0);
+    if (win::GetWindowRgn(form->Handle(), region) != win::ERROR) return region;
+    win::DeleteObject(region);
+    return nullptr;
+  }
+  bool HasRegion() const {
+    const win::HRGN region = WindowRegion();
+    if (!region) return false;
+    win::DeleteObject(region);
+    return true;
   }
   win::LRESULT HitTest(int x, int y) {
     const win::POINT p = Screen(x, y);

@@ -14,13 +14,6 @@ namespace {
 
 class ProviderRegionTest : public ProviderTest {
  protected:
-  // The form's window region as a new region, nil without one.
-  win::HRGN WindowRegion() const {
-    const win::HRGN region = win::CreateRectRgn(0, 0, 0, 0);
-    if (win::GetWindowRgn(form->Handle(), region) != win::ERROR) return region;
-    win::DeleteObject(region);
-    return nullptr;
-  }
   // Whether the form's window region is the skin's border cut at the form's present size.
   ::testing::AssertionResult CutToTheSkinsCorners(const TSkinnedTestForm& f) const {
     const TsLoadedSkin& skin = f.Manager->Skin();

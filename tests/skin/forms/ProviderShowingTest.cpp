@@ -25,12 +25,6 @@ class ProviderShowingTest : public ProviderTest {
     });
     return *form;
   }
-  bool HasRegion() const {
-    const win::HRGN region = win::CreateRectRgn(0, 0, 0, 0);
-    const bool has = win::GetWindowRgn(form->Handle(), region) != win::ERROR;
-    win::DeleteObject(region);
-    return has;
-  }
 
   cl::TPanel* panel = nullptr;
   std::vector<int> panelRedraw;
