@@ -51,12 +51,19 @@ int TScreen::Width() const { return win::GetSystemMetrics(win::SM_CXSCREEN); }
 int TScreen::Height() const { return win::GetSystemMetrics(win::SM_CYSCREEN); }
 // What the desktop's panels leave of the screen.
 TRect TScreen::WorkAreaRect() const {
-  win::RECT area{0, 0, Width(), Height()};
+  win::RECT area{};
   win::SystemParametersInfoA(win::SPI_GETWORKAREA, 0, &area, 0);
   return area;
 }
-int TScreen::WorkAreaWidth() const { return WorkAreaRect().right - WorkAreaRect().left; }
-int TScreen::WorkAreaHeight() const { return WorkAreaRect().bottom - WorkAreaRect().top; }
+// The work area is asked of the display once: it may cost a round trip to the desktop.
+int TScreen::WorkAreaWidth() const {
+  const TRect area = WorkAreaRect();
+  return area.right - area.left;
+}
+int TScreen::WorkAreaHeight() const {
+  const TRect area = WorkAreaRect();
+  return area.bottom - area.top;
+}
 
 void TScreen::AddForm(TCustomForm* form) {
   if (std::find(m_forms.begin(), m_forms.end(), form) == m_forms.end()) m_forms.push_back(form);

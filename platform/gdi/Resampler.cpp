@@ -90,11 +90,7 @@ void BuildTentTaps(const StretchAxis& axis, int d0, int d1, int a0, int a1, std:
 struct TapsKey {
   StretchAxis axis;
   int d0, d1, a0, a1;
-  bool operator==(const TapsKey& o) const {
-    return axis.dst == o.axis.dst && axis.dstLength == o.axis.dstLength && axis.src == o.axis.src &&
-           axis.srcLength == o.axis.srcLength && axis.mirror == o.axis.mirror && d0 == o.d0 && d1 == o.d1 &&
-           a0 == o.a0 && a1 == o.a1;
-  }
+  bool operator==(const TapsKey&) const = default;
 };
 
 struct TapsKeyHash {

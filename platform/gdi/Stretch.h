@@ -25,6 +25,8 @@ struct StretchAxis {
   std::int64_t dst = 0, dstLength = 0, src = 0, srcLength = 0;
   bool mirror = false;
 
+  bool operator==(const StretchAxis&) const = default;
+
   // From the position and signed extent on each side. A negative extent runs leftwards (upwards)
   // from its position, that pixel included; differing signs mirror the picture.
   static StretchAxis FromExtents(int dst, int dstExtent, int src, int srcExtent);

@@ -172,14 +172,15 @@ void X11Display::CreateSurface(HWND hwnd, const RECT& screenRect, DWORD, DWORD e
 void X11Display::PresentLayered(HWND hwnd, const Surface& picture) {
   Entry* entry = FindEntry(hwnd);
   if (!entry || picture.width != entry->surface.width || picture.height != entry->surface.height) return;
+  const auto exStyle = static_cast<DWORD>(GetWindowLongW(hwnd, GWL_EXSTYLE));
   // Made layered after it was created (the usual way): the X window needs the visual for it.
   if (!entry->layeredWindow) {
     const bool shown = entry->shown;
     if (shown) ShowSurface(hwnd, false);
-    MakeWindow(hwnd, *entry, static_cast<DWORD>(GetWindowLongW(hwnd, GWL_EXSTYLE)));
+    MakeWindow(hwnd, *entry, exStyle);
     if (shown) ShowSurface(hwnd, true);
   }
-  entry->window->SetClickThrough(IsClickThroughStyle(static_cast<DWORD>(GetWindowLongW(hwnd, GWL_EXSTYLE))));
+  entry->window->SetClickThrough(IsClickThroughStyle(exStyle));
   entry->picture = picture;
   // Shown at once: a hidden window takes the chance to see what lies beneath it.
   entry->window->PresentLayered(x11::PixelView::Of(*entry->picture));
