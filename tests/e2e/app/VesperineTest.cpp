@@ -141,21 +141,24 @@ class VesperineTest : public e2e::TrayTest {
     const std::uint8_t* p = s.Row(y) + 4 * x;
     return win::RGB(p[2], p[1], p[0]);
   }
-  static std::string Save(win::Surface& s, const std::string& name) {
-    return vesp::test::SaveTestPicture({s.pixels.data(), s.Stride(), s.width, s.height, 32}, name);
+  // Keeps a shot in the test output as `name` and says where.
+  static void Save(const win::Surface& s, const std::string& name) {
+    const std::string path = vesp::test::SaveTestPicture(
+        {const_cast<std::uint8_t*>(s.pixels.data()), s.Stride(), s.width, s.height, 32}, name);
+    std::cout << "screenshot: " << path << "\n";
   }
 
   // The window and the rows of a dropped list below it, kept in the test output as e2e/app/`name`.
   win::Surface Shot(Window window, const std::string& name) {
     const Placement p = PlacementOf(window);
     win::Surface shot = Screenshot(p.left, p.top, p.width, p.height + kListRows);
-    std::cout << "screenshot: " << Save(shot, "e2e/app/" + name + ".png") << "\n";
+    Save(shot, "e2e/app/" + name + ".png");
     return shot;
   }
   // The same once the program has painted what it had to.
   win::Surface Settled(Window window, const std::string& name) {
     win::Surface shot = SettledShot(window, kListRows);
-    std::cout << "screenshot: " << Save(shot, "e2e/app/" + name + ".png") << "\n";
+    Save(shot, "e2e/app/" + name + ".png");
     return shot;
   }
   // Whether a client rectangle of the window looks different in two shots of it.
@@ -303,7 +306,7 @@ TEST_F(VesperineTest, StartsSkinnedWithCutCornersLivelyButtonsAndACaptionThatDra
   const win::COLORREF root = win::RGB(0x2E, 0x8B, 0x57);
   ASSERT_EQ(PixelOf(Screenshot(start.left - 1, start.top - 1, 1, 1), 0, 0), root);
   win::Surface started = SettledShot(form);
-  std::cout << "screenshot: " << Save(started, "e2e/skinned-window-started.png") << "\n";
+  Save(started, "e2e/skinned-window-started.png");
   EXPECT_EQ(PixelOf(started, 0, 0), root) << "the desktop shows through the cut corner";
   EXPECT_EQ(PixelOf(started, started.width - 1, 0), root);
   EXPECT_NE(PixelOf(started, started.width / 2, 2), root) << "the caption is there";
@@ -314,14 +317,14 @@ TEST_F(VesperineTest, StartsSkinnedWithCutCornersLivelyButtonsAndACaptionThatDra
   Xdotool({"mousemove", std::to_string(min.x), std::to_string(min.y)});
   ASSERT_TRUE(Eventually([&] { return SettledShot(form).pixels != started.pixels; })) << "the minimise button lights";
   win::Surface hot = SettledShot(form);
-  std::cout << "screenshot: " << Save(hot, "e2e/skinned-window-minimise-hot.png") << "\n";
+  Save(hot, "e2e/skinned-window-minimise-hot.png");
   EXPECT_NE(PixelOf(hot, min.x - start.left - 12, min.y - start.top),
             PixelOf(started, min.x - start.left - 12, min.y - start.top));
 
   Xdotool({"mousemove", std::to_string(close.x), std::to_string(close.y), "mousedown", "1"});
   ASSERT_TRUE(Eventually([&] { return SettledShot(form).pixels != hot.pixels; })) << "the close button goes down";
   win::Surface pressed = SettledShot(form);
-  std::cout << "screenshot: " << Save(pressed, "e2e/skinned-window-close-pressed.png") << "\n";
+  Save(pressed, "e2e/skinned-window-close-pressed.png");
   // Dragged off the button and let go over the caption: the window stays.
   const int captionY = start.top + start.border + 8;
   Xdotool({"mousemove", std::to_string(start.left + 120), std::to_string(captionY), "mouseup", "1"});
@@ -337,13 +340,9 @@ TEST_F(VesperineTest, StartsSkinnedWithCutCornersLivelyButtonsAndACaptionThatDra
     return now.left == start.left + 60 && now.top == start.top + 40;
   })) << "the window follows its caption";
   win::Surface moved = SettledShot(form);
-  std::cout << "screenshot: " << Save(moved, "e2e/skinned-window-moved.png") << "\n";
+  Save(moved, "e2e/skinned-window-moved.png");
   const win::Surface wholeScreen = Screenshot(0, 0, 1024, 768);
-  std::cout << "screenshot: "
-            << vesp::test::SaveTestPicture({const_cast<std::uint8_t*>(wholeScreen.pixels.data()), wholeScreen.width * 4,
-                                            wholeScreen.width, wholeScreen.height, 32},
-                                           "e2e/skinned-window-screen.png")
-            << "\n";
+  Save(wholeScreen, "e2e/skinned-window-screen.png");
   program.Stop();
   stub.Stop();
 }
