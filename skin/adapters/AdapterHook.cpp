@@ -1,5 +1,7 @@
 #include "skin/adapters/AdapterHook.h"
 
+#include <utility>
+
 #include "classlib/controls/Control.h"
 #include "classlib/controls/ObjectInstance.h"
 #include "platform/window/ProcCall.h"
@@ -18,8 +20,8 @@ struct TacHookMethod {
   void operator()(cl::TMessage& Message) const {
     // Held for the call: the adapter may let go of the entry while it handles the message.
     const std::shared_ptr<TacHookEntry> entry = Entry;
-    if (entry->Adapter) {
-      entry->Adapter->AdapterWndProc(Message);
+    if (entry->Attached) {
+      entry->Handler(Message);
       return;
     }
     if (entry->PreviousMethod)
@@ -43,8 +45,12 @@ bool EntryIsFirst(const TacHookEntry& Entry) {
 }  // namespace
 
 std::shared_ptr<TacHookEntry> InstallHookEntry(TacMainWnd& Adapter, win::HWND Wnd, cl::TControl* Control) {
+  return InstallHookEntry([&Adapter](cl::TMessage& Message) { Adapter.AdapterWndProc(Message); }, Wnd, Control);
+}
+
+std::shared_ptr<TacHookEntry> InstallHookEntry(cl::TWndMethod Handler, win::HWND Wnd, cl::TControl* Control) {
   auto entry = std::make_shared<TacHookEntry>();
-  entry->Adapter = &Adapter;
+  entry->Handler = std::move(Handler);
   entry->Wnd = Wnd;
   entry->Control = Control;
   if (Control) {
@@ -59,7 +65,7 @@ std::shared_ptr<TacHookEntry> InstallHookEntry(TacMainWnd& Adapter, win::HWND Wn
 }
 
 bool RemoveHookEntry(const std::shared_ptr<TacHookEntry>& Entry) {
-  Entry->Adapter = nullptr;
+  Entry->Attached = false;
   if (!EntryIsFirst(*Entry)) return false;
   if (Entry->Control) {
     Entry->Control->SetWindowProc(Entry->PreviousMethod);
@@ -71,7 +77,7 @@ bool RemoveHookEntry(const std::shared_ptr<TacHookEntry>& Entry) {
 }
 
 void DropHookEntry(const std::shared_ptr<TacHookEntry>& Entry) {
-  Entry->Adapter = nullptr;
+  Entry->Attached = false;
   if (Entry->Instance) cl::FreeObjectInstance(Entry->Instance);
   Entry->Instance = nullptr;
 }

@@ -19,7 +19,8 @@ namespace skin {
 class TacMainWnd;
 
 struct TacHookEntry {
-  TacMainWnd* Adapter = nullptr;  // nil once the entry only passes messages on
+  cl::TWndMethod Handler;  // what gets every message while the entry is attached
+  bool Attached = true;    // false once the entry only passes messages on
   win::HWND Wnd = nullptr;
   cl::TControl* Control = nullptr;  // whose window method holds the entry; nil for a raw window
   cl::TWndMethod PreviousMethod;
@@ -29,6 +30,8 @@ struct TacHookEntry {
 
 // Puts the adapter in front of Control's window method, or of Wnd's procedure when Control is nil.
 std::shared_ptr<TacHookEntry> InstallHookEntry(TacMainWnd& Adapter, win::HWND Wnd, cl::TControl* Control);
+// The same with any handler in the adapter's place.
+std::shared_ptr<TacHookEntry> InstallHookEntry(cl::TWndMethod Handler, win::HWND Wnd, cl::TControl* Control);
 // Takes the entry out when it is the first of its chain and answers True; otherwise it stays, passing
 // messages on, and the answer is False. Either way the adapter gets no more messages from it.
 bool RemoveHookEntry(const std::shared_ptr<TacHookEntry>& Entry);

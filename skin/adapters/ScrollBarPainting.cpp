@@ -192,7 +192,7 @@ void PaintCornerBox(TacScrollBarHost& Host, win::HWND Wnd, win::HDC DC) {
                          screen.top + box.bottom};
   const TsLoadedSkin* skin = Host.BarSkin();
   if (skin && IsGripVisible(Host, Wnd, corner)) {
-    const int grip = skin->FindMaskIndex(skin->ConstData.IndexGLOBALINFO, "GLOBALINFO", "GRIPIMAGE");
+    const int grip = skin->FindGlobalMaskIndex("GRIPIMAGE");
     if (skin->IsValidImgIndex(grip)) {
       const TsMaskData& m = skin->ma[static_cast<std::size_t>(grip)];
       DrawMaskImage(bmp.get(), {w - MaskImageWidth(m), h - MaskImageHeight(m)}, 0, 1, m, MakeCacheRef(bmp.get(), 0, 0));

@@ -25,6 +25,7 @@
 #include "skin/adapters/DisabledLook.h"
 #include "skin/adapters/WindowFont.h"
 #include "skin/adapters/WindowState.h"
+#include "skin/data/RectUtils.h"
 #include "skin/data/SkinCommands.h"
 #include "skin/data/sSkinManager.h"
 #include "skin/paint/ControlBackground.h"
@@ -42,8 +43,7 @@ namespace {
 bool CursorInside(win::HWND Wnd) {
   win::POINT cursor;
   win::RECT r;
-  return win::GetCursorPos(&cursor) && win::GetWindowRect(Wnd, &r) && cursor.x >= r.left && cursor.x < r.right &&
-         cursor.y >= r.top && cursor.y < r.bottom;
+  return win::GetCursorPos(&cursor) && win::GetWindowRect(Wnd, &r) && PointInRect(r, cursor);
 }
 
 }  // namespace

@@ -18,17 +18,18 @@
 #include "platform/window/Messages.h"
 #include "platform/window/MousePipeline.h"
 #include "platform/window/Painting.h"
+#include "platform/window/ProcCall.h"
 #include "platform/window/Styles.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowClass.h"
 #include "platform/window/WindowLong.h"
 #include "platform/window/WindowPos.h"
 #include "skin/adapters/AdapterDc.h"
+#include "skin/adapters/AdapterHook.h"
 #include "skin/adapters/HeaderItemLayout.h"
 #include "skin/adapters/ScrollBarInput.h"
 #include "skin/adapters/ScrollTrackState.h"
 #include "skin/adapters/WindowFont.h"
-#include "skin/adapters/acListViewHeader.h"
 #include "skin/data/LoadedSkin.h"
 #include "skin/data/RectUtils.h"
 #include "skin/data/SkinCommands.h"
@@ -74,11 +75,11 @@ void TacListViewWnd::Create(const TacCreateParams& Params) {
 
 void TacListViewWnd::HookHeader(win::HWND Wnd) {
   Header = Wnd;
-  m_headerHook = HookHeaderWindow(*this, Wnd);
+  m_headerHook = InstallHookEntry([this](cl::TMessage& Message) { HeaderWndProc(Message); }, Wnd, nullptr);
 }
 
 void TacListViewWnd::UnhookHeader() {
-  if (m_headerHook) UnhookHeaderWindow(m_headerHook);
+  if (m_headerHook) RemoveHookEntry(m_headerHook);
   m_headerHook.reset();
   Header = nullptr;
 }
@@ -207,7 +208,8 @@ void TacListViewWnd::AfterEditProcedure(const cl::TMessage& Message) {
 }
 
 win::LRESULT TacListViewWnd::PassToHeader(cl::TMessage& Message) {
-  Message.Result = m_headerHook ? CallHeaderPrevious(*m_headerHook, Message) : 0;
+  const win::WNDPROC previous = m_headerHook ? m_headerHook->PreviousProc : nullptr;
+  Message.Result = previous ? win::CallWindowProcA(previous, Header, Message.Msg, Message.WParam, Message.LParam) : 0;
   return Message.Result;
 }
 

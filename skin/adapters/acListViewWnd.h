@@ -10,7 +10,7 @@
 
 namespace skin {
 
-struct TacHeaderHook;
+struct TacHookEntry;
 
 class TacListViewWnd : public TacEditWnd {
   CL_CLASS(TacListViewWnd, TacEditWnd)
@@ -44,7 +44,7 @@ class TacListViewWnd : public TacEditWnd {
   void OnThumbTrack(cl::TMessage& Message, bool Vertical);
   void AfterEditProcedure(const cl::TMessage& Message);
 
-  std::shared_ptr<TacHeaderHook> m_headerHook;
+  std::shared_ptr<TacHookEntry> m_headerHook;
 };
 
 }  // namespace skin

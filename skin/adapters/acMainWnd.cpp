@@ -115,7 +115,7 @@ void TacMainWnd::LetGo() {
 }
 
 void TacMainWnd::FallSilent() {
-  if (m_hook) m_hook->Adapter = nullptr;
+  if (m_hook) m_hook->Attached = false;
   m_hook.reset();
   ObjectInstance = nullptr;
   // The property must not outlive the adapter it points to.

@@ -89,8 +89,6 @@ class TacMainWnd : public cl::TObject {
   win::WNDPROC ObjectInstance = nullptr;
 
  protected:
-  // The window is being destroyed: from now on nothing is done to it.
-  bool WindowGoing() const { return m_windowGoing; }
   // The hot-window update of a mouse move, which the edit family runs after the control had it.
   void OnMouseMove();
   // The Updating flag read again from the skin state; True while painting holds back.
@@ -116,7 +114,7 @@ class TacMainWnd : public cl::TObject {
 
   std::unique_ptr<TsCommonData> m_ownSkinData;
   std::shared_ptr<TacHookEntry> m_hook;
-  bool m_windowGoing = false;
+  bool m_windowGoing = false;  // the window is being destroyed: from now on nothing is done to it
   bool m_destroyed = false;
 };
 

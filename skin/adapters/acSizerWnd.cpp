@@ -45,7 +45,7 @@ void TacSizerWnd::PaintSizer() {
   const TAdapterDc dc(Handle, nullptr, TAdapterDcArea::Client);
   const auto picture = NewBitmap24(WndSize.x, WndSize.y);
   const TsLoadedSkin* skin = SkinData->Skin();
-  const int grip = skin ? skin->FindMaskIndex(skin->ConstData.IndexGLOBALINFO, "GLOBALINFO", "GRIPIMAGE") : -1;
+  const int grip = skin ? skin->FindGlobalMaskIndex("GRIPIMAGE") : -1;
   if (skin && skin->IsValidImgIndex(grip)) {
     BackgroundQuery query;
     query.R = {0, 0, WndSize.x, WndSize.y};

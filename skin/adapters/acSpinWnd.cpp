@@ -16,6 +16,7 @@
 #include "skin/adapters/AdapterGeometry.h"
 #include "skin/adapters/CenteredGlyph.h"
 #include "skin/adapters/SpinHalves.h"
+#include "skin/adapters/WindowState.h"
 #include "skin/data/RectUtils.h"
 #include "skin/data/sSkinManager.h"
 #include "skin/paint/BackgroundQuery.h"
@@ -44,8 +45,8 @@ void TacSpinWnd::AdapterWndProc(cl::TMessage& Message) {
 }
 
 void TacSpinWnd::TrackHotHalf() {
-  TsSkinManager* manager = TsSkinManager::DefaultManager();
-  if (!manager || manager->HasState(cl::csDesigning) || !win::IsWindowEnabled(Handle)) return;
+  TsSkinManager* manager = HotWindowKeeper(Handle);
+  if (!manager) return;
   cl::TPoint cursor;
   win::GetCursorPos(&cursor);
   if (PointInRect(WndRect, cursor)) {
