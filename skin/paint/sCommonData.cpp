@@ -62,7 +62,7 @@ const TsGeneralData* TsCommonData::Section() const {
 
 const TsMaskData* TsCommonData::BorderMask() const {
   const TsLoadedSkin* skin = Skin();
-  return skin && skin->IsValidImgIndex(BorderIndex) ? &skin->ma[static_cast<std::size_t>(BorderIndex)] : nullptr;
+  return skin ? skin->MaskAt(BorderIndex) : nullptr;
 }
 
 void TsCommonData::SetSkinManager(TsSkinManager* Value) {
