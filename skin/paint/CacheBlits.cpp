@@ -24,10 +24,6 @@ namespace {
 
 constexpr win::LONG GroupBoxStyleBits = 7;
 
-bool Overlaps(const cl::TControl& C, const cl::TRect& R) {
-  return C.Left() < R.right && C.Top() < R.bottom && C.Left() + C.Width() > R.left && C.Top() + C.Height() > R.top;
-}
-
 void Exclude(win::HDC DC, const cl::TRect& R) { win::ExcludeClipRect(DC, R.left, R.top, R.right, R.bottom); }
 
 // A group box paints its inside from the parent's cache: only its frame strips are its own.
@@ -63,12 +59,13 @@ void BlitCacheExcludingControls(cl::TWinControl* Parent, TsCommonData& SkinData,
   win::IntersectClipRect(DC, R.left, R.top, R.right, R.bottom);
   for (int i = 0; Parent && i < Parent->ControlCount(); ++i) {
     const cl::TControl* child = Parent->Controls(i);
-    if (!child->Visible() || !Overlaps(*child, R)) continue;
+    // An empty child overlaps nothing, and leaving it out would take nothing away either.
+    const cl::TRect bounds = child->BoundsRect();
+    if (!child->Visible() || !RectsOverlap(R, bounds)) continue;
     const bool paintsItself = dynamic_cast<const cl::TGraphicControl*>(child) ||
                               (child->ControlStyle() & cl::csOpaque) || child->HasState(cl::csDesigning);
     if (paintsItself)
-      Exclude(DC, {child->Left() + OffsetX, child->Top() + OffsetY, child->Left() + child->Width() + OffsetX,
-                   child->Top() + child->Height() + OffsetY});
+      Exclude(DC, {bounds.left + OffsetX, bounds.top + OffsetY, bounds.right + OffsetX, bounds.bottom + OffsetY});
   }
   BlitCache(SkinData, Src, R, DC);
 }

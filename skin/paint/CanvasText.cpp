@@ -13,10 +13,6 @@ int CanvasTextWidth(cl::TCanvas* Canvas, const cl::String& Text) { return Canvas
 
 win::SIZE CanvasTextExtent(cl::TCanvas* Canvas, const cl::String& Text) { return Canvas->TextExtent(Text); }
 
-void CanvasTextRect(cl::TCanvas* Canvas, const cl::TRect& R, int X, int Y, const cl::String& Text) {
-  Canvas->TextRect(R, X, Y, Text);
-}
-
 cl::String FitTextWithEllipsis(cl::TCanvas* Canvas, const cl::String& Text, int MaxWidth) {
   static constexpr std::string_view kEllipsis = "...";
   cl::String result = MaxWidth >= 1 ? Text : cl::String();

@@ -15,7 +15,6 @@ namespace skin {
 int DrawTextOnDC(win::HDC DC, std::string_view Text, cl::TRect R, unsigned Flags);
 int CanvasTextWidth(cl::TCanvas* Canvas, const cl::String& Text);
 win::SIZE CanvasTextExtent(cl::TCanvas* Canvas, const cl::String& Text);
-void CanvasTextRect(cl::TCanvas* Canvas, const cl::TRect& R, int X, int Y, const cl::String& Text);
 
 // Text as it is when it fits MaxWidth in the canvas's font; otherwise the longest head of it that
 // fits with "..." after it, or empty when not even one character does.

@@ -3,17 +3,10 @@
 #include "classlib/controls/WinControl.h"
 #include "classlib/forms/Form.h"
 #include "platform/gdi/text/TextConstants.h"
-#include "platform/window/MousePipeline.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowPos.h"
 
 namespace skin {
-
-cl::TPoint MouseCursorPos() {
-  win::POINT p{};
-  win::GetCursorPos(&p);
-  return {p.x, p.y};
-}
 
 bool ControlIsReady(const cl::TControl* Control) {
   if (!Control || !Control->Parent()) return false;

@@ -13,8 +13,6 @@ class TWinControl;
 
 namespace skin {
 
-// The cursor in screen coordinates.
-cl::TPoint MouseCursorPos();
 // Assigned, with its window when windowed, on a parent, and neither being made, read, loaded nor
 // destroyed.
 bool ControlIsReady(const cl::TControl* Control);

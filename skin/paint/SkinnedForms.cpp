@@ -1,8 +1,5 @@
 #include "skin/paint/SkinnedForms.h"
 
-#include <algorithm>
-#include <utility>
-
 #include "classlib/Win32Version.h"
 #include "classlib/forms/Application.h"
 #include "classlib/forms/Form.h"
@@ -59,9 +56,7 @@ void UnregisterSkinnedForm(cl::TCustomForm* Form) {
 
 bool SkinChangeAnimating() { return g_skinChangeAnimating; }
 
-TSkinChangeAnimatingScope::TSkinChangeAnimatingScope() : m_old(std::exchange(g_skinChangeAnimating, true)) {}
-
-TSkinChangeAnimatingScope::~TSkinChangeAnimatingScope() { g_skinChangeAnimating = m_old; }
+TSkinChangeAnimatingScope::TSkinChangeAnimatingScope() : m_change(g_skinChangeAnimating, true) {}
 
 void BroadcastToAllForms(const cl::TMessage& Message) {
   if (cl::Application) {

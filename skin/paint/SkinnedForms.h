@@ -3,6 +3,7 @@
 // freezing of the skinned forms around a skin change.
 #include <vector>
 
+#include "platform/ScopeGuard.h"
 #include "platform/Types.h"
 
 namespace cl {
@@ -28,12 +29,9 @@ bool SkinChangeAnimating();
 class TSkinChangeAnimatingScope {
  public:
   TSkinChangeAnimatingScope();
-  ~TSkinChangeAnimatingScope();
-  TSkinChangeAnimatingScope(const TSkinChangeAnimatingScope&) = delete;
-  TSkinChangeAnimatingScope& operator=(const TSkinChangeAnimatingScope&) = delete;
 
  private:
-  bool m_old;
+  win::TemporaryChange<bool> m_change;
 };
 
 // To the application's forms that no skin handles (with their controls), then to the registered

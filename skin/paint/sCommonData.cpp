@@ -1,7 +1,5 @@
 #include "skin/paint/sCommonData.h"
 
-#include <algorithm>
-
 #include "classlib/SysUtils.h"
 #include "classlib/comctrls/PageControl.h"
 #include "classlib/controls/ScrollingWinControl.h"
@@ -64,7 +62,7 @@ const TsGeneralData* TsCommonData::Section() const {
 
 const TsMaskData* TsCommonData::BorderMask() const {
   const TsLoadedSkin* skin = Skin();
-  return skin && skin->IsValidImgIndex(BorderIndex) ? &skin->ma[static_cast<std::size_t>(BorderIndex)] : nullptr;
+  return skin ? skin->MaskAt(BorderIndex) : nullptr;
 }
 
 void TsCommonData::SetSkinManager(TsSkinManager* Value) {
@@ -240,12 +238,6 @@ void TsCommonData::Invalidate() {
   if (!OwnerControl || OwnerControl->HasState(cl::csDestroying | cl::csLoading)) return;
   BGChanged = true;
   if (ControlIsReady(OwnerControl)) OwnerControl->Invalidate();
-}
-
-int TsCommonData::GetMaxBorderWidth() const {
-  const TsMaskData* border = BorderMask();
-  if (!border || (border->DrawMode & DrawModeNoNormal)) return 0;
-  return std::max({border->WL, border->WT, border->WR, border->WB});
 }
 
 }  // namespace skin

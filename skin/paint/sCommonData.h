@@ -95,8 +95,6 @@ class TsCommonData : public cl::TPersistent {
   void PrepareCacheBitmap();
   // The cache is stale and the owner repaints.
   void Invalidate();
-  // The widest side of the border; 0 without one or for a border not painted in the normal state.
-  int GetMaxBorderWidth() const;
   // An edit owner takes the section's colours, unless it keeps its own; ClearEditColors gives it the
   // system's window colours back.
   void ApplyEditColors();
