@@ -19,7 +19,6 @@
 #include "skin/data/PulsarSkin.h"
 #include "skin/data/StoredSkins.h"
 #include "skin/data/sSkinManager.h"
-#include "tests/e2e/support/ChildProcess.h"
 #include "tests/e2e/support/FormsOnXDisplayTest.h"
 #include "tests/e2e/support/PumpUntil.h"
 #include "tests/e2e/support/XDisplayTest.h"
@@ -28,7 +27,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-using e2e::ChildProcess;
 using e2e::PumpUntil;
 
 class SkinnedScrollBarTest : public e2e::FormsOnXDisplayTest {
@@ -50,12 +48,6 @@ class SkinnedScrollBarTest : public e2e::FormsOnXDisplayTest {
     e2e::FormsOnXDisplayTest::TearDown();
   }
 
-  static void Xdotool(const std::vector<std::string>& args) {
-    std::vector<std::string> argv{"xdotool"};
-    argv.insert(argv.end(), args.begin(), args.end());
-    ChildProcess tool(argv, ChildProcess::Options{.quiet = true});
-    EXPECT_EQ(tool.Wait(10s), 0) << "xdotool failed";
-  }
   int FirstLine() const { return static_cast<int>(win::SendMessageA(edit, win::EM_GETFIRSTVISIBLELINE, 0, 0)); }
   std::string Save(const std::string& name) {
     const win::RECT r = WindowRect();

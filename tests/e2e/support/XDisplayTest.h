@@ -5,6 +5,8 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +37,8 @@ class XDisplayTest : public testing::Test {
   // Waits until `window` is viewable and the server has drawn everything asked of it so far.
   bool WaitMapped(Window window);
   win::Surface Screenshot(int left, int top, int width, int height);
+  // Runs xdotool with these arguments and expects it to succeed within ten seconds.
+  static void Xdotool(const std::vector<std::string>& args);
 
  private:
   static std::unique_ptr<XSession> s_session;
