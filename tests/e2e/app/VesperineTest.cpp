@@ -140,7 +140,7 @@ class VesperineTest : public e2e::TrayTest {
     return shot;
   }
   static std::string Save(win::Surface& s, const std::string& name) {
-    return vesp::test::SaveTestPicture({s.pixels.data(), s.Stride(), s.width, s.height, 32}, name);
+    return vesp::test::SaveTestPicture(win::gdi::ViewOf(s), name);
   }
 
   // The window and the rows of a dropped list below it, kept in the test output as e2e/app/`name`.
@@ -336,12 +336,9 @@ TEST_F(VesperineTest, StartsSkinnedWithCutCornersLivelyButtonsAndACaptionThatDra
   })) << "the window follows its caption";
   win::Surface moved = SettledShot(form);
   std::cout << "screenshot: " << Save(moved, "e2e/skinned-window-moved.png") << "\n";
-  const win::Surface wholeScreen = Screenshot(0, 0, 1024, 768);
+  win::Surface wholeScreen = Screenshot(0, 0, 1024, 768);
   std::cout << "screenshot: "
-            << vesp::test::SaveTestPicture({const_cast<std::uint8_t*>(wholeScreen.pixels.data()), wholeScreen.width * 4,
-                                            wholeScreen.width, wholeScreen.height, 32},
-                                           "e2e/skinned-window-screen.png")
-            << "\n";
+            << vesp::test::SaveTestPicture(win::gdi::ViewOf(wholeScreen), "e2e/skinned-window-screen.png") << "\n";
   program.Stop();
   stub.Stop();
 }

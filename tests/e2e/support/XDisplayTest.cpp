@@ -3,6 +3,7 @@
 #include "platform/display/x11/XEventWait.h"
 #include "platform/display/x11/XScreenReader.h"
 #include "tests/e2e/support/ChildProcess.h"
+#include "tests/support/SurfacePixel.h"
 
 namespace e2e {
 
@@ -57,6 +58,8 @@ win::Surface XDisplayTest::Screenshot(int left, int top, int width, int height) 
   XSync(m_x->Get(), False);
   return win::x11::ReadScreen(*m_x, {left, top, left + width, top + height});
 }
+
+win::COLORREF XDisplayTest::ScreenPixel(int x, int y) { return vesp::test::SurfacePixel(Screenshot(x, y, 1, 1), 0, 0); }
 
 void XDisplayTest::Xdotool(const std::vector<std::string>& args) {
   std::vector<std::string> argv{"xdotool"};
