@@ -9,6 +9,7 @@
 #include "skin/forms/sSkinProvider.h"
 #include "skin/paint/FormProvider.h"
 #include "tests/app/AppFixture.h"
+#include "tests/support/SurfacePixel.h"
 #include "tray/TrayIcon.h"
 #include "tray/TrayIconHandler.h"
 
@@ -16,13 +17,9 @@ namespace app::test {
 namespace {
 
 using Button = win::InputEvent::Button;
+using vesp::test::SurfacePixel;
 
 win::POINT Centre(const win::RECT& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
-
-win::COLORREF SurfacePixel(const win::Surface& s, int x, int y) {
-  const std::uint8_t* p = s.Row(y) + 4 * x;
-  return win::RGB(p[2], p[1], p[0]);
-}
 
 class SkinnedMainWindow : public AppTest {
  protected:

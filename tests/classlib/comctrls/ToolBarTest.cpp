@@ -11,11 +11,10 @@ namespace {
 using Button = win::InputEvent::Button;
 using Log = std::vector<String>;
 
-class ToolBarTest : public ControlTest {
+class ToolBarTest : public ShownFormTest {
  protected:
   void SetUp() override {
-    ControlTest::SetUp();
-    form = MakeShownForm(100, 100, 300, 200);
+    ShownFormTest::SetUp();
     bar = NewComponent<TToolBar>(form.get());
     bar->SetParent(form.get());
     Pump();
@@ -51,7 +50,6 @@ class ToolBarTest : public ControlTest {
     return win::SendMessageA(bar->Handle(), win::TB_ISBUTTONCHECKED, static_cast<win::WPARAM>(index), 0);
   }
 
-  TOwned<TForm> form;
   TToolBar* bar = nullptr;
   Log log;
 };

@@ -14,21 +14,16 @@ namespace {
 
 using Button = win::InputEvent::Button;
 
-class HintTest : public ControlTest {
+class HintTest : public ShownFormTest {
  protected:
   void SetUp() override {
-    ControlTest::SetUp();
-    form = MakeShownForm(100, 100, 300, 200);
+    ShownFormTest::SetUp();
     add = AddButton("Add", 10, 10, "Add|Adds a feed to the list");
     remove = AddButton("Remove", 100, 10, "Remove");
     silent = AddButton("Silent", 190, 10, "Never shown");
     silent->SetShowHint(false);
     Application->OnHint = [this](TObject*) { hints.push_back(Application->Hint()); };
     Pump();
-  }
-  void TearDown() override {
-    form.reset();
-    ControlTest::TearDown();
   }
   TButton* AddButton(const String& name, int x, int y, const String& hint) {
     auto* button = NewComponent<TButton>(form.get());
@@ -57,7 +52,6 @@ class HintTest : public ControlTest {
     return text;
   }
 
-  TOwned<TForm> form;
   TButton* add = nullptr;
   TButton* remove = nullptr;
   TButton* silent = nullptr;

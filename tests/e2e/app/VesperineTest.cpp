@@ -17,11 +17,13 @@
 #include "tests/e2e/support/TrayTest.h"
 #include "tests/platform/system/ScopedEnvironment.h"
 #include "tests/support/Golden.h"
+#include "tests/support/SurfacePixel.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using e2e::ChildProcess;
+using vesp::test::SurfacePixel;
 
 const std::string kProgram = VESP_BINARY_DIR "/app/vesperine";
 const std::string kStub = VESP_BINARY_DIR "/tools/messenger-stub/messenger-stub";
@@ -131,21 +133,15 @@ class VesperineTest : public e2e::TrayTest {
     Eventually([&] {
       const Placement p = PlacementOf(window);
       shot = Screenshot(p.left, p.top, p.width, p.height + below);
-      if (PixelOf(shot, p.width / 2, p.clientTop / 2) == 0) return false;
+      if (SurfacePixel(shot, p.width / 2, p.clientTop / 2) == 0) return false;
       std::this_thread::sleep_for(100ms);
       return Screenshot(p.left, p.top, p.width, p.height + below).pixels == shot.pixels;
     });
     return shot;
   }
-  static win::COLORREF PixelOf(const win::Surface& s, int x, int y) {
-    const std::uint8_t* p = s.Row(y) + 4 * x;
-    return win::RGB(p[2], p[1], p[0]);
-  }
   // Keeps a shot in the test output as `name` and says where.
-  static void Save(const win::Surface& s, const std::string& name) {
-    const std::string path = vesp::test::SaveTestPicture(
-        {const_cast<std::uint8_t*>(s.pixels.data()), s.Stride(), s.width, s.height, 32}, name);
-    std::cout << "screenshot: " << path << "\n";
+  static void Save(win::Surface& s, const std::string& name) {
+    std::cout << "screenshot: " << vesp::test::SaveTestPicture(win::gdi::ViewOf(s), name) << "\n";
   }
 
   // The window and the rows of a dropped list below it, kept in the test output as e2e/app/`name`.
@@ -304,12 +300,12 @@ TEST_F(VesperineTest, StartsSkinnedWithCutCornersLivelyButtonsAndACaptionThatDra
 
   const Placement start = PlacementOf(form);
   const win::COLORREF root = win::RGB(0x2E, 0x8B, 0x57);
-  ASSERT_EQ(PixelOf(Screenshot(start.left - 1, start.top - 1, 1, 1), 0, 0), root);
+  ASSERT_EQ(SurfacePixel(Screenshot(start.left - 1, start.top - 1, 1, 1), 0, 0), root);
   win::Surface started = SettledShot(form);
   Save(started, "e2e/skinned-window-started.png");
-  EXPECT_EQ(PixelOf(started, 0, 0), root) << "the desktop shows through the cut corner";
-  EXPECT_EQ(PixelOf(started, started.width - 1, 0), root);
-  EXPECT_NE(PixelOf(started, started.width / 2, 2), root) << "the caption is there";
+  EXPECT_EQ(SurfacePixel(started, 0, 0), root) << "the desktop shows through the cut corner";
+  EXPECT_EQ(SurfacePixel(started, started.width - 1, 0), root);
+  EXPECT_NE(SurfacePixel(started, started.width / 2, 2), root) << "the caption is there";
   EXPECT_TRUE(vesp::test::MatchesGolden({started.pixels.data(), started.Stride(), started.width, started.height, 32},
                                         "app/started-window.png"));
 
@@ -318,8 +314,8 @@ TEST_F(VesperineTest, StartsSkinnedWithCutCornersLivelyButtonsAndACaptionThatDra
   ASSERT_TRUE(Eventually([&] { return SettledShot(form).pixels != started.pixels; })) << "the minimise button lights";
   win::Surface hot = SettledShot(form);
   Save(hot, "e2e/skinned-window-minimise-hot.png");
-  EXPECT_NE(PixelOf(hot, min.x - start.left - 12, min.y - start.top),
-            PixelOf(started, min.x - start.left - 12, min.y - start.top));
+  EXPECT_NE(SurfacePixel(hot, min.x - start.left - 12, min.y - start.top),
+            SurfacePixel(started, min.x - start.left - 12, min.y - start.top));
 
   Xdotool({"mousemove", std::to_string(close.x), std::to_string(close.y), "mousedown", "1"});
   ASSERT_TRUE(Eventually([&] { return SettledShot(form).pixels != hot.pixels; })) << "the close button goes down";
@@ -341,7 +337,7 @@ TEST_F(VesperineTest, StartsSkinnedWithCutCornersLivelyButtonsAndACaptionThatDra
   })) << "the window follows its caption";
   win::Surface moved = SettledShot(form);
   Save(moved, "e2e/skinned-window-moved.png");
-  const win::Surface wholeScreen = Screenshot(0, 0, 1024, 768);
+  win::Surface wholeScreen = Screenshot(0, 0, 1024, 768);
   Save(wholeScreen, "e2e/skinned-window-screen.png");
   program.Stop();
   stub.Stop();

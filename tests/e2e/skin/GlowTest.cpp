@@ -22,6 +22,7 @@
 #include "tests/e2e/support/PumpUntil.h"
 #include "tests/e2e/support/XDisplayTest.h"
 #include "tests/support/Golden.h"
+#include "tests/support/SurfacePixel.h"
 
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -93,23 +94,14 @@ TEST_F(GlowTest, ASoftEdgeOverAnotherWindowThatClicksFallThrough) {
 
   const int middle = (control.top + control.bottom) / 2;
   const win::COLORREF grey = win::RGB(0xA0, 0xA0, 0xA0);
-  auto screenAt = [&](int x, int y) {
-    const win::Surface one = Screenshot(x, y, 1, 1);
-    return win::RGB(one.pixels[2], one.pixels[1], one.pixels[0]);
-  };
   // The server draws the picture a moment after the window is mapped.
-  ASSERT_TRUE(PumpUntil([&] { return screenAt(control.left - 2, middle) != grey; }, std::chrono::seconds(5)))
+  ASSERT_TRUE(PumpUntil([&] { return ScreenPixel(control.left - 2, middle) != grey; }, std::chrono::seconds(5)))
       << "the glow reaches the screen";
 
-  const win::Surface shot = Screenshot(150, 150, 250, 150);
-  const std::string path = vesp::test::SaveTestPicture(
-      {const_cast<std::uint8_t*>(shot.pixels.data()), shot.width * 4, shot.width, shot.height, 32},
-      "e2e/glow-over-window.png");
+  win::Surface shot = Screenshot(150, 150, 250, 150);
+  const std::string path = vesp::test::SaveTestPicture(win::gdi::ViewOf(shot), "e2e/glow-over-window.png");
   std::cout << "screenshot: " << path << "\n";
-  auto at = [&](int x, int y) {
-    const std::uint8_t* p = shot.Row(y - 150) + (x - 150) * 4;
-    return win::RGB(p[2], p[1], p[0]);
-  };
+  auto at = [&](int x, int y) { return vesp::test::SurfacePixel(shot, x - 150, y - 150); };
   EXPECT_EQ(at(r.left, middle), grey) << "the glow fades out to nothing at its outer edge";
   EXPECT_EQ(at(r.left - 1, middle), grey);
   EXPECT_EQ(at((control.left + control.right) / 2, middle), grey) << "the control shows through the glow's centre";
@@ -130,7 +122,7 @@ TEST_F(GlowTest, ASoftEdgeOverAnotherWindowThatClicksFallThrough) {
       << "the click on the glow reached the window beneath";
 
   skin::HideGlow(glow);
-  EXPECT_TRUE(PumpUntil([&] { return screenAt(control.left - 2, middle) == grey; }))
+  EXPECT_TRUE(PumpUntil([&] { return ScreenPixel(control.left - 2, middle) == grey; }))
       << "hidden, the glow leaves the screen";
   XDestroyWindow(X().Get(), beneath);
 }

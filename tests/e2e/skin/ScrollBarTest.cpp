@@ -19,7 +19,6 @@
 #include "skin/data/PulsarSkin.h"
 #include "skin/data/StoredSkins.h"
 #include "skin/data/sSkinManager.h"
-#include "tests/e2e/support/ChildProcess.h"
 #include "tests/e2e/support/FormsOnXDisplayTest.h"
 #include "tests/e2e/support/PumpUntil.h"
 #include "tests/e2e/support/XDisplayTest.h"
@@ -28,7 +27,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-using e2e::ChildProcess;
 using e2e::PumpUntil;
 
 class SkinnedScrollBarTest : public e2e::FormsOnXDisplayTest {
@@ -50,18 +48,11 @@ class SkinnedScrollBarTest : public e2e::FormsOnXDisplayTest {
     e2e::FormsOnXDisplayTest::TearDown();
   }
 
-  static void Xdotool(const std::vector<std::string>& args) {
-    std::vector<std::string> argv{"xdotool"};
-    argv.insert(argv.end(), args.begin(), args.end());
-    ChildProcess tool(argv, ChildProcess::Options{.quiet = true});
-    EXPECT_EQ(tool.Wait(10s), 0) << "xdotool failed";
-  }
   int FirstLine() const { return static_cast<int>(win::SendMessageA(edit, win::EM_GETFIRSTVISIBLELINE, 0, 0)); }
   std::string Save(const std::string& name) {
     const win::RECT r = WindowRect();
-    const win::Surface shot = Screenshot(r.left, r.top, r.right - r.left, r.bottom - r.top);
-    const std::string path = vesp::test::SaveTestPicture(
-        {const_cast<std::uint8_t*>(shot.pixels.data()), shot.width * 4, shot.width, shot.height, 32}, name);
+    win::Surface shot = Screenshot(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    const std::string path = vesp::test::SaveTestPicture(win::gdi::ViewOf(shot), name);
     std::cout << "screenshot: " << path << "\n";
     return path;
   }
@@ -69,11 +60,6 @@ class SkinnedScrollBarTest : public e2e::FormsOnXDisplayTest {
     win::RECT r{};
     win::GetWindowRect(edit, &r);
     return r;
-  }
-  // The screen's colour at a point, once what the program drew has reached the server.
-  win::COLORREF ScreenAt(int x, int y) {
-    const win::Surface one = Screenshot(x, y, 1, 1);
-    return win::RGB(one.pixels[2], one.pixels[1], one.pixels[0]);
   }
 
   cl::TOwned<cl::TForm> form;
@@ -96,7 +82,7 @@ TEST_F(SkinnedScrollBarTest, ArrowClickAndThumbDragScrollAMultiLineEdit) {
   int thumbSize = 0, thumbPos = 0;
   skin::CalcThumbSizePos(*adapter->VertBar, bar, thumbSize, thumbPos);
   const int thumbMiddle = thumbPos + thumbSize / 2;
-  ASSERT_TRUE(PumpUntil([&] { return ScreenAt(x, thumbMiddle) != ScreenAt(x, bar.bottom - 30); }, 5s))
+  ASSERT_TRUE(PumpUntil([&] { return ScreenPixel(x, thumbMiddle) != ScreenPixel(x, bar.bottom - 30); }, 5s))
       << "the skinned thumb reaches the screen";
   Save("e2e/scroll-bar-edit-before.png");
   EXPECT_EQ(FirstLine(), 0);

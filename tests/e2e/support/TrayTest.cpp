@@ -7,13 +7,6 @@
 
 namespace e2e {
 
-void TrayTest::Xdotool(const std::vector<std::string>& args) {
-  std::vector<std::string> argv{"xdotool"};
-  argv.insert(argv.end(), args.begin(), args.end());
-  ChildProcess tool(argv, ChildProcess::Options{.quiet = true});
-  EXPECT_EQ(tool.Wait(std::chrono::seconds(10)), 0) << "xdotool failed";
-}
-
 void TrayTest::ClickAt(int rootX, int rootY) {
   Xdotool({"mousemove", std::to_string(rootX), std::to_string(rootY), "click", "1"});
 }

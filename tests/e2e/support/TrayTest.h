@@ -12,7 +12,6 @@ namespace e2e {
 
 class TrayTest : public XDisplayTest {
  protected:
-  static void Xdotool(const std::vector<std::string>& args);
   static void ClickAt(int rootX, int rootY);
   // Asks `done` again and again until it holds (true) or the limit passes (false).
   static bool Eventually(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(15));

@@ -2,6 +2,8 @@
 
 #include "platform/display/x11/XEventWait.h"
 #include "platform/display/x11/XScreenReader.h"
+#include "tests/e2e/support/ChildProcess.h"
+#include "tests/support/SurfacePixel.h"
 
 namespace e2e {
 
@@ -55,6 +57,15 @@ bool XDisplayTest::WaitMapped(Window window) {
 win::Surface XDisplayTest::Screenshot(int left, int top, int width, int height) {
   XSync(m_x->Get(), False);
   return win::x11::ReadScreen(*m_x, {left, top, left + width, top + height});
+}
+
+win::COLORREF XDisplayTest::ScreenPixel(int x, int y) { return vesp::test::SurfacePixel(Screenshot(x, y, 1, 1), 0, 0); }
+
+void XDisplayTest::Xdotool(const std::vector<std::string>& args) {
+  std::vector<std::string> argv{"xdotool"};
+  argv.insert(argv.end(), args.begin(), args.end());
+  ChildProcess tool(argv, ChildProcess::Options{.quiet = true});
+  EXPECT_EQ(tool.Wait(std::chrono::seconds(10)), 0) << "xdotool failed";
 }
 
 }  // namespace e2e

@@ -5,9 +5,12 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/Types.h"
 #include "platform/display/Surface.h"
 #include "platform/display/x11/XConnection.h"
 #include "tests/e2e/support/XSession.h"
@@ -35,6 +38,10 @@ class XDisplayTest : public testing::Test {
   // Waits until `window` is viewable and the server has drawn everything asked of it so far.
   bool WaitMapped(Window window);
   win::Surface Screenshot(int left, int top, int width, int height);
+  // The screen's colour at a root point.
+  win::COLORREF ScreenPixel(int x, int y);
+  // Runs xdotool with these arguments and expects it to succeed within ten seconds.
+  static void Xdotool(const std::vector<std::string>& args);
 
  private:
   static std::unique_ptr<XSession> s_session;

@@ -42,12 +42,6 @@ class DemoWindowTest : public e2e::XDisplayTest {
       if (!std::equal(shot.pixels.begin(), shot.pixels.begin() + 4, shot.pixels.begin() + i)) return false;
     return true;
   }
-  static void Xdotool(const std::vector<std::string>& args) {
-    std::vector<std::string> argv{"xdotool"};
-    argv.insert(argv.end(), args.begin(), args.end());
-    ChildProcess tool(argv, ChildProcess::Options{.quiet = true});
-    EXPECT_EQ(tool.Wait(10s), 0) << "xdotool failed";
-  }
   // The first window below `parent` whose WM_CLASS name is `name` (tray icons are named "tray").
   Window FindByClassName(Window parent, const std::string& name) {
     Window root = 0, up = 0;

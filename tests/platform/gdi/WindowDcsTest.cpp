@@ -1,6 +1,7 @@
 #include "platform/display/Surface.h"
 #include "platform/gdi/Gdi.h"
 #include "tests/platform/window/MessageLog.h"
+#include "tests/support/SurfacePixel.h"
 
 namespace win::test {
 namespace {
@@ -10,11 +11,7 @@ constexpr COLORREF kRed = 0x0000FF, kBlue = 0xFF0000;
 class WindowDcs : public WindowTest {
  protected:
   // What the top-level window's surface holds at a point of its window rectangle.
-  COLORREF SurfacePixel(HWND top, int x, int y) {
-    const Surface* s = screen->GetSurface(top);
-    const std::uint8_t* p = s->Row(y) + x * 4;
-    return RGB(p[2], p[1], p[0]);
-  }
+  COLORREF SurfacePixel(HWND top, int x, int y) { return vesp::test::SurfacePixel(*screen->GetSurface(top), x, y); }
   // Where a client point of `hwnd` lies in its top-level window's surface.
   POINT InSurface(HWND hwnd, POINT client) {
     ClientToScreen(hwnd, &client);

@@ -13,11 +13,13 @@
 #include "tests/platform/gdi/GdiTestCanvas.h"
 #include "tests/platform/window/MessageLog.h"
 #include "tests/support/Golden.h"
+#include "tests/support/SurfacePixel.h"
 
 namespace win::test {
 namespace {
 
 using Button = InputEvent::Button;
+using vesp::test::SurfacePixel;
 
 constexpr const char16_t* kFaceClass = u"ClassicFace";
 constexpr const char16_t* kWhiteClass = u"ClassicWhite";
@@ -35,11 +37,6 @@ void RegisterClasses() {
   wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_WINDOW + 1));
   wc.lpszClassName = kWhiteClass;
   RegisterClassW(&wc);
-}
-
-COLORREF PixelAt(const Surface& s, int x, int y) {
-  const std::uint8_t* p = s.Row(y) + x * 4;
-  return RGB(p[2], p[1], p[0]);
 }
 
 class ClassicFrameTest : public WindowTest {
@@ -80,7 +77,7 @@ class ClassicFrameTest : public WindowTest {
     DrawFrameControl(expected.Dc(), &face, DFC_CAPTION, state);
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x)
-        if (expected.At(x, y) != PixelAt(shown, r.left + x, r.top + y)) return false;
+        if (expected.At(x, y) != SurfacePixel(shown, r.left + x, r.top + y)) return false;
     return true;
   }
 
@@ -167,8 +164,8 @@ TEST_F(ClassicFrameTest, NcPaintKeepsToTheRegionItIsGiven) {
   const Surface now = Now(hwnd);
   const int y = 10;  // a row through the caption
   for (int x = 0; x < now.width; ++x) {
-    const COLORREF expected = x < now.width / 2 ? PixelAt(painted, x, y) : RGB(0, 0, 0);
-    ASSERT_EQ(PixelAt(now, x, y), expected) << x;
+    const COLORREF expected = x < now.width / 2 ? SurfacePixel(painted, x, y) : RGB(0, 0, 0);
+    ASSERT_EQ(SurfacePixel(now, x, y), expected) << x;
   }
 }
 
@@ -179,7 +176,7 @@ TEST_F(ClassicFrameTest, PrintedFrameIsTheShownFrame) {
   TestCanvas printed(shown.width, shown.height, 32, true, RGB(0, 0, 0));
   SendMessageW(hwnd, WM_PRINT, reinterpret_cast<WPARAM>(printed.Dc()), PRF_NONCLIENT | PRF_ERASEBKGND | PRF_CLIENT);
   for (int y = 0; y < shown.height; ++y)
-    for (int x = 0; x < shown.width; ++x) ASSERT_EQ(printed.At(x, y), PixelAt(shown, x, y)) << x << "," << y;
+    for (int x = 0; x < shown.width; ++x) ASSERT_EQ(printed.At(x, y), SurfacePixel(shown, x, y)) << x << "," << y;
 }
 
 // Finds the painted caption buttons by their dark bottom and right edges, then asks the hit test
@@ -205,12 +202,12 @@ TEST_P(CaptionButtonPlaces, PaintedWhereTheHitTestFindsThem) {
   std::vector<RECT> found;
   for (int y = 0; y < band; ++y) {
     for (int x = frame; x < shown.width - frame; ++x) {
-      if (PixelAt(shown, x, y) != dark) continue;
+      if (SurfacePixel(shown, x, y) != dark) continue;
       // A bottom edge; buttons side by side share it, each ending at its dark right side.
       int x0 = x;
-      for (; x < shown.width - frame && PixelAt(shown, x, y) == dark; ++x) {
+      for (; x < shown.width - frame && SurfacePixel(shown, x, y) == dark; ++x) {
         int top = y;
-        while (top > 0 && PixelAt(shown, x, top - 1) == dark) --top;
+        while (top > 0 && SurfacePixel(shown, x, top - 1) == dark) --top;
         if (y - top < 4 || x - x0 < 4) continue;
         found.push_back({x0, top, x + 1, y + 1});
         x0 = x + 1;

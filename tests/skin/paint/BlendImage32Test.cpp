@@ -15,7 +15,6 @@ constexpr cl::TColor kKey = 0x00FF00FF;
 cl::TColor Argb(int a, cl::TColor rgb) {
   return static_cast<cl::TColor>(static_cast<std::uint32_t>(a) << 24 | static_cast<std::uint32_t>(rgb));
 }
-cl::TColor Grey(int v) { return Rgb(v, v, v); }
 
 TEST(BlendImage32, AlphaAndTransparency) {
   const struct {

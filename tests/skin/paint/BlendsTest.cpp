@@ -13,8 +13,6 @@ namespace {
 
 using namespace painttest;
 
-cl::TColor Grey(int v) { return Rgb(v, v, v); }
-
 TEST(Blends, FadeRectFormula) {
   const struct {
     int channel, percent, colour, faded;

@@ -16,7 +16,6 @@ namespace {
 using namespace painttest;
 
 constexpr cl::TColor kKey = 0xFF00FF;
-cl::TColor Grey(int v) { return Rgb(v, v, v); }
 
 // A 1 x 2 picture: the image pixel over its mask pixel.
 std::unique_ptr<cl::TBitmap> ImageOverMask(cl::TColor image, cl::TColor mask) {

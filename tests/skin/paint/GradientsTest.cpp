@@ -13,8 +13,6 @@ namespace {
 
 using namespace painttest;
 
-cl::TColor Grey(int v) { return Rgb(v, v, v); }
-
 TEST(Gradients, ParseGradientData) {
   const struct {
     std::string text;

@@ -111,8 +111,7 @@ class X11DisplayTest : public e2e::XDisplayTest {
   Window XWindow() const { return win::CurrentX11Display()->XWindowOf(m_hwnd); }
   COLORREF ScreenPixel(int x, int y) {
     win::CurrentX11Display()->Flush();
-    const win::Surface shot = Screenshot(x, y, 1, 1);
-    return RGB(shot.pixels[2], shot.pixels[1], shot.pixels[0]);
+    return XDisplayTest::ScreenPixel(x, y);
   }
   bool ScreenShows(int x, int y, COLORREF colour) {
     return PumpUntil([&] { return ScreenPixel(x, y) == colour; }, std::chrono::seconds(2));
