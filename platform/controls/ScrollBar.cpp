@@ -1,6 +1,7 @@
 #include "platform/controls/ScrollBar.h"
 
 #include "platform/controls/ControlPaint.h"
+#include "platform/controls/ControlSupport.h"
 #include "platform/controls/DialogCodes.h"
 #include "platform/controls/ScrollBarPainter.h"
 #include "platform/controls/ScrollBarPlace.h"
@@ -81,7 +82,7 @@ LRESULT ScrollBarProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_CAPTURECHANGED: return OnCaptureChanged(hwnd, lp);
     case WM_KEYDOWN: return OnKeyDown(hwnd, wp);
     case WM_GETDLGCODE: return DLGC_WANTARROWS;
-    case WM_ENABLE: InvalidateRect(hwnd, nullptr, FALSE); return 0;
+    case WM_ENABLE: Repaint(hwnd); return 0;
     case SBM_SETPOS: return SetScrollPos(hwnd, SB_CTL, static_cast<int>(wp), static_cast<BOOL>(lp));
     case SBM_GETPOS: return GetScrollPos(hwnd, SB_CTL);
     case SBM_SETRANGE: return OnSetRange(hwnd, wp, lp, FALSE);

@@ -3,6 +3,7 @@
 #include "platform/controls/ScrollBar.h"
 #include "platform/controls/ScrollInfo.h"
 #include "platform/controls/ScrollTracker.h"
+#include "platform/system/CaseFold.h"
 #include "platform/window/Activation.h"
 #include "platform/window/Metrics.h"
 #include "platform/window/NonClient.h"
@@ -49,7 +50,7 @@ std::optional<ScrollBarPlace> PlaceWindowBar(const wm::Window& w, int bar) {
 
 bool IsScrollBarControl(HWND hwnd) {
   const wm::Window* w = wm::Find(hwnd);
-  return w && wm::SameName(w->cls->name, kScrollBarClass);
+  return w && EqualsNoCase(w->cls->name, kScrollBarClass);
 }
 
 std::optional<ScrollBarPlace> PlaceScrollBar(HWND hwnd, int bar) {

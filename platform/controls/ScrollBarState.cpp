@@ -3,7 +3,6 @@
 #include <array>
 
 #include "platform/controls/ScrollInfo.h"
-#include "platform/window/Window.h"
 #include "platform/window/WindowOwned.h"
 
 namespace win::controls {
@@ -16,7 +15,7 @@ struct WindowBars {
 }  // namespace
 
 ScrollBarState* FindScrollBarState(HWND hwnd, int bar, bool create) {
-  if (bar < SB_HORZ || bar > SB_CTL || !IsWindow(hwnd)) return nullptr;
+  if (bar < SB_HORZ || bar > SB_CTL) return nullptr;  // a dead handle finds and keeps nothing
   const auto found = create ? FindOrAttachToWindow<WindowBars>(hwnd) : FindWindowOwned<WindowBars>(hwnd);
   return found ? &found->bars[static_cast<std::size_t>(bar)] : nullptr;
 }

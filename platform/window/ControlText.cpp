@@ -9,6 +9,7 @@
 #include "platform/controls/EditMessages.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/ListBoxMessages.h"
+#include "platform/system/CaseFold.h"
 #include "platform/window/AnsiText.h"
 #include "platform/window/WindowClass.h"
 #include "platform/window/WindowState.h"
@@ -25,9 +26,9 @@ ControlKind KindOf(const Window& w, WNDPROC proc) {
   if (proc == controls::EditProc) return ControlKind::Edit;
   if (proc == controls::ListBoxProc || proc == controls::ComboListProc) return ControlKind::List;
   if (proc == controls::ComboBoxProc) return ControlKind::Combo;
-  if (SameName(w.cls->name, u"Edit")) return ControlKind::Edit;
-  if (SameName(w.cls->name, u"ListBox") || SameName(w.cls->name, u"ComboLBox")) return ControlKind::List;
-  if (SameName(w.cls->name, u"ComboBox")) return ControlKind::Combo;
+  if (EqualsNoCase(w.cls->name, u"Edit")) return ControlKind::Edit;
+  if (EqualsNoCase(w.cls->name, u"ListBox") || EqualsNoCase(w.cls->name, u"ComboLBox")) return ControlKind::List;
+  if (EqualsNoCase(w.cls->name, u"ComboBox")) return ControlKind::Combo;
   return ControlKind::Other;
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/clock/Clock.h"
 #include "platform/display/DisplayBackend.h"
+#include "platform/system/CaseFold.h"
 #include "platform/window/AnsiText.h"
 #include "platform/window/Hooks.h"
 #include "platform/window/Messages.h"
@@ -164,7 +165,7 @@ UINT Register(const std::u16string& name) {
   if (name.empty()) return 0;
   auto& list = State().registered;
   for (const auto& [n, id] : list)
-    if (SameName(n, name)) return id;
+    if (EqualsNoCase(n, name)) return id;
   // The number comes from the name, so that other processes find the same one.
   std::uint32_t hash = 2166136261u;
   for (char16_t c : name) hash = (hash ^ static_cast<std::uint32_t>(c >= u'a' && c <= u'z' ? c - 32 : c)) * 16777619u;

@@ -135,14 +135,12 @@ void FillInfo(const WindowClass& cls, WC* out, bool unicode, const Char* menuNam
 
 }  // namespace
 
-bool SameName(const std::u16string& a, const std::u16string& b) { return EqualsNoCase(a, b); }
-
 std::shared_ptr<WindowClass> FindClass(const char16_t* nameOrAtom) {
   RegisterSystemClasses();
   if (!nameOrAtom) return nullptr;
   for (const auto& cls : Classes()) {
     if (IS_INTRESOURCE(nameOrAtom) ? cls->atom == static_cast<ATOM>(reinterpret_cast<ULONG_PTR>(nameOrAtom))
-                                   : SameName(cls->name, nameOrAtom))
+                                   : EqualsNoCase(cls->name, nameOrAtom))
       return cls;
   }
   return nullptr;

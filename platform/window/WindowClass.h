@@ -28,7 +28,6 @@ namespace wm {
 struct WindowClass;
 // A class by name or by atom in a name pointer's low word.
 std::shared_ptr<WindowClass> FindClass(const char16_t* nameOrAtom);
-bool SameName(const std::u16string& a, const std::u16string& b);  // by the platform's case rule (CaseFold.h)
 }  // namespace wm
 
 }  // namespace win

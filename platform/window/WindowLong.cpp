@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/display/DisplayBackend.h"
+#include "platform/system/CaseFold.h"
 #include "platform/system/LastError.h"
 #include "platform/window/AnsiText.h"
 #include "platform/window/Messages.h"
@@ -88,7 +89,7 @@ std::u16string PropName(const void* name, bool unicode) {
 
 Property* FindProp(Window& w, const std::u16string& name) {
   for (Property& p : w.props)
-    if (SameName(p.name, name)) return &p;
+    if (EqualsNoCase(p.name, name)) return &p;
   return nullptr;
 }
 
@@ -115,7 +116,7 @@ HANDLE RemoveProp(HWND hwnd, const void* name, bool unicode) {
   if (!w || !name) return nullptr;
   const std::u16string key = PropName(name, unicode);
   for (auto it = w->props.begin(); it != w->props.end(); ++it) {
-    if (!SameName(it->name, key)) continue;
+    if (!EqualsNoCase(it->name, key)) continue;
     HANDLE value = it->value;
     w->props.erase(it);
     return value;

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "platform/display/DisplayBackend.h"
+#include "platform/system/CaseFold.h"
 #include "platform/system/LastError.h"
 #include "platform/window/Activation.h"
 #include "platform/window/AnsiText.h"
@@ -224,7 +225,7 @@ bool TextMatches(const Window& w, const Char* name) {
 bool ClassMatches(const Window& w, const char16_t* cls) {
   if (!cls) return true;
   if (IS_INTRESOURCE(cls)) return w.cls->atom == static_cast<ATOM>(reinterpret_cast<ULONG_PTR>(cls));
-  return SameName(w.cls->name, cls);
+  return EqualsNoCase(w.cls->name, cls);
 }
 
 HWND FindAmong(HWND parent, HWND after, const char16_t* cls, const std::u16string* name) {
