@@ -2,8 +2,7 @@
 
 #include <cstring>
 
-#include <emmintrin.h>
-#include <tmmintrin.h>
+#include <immintrin.h>
 
 namespace skin {
 
@@ -86,8 +85,51 @@ __attribute__((target("ssse3"))) void AlphaRowSsse3(std::uint8_t* Dst, const std
   MixTail(Dst, Src, x, Count);
 }
 
+namespace {
+
+__attribute__((target("avx2"))) inline __m256i Mix(__m256i S, __m256i D, __m256i A) {
+  return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(S, D), A), _mm256_slli_epi16(D, 8)), 8);
+}
+
+__attribute__((target("avx2"))) inline __m256i SpreadAlpha(__m256i S) {
+  return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(S, 0xFF), 0xFF);
+}
+
+}  // namespace
+
+__attribute__((target("avx2"))) void AlphaRowAvx2(std::uint8_t* Dst, const std::uint8_t* Src, int Count) {
+  const __m256i zero = _mm256_setzero_si256();
+  // Eight pixels a step. Their 24 destination bytes are read as 16 and 8 and written the same way,
+  // so no step touches bytes of the next; in between, each 128-bit half holds four of them.
+  const __m256i toHalves = _mm256_setr_epi32(0, 1, 2, 0, 3, 4, 5, 0);
+  const __m256i fromHalves = _mm256_setr_epi32(0, 1, 2, 4, 5, 6, 0, 0);
+  const __m256i spread = _mm256_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1,  //
+                                          0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+  const __m256i gather = _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1,  //
+                                          0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
+  int x = 0;
+  for (; x + 8 <= Count; x += 8) {
+    std::uint8_t* d = Dst + x * 3;
+    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(Src + x * 4));
+    const __m256i raw = _mm256_inserti128_si256(_mm256_castsi128_si256(Load(d)),
+                                                _mm_loadl_epi64(reinterpret_cast<const __m128i*>(d + 16)), 1);
+    const __m256i dv = _mm256_shuffle_epi8(_mm256_permutevar8x32_epi32(raw, toHalves), spread);
+    const __m256i lo = _mm256_unpacklo_epi8(s, zero), hi = _mm256_unpackhi_epi8(s, zero);
+    const __m256i r = _mm256_packus_epi16(Mix(lo, _mm256_unpacklo_epi8(dv, zero), SpreadAlpha(lo)),
+                                          Mix(hi, _mm256_unpackhi_epi8(dv, zero), SpreadAlpha(hi)));
+    const __m256i packed = _mm256_permutevar8x32_epi32(_mm256_shuffle_epi8(r, gather), fromHalves);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm256_castsi256_si128(packed));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(d + 16), _mm256_extracti128_si256(packed, 1));
+  }
+  // Clean upper register halves, or the SSE code that runs next (ours or a library's) pays for them.
+  _mm256_zeroupper();
+  MixTail(Dst, Src, x, Count);
+}
+
 AlphaRowFn AlphaRowForThisProcessor() {
-  static const AlphaRowFn best = __builtin_cpu_supports("ssse3") ? AlphaRowSsse3 : AlphaRowSse2;
+  static const AlphaRowFn best = __builtin_cpu_supports("avx2")    ? AlphaRowAvx2
+                                 : __builtin_cpu_supports("ssse3") ? AlphaRowSsse3
+                                                                   : AlphaRowSse2;
   return best;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// One row of a 32-bit picture blended by its own alpha onto 24-bit pixels, in a portable form and in
-// one for processors with byte shuffles.
+// One row of a 32-bit picture blended by its own alpha onto 24-bit pixels, in a portable form, in one
+// for processors with byte shuffles and in one for processors with 256-bit integer vectors.
 #include <cstdint>
 
 namespace skin {
@@ -12,7 +12,9 @@ using AlphaRowFn = void (*)(std::uint8_t* Dst, const std::uint8_t* Src, int Coun
 void AlphaRowSse2(std::uint8_t* Dst, const std::uint8_t* Src, int Count);
 // Only where the processor has SSSE3.
 void AlphaRowSsse3(std::uint8_t* Dst, const std::uint8_t* Src, int Count);
-// The faster of the two that this processor runs.
+// Only where the processor has AVX2.
+void AlphaRowAvx2(std::uint8_t* Dst, const std::uint8_t* Src, int Count);
+// The fastest of them that this processor runs.
 AlphaRowFn AlphaRowForThisProcessor();
 
 }  // namespace skin

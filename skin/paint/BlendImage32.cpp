@@ -143,9 +143,14 @@ void BlendImage32(cl::TRect DstRect, cl::TRect SrcRect, cl::TBitmap* Dst, cl::TB
 
   if (!parentPixels) {
     std::vector<std::uint32_t> srcWork(Transparency ? columns : 0);
-    for (int y = 0; y < rows; ++y)
+    // Rows in the order they lie in memory (a bottom-up bitmap's backwards), the order the processor
+    // fetches ahead in.
+    const bool backwards = rows > 1 && Dst->ScanLine(dy + 1) < Dst->ScanLine(dy);
+    for (int k = 0; k < rows; ++k) {
+      const int y = backwards ? rows - 1 - k : k;
       BlendRow(static_cast<std::uint8_t*>(Dst->ScanLine(dy + y)) + dx * 3, source.Row(y), columns, alphaOf,
                Transparency != 0, srcWork.data());
+    }
   }
   for (int y = 0; parentPixels && y < rows; ++y) {
     const std::uint8_t* src = source.Row(y);

@@ -7,6 +7,7 @@
 #include "skin/data/SkinColors.h"
 #include "skin/paint/ColorMath.h"
 #include "skin/paint/CrossFadeRows.h"
+#include "skin/paint/FadeRows.h"
 #include "skin/paint/FastPixels.h"
 
 namespace skin {
@@ -39,17 +40,14 @@ void FadeRect(cl::TBitmap* Bmp, cl::TRect R, std::uint8_t Percent, cl::TColor Co
   // One channel's result depends on that channel's byte alone: a table per channel is exact.
   const double p = Percent / 100.0;
   const auto colour = Bgr(SkinColorToRGB(Colour));
-  std::array<std::array<std::uint8_t, 256>, 3> table;
+  FadeTables table;
   for (int ch = 0; ch < 3; ++ch)
     for (int c = 0; c < 256; ++c) table[ch][c] = NearestByte(c * p + colour[ch] * (1 - p));
-  for (int y = R.top; y <= R.bottom; ++y) {
-    std::uint8_t* p8 = Row(Bmp, y) + R.left * 3;
-    for (int x = R.left; x <= R.right; ++x, p8 += 3) {
-      p8[0] = table[0][p8[0]];
-      p8[1] = table[1][p8[1]];
-      p8[2] = table[2][p8[2]];
-    }
-  }
+  const FadeRows rows(table, Percent, colour);
+  // Rows in the order they lie in memory, the order the processor fetches ahead in.
+  const bool backwards = R.bottom > R.top && Row(Bmp, R.top + 1) < Row(Bmp, R.top);
+  for (int k = 0; k <= R.bottom - R.top; ++k)
+    rows.Fade(Row(Bmp, backwards ? R.bottom - k : R.top + k) + R.left * 3, R.right - R.left + 1);
 }
 
 void MakeGreyscale24(cl::TBitmap* Bmp) {
@@ -154,8 +152,12 @@ void CrossFadeBitmaps(cl::TBitmap* Out, cl::TBitmap* A, cl::TBitmap* B, cl::TBit
     height = std::min(height, Mask->Height());
   }
   const CrossFadeRowFn mixRow = CrossFadeRowForThisProcessor();
-  for (int y = 0; y < height; ++y)
+  // Rows in the order they lie in memory, the order the processor fetches ahead in.
+  const bool backwards = height > 1 && Row(Out, 1) < Row(Out, 0);
+  for (int k = 0; k < height; ++k) {
+    const int y = backwards ? height - 1 - k : k;
     mixRow(Row(Out, y), Row(A, y), Row(B, y), Mask ? Row(Mask, y) : nullptr, Weight, width);
+  }
 }
 
 void TintByMask(cl::TBitmap* Bmp, cl::TBitmap* Mask, cl::TColor Colour) {

@@ -1,5 +1,6 @@
 #pragma once
-// One row of the cross-fade, in a portable form and in one for processors with byte shuffles.
+// One row of the cross-fade, in a portable form, in one for processors with byte shuffles and in one
+// for processors with 256-bit integer vectors.
 #include <cstdint>
 
 namespace skin {
@@ -15,7 +16,10 @@ void CrossFadeRowSse2(std::uint8_t* Out, const std::uint8_t* A, const std::uint8
 // Only where the processor has SSSE3.
 void CrossFadeRowSsse3(std::uint8_t* Out, const std::uint8_t* A, const std::uint8_t* B, const std::uint8_t* Mask,
                        std::uint16_t Weight, int Width);
-// The faster of the two that this processor runs.
+// Only where the processor has AVX2.
+void CrossFadeRowAvx2(std::uint8_t* Out, const std::uint8_t* A, const std::uint8_t* B, const std::uint8_t* Mask,
+                      std::uint16_t Weight, int Width);
+// The fastest of them that this processor runs.
 CrossFadeRowFn CrossFadeRowForThisProcessor();
 
 }  // namespace skin

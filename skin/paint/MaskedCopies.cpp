@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include <emmintrin.h>
+#include <immintrin.h>
 
 #include "skin/data/RectUtils.h"
 #include "skin/data/sMaskData.h"
@@ -20,9 +20,36 @@ std::uint8_t MaskBlend(int D, int S, int M) { return static_cast<std::uint8_t>((
 
 // The mask formula works byte by byte (each channel with its own mask byte), so a run of pixels is a
 // run of bytes. s * (256 - m) + d * m never exceeds 65280: 16-bit lanes hold it exactly.
+__attribute__((target("avx2"))) inline __m256i MaskBlendLanes(__m256i D, __m256i S, __m256i M) {
+  const __m256i full = _mm256_set1_epi16(256);
+  return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(S, _mm256_sub_epi16(full, M)), _mm256_mullo_epi16(D, M)),
+                           8);
+}
+
+// The 32-byte steps of a run; returns where they stopped.
+__attribute__((target("avx2"))) int MaskBlendBytesAvx2(std::uint8_t* __restrict D, const std::uint8_t* __restrict S,
+                                                       const std::uint8_t* __restrict M, int Count) {
+  int i = 0;
+  const __m256i zero = _mm256_setzero_si256();
+  for (; i + 32 <= Count; i += 32) {
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(D + i));
+    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(S + i));
+    const __m256i m = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(M + i));
+    const __m256i lo =
+        MaskBlendLanes(_mm256_unpacklo_epi8(d, zero), _mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(m, zero));
+    const __m256i hi =
+        MaskBlendLanes(_mm256_unpackhi_epi8(d, zero), _mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(m, zero));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(D + i), _mm256_packus_epi16(lo, hi));
+  }
+  // Clean upper register halves, or the SSE code that runs next (ours or a library's) pays for them.
+  _mm256_zeroupper();
+  return i;
+}
+
 void MaskBlendBytes(std::uint8_t* __restrict D, const std::uint8_t* __restrict S, const std::uint8_t* __restrict M,
                     int Count) {
-  int i = 0;
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  int i = avx2 ? MaskBlendBytesAvx2(D, S, M, Count) : 0;
   const __m128i zero = _mm_setzero_si128();
   const __m128i full = _mm_set1_epi16(256);
   auto half = [&](__m128i d, __m128i s, __m128i m) {
@@ -98,9 +125,14 @@ void ForEachPixel(const Clipped& C, const PixelPlane& Dst, const PixelPlane& Src
 // Calls Fn(dst row, image row, mask row, first destination column, destination row) for every row.
 template <typename Fn>
 void ForEachRow(const Clipped& C, const PixelPlane& Dst, const PixelPlane& Src, int MaskOffset, Fn&& F) {
-  for (int j = 0; j < C.y.count; ++j)
+  // Rows go in the order they lie in memory (a bottom-up bitmap's backwards), the order the
+  // processor fetches ahead in; a bitmap drawn onto itself keeps the top-down order.
+  const bool backwards = Dst.RowDelta < 0 && Dst.FirstRow != Src.FirstRow;
+  for (int k = 0; k < C.y.count; ++k) {
+    const int j = backwards ? C.y.count - 1 - k : k;
     F(Dst.At(C.x.dst, C.y.dst + j), Src.At(C.x.src, C.y.src + j), Src.At(C.x.src, C.y.src + j + MaskOffset), C.x.dst,
       C.y.dst + j);
+  }
 }
 
 bool Is24(const PixelPlane& P) { return P.Bpp == 3; }

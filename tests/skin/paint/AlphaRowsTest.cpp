@@ -19,6 +19,7 @@ struct Kernel {
 const Kernel kKernels[] = {
     {"Sse2", AlphaRowSse2, [] { return true; }},
     {"Ssse3", AlphaRowSsse3, [] { return static_cast<bool>(__builtin_cpu_supports("ssse3")); }},
+    {"Avx2", AlphaRowAvx2, [] { return static_cast<bool>(__builtin_cpu_supports("avx2")); }},
 };
 
 std::uint8_t Byte(int i, int seed) { return static_cast<std::uint8_t>((i * 89 + seed * 17 + (i >> 2) * 3) & 0xFF); }
@@ -29,8 +30,8 @@ class AlphaRows : public ::testing::TestWithParam<Kernel> {};
 // with guard bytes after the destination row, against the formula byte by byte; alphas 0 and 255
 // come up among the others.
 TEST_P(AlphaRows, MatchTheFormulaAndKeepToTheirRows) {
-  if (!GetParam().runs()) GTEST_SKIP() << "processor without SSSE3";
-  for (int count : {1, 4, 5, 6, 7, 9, 16, 33, 1923}) {
+  if (!GetParam().runs()) GTEST_SKIP() << "processor without " << GetParam().name;
+  for (int count : {1, 4, 5, 6, 7, 8, 9, 15, 16, 17, 33, 1923}) {
     std::vector<std::uint8_t> src(count * 4);
     for (int i = 0; i < count * 4; ++i) src[i] = Byte(i, 1);
     for (int x = 0; x < count; x += 7) src[x * 4 + 3] = x % 2 ? 0 : 255;

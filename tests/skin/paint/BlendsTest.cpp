@@ -1,3 +1,5 @@
+#include <cmath>
+#include <cstdint>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -27,6 +29,29 @@ TEST(Blends, FadeRectFormula) {
     auto bmp = Make24(3, 3, [&](int, int) { return Grey(c.channel); });
     FadeRect(bmp.get(), {0, 0, 2, 2}, static_cast<std::uint8_t>(c.percent), Grey(c.colour));
     EXPECT_EQ(PixelAt(*bmp, 2, 2), Grey(c.faded)) << c.channel << " at " << c.percent;
+  }
+}
+
+// Rows long enough for the 32-pixel blocks and a remainder, every channel value, every percent and
+// colours whose halves fall either way: each byte as the formula gives it.
+TEST(Blends, FadeRectOnWideRowsKeepsTheFormula) {
+  const int width = 75;
+  const auto value = [](int x, int ch) { return (x * 3 + ch) * 37 % 256; };
+  for (const cl::TColor colour : {0x000000, 0xFFFFFF, 0x336699, 0x010203}) {
+    for (int percent = 0; percent <= 100; ++percent) {
+      auto bmp = Make24(width, 2, [&](int x, int) { return Rgb(value(x, 2), value(x, 1), value(x, 0)); });
+      FadeRect(bmp.get(), {0, 0, width - 1, 0}, static_cast<std::uint8_t>(percent), colour);
+      const double p = percent / 100.0;
+      for (int x = 0; x < width; ++x) {
+        int faded[3];  // blue, green, red
+        for (int ch = 0; ch < 3; ++ch) {
+          const int c = static_cast<int>(static_cast<std::uint32_t>(colour) >> (8 * (2 - ch)) & 0xFF);
+          faded[ch] = static_cast<int>(std::nearbyint(value(x, ch) * p + c * (1 - p)));
+        }
+        ASSERT_EQ(PixelAt(*bmp, x, 0), Rgb(faded[2], faded[1], faded[0])) << percent << "% at " << x;
+        ASSERT_EQ(PixelAt(*bmp, x, 1), Rgb(value(x, 2), value(x, 1), value(x, 0))) << "row below, " << x;
+      }
+    }
   }
 }
 

@@ -56,16 +56,17 @@ TEST(MaskedCopies, MaskFormula) {
 }
 
 TEST(MaskedCopies, WideRowsKeepTheFormulaForEveryByte) {
-  // 37 pixels a row, so that whole blocks and a remainder are both taken; extreme values included.
+  // 53 pixels a row (159 bytes), so that wide blocks, a narrow one and a remainder are all taken;
+  // extreme values included.
   auto channel = [](int x, int salt) { return (x * 53 + salt * 91 + (x % 5 == 0 ? 255 : 0)) & 0xFF; };
-  auto src = Make24(37, 2, [&](int x, int y) {
+  auto src = Make24(53, 2, [&](int x, int y) {
     return y == 0 ? Rgb(channel(x, 1), channel(x, 2), channel(x, 3))
                   : Rgb(channel(x, 4), channel(x, 5), x % 7 ? channel(x, 6) : 255);
   });
-  auto dst = Make24(37, 1, [&](int x, int) { return Rgb(channel(x, 7), channel(x, 8), channel(x, 9)); });
-  CopyMaskedPiece({0, 0, 37, 1}, {0, 0, 37, 1}, dst.get(), src.get(), MakeCacheRef(nullptr, 0, 0), false,
+  auto dst = Make24(53, 1, [&](int x, int) { return Rgb(channel(x, 7), channel(x, 8), channel(x, 9)); });
+  CopyMaskedPiece({0, 0, 53, 1}, {0, 0, 53, 1}, dst.get(), src.get(), MakeCacheRef(nullptr, 0, 0), false,
                   MaskOfHeight(2));
-  for (int x = 0; x < 37; ++x) {
+  for (int x = 0; x < 53; ++x) {
     const int m[3] = {channel(x, 4), channel(x, 5), x % 7 ? channel(x, 6) : 255};
     const int sv[3] = {channel(x, 1), channel(x, 2), channel(x, 3)},
               dv[3] = {channel(x, 7), channel(x, 8), channel(x, 9)};

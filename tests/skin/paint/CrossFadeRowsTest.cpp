@@ -19,6 +19,7 @@ struct Kernel {
 const Kernel kKernels[] = {
     {"Sse2", CrossFadeRowSse2, [] { return true; }},
     {"Ssse3", CrossFadeRowSsse3, [] { return static_cast<bool>(__builtin_cpu_supports("ssse3")); }},
+    {"Avx2", CrossFadeRowAvx2, [] { return static_cast<bool>(__builtin_cpu_supports("avx2")); }},
 };
 
 std::uint8_t Byte(int i, int seed) { return static_cast<std::uint8_t>((i * 73 + seed * 31 + (i >> 3) * 5) & 0xFF); }
@@ -28,8 +29,8 @@ class CrossFadeRows : public ::testing::TestWithParam<Kernel> {};
 // Every kernel on rows of exactly the given size (a longer read shows under the address sanitizer),
 // with guard bytes after the output row, against the formula worked out byte by byte.
 TEST_P(CrossFadeRows, MatchTheFormulaAndKeepToTheirRows) {
-  if (!GetParam().runs()) GTEST_SKIP() << "processor without SSSE3";
-  for (int width : {1, 4, 5, 6, 7, 9, 16, 33, 1923}) {
+  if (!GetParam().runs()) GTEST_SKIP() << "processor without " << GetParam().name;
+  for (int width : {1, 4, 5, 6, 7, 8, 9, 15, 16, 17, 33, 1923}) {
     for (bool masked : {false, true}) {
       for (int weight : {0, 1, 100, 255, 256, 300, 65535}) {
         std::vector<std::uint8_t> a(width * 3), b(width * 3), mask(width * 3);
