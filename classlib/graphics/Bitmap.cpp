@@ -350,7 +350,8 @@ void TBitmap::DrawTransparent(win::HDC dst, const TRect& rect) {
 
 void TBitmap::LoadFromStream(TStream& stream) {
   const Int64 start = stream.Position();
-  const std::vector<Byte> data = ReadRestOfStream(stream);
+  const StreamBytes bytes(stream);
+  const std::span<const Byte> data = bytes.Bytes();
   // Nothing to read is an empty bitmap, as an empty bitmap writes nothing.
   if (data.empty()) {
     Rebuild(0, 0, m_pixelFormat, m_colorTable);

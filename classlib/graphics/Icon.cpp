@@ -137,12 +137,12 @@ win::HICON TIcon::ReleaseHandle() {
 
 void TIcon::LoadFromStream(TStream& stream) {
   const Int64 start = stream.Position();
-  std::vector<Byte> data = ReadRestOfStream(stream);
-  win::gdi::IconResult result = win::gdi::ReadIconFile(data, m_requestedSize);
+  const StreamBytes bytes(stream);
+  win::gdi::IconResult result = win::gdi::ReadIconFile(bytes.Bytes(), m_requestedSize);
   if (!result.Ok()) throw EInvalidGraphic(SInvalidIcon);
-  data.resize(result.BytesRead());
+  const auto data = bytes.Bytes().first(result.BytesRead());
   stream.SetPosition(start + static_cast<Int64>(result.BytesRead()));
-  Reset(result.Release(), std::move(data));
+  Reset(result.Release(), std::vector<Byte>(data.begin(), data.end()));
 }
 
 void TIcon::SaveToStream(TStream& stream) {

@@ -38,13 +38,13 @@ void TJPEGImage::AssignTo(TPersistent* dest) const {
 
 void TJPEGImage::LoadFromStream(TStream& stream) {
   const Int64 start = stream.Position();
-  std::vector<Byte> data = ReadRestOfStream(stream);
-  win::gdi::PictureResult result = win::gdi::ReadJpeg(data);
+  const StreamBytes bytes(stream);
+  win::gdi::PictureResult result = win::gdi::ReadJpeg(bytes.Bytes());
   if (!result.Ok()) throw EInvalidGraphic(Format(SInvalidJPEG, {result.Error()}));
-  data.resize(result.BytesRead());
+  const auto data = bytes.Bytes().first(result.BytesRead());
   stream.SetPosition(start + static_cast<Int64>(result.BytesRead()));
   m_bitmap.SetHandle(result.Release());
-  m_data = std::move(data);
+  m_data.assign(data.begin(), data.end());
   Changed(this);
 }
 

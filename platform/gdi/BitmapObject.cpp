@@ -12,7 +12,8 @@ bool ValidDepth(int bits) { return bits == 1 || bits == 4 || bits == 8 || bits =
 
 }  // namespace
 
-std::unique_ptr<BitmapObject> BitmapObject::Make(const Format& format, const RGBQUAD* palette, int paletteSize) {
+std::unique_ptr<BitmapObject> BitmapObject::Make(const Format& format, const RGBQUAD* palette, int paletteSize,
+                                                 PixelMemory::Start start) {
   if (!ValidDepth(format.bitsPerPixel)) return nullptr;
   std::unique_ptr<BitmapObject> bitmap(new BitmapObject());
   bitmap->m_format = format;
@@ -22,7 +23,7 @@ std::unique_ptr<BitmapObject> BitmapObject::Make(const Format& format, const RGB
   }
   const auto bytes = static_cast<std::size_t>(bitmap->Stride()) * static_cast<std::size_t>(bitmap->m_format.height);
   if (bytes > kMaxPixelBytes) return nullptr;
-  bitmap->m_pixels.assign(bytes, 0);
+  bitmap->m_pixels = PixelMemory(bytes, start);
   if (format.bitsPerPixel <= 8) {
     const int entries = 1 << format.bitsPerPixel;
     bitmap->m_palette.assign(entries, RGBQUAD{});

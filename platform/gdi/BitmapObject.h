@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/gdi/GdiObject.h"
+#include "platform/gdi/PixelMemory.h"
 #include "platform/gdi/PixelView.h"
 
 namespace win::gdi {
@@ -20,9 +21,10 @@ class BitmapObject final : public GdiObject {
     bool monochrome = false;  // a one-bit device bitmap: colours map through text and background colours
   };
 
-  // Null when the size is absurd; a zero or negative width or height gives an empty bitmap.
-  static std::unique_ptr<BitmapObject> Make(const Format& format, const RGBQUAD* palette = nullptr,
-                                            int paletteSize = 0);
+  // Null when the size is absurd; a zero or negative width or height gives an empty bitmap. The pixels
+  // start black unless the caller says it writes every byte of them next.
+  static std::unique_ptr<BitmapObject> Make(const Format& format, const RGBQUAD* palette = nullptr, int paletteSize = 0,
+                                            PixelMemory::Start start = PixelMemory::Start::Zeroed);
 
   DWORD Kind() const override { return OBJ_BITMAP; }
   int Describe(int size, void* out) const override;
@@ -44,7 +46,7 @@ class BitmapObject final : public GdiObject {
   void Rebind();
 
   Format m_format;
-  std::vector<std::uint8_t> m_pixels;
+  PixelMemory m_pixels;
   std::vector<RGBQUAD> m_palette;
   PixelView m_view;
 };

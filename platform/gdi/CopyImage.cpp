@@ -44,7 +44,10 @@ HBITMAP CopyBitmapImage(HBITMAP handle, int width, int height, UINT flags) {
   format.width = width;
   format.height = height;
   format.dibSection = format.dibSection || (flags & LR_CREATEDIBSECTION);
-  auto copy = gdi::BitmapObject::Make(format, from.palette, from.paletteSize);
+  // A copy of the same size takes every byte of the original, padding included.
+  auto copy = gdi::BitmapObject::Make(
+      format, from.palette, from.paletteSize,
+      sameSize && original->Bits() ? gdi::PixelMemory::Start::Overwritten : gdi::PixelMemory::Start::Zeroed);
   if (!copy) return nullptr;
   const gdi::PixelView& to = copy->View();
   if (sameSize) {

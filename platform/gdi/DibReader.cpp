@@ -119,8 +119,11 @@ std::unique_ptr<BitmapObject> DecodeDibPixels(const DibHeader& header, std::span
   format.topDown = header.topDown;
   format.dibSection = true;
   format.bitsPerPixel = kept ? header.bitsPerPixel : header.bitsPerPixel == 16 ? 24 : 32;
-  auto bitmap = BitmapObject::Make(format, header.colours.data(), static_cast<int>(header.colours.size()));
-  if (!bitmap || !bitmap->Bits() || pixels.size() < DibPixelBytes(header)) return nullptr;
+  if (pixels.size() < DibPixelBytes(header)) return nullptr;
+  // Kept pixels are copied whole, padding included; converted rows leave their padding as made.
+  auto bitmap = BitmapObject::Make(format, header.colours.data(), static_cast<int>(header.colours.size()),
+                                   kept ? PixelMemory::Start::Overwritten : PixelMemory::Start::Zeroed);
+  if (!bitmap || !bitmap->Bits()) return nullptr;
   if (kept) {
     std::memcpy(bitmap->Bits(), pixels.data(), bitmap->BitsSize());
     return bitmap;

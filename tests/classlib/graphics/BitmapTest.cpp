@@ -413,7 +413,20 @@ TEST(Bitmap, TheHandleCanBeSelectedElsewhereAfterCanvasUse) {
 
 namespace {
 
-// Every format writes a file that reads back with the same format, pixels and colour table.
+// A stream whose bytes are not in memory that a reader could borrow: reads go through Read.
+class ForwardingStream : public TStream {
+ public:
+  explicit ForwardingStream(TStream& inner) : m_inner(inner) {}
+  Int64 Read(void* buffer, Int64 count) override { return m_inner.Read(buffer, count); }
+  Int64 Write(const void* buffer, Int64 count) override { return m_inner.Write(buffer, count); }
+  Int64 Seek(Int64 offset, TSeekOrigin origin) override { return m_inner.Seek(offset, origin); }
+
+ private:
+  TStream& m_inner;
+};
+
+// Every format writes a file that reads back with the same format, pixels and colour table, from a
+// memory stream and from any other stream alike.
 TEST(BitmapFile, SavedBitmapsLoadBackAlike) {
   for (const TPixelFormat format : {pf1bit, pf4bit, pf8bit, pf24bit, pf32bit}) {
     SCOPED_TRACE(FormatName(format));
@@ -435,17 +448,21 @@ TEST(BitmapFile, SavedBitmapsLoadBackAlike) {
     bitmap->SaveToStream(stream);
     const Int64 end = stream.Position();
     stream.WriteBuffer(lead, 2);
-    stream.SetPosition(2);
-    TBitmap loaded;
-    loaded.LoadFromStream(stream);
-    EXPECT_EQ(stream.Position(), end) << "the stream stands after the picture";
-    EXPECT_EQ(loaded.PixelFormat(), format);
-    EXPECT_EQ(loaded.Width(), 7);
-    EXPECT_EQ(loaded.Height(), 5);
-    EXPECT_EQ(loaded.ColorTable().size(), bitmap->ColorTable().size());
-    for (int y = 0; y < 5; ++y) {
-      EXPECT_EQ(std::memcmp(loaded.ScanLine(y), bitmap->ScanLine(y), static_cast<std::size_t>(bytes)), 0)
-          << "row " << y;
+    ForwardingStream forwarding(stream);
+    for (TStream* from : {static_cast<TStream*>(&stream), static_cast<TStream*>(&forwarding)}) {
+      SCOPED_TRACE(from == &stream ? "memory stream" : "other stream");
+      stream.SetPosition(2);
+      TBitmap loaded;
+      loaded.LoadFromStream(*from);
+      EXPECT_EQ(stream.Position(), end) << "the stream stands after the picture";
+      EXPECT_EQ(loaded.PixelFormat(), format);
+      EXPECT_EQ(loaded.Width(), 7);
+      EXPECT_EQ(loaded.Height(), 5);
+      EXPECT_EQ(loaded.ColorTable().size(), bitmap->ColorTable().size());
+      for (int y = 0; y < 5; ++y) {
+        EXPECT_EQ(std::memcmp(loaded.ScanLine(y), bitmap->ScanLine(y), static_cast<std::size_t>(bytes)), 0)
+            << "row " << y;
+      }
     }
   }
 }
