@@ -12,6 +12,7 @@
 #include "platform/display/x11/X11Display.h"
 #include "platform/gdi/Icons.h"
 #include "platform/gdi/text/FontLibrary.h"
+#include "platform/system/StartupTrace.h"
 #include "skin/data/SkinUnit.h"
 #include "skin/data/acShellCtrls.h"
 #include "unicode/UnicodeUnit.h"
@@ -37,6 +38,7 @@ class SpedUpClock final : public win::Clock {
 }  // namespace
 
 int main() {
+  win::startup::Mark("main");
   static std::unique_ptr<SpedUpClock> spedUp;
   if (const char* speed = std::getenv("VESPERINE_TEST_CLOCK_SPEED")) {
     const long factor = std::strtol(speed, nullptr, 10);
@@ -45,11 +47,16 @@ int main() {
       win::SetClock(spedUp.get());
     }
   }
-  if (std::getenv("DISPLAY") && !win::UseX11Display())
-    std::fprintf(stderr, "vesperine: cannot open the X display; running without a screen\n");
-
-  // The window is laid out for Tahoma's widths; DejaVu Sans cuts its captions short.
-  win::FontLibrary::Instance().UseStandIns(win::StandIns::MetricCompatible);
+  {
+    const win::startup::Step step("display");
+    if (std::getenv("DISPLAY") && !win::UseX11Display())
+      std::fprintf(stderr, "vesperine: cannot open the X display; running without a screen\n");
+  }
+  {
+    const win::startup::Step step("fonts");
+    // The window is laid out for Tahoma's widths; DejaVu Sans cuts its captions short.
+    win::FontLibrary::Instance().UseStandIns(win::StandIns::MetricCompatible);
+  }
   cl::TFormsUnit forms;
   skin::TSkinEngineUnit skinEngine;
   skin::TShellFoldersUnit shellFolders;

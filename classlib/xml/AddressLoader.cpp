@@ -8,10 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <mutex>
 
-#include <curl/curl.h>
-
+#include "classlib/xml/CurlLibrary.h"
 #include "classlib/xml/XMLDocError.h"
 
 namespace cl {
@@ -115,11 +113,6 @@ int WatchProgress(void* user, curl_off_t, curl_off_t received, curl_off_t, curl_
   return download.stalled ? 1 : 0;  // non-zero ends the transfer with CURLE_ABORTED_BY_CALLBACK
 }
 
-void InitCurlOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 std::string SecondsText(long ms) {
   const long seconds = (ms + 999) / 1000;
   return std::to_string(seconds) + (seconds == 1 ? " second" : " seconds");
@@ -151,7 +144,7 @@ std::string ReasonOf(CURLcode code) {
     case CURLE_PARTIAL_FILE: return "the server closed the connection before the whole document came";
     case CURLE_SEND_ERROR:
     case CURLE_RECV_ERROR: return "the connection to the server broke off";
-    default: return curl_easy_strerror(code);
+    default: return Curl()->EasyStrerror(code);
   }
 }
 
@@ -175,41 +168,42 @@ std::string CharsetOf(const char* contentType) {
 }
 
 FetchedDocument LoadHttp(const std::string& address, const AddressLimits& limits) {
-  InitCurlOnce();
-  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+  const CurlLibrary* library = Curl();
+  if (!library) Fail(address, "the network library could not start");
+  std::unique_ptr<CURL, void (*)(CURL*)> curl(library->EasyInit(), library->EasyCleanup);
   if (!curl) Fail(address, "the network library could not start");
   Download download;
   download.maxBytes = limits.maxBytes;
   download.stallLimit = std::chrono::milliseconds(limits.stallTimeoutMs);
   CURL* c = curl.get();
-  curl_easy_setopt(c, CURLOPT_URL, address.c_str());
-  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(c, CURLOPT_MAXREDIRS, limits.maxRedirects);
-  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, limits.connectTimeoutMs);
-  curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, limits.totalTimeoutMs);
-  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "");
-  curl_easy_setopt(c, CURLOPT_USERAGENT, "Vesperine");
+  library->EasySetopt(c, CURLOPT_URL, address.c_str());
+  library->EasySetopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+  library->EasySetopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  library->EasySetopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+  library->EasySetopt(c, CURLOPT_MAXREDIRS, limits.maxRedirects);
+  library->EasySetopt(c, CURLOPT_CONNECTTIMEOUT_MS, limits.connectTimeoutMs);
+  library->EasySetopt(c, CURLOPT_TIMEOUT_MS, limits.totalTimeoutMs);
+  library->EasySetopt(c, CURLOPT_NOSIGNAL, 1L);
+  library->EasySetopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+  library->EasySetopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+  library->EasySetopt(c, CURLOPT_ACCEPT_ENCODING, "");
+  library->EasySetopt(c, CURLOPT_USERAGENT, "Vesperine");
   // A declared length over the cap is refused with the headers; the bytes are counted as they come.
-  curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
-  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, Collect);
-  curl_easy_setopt(c, CURLOPT_WRITEDATA, &download);
-  curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, WatchProgress);
-  curl_easy_setopt(c, CURLOPT_XFERINFODATA, &download);
-  const CURLcode code = curl_easy_perform(c);
+  library->EasySetopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
+  library->EasySetopt(c, CURLOPT_WRITEFUNCTION, Collect);
+  library->EasySetopt(c, CURLOPT_WRITEDATA, &download);
+  library->EasySetopt(c, CURLOPT_NOPROGRESS, 0L);
+  library->EasySetopt(c, CURLOPT_XFERINFOFUNCTION, WatchProgress);
+  library->EasySetopt(c, CURLOPT_XFERINFODATA, &download);
+  const CURLcode code = library->EasyPerform(c);
   if (download.tooLarge || code == CURLE_FILESIZE_EXCEEDED) Fail(address, "the document is too large");
   if (download.stalled) Fail(address, "the server sent nothing for " + SecondsText(limits.stallTimeoutMs));
   if (code != CURLE_OK) Fail(address, ReasonOf(code));
   long status = 0;
-  curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+  library->EasyGetinfo(c, CURLINFO_RESPONSE_CODE, &status);
   if (status < 200 || status > 299) Fail(address, "the server answered HTTP " + std::to_string(status));
   const char* contentType = nullptr;
-  curl_easy_getinfo(c, CURLINFO_CONTENT_TYPE, &contentType);
+  library->EasyGetinfo(c, CURLINFO_CONTENT_TYPE, &contentType);
   return {std::move(download.bytes), CharsetOf(contentType)};
 }
 

@@ -8,6 +8,7 @@
 #include "classlib/StringList.h"
 #include "platform/system/FileFind.h"
 #include "platform/system/KernelObjects.h"
+#include "platform/system/StartupTrace.h"
 #include "skin/data/Recolour.h"
 #include "skin/data/SkinEntries.h"
 #include "skin/data/SkinOptions.h"
@@ -130,6 +131,7 @@ TsSkinSource FindSkinSource(const TsSkinRequest& Request) {
 }
 
 TsSkinLoadResult LoadSkin(const TsSkinRequest& Request, TsSkinNotices& Notices) {
+  const win::startup::Step step("skin");
   const TsSkinSource source = FindSkinSource(Request);
   TsSkinLoadResult result;
   result.SkinName = source.SkinName;

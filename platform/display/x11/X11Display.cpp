@@ -3,6 +3,7 @@
 #include "platform/HandleTable.h"
 #include "platform/gdi/IconPixels.h"
 #include "platform/system/CodePage.h"
+#include "platform/system/StartupTrace.h"
 #include "platform/window/Activation.h"
 #include "platform/window/MessageQueue.h"
 #include "platform/window/Messages.h"
@@ -272,6 +273,7 @@ void X11Display::Flush() {
     else
       entry->window->Present(x11::PixelView::Of(entry->surface), entry->damage.Rects());
     entry->damage.SetEmpty();
+    startup::Mark("present");
   }
 }
 

@@ -1,6 +1,9 @@
 #include "platform/display/x11/XScreenReader.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/display/x11/XConnection.h"
 
@@ -18,7 +21,23 @@ Surface ReadScreen(XConnection& connection, const RECT& area) {
   XImage* image =
       XGetImage(connection.Get(), connection.Root(), left, top, right - left, bottom - top, AllPlanes, ZPixmap);
   if (!image) return surface;
-  for (int y = top; y < bottom; ++y) {
+  // The usual true-colour screen hands over 32-bit pixels with blue in the lowest byte, as ours are
+  // laid out on a little-endian machine: those are read row by row, not through a call per pixel (a
+  // whole screen is a million calls).
+  const bool direct = std::endian::native == std::endian::little && image->byte_order == LSBFirst &&
+                      image->bits_per_pixel == 32 && image->red_mask == 0xFF0000 && image->green_mask == 0xFF00 &&
+                      image->blue_mask == 0xFF;
+  for (int y = top; direct && y < bottom; ++y) {
+    std::uint8_t* row = surface.Row(y - area.top) + (left - area.left) * 4;
+    const char* from = image->data + static_cast<std::ptrdiff_t>(y - top) * image->bytes_per_line;
+    for (int x = left; x < right; ++x, row += 4, from += 4) {
+      std::uint32_t pixel;
+      std::memcpy(&pixel, from, 4);
+      pixel &= 0xFFFFFF;
+      std::memcpy(row, &pixel, 4);
+    }
+  }
+  for (int y = top; !direct && y < bottom; ++y) {
     std::uint8_t* row = surface.Row(y - area.top);
     for (int x = left; x < right; ++x) {
       const unsigned long pixel = XGetPixel(image, x - left, y - top);
