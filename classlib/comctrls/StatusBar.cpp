@@ -65,6 +65,13 @@ void TStatusBar::CreateParams(TCreateParams& params) {
   CreateSubClass(params, "msctls_statusbar32");
   // The bar keeps the place the class library gives it.
   params.Style |= win::CCS_NOPARENTALIGN | win::CCS_NORESIZE;
+  if (m_sizeGrip) params.Style |= win::SBARS_SIZEGRIP;
+}
+
+void TStatusBar::SetSizeGrip(bool value) {
+  if (m_sizeGrip == value) return;
+  m_sizeGrip = value;
+  if (HandleAllocated()) RecreateWnd();
 }
 
 void TStatusBar::CreateWnd() {

@@ -40,6 +40,9 @@ class TStatusBar : public TWinControl {
   void SetSimplePanel(bool value);
   const String& SimpleText() const { return m_simpleText; }
   void SetSimpleText(const String& text);
+  // A grip in the bar's right corner sizes the form the bar sits in.
+  bool SizeGrip() const { return m_sizeGrip; }
+  void SetSizeGrip(bool value);
 
  protected:
   void CreateParams(TCreateParams& params) override;
@@ -52,6 +55,7 @@ class TStatusBar : public TWinControl {
 
   std::vector<std::unique_ptr<TStatusPanel>> m_panels;
   bool m_simplePanel = false;
+  bool m_sizeGrip = true;
   String m_simpleText;
 };
 

@@ -383,7 +383,7 @@ void TCustomForm::WndProc(TMessage& message) {
       }
       break;
     case WM_ACTIVATE:
-      TWinControl::WndProc(message);
+      TScrollingWinControl::WndProc(message);
       Activated(LOWORD(message.WParam) != WA_INACTIVE);
       return;
     case WM_SIZE:
@@ -408,7 +408,7 @@ void TCustomForm::WndProc(TMessage& message) {
       break;
     default: break;
   }
-  TWinControl::WndProc(message);
+  TScrollingWinControl::WndProc(message);
 }
 
 }  // namespace cl

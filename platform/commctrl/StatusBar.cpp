@@ -18,6 +18,7 @@
 #include "platform/window/MessageQueue.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Painting.h"
+#include "platform/window/SizeGrip.h"
 #include "platform/window/Styles.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowLong.h"
@@ -191,7 +192,7 @@ LRESULT OnNcHitTest(HWND hwnd, WPARAM wp, LPARAM lp) {
     POINT p{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
     ScreenToClient(hwnd, &p);
     const RECT client = Client(hwnd);
-    if (p.x >= client.right - kGripSize && p.y >= 0 && p.x < client.right) return HTBOTTOMRIGHT;
+    if (p.x >= client.right - kGripSize && p.y >= 0 && p.x < client.right) return SizeGripHitTest(hwnd);
   }
   return DefWindowProcW(hwnd, WM_NCHITTEST, wp, lp);
 }
@@ -214,6 +215,9 @@ LRESULT Dispatch(HWND hwnd, StatusData& data, UINT msg, WPARAM wp, LPARAM lp) {
       Repaint(hwnd);
       return 0;
     case WM_NCHITTEST: return OnNcHitTest(hwnd, wp, lp);
+    case WM_NCLBUTTONDOWN:
+      if (SizeFromGrip(hwnd, wp, lp)) return 0;
+      break;
     case WM_LBUTTONUP: return Notify(hwnd, NM_CLICK);
     case WM_LBUTTONDBLCLK: return Notify(hwnd, NM_DBLCLK);
     case WM_RBUTTONUP: return Notify(hwnd, NM_RCLICK);

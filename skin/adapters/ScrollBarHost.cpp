@@ -2,6 +2,7 @@
 
 #include "platform/window/Styles.h"
 #include "platform/window/WindowLong.h"
+#include "skin/adapters/ScrollTrackState.h"
 #include "skin/paint/BackgroundQuery.h"
 #include "skin/paint/ManagerLink.h"
 #include "skin/paint/sCommonData.h"
@@ -42,6 +43,8 @@ void TacScrollBarHost::AttachBars(win::HWND Wnd) {
 }
 
 void TacScrollBarHost::DropBars() {
+  // A press or hover of these bars must not outlive them: other windows read the record.
+  if (HorzBar || VertBar) ReleaseTrackState(BarWindow());
   HorzBar.reset();
   VertBar.reset();
 }

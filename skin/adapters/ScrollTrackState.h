@@ -33,6 +33,9 @@ struct ScrollTrackState {
 };
 
 ScrollTrackState& TrackState();
+// Wnd's bars go (the window dies or its adapter lets go): its scroll timers stop, and a press or
+// hover it holds is forgotten so that the other windows' bars answer the mouse again.
+void ReleaseTrackState(win::HWND Wnd);
 // Back to the start (for a process that starts over, such as a test).
 void ResetTrackState();
 

@@ -65,13 +65,14 @@ int TabRowOf(const cl::TRect& Item, const cl::TRect& Strip, TabSide Side, int Ro
   if (Rows < 2) return 1;
   const int w = Item.right - Item.left, h = Item.bottom - Item.top;
   if (w <= 0 || h <= 0) return 0;
+  // Rows counted from the strip's own edge; every row the control lays out lands in 1 .. Rows.
   switch (Side) {
-    case TabSide::Top: return (Item.top + h / 2) / h;
-    case TabSide::Left: return (Item.left + w / 2) / w;
-    case TabSide::Right: return Rows - (Item.left - Strip.left + w / 2) / w + 1;
+    case TabSide::Top: return (Item.top - Strip.top + h / 2) / h + 1;
+    case TabSide::Left: return (Item.left - Strip.left + w / 2) / w + 1;
+    case TabSide::Right: return Rows - (Item.left - Strip.left + w / 2) / w;
     case TabSide::Bottom: break;
   }
-  return Rows - (Item.top - Strip.top + h / 2) / h + 1;
+  return Rows - (Item.top - Strip.top + h / 2) / h;
 }
 
 TabAreas SplitAtPage(int W, int H, const cl::TRect& Page, TabSide Side) {

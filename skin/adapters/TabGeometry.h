@@ -16,7 +16,8 @@ TabKind TabKindOfStyle(unsigned long Style);
 // selection (Active) is larger; buttons and empty rectangles stay as they are.
 cl::TRect TabPaintRect(cl::TRect Item, TabSide Side, TabKind Kind, bool Active);
 
-// The row (1 next to the body) of a tab with item rectangle Item in a strip Strip of Rows rows; a
+// The row of a tab with item rectangle Item in a strip Strip of Rows rows: 1 is the row farthest
+// from the body, Rows the one next to it, so that nearer rows, drawn later, cover farther ones; a
 // result outside 1 .. Rows means the tab is not drawn.
 int TabRowOf(const cl::TRect& Item, const cl::TRect& Strip, TabSide Side, int Rows);
 

@@ -100,10 +100,10 @@ void TacCheckBoxWnd::PaintCheckBox(cl::TMessage& Message) {
   GetParentOffset(Handle, ParentWnd, WndRect, ParentPos, WndSize, ParentRect);
   win::PAINTSTRUCT ps;
   win::BeginPaint(Handle, &ps);
-  const bool updating = RefreshUpdating();
+  // Only the parent's notice waits for the update to end: the box itself is always painted.
+  if (!RefreshUpdating()) SendSkinCommand(ParentWnd, CmdChildPaint, 0);
   const auto given = reinterpret_cast<win::HDC>(Message.WParam);
-  if (!updating && (given || win::IsWindowVisible(Handle))) {
-    SendSkinCommand(ParentWnd, CmdChildPaint, 0);
+  if (given || win::IsWindowVisible(Handle)) {
     const TAdapterDc dc(Handle, given, TAdapterDcArea::Client);
     PrepareCache();
     win::BitBlt(dc.Dc(), 0, 0, Cache().Width(), Cache().Height(), Cache().Canvas()->Handle(), 0, 0, win::SRCCOPY);

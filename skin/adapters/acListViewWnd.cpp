@@ -117,9 +117,13 @@ void TacListViewWnd::ApplySkinColors() {
     back = section.Color;
     text = section.FontColor[0];
   }
-  Send(Handle, win::LVM_SETBKCOLOR, 0, back);
-  Send(Handle, win::LVM_SETTEXTBKCOLOR, 0, back);
-  Send(Handle, win::LVM_SETTEXTCOLOR, 0, text);
+  // Each change repaints the whole list: only a colour that differs is set.
+  const auto set = [&](win::UINT Get, win::UINT Set, cl::TColor Value) {
+    if (static_cast<cl::TColor>(Send(Handle, Get)) != Value) Send(Handle, Set, 0, Value);
+  };
+  set(win::LVM_GETBKCOLOR, win::LVM_SETBKCOLOR, back);
+  set(win::LVM_GETTEXTBKCOLOR, win::LVM_SETTEXTBKCOLOR, back);
+  set(win::LVM_GETTEXTCOLOR, win::LVM_SETTEXTCOLOR, text);
 }
 
 void TacListViewWnd::AdapterWndProc(cl::TMessage& Message) {

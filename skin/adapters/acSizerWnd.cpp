@@ -8,6 +8,7 @@
 #include "platform/window/Activation.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Painting.h"
+#include "platform/window/SizeGrip.h"
 #include "skin/adapters/AdapterDc.h"
 #include "skin/adapters/AdapterGeometry.h"
 #include "skin/data/LoadedSkin.h"
@@ -29,12 +30,15 @@ void TacSizerWnd::AdapterWndProc(cl::TMessage& Message) {
     case win::WM_PAINT: PaintSizer(); return;
     case win::WM_ERASEBKGND:
     case win::WM_NCPAINT: return;
+    case win::WM_NCLBUTTONDOWN:
+      if (win::SizeFromGrip(Handle, Message.WParam, Message.LParam)) return;
+      break;
   }
   TacMainWnd::AdapterWndProc(Message);
   if (Message.Msg == win::WM_NCHITTEST && win::IsWindowEnabled(Handle)) {
     // The grip is for sizing: it is never the hot window of a skinned control.
     if (TsSkinManager* manager = TsSkinManager::DefaultManager()) manager->SetHotWindow(nullptr);
-    Message.Result = win::HTBOTTOMRIGHT;
+    Message.Result = win::SizeGripHitTest(Handle);
   }
 }
 

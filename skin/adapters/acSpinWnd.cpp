@@ -38,13 +38,20 @@ void TacSpinWnd::AdapterWndProc(cl::TMessage& Message) {
       TacMainWnd::AdapterWndProc(Message);
       if (!Detached) win::SendMessageW(Handle, win::WM_PAINT, 0, 0);
       return;
-    case win::WM_MOUSELEAVE: win::InvalidateRect(Handle, nullptr, win::FALSE); break;
+    case win::WM_MOUSELEAVE:
+      win::InvalidateRect(Handle, nullptr, win::FALSE);
+      if (TsSkinManager* manager = HotWindowKeeper(Handle); manager && manager->HotWindow() == Handle)
+        manager->SetHotWindow(nullptr);
+      break;
   }
   TacMainWnd::AdapterWndProc(Message);
   if (Message.Msg == win::WM_MOUSEMOVE && !Detached) TrackHotHalf();
 }
 
 void TacSpinWnd::TrackHotHalf() {
+  // The up-down asks for no leave of its own; without one the hot half would stay lit.
+  win::TRACKMOUSEEVENT track{sizeof(track), win::TME_LEAVE, Handle, 0};
+  win::TrackMouseEvent(&track);
   TsSkinManager* manager = HotWindowKeeper(Handle);
   if (!manager) return;
   cl::TPoint cursor;

@@ -104,6 +104,7 @@ void TacVirtualTreeViewWnd::ApplySkinColors() {
             }));
       ChangeSetProperty(HeaderOf(tree), "Options", "hoOwnerDraw", true);
     }
+    m_headerHandlersInstalled = true;
   }
   if (GetObjectProperty(tree, "PaintInfoColumn")) {
     const TsLoadedSkin& skin = manager->Skin();
@@ -115,6 +116,19 @@ void TacVirtualTreeViewWnd::ApplySkinColors() {
   }
 }
 
+void TacVirtualTreeViewWnd::ClearHeaderHandlers(cl::TObject* Tree) {
+  for (const char* event : {kDrawEvent, kQueryEvent})
+    if (MethodAssigned(Tree, event)) SetMethodProperty(Tree, event, std::any());
+  m_headerHandlersInstalled = false;
+}
+
+void TacVirtualTreeViewWnd::Destroy() {
+  // On the way out of a form the adapter may fall silent without giving the colours back; the
+  // handlers it installed must still not outlive it.
+  if (m_headerHandlersInstalled && SkinData && SkinData->OwnerControl) ClearHeaderHandlers(SkinData->OwnerControl);
+  TacEditWnd::Destroy();
+}
+
 void TacVirtualTreeViewWnd::RestoreStandardColors() {
   TacEditWnd::RestoreStandardColors();
   cl::TControl* tree = SkinData ? SkinData->OwnerControl : nullptr;
@@ -124,8 +138,7 @@ void TacVirtualTreeViewWnd::RestoreStandardColors() {
   for (int i = 0; i < 3; ++i)
     if (*saved[i]) SetColor(colours, kFileColours[i], **saved[i]);
   // Whoever set them, the header draw events go with the skin.
-  for (const char* event : {kDrawEvent, kQueryEvent})
-    if (MethodAssigned(tree, event)) SetMethodProperty(tree, event, std::any());
+  ClearHeaderHandlers(tree);
   ChangeSetProperty(HeaderOf(tree), "Options", "hoOwnerDraw", SavedOwnerDraw);
   if (GetObjectProperty(tree, "PaintInfoColumn")) {
     SetOrdProperty(tree, "Themed", 1);

@@ -12,6 +12,7 @@ namespace skin {
 class TacVirtualTreeViewWnd : public TacEditWnd {
   CL_CLASS(TacVirtualTreeViewWnd, TacEditWnd)
  public:
+  void Destroy() override;
   void SaveStandardColors() override;
   void RestoreStandardColors() override;
   void ApplySkinColors() override;
@@ -26,10 +27,13 @@ class TacVirtualTreeViewWnd : public TacEditWnd {
 
  private:
   cl::TObject* Tree() const;
+  void ClearHeaderHandlers(cl::TObject* Tree);
   void OnNcPaint(cl::TMessage& Message);
   void OnPrint(cl::TMessage& Message);
   // The frame from the cache and the skinned bars onto DC; the bars' answer is the message's.
   void PaintFrame(cl::TMessage& Message, win::HDC DC);
+
+  bool m_headerHandlersInstalled = false;
 };
 
 }  // namespace skin

@@ -23,6 +23,14 @@ constexpr bool PointInRect(const win::RECT& R, win::POINT P) {
   return P.x >= R.left && P.x < R.right && P.y >= R.top && P.y < R.bottom;
 }
 
+// R grown by Dx on the left and right and by Dy at the top and bottom (shrunk for negative values).
+constexpr win::RECT InflatedRect(const win::RECT& R, int Dx, int Dy) {
+  return {R.left - Dx, R.top - Dy, R.right + Dx, R.bottom + Dy};
+}
+constexpr win::RECT MovedRect(const win::RECT& R, int Dx, int Dy) {
+  return {R.left + Dx, R.top + Dy, R.right + Dx, R.bottom + Dy};
+}
+
 // Touching edges do not overlap; an empty R2 overlaps nothing.
 constexpr bool RectsOverlap(const win::RECT& R1, const win::RECT& R2) {
   if (R2.bottom <= R1.top || R2.right <= R1.left || R2.left >= R1.right || R2.top >= R1.bottom) return false;

@@ -34,7 +34,11 @@ void TsSkinProvider::OnShowingChanged(cl::TMessage& Message) {
   AddAdapterControls(m_form);
   const TsSkinManager* manager = m_skinData->SkinManager();
   const TacFormAnimation* animation = manager ? &ShowAnimationOf(*manager, HasNormalFrame()) : nullptr;
-  if (IsMDIChild() || m_form->Parent() || !animation || !animation->Active) return CallSaved(Message);
+  if (IsMDIChild() || m_form->Parent() || !animation || !animation->Active) {
+    CallSaved(Message);
+    SetupFormScrollBars();
+    return;
+  }
   // Whatever happens on the way, the region change ends with the show.
   const win::ScopeGuard regionDone([this] { m_regionChanging = false; });
   ShowAnimated(Message, animation->Time);
@@ -62,6 +66,7 @@ void TsSkinProvider::ShowAnimated(cl::TMessage& Message, int Time) {
     SetChildrenRedraw(false);
     const win::ScopeGuard redraw([this] { SetChildrenRedraw(true); });
     CallSaved(Message);
+    SetupFormScrollBars();
   }
   AnimatedShowControl(m_form, static_cast<std::uint16_t>(Time));
   ApplyFormRegion(false);

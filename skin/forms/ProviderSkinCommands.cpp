@@ -134,6 +134,7 @@ void TsSkinProvider::RefreshSkin(cl::TMessage& Message) {
   if (!IsManager(*m_skinData, Message.LParam)) return;
   TsSkinManager* manager = m_skinData->SkinManager();
   AdaptChildControls();
+  SetupFormScrollBars();
   m_menuLineCount = -1;
   m_titleCache.reset();
   if (!manager->HasState(cl::csLoading)) RefreshMenuBar();

@@ -123,6 +123,7 @@ void TsSkinProvider::OnCreate(cl::TMessage& Message) {
 
 void TsSkinProvider::OnActivate(cl::TMessage& Message) {
   CallSaved(Message);
+  SetupFormScrollBars();
   if (!FormShowing()) return;
   if (FormBeingCreated()) return;
   m_menuLineCount = -1;

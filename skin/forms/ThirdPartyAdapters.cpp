@@ -13,9 +13,13 @@
 #include "skin/adapters/acGroupBoxWnd.h"
 #include "skin/adapters/acListViewWnd.h"
 #include "skin/adapters/acPageControlWnd.h"
+#include "skin/adapters/acPanelWnd.h"
+#include "skin/adapters/acStatusBarWnd.h"
 #include "skin/adapters/acTabControlWnd.h"
+#include "skin/adapters/acToolBarWnd.h"
 #include "skin/adapters/acTreeViewWnd.h"
 #include "skin/adapters/acVirtualTreeViewWnd.h"
+#include "skin/adapters/acWWComboBoxWnd.h"
 #include "skin/data/sSkinManager.h"
 
 namespace skin {
@@ -27,11 +31,6 @@ TacAdapterPtr<TacMainWnd> Make(const TacCreateParams& Params) {
   return CreateAdapter<T>(Params);
 }
 
-// Kinds whose window adapter is not built yet: panels, the other library's combo boxes, tool bars and
-// status bars. Their lists still take part in the search, so a class name listed there stays unhooked
-// rather than falling to a later list.
-constexpr auto NotBuilt = nullptr;
-
 constexpr std::array<TThirdPartyRow, ThirdPartyList::KindCount> Rows{{
     {"EDIT", nullptr, Make<TacEditWnd>},
     {"BUTTON", "BUTTON", Make<TacBtnWnd>},
@@ -41,15 +40,15 @@ constexpr std::array<TThirdPartyRow, ThirdPartyList::KindCount> Rows{{
     {"EDIT", nullptr, Make<TacGridWnd>},
     {"", "GROUPBOX", Make<TacGroupBoxWnd>},
     {"EDIT", nullptr, Make<TacListViewWnd>},
-    {"PANEL", "PANEL", NotBuilt},
+    {"PANEL", "PANEL", Make<TacPanelWnd>},
     {"EDIT", nullptr, Make<TacTreeViewWnd>},
-    {"EDIT", nullptr, NotBuilt},
+    {"EDIT", nullptr, Make<TacWWComboBoxWnd>},
     {"EDIT", nullptr, Make<TacGridEhWnd>},
     {"EDIT", nullptr, Make<TacVirtualTreeViewWnd>},
     {"PAGECONTROL", "PAGECONTROL", Make<TacPageControlWnd>},
     {"PAGECONTROL", "PAGECONTROL", Make<TacTabControlWnd>},
-    {"TOOLBAR", "TOOLBAR", NotBuilt},
-    {"STATUSBAR", "STATUSBAR", NotBuilt},
+    {"TOOLBAR", "TOOLBAR", Make<TacToolBarVCLWnd>},
+    {"STATUSBAR", "STATUSBAR", Make<TacStatusBarWnd>},
 }};
 
 }  // namespace

@@ -18,7 +18,7 @@ struct TThirdPartyRow {
   const char* AdapterSection;
   // The section set on the control's own skin state; nil leaves it as it is.
   const char* ItemSection;
-  // Makes the window adapter; nil for a kind whose adapter is not built yet.
+  // Makes the window adapter.
   TacAdapterPtr<TacMainWnd> (*Create)(const TacCreateParams& Params);
 };
 

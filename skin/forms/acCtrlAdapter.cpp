@@ -47,7 +47,6 @@ void TacAdapterItem::AttachItemAdapter(cl::TWinControl* NewControl) {
   const int kind = manager ? ThirdPartyKindOf(*manager, NewControl->ClassName()) : -1;
   if (kind < 0) return;
   const TThirdPartyRow& row = ThirdPartyRow(kind);
-  if (!row.Create) return;
   if (row.ItemSection) SkinData->SetSkinSection(row.ItemSection);
   WindowAdapter = row.Create({NewControl->Handle(), SkinData.get(), manager, row.AdapterSection, true});
 }
@@ -100,8 +99,11 @@ void TacCtrlAdapter::AddControlWithSection(cl::TWinControl* Control, const std::
   const int index = IndexOfControl(Control);
   if (index >= 0) {
     TacAdapterItem& item = *m_items[static_cast<std::size_t>(index)];
+    // A live adapter keeps the section its row gave it: a later walk's default is no choice of the
+    // control's.
+    if (item.WindowAdapter && !item.WindowAdapter->Detached) return;
     item.SkinData->SetSkinSection(section);
-    if (item.WindowAdapter && item.WindowAdapter->Detached) {
+    if (item.WindowAdapter) {
       item.WindowAdapter.reset();
       if (Control->Parent()) item.AttachItemAdapter(Control);
     }

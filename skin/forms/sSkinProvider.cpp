@@ -55,6 +55,8 @@ TsSkinProvider::TsSkinProvider(cl::TComponent* AOwner)
 }
 
 TsSkinProvider::~TsSkinProvider() {
+  // The bars' hook sits over the provider's: it goes first.
+  m_scrollWnd.reset();
   if (!HasState(cl::csDesigning) && m_form) {
     UnregisterSkinnedForm(m_form);
     // A form that frees its components is past its control part; its window method goes with it.
@@ -256,6 +258,7 @@ void TsSkinProvider::SetDrawNonClientArea(bool Value) {
   m_drawNonClientArea = Value;
   if (HasState(cl::csDesigning) || !m_form || !m_form->HandleAllocated()) return;
   const win::HWND wnd = m_form->Handle();
+  SetupFormScrollBars();
   if (!Value) {
     if (SetWindowThemeProc) SetWindowThemeProc(wnd, nullptr, nullptr);
     if (m_haveSysMenu)

@@ -16,6 +16,7 @@
 #include "classlib/Component.h"
 #include "classlib/controls/Messages.h"
 #include "classlib/stdctrls/Label.h"
+#include "skin/adapters/acScrollWnd.h"
 #include "skin/forms/CaptionButton.h"
 #include "skin/forms/DesktopComposition.h"
 #include "skin/paint/FormProvider.h"
@@ -100,6 +101,11 @@ class TsSkinProvider : public cl::TComponent, public TsFormProvider, public TsPr
   TacCtrlAdapter* Adapter() const { return m_adapter.get(); }
   // Hooks the listed controls of Parent (the whole form when nil) when there is an adapter.
   void AddAdapterControls(cl::TWinControl* Parent);
+  // The form's own scroll bars skinned while the form is and it scrolls (AutoScroll); the platform's
+  // flat bars otherwise.
+  void SetupFormScrollBars();
+  // The adapter of the form's own scroll bars; nil while they are the platform's.
+  TacScrollWnd* ScrollWnd() const { return m_scrollWnd.get(); }
   void ApplyFormSkin();
   // The form's window procedure while the provider is attached.
   void FormWindowProc(cl::TMessage& Message);
@@ -307,6 +313,7 @@ class TsSkinProvider : public cl::TComponent, public TsFormProvider, public TsPr
   std::uint8_t m_showState = 0;
   bool m_inAnimation = false;
   std::unique_ptr<TacCtrlAdapter> m_adapter;
+  TacAdapterPtr<TacScrollWnd> m_scrollWnd;
   bool m_regionChanging = false;
   bool m_menuChanged = true;
   cl::TWndMethod m_savedWndProc;

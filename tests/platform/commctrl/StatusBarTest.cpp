@@ -124,10 +124,37 @@ TEST_F(StatusBarTest, ClicksAndTheSizeGrip) {
   const RECT placed = PlaceInParent();
   Click({50, placed.top + 5});
   EXPECT_EQ(codes, (std::vector<UINT>{NM_CLICK}));
-  POINT grip{kOrigin.x + placed.right - 3, kOrigin.y + placed.bottom - 3};
-  EXPECT_EQ(SendMessageW(bar, WM_NCHITTEST, 0, MAKELPARAM(grip.x, grip.y)), HTBOTTOMRIGHT);
   POINT middle{kOrigin.x + 50, kOrigin.y + placed.top + 5};
   EXPECT_EQ(SendMessageW(bar, WM_NCHITTEST, 0, MAKELPARAM(middle.x, middle.y)), HTCLIENT);
+}
+
+// Dragging the grip sizes the top-level window the bar sits in, and only one that can be sized.
+TEST_F(StatusBarTest, TheGripSizesItsResizableTopLevelWindowOnly) {
+  for (const bool resizable : {true, false}) {
+    SCOPED_TRACE(resizable ? "resizable" : "fixed size");
+    SetWindowLongW(parent, GWL_STYLE,
+                   (GetWindowLongW(parent, GWL_STYLE) & ~WS_THICKFRAME) | (resizable ? WS_THICKFRAME : 0));
+    MakeBar(SBARS_SIZEGRIP);
+    RECT before, barBefore;
+    GetWindowRect(parent, &before);
+    GetWindowRect(bar, &barBefore);
+    const POINT grip{barBefore.right - 3, barBefore.bottom - 3};
+    EXPECT_EQ(SendMessageW(bar, WM_NCHITTEST, 0, MAKELPARAM(grip.x, grip.y)), resizable ? HTBOTTOMRIGHT : HTCLIENT);
+    screen->Press(InputEvent::Button::Left, grip.x, grip.y);
+    screen->MoveMouse(grip.x + 30, grip.y + 20);
+    screen->Release(InputEvent::Button::Left, grip.x + 30, grip.y + 20);
+    Pump();
+    RECT after, barAfter;
+    GetWindowRect(parent, &after);
+    GetWindowRect(bar, &barAfter);
+    EXPECT_EQ(after.right - before.right, resizable ? 30 : 0);
+    EXPECT_EQ(after.bottom - before.bottom, resizable ? 20 : 0);
+    EXPECT_EQ(barAfter.right - barAfter.left, barBefore.right - barBefore.left) << "the bar itself is never sized";
+    EXPECT_EQ(barAfter.bottom - barAfter.top, barBefore.bottom - barBefore.top);
+    DestroyWindow(bar);
+    SetWindowPos(parent, nullptr, 0, 0, before.right - before.left, before.bottom - before.top,
+                 SWP_NOMOVE | SWP_NOZORDER);
+  }
 }
 
 TEST_F(StatusBarTest, GoldenPicture) {

@@ -176,6 +176,17 @@ TEST_F(ListViewWnd, TheListTakesTheSkinsColoursAndTheHeaderIsLetGo) {
             cl::ColorToRGB(cl::clWindowText));
 }
 
+TEST_F(ListViewWnd, APartialRepaintLeavesTheRestOfTheListValid) {
+  MakeList();
+  auto adapter = Adapt();
+  win::UpdateWindow(list);
+  win::RECT corner{4, 30, 20, 40};
+  win::InvalidateRect(list, &corner, win::FALSE);
+  win::UpdateWindow(list);
+  win::RECT left{};
+  EXPECT_FALSE(win::GetUpdateRect(list, &left, win::FALSE)) << "the list invalidated itself again while painting";
+}
+
 TEST_F(ListViewWnd, GoldenHeaderHotAndPressedWithSortArrows) {
   MakeList();
   SetFormat(0, win::HDF_LEFT | win::HDF_STRING | win::HDF_SORTUP);

@@ -77,13 +77,9 @@ TEST_F(SpinWnd, HalvesFollowTheCursorAndTheButton) {
       {"over to the lower half", [&] { MoveTo(wnd, 8, 25); }, 0, 1},
       {"pressed on the lower half", [&] { PressAt(wnd, 8, 25); }, 0, 2},
       {"released, still on it", [&] { ReleaseAt(wnd, 8, 25); }, 0, 1},
-      {"cursor away, and the leave repaints",
-       [&] {
-         MoveTo(wnd, 60, 60);
-         win::SendMessageA(wnd, win::WM_MOUSELEAVE, 0, 0);
-         Pump();
-       },
-       0, 0},
+      {"cursor away: the platform's leave repaints", [&] { MoveTo(wnd, 60, 60); }, 0, 0},
+      {"back on the upper half", [&] { MoveTo(wnd, 8, 4); }, 1, 0},
+      {"and away again", [&] { MoveTo(wnd, -30, 4); }, 0, 0},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
@@ -110,11 +106,22 @@ TEST_F(SpinWnd, GoldenHalves) {
   std::vector<TacAdapterPtr<TacSpinWnd>> spins;
   for (const win::HWND wnd : {plain, hot, pressed, across}) spins.push_back(Adapt(wnd));
   for (const win::HWND wnd : {plain, hot, pressed, across}) win::SendMessageA(wnd, win::WM_PAINT, 0, 0);
-  // A half stays as last painted when the cursor moves on; the press comes last, as it captures the mouse.
+  // A hot half goes when the cursor leaves: each spin is taken while the cursor is on it; the press
+  // comes last, as it captures the mouse.
+  const cl::TRect sheetRect{6, 6, 120, 45};
+  auto sheet = Shot(sheetRect);
+  const auto takeOver = [&](const cl::TRect& r) {
+    const auto now = Shot(sheetRect);
+    win::BitBlt(sheet->Canvas()->Handle(), r.left - 6, r.top - 6, r.right - r.left, r.bottom - r.top,
+                now->Canvas()->Handle(), r.left - 6, r.top - 6, win::SRCCOPY);
+  };
   MoveTo(across, 30, 8);
+  takeOver({76, 10, 116, 27});
   MoveTo(hot, 8, 4);
+  takeOver({32, 10, 49, 41});
   PressAt(pressed, 8, 24);
-  EXPECT_TRUE(vesp::test::MatchesGolden(Shot({6, 6, 120, 45})->Handle(), "skin/adapters/spin-halves.png"));
+  takeOver({54, 10, 71, 41});
+  EXPECT_TRUE(vesp::test::MatchesGolden(sheet->Handle(), "skin/adapters/spin-halves.png"));
   ReleaseAt(pressed, 8, 24);
 }
 

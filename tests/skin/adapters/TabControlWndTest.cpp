@@ -1,3 +1,4 @@
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -153,6 +154,32 @@ TEST_F(TabControlWnd, GoldenSideTabsTurnTheirCaptions) {
   for (const win::HWND wnd : {left, right})
     win::RedrawWindow(wnd, nullptr, nullptr, win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_UPDATENOW);
   EXPECT_TRUE(vesp::test::MatchesGolden(Shot({6, 6, 284, 184})->Handle(), "skin/adapters/tab-control-sides.png"));
+}
+
+TEST_F(TabControlWnd, EveryRowOfAMultiRowStripIsDrawn) {
+  const std::initializer_list<const char*> many = {"General",  "Feeds",   "Skin",  "Status", "Tray",
+                                                   "Rotation", "Network", "Fonts", "About"};
+  const win::HWND top = MakeTabs({10, 10, 200, 150}, win::TCS_MULTILINE, many);
+  const win::HWND left = MakeTabs({205, 10, 295, 190}, win::TCS_MULTILINE | win::TCS_VERTICAL,
+                                  {"General", "Feeds", "Skin", "Status", "Tray", "Rotation"});
+  auto topTabs = Adapt(top);
+  auto leftTabs = Adapt(left);
+  const struct {
+    win::HWND wnd;
+    TacTabControlWnd* adapter;
+    int rows;
+  } strips[] = {{top, topTabs.get(), 3}, {left, leftTabs.get(), 2}};
+  for (const auto& strip : strips) {
+    ASSERT_EQ(win::SendMessageA(strip.wnd, win::TCM_GETROWCOUNT, 0, 0), strip.rows) << "the strip's layout";
+    std::set<int> rows;
+    const int count = static_cast<int>(win::SendMessageA(strip.wnd, win::TCM_GETITEMCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) rows.insert(strip.adapter->TabRow(i));
+    EXPECT_EQ(rows.size(), static_cast<std::size_t>(strip.rows)) << "a row of tabs is drawn";
+    EXPECT_EQ(*rows.begin(), 1);
+    EXPECT_EQ(*rows.rbegin(), strip.rows);
+    win::RedrawWindow(strip.wnd, nullptr, nullptr, win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_UPDATENOW);
+  }
+  EXPECT_TRUE(vesp::test::MatchesGolden(Shot({6, 6, 298, 194})->Handle(), "skin/adapters/tab-strip-rows.png"));
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST(TabGeometryTest, TabsReachIntoTheBodyAndTheSelectionIsLarger) {
   EXPECT_EQ(TabPaintRect(empty, TabSide::Top, TabKind::Tabs, true), empty);
 }
 
-TEST(TabGeometryTest, RowsCountFromTheBodyOutwards) {
+TEST(TabGeometryTest, EveryRowOfTheStripIsNumberedFromTheOutsideIn) {
   const cl::TRect strip{100, 50, 200, 110};
   struct Case {
     TabSide side;
@@ -56,14 +56,16 @@ TEST(TabGeometryTest, RowsCountFromTheBodyOutwards) {
     int expected;
   };
   const Case cases[] = {
-      {TabSide::Top, {2, 2, 50, 20}, 1, 1},      {TabSide::Top, {2, 20, 50, 38}, 3, 1},
-      {TabSide::Top, {2, 56, 50, 74}, 3, 3},     {TabSide::Left, {20, 2, 38, 50}, 2, 1},
-      {TabSide::Right, {118, 2, 136, 50}, 3, 3}, {TabSide::Right, {136, 2, 154, 50}, 3, 2},
-      {TabSide::Right, {100, 2, 118, 50}, 3, 4},  // outside the rows: not drawn
-      {TabSide::Bottom, {2, 68, 50, 86}, 2, 2},
+      {TabSide::Top, {2, 52, 50, 70}, 1, 1},     {TabSide::Top, {2, 52, 50, 70}, 3, 1},
+      {TabSide::Top, {2, 70, 50, 88}, 3, 2},     {TabSide::Top, {2, 88, 50, 106}, 3, 3},
+      {TabSide::Left, {102, 2, 120, 50}, 2, 1},  {TabSide::Left, {120, 2, 138, 50}, 2, 2},
+      {TabSide::Right, {100, 2, 118, 50}, 3, 3}, {TabSide::Right, {136, 2, 154, 50}, 3, 1},
+      {TabSide::Bottom, {2, 50, 50, 68}, 2, 2},  {TabSide::Bottom, {2, 68, 50, 86}, 2, 1},
+      {TabSide::Top, {2, 106, 50, 124}, 3, 4},  // below the strip's rows: not drawn
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "side " << static_cast<int>(c.side) << " top " << c.item.top);
+    SCOPED_TRACE(testing::Message() << "side " << static_cast<int>(c.side) << " at " << c.item.left << ","
+                                    << c.item.top);
     EXPECT_EQ(TabRowOf(c.item, strip, c.side, c.rows), c.expected);
   }
 }

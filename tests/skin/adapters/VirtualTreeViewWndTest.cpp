@@ -4,6 +4,7 @@
 
 #include "classlib/TypInfo.h"
 #include "classlib/graphics/Font.h"
+#include "platform/ScopeGuard.h"
 #include "skin/adapters/acVirtualTreeViewWnd.h"
 #include "skin/data/SkinColors.h"
 #include "tests/skin/adapters/EditAdapterFixture.h"
@@ -159,6 +160,20 @@ TEST_F(VirtualTreeViewWnd, TheTreeTakesTheSkinAndItsHeaderDrawingAndGivesThemBac
   EXPECT_EQ(tree->Themed(), 1);
   EXPECT_EQ(tree->PaintInfoColumn()->Color(), cl::clBtnFace);
   EXPECT_EQ(tree->Header()->Font()->Color(), cl::clBtnText);
+}
+
+TEST_F(VirtualTreeViewWnd, TheHeaderHandlersGoWithTheAdapterOnAFormsWayOutToo) {
+  TStandInTree* tree = MakeTree();
+  auto adapter = Hang<TacVirtualTreeViewWnd>(tree, "TREEVIEW");
+  adapter->ApplySkinColors();
+  ASSERT_TRUE(tree->OnAdvancedHeaderDraw);
+  {
+    // How a form's control adapter frees its window adapters when the form goes.
+    const win::TemporaryChange clearing(ClearingAdapters, true);
+    adapter.reset();
+  }
+  EXPECT_FALSE(tree->OnAdvancedHeaderDraw);
+  EXPECT_FALSE(tree->OnHeaderDrawQueryElements);
 }
 
 TEST_F(VirtualTreeViewWnd, ATreeWithItsOwnHeaderDrawingKeepsItUntilTheSkinGoes) {

@@ -111,6 +111,16 @@ TEST_F(CheckBoxWndTest, AHiddenBoxPaintsOnlyIntoAGivenDc) {
   EXPECT_TRUE(SamePicture(*Printed(wnd), *shown)) << "printed while hidden";
 }
 
+TEST_F(CheckBoxWndTest, ABoxWhoseSkinStateIsUpdatingIsStillPainted) {
+  MakeCheckBox(win::BS_AUTOCHECKBOX);
+  const auto unchecked = OnScreen(wnd);
+  adapter->SkinData->SetUpdating(true);
+  win::SendMessageA(wnd, win::BM_SETCHECK, win::BST_CHECKED, 0);
+  const auto checked = OnScreen(wnd);
+  EXPECT_FALSE(SamePicture(*checked, *unchecked)) << "the new check shows at once";
+  EXPECT_TRUE(SamePicture(*checked, *Printed(wnd)));
+}
+
 TEST_F(CheckBoxWndTest, TheSpaceBarShowsThePushedGlyphAtOnce) {
   MakeCheckBox(win::BS_AUTOCHECKBOX);
   win::SetFocus(wnd);

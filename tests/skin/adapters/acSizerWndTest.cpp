@@ -30,6 +30,11 @@ TEST_F(SizerWndTest, MessageTable) {
   using namespace win;
   const HWND wnd = MakeSizer(16);
   manager->SetHotWindow(backdrop->Handle());
+  // The grip sizes its top-level form, and only one that can be sized.
+  const LONG style = GetWindowLongA(form->Handle(), GWL_STYLE);
+  EXPECT_EQ(SendMessageA(wnd, WM_NCHITTEST, 0, MAKELPARAM(305, 255)), HTCLIENT) << "a form of fixed size";
+  SetWindowLongA(form->Handle(), GWL_STYLE, style | WS_THICKFRAME);
+  Reached().clear();
   CheckMessageRows(wnd, Reached(),
                    {
                        {"painting is the adapter's", WM_PAINT, 0, {}, 0},

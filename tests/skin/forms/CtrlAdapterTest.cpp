@@ -62,7 +62,7 @@ class TOtherLabel : public TCustomLabel {
 };
 
 // The lists as a form resource would set them: TButton stands in two lists, TListBox is listed in the
-// wrong letter case, TPanel in the list of an adapter not built yet.
+// wrong letter case.
 std::array<std::string, ThirdPartyList::KindCount> ListedClasses() {
   std::array<std::string, ThirdPartyList::KindCount> texts;
   texts.fill(" ");
@@ -186,7 +186,6 @@ TEST_F(CtrlAdapterTest, SkipsWhatIsNotListedExactlyMarkedOrSkinnedAlready) {
   TEdit* marked = Place<TEdit>(nullptr, 0, [](TEdit& e) { e.SetTag(AuxWindowTag); });
   const Case cases[] = {
       {"listed in another letter case", Place<TListBox>(nullptr, 24)},
-      {"listed for an adapter not built yet", Place<TPanel>(nullptr, 48)},
       {"not listed", Place<TTestPanel>(nullptr, 72)},
       {"the skin engine's own window", marked},
       {"skinned already", Place<TSelfSkinnedEdit>(nullptr, 96)},

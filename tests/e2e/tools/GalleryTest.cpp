@@ -1,0 +1,106 @@
+// The control gallery on a real X server: skinned, with hardly anything left in the platform's plain
+// face; a tool bar button goes hot under the mouse and back; the form's own skinned scroll bar
+// scrolls it. Screenshots are written to the test output.
+// gtest before Xlib: Xlib's macros (None, Bool) would break gtest's headers.
+#include <chrono>
+#include <iostream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "classlib/comctrls/PageControl.h"
+#include "classlib/comctrls/ToolBar.h"
+#include "classlib/forms/Application.h"
+#include "platform/Api.h"
+#include "platform/commctrl/Toolbar.h"
+#include "platform/gdi/text/FontLibrary.h"
+#include "skin/adapters/ScrollBarGeometry.h"
+#include "skin/forms/sSkinProvider.h"
+#include "skin/paint/SkinnedForms.h"
+#include "tests/e2e/support/FormsOnXDisplayTest.h"
+#include "tests/e2e/support/PumpUntil.h"
+#include "tests/support/Golden.h"
+#include "tools/gallery/GalleryForm.h"
+#include "tools/gallery/PlainFace.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using e2e::PumpUntil;
+
+class GalleryOnScreen : public e2e::FormsOnXDisplayTest {
+ protected:
+  void SetUp() override {
+    win::FontLibrary::Instance().UseStandIns(win::StandIns::MetricCompatible);
+    e2e::FormsOnXDisplayTest::SetUp();
+    if (SetUpStopped()) return;
+    form = cl::NewComponent<gallery::TGalleryForm>(cl::Application);
+    form->Show();
+    win::SetForegroundWindow(form->Handle());
+  }
+  void TearDown() override {
+    for (cl::TCustomForm* f : std::vector<cl::TCustomForm*>(skin::SkinnedForms())) skin::UnregisterSkinnedForm(f);
+    e2e::FormsOnXDisplayTest::TearDown();
+    win::FontLibrary::Instance().UseStandIns(win::StandIns::DejaVu);
+  }
+  win::RECT ClientOnScreen() const {
+    win::RECT r{};
+    win::GetClientRect(form->Handle(), &r);
+    win::MapWindowPoints(form->Handle(), nullptr, reinterpret_cast<win::POINT*>(&r), 2);
+    return r;
+  }
+  win::Surface ShotOf(const win::RECT& r) { return Screenshot(r.left, r.top, r.right - r.left, r.bottom - r.top); }
+  double PlainShareOnScreen() {
+    const win::RECT r = ClientOnScreen();
+    win::Surface shot = ShotOf(r);
+    return gallery::PlainFaceShare(win::gdi::ViewOf(shot), {0, 0, r.right - r.left, r.bottom - r.top});
+  }
+  void Save(const std::string& name) {
+    win::RECT r{};
+    win::GetWindowRect(form->Handle(), &r);
+    win::Surface shot = ShotOf(r);
+    std::cout << "screenshot: " << vesp::test::SaveTestPicture(win::gdi::ViewOf(shot), name) << "\n";
+  }
+  win::RECT ButtonOnScreen(int index) const {
+    win::RECT r{};
+    win::SendMessageA(form->ToolBar->Handle(), win::TB_GETITEMRECT, index, reinterpret_cast<win::LPARAM>(&r));
+    win::MapWindowPoints(form->ToolBar->Handle(), nullptr, reinterpret_cast<win::POINT*>(&r), 2);
+    return r;
+  }
+  static void MouseTo(int x, int y) { Xdotool({"mousemove", std::to_string(x), std::to_string(y)}); }
+
+  gallery::TGalleryForm* form = nullptr;
+};
+
+TEST_F(GalleryOnScreen, SkinnedToolButtonsGoHotAndBackAndTheFormsBarScrollsIt) {
+  ASSERT_TRUE(PumpUntil([&] { return PlainShareOnScreen() < 0.05; }, 10s))
+      << "the gallery is skinned: under 5% of its client area in the plain face";
+  Save("e2e/gallery-skinned.png");
+
+  const win::RECT open = ButtonOnScreen(0);
+  const win::RECT away{open.left, open.bottom + 200, open.right, open.bottom + 201};
+  MouseTo(away.left, away.top);
+  PumpUntil([] { return false; }, 300ms);
+  const win::Surface normal = ShotOf(open);
+  const auto sameAs = [&](const win::Surface& a) {
+    const win::Surface now = ShotOf(open);
+    return now.pixels == a.pixels;
+  };
+  MouseTo((open.left + open.right) / 2, (open.top + open.bottom) / 2);
+  ASSERT_TRUE(PumpUntil([&] { return !sameAs(normal); }, 5s)) << "the button goes hot under the mouse";
+  Save("e2e/gallery-button-hot.png");
+  MouseTo(away.left, away.top);
+  EXPECT_TRUE(PumpUntil([&] { return sameAs(normal); }, 5s)) << "and back when the mouse leaves";
+
+  skin::TacScrollWnd* bars = form->Provider->ScrollWnd();
+  ASSERT_NE(bars, nullptr);
+  const int top = form->Pages->Top();
+  const win::RECT bar = skin::GetVertScrollRect(*bars, form->Handle());
+  Xdotool({"mousemove", std::to_string((bar.left + bar.right) / 2), std::to_string(bar.bottom - 6), "click", "1"});
+  ASSERT_TRUE(PumpUntil([&] { return form->Pages->Top() < top; }, 5s)) << "the form's own bar scrolled it";
+  EXPECT_EQ(win::GetScrollPos(form->Handle(), win::SB_VERT), form->VertScrollBar()->Position());
+  PumpUntil([] { return false; }, 300ms);
+  Save("e2e/gallery-scrolled.png");
+}
+
+}  // namespace
