@@ -12,6 +12,7 @@
 #include "platform/display/x11/X11Display.h"
 #include "platform/gdi/Icons.h"
 #include "platform/gdi/text/FontLibrary.h"
+#include "platform/system/SessionEnd.h"
 #include "skin/data/SkinUnit.h"
 #include "skin/data/acShellCtrls.h"
 #include "unicode/UnicodeUnit.h"
@@ -45,6 +46,10 @@ int main() {
       win::SetClock(spedUp.get());
     }
   }
+  // The end of a session (a signal, the display going away) closes the window as the user would,
+  // or at least keeps the feed list.
+  win::CatchSessionEndSignals();
+  win::SetDisplayLostHandler(app::SaveFeedListWithoutScreen);
   if (std::getenv("DISPLAY") && !win::UseX11Display())
     std::fprintf(stderr, "vesperine: cannot open the X display; running without a screen\n");
 

@@ -305,6 +305,14 @@ void TApplication::WndProc(TMessage& message) {
     case win::WM_CLOSE:
       if (m_mainForm) m_mainForm->Close();
       return;
+    case win::WM_ENDSESSION:
+      // The session ends: the main form closes as the user's close would, and the program ends even
+      // when the form refuses.
+      if (message.WParam) {
+        if (m_mainForm) m_mainForm->Close();
+        Terminate();
+      }
+      return;
     case win::WM_TIMER:
       if (HintTimerExpired(message.WParam)) return;
       break;
