@@ -13,8 +13,10 @@
 #include "platform/gdi/Icons.h"
 #include "platform/gdi/text/FontLibrary.h"
 #include "platform/system/SessionEnd.h"
+#include "platform/uxtheme/VisualStyles.h"
 #include "skin/data/SkinUnit.h"
 #include "skin/data/acShellCtrls.h"
+#include "theme/ThemeUnit.h"
 #include "unicode/UnicodeUnit.h"
 
 namespace {
@@ -55,8 +57,11 @@ int main() {
 
   // The window is laid out for Tahoma's widths; DejaVu Sans cuts its captions short.
   win::FontLibrary::Instance().UseStandIns(win::StandIns::MetricCompatible);
+  // The platform offers its visual-styles library to whoever loads it at run time.
+  win::RegisterVisualStylesModule();
   cl::TFormsUnit forms;
   skin::TSkinEngineUnit skinEngine;
+  theme::TThemeBinderUnit themeBinder;
   skin::TShellFoldersUnit shellFolders;
   uni::TUnicodeUnit unicode;
   cl::Application->Initialize();
