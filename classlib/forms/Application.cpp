@@ -146,6 +146,12 @@ void TApplication::Run() {
 
 void TApplication::Terminate() { win::PostQuitMessage(0); }
 
+bool TApplication::HelpContext(int context) {
+  constexpr win::WORD kHelpContext = 1;
+  bool callHelp = true;
+  return OnHelp && OnHelp(kHelpContext, context, callHelp);
+}
+
 bool TApplication::IsKeyMessage(const win::MSG& msg) {
   if (msg.message < win::WM_KEYFIRST || msg.message > win::WM_KEYLAST) return false;
   if (!FindControl(msg.hwnd)) return false;
