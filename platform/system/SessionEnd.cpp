@@ -46,7 +46,8 @@ void CatchSessionEndSignals() {
 int SessionEndSignalFd() { return g_pipe[0]; }
 
 bool TakeSessionEndSignal() {
-  if (g_pipe[0] < 0) return false;
+  // The loop asks at every look for work: without a signal so far it costs no system call.
+  if (g_pipe[0] < 0 || !g_signalled) return false;
   char bytes[16];
   bool any = false;
   while (::read(g_pipe[0], bytes, sizeof bytes) > 0) any = true;
