@@ -1,9 +1,13 @@
 // The feed address list, the feed loader and the item tree of the main window.
+#include <cstdio>
+
 #include "app/RSSNode.h"
 #include "app/rssTree.h"
 #include "app/rssTreeAddresses.h"
 #include "classlib/Exceptions.h"
+#include "classlib/FileReplace.h"
 #include "classlib/FileUtils.h"
+#include "classlib/Format.h"
 #include "classlib/forms/Application.h"
 #include "classlib/stdctrls/BitBtn.h"
 #include "classlib/stdctrls/Button.h"
@@ -19,6 +23,12 @@ namespace app {
 using namespace cl;
 
 namespace {
+
+// The system's reason read inside a sentence.
+String LowerFirst(String text) {
+  if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] - 'A' + 'a');
+  return text;
+}
 
 String TextOf(IXMLNode* node) {
   if (!node) return String();
@@ -78,7 +88,18 @@ void TRSSTreeForm::LoadFeedList() {
   ComboBox1->SetItemIndex(0);
 }
 
-void TRSSTreeForm::SaveFeedList() { ComboBox1->Items()->SaveToFile(kFeedListFile); }
+int TRSSTreeForm::SaveFeedList() { return ReplaceFileContents(kFeedListFile, ComboBox1->Items()->Text()); }
+
+String FeedListNotSavedText(int error) {
+  return Format("The feed list could not be saved (%s), so %s still holds the list it had before.",
+                {LowerFirst(SystemErrorText(error)), kFeedListFile});
+}
+
+void SaveFeedListWithoutScreen() {
+  if (!RSSTreeForm) return;
+  if (const int error = RSSTreeForm->SaveFeedList())
+    std::fprintf(stderr, "vesperine: %s\n", FeedListNotSavedText(error).c_str());
+}
 
 void TRSSTreeForm::Button2Click(TObject*) {
   Edit2->SetVisible(true);

@@ -12,9 +12,12 @@
 #include "platform/display/x11/X11Display.h"
 #include "platform/gdi/Icons.h"
 #include "platform/gdi/text/FontLibrary.h"
+#include "platform/system/SessionEnd.h"
 #include "platform/system/StartupTrace.h"
+#include "platform/uxtheme/VisualStyles.h"
 #include "skin/data/SkinUnit.h"
 #include "skin/data/acShellCtrls.h"
+#include "theme/ThemeUnit.h"
 #include "unicode/UnicodeUnit.h"
 
 namespace {
@@ -47,6 +50,10 @@ int main() {
       win::SetClock(spedUp.get());
     }
   }
+  // The end of a session (a signal, the display going away) closes the window as the user would,
+  // or at least keeps the feed list.
+  win::CatchSessionEndSignals();
+  win::SetDisplayLostHandler(app::SaveFeedListWithoutScreen);
   {
     const win::startup::Step step("display");
     if (std::getenv("DISPLAY") && !win::UseX11Display())
@@ -57,8 +64,11 @@ int main() {
     // The window is laid out for Tahoma's widths; DejaVu Sans cuts its captions short.
     win::FontLibrary::Instance().UseStandIns(win::StandIns::MetricCompatible);
   }
+  // The platform offers its visual-styles library to whoever loads it at run time.
+  win::RegisterVisualStylesModule();
   cl::TFormsUnit forms;
   skin::TSkinEngineUnit skinEngine;
+  theme::TThemeBinderUnit themeBinder;
   skin::TShellFoldersUnit shellFolders;
   uni::TUnicodeUnit unicode;
   cl::Application->Initialize();

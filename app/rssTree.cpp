@@ -415,12 +415,9 @@ void ReleaseInstanceSemaphore() {
 }
 
 void TRSSTreeForm::FormClose(TObject*, TCloseAction& Action) {
-  try {
-    SaveFeedList();
-  } catch (const Exception&) {
-    // Reported, but the status is still cleared and the window still closes.
-    Application->HandleException(this);
-  }
+  // Reported, but the status is still cleared and the window still closes.
+  if (const int error = SaveFeedList())
+    Application->MessageBox(FeedListNotSavedText(error), Application->Title(), win::MB_OK | win::MB_ICONWARNING);
   ChangeStatus("", 1);
   Action = caFree;
 }

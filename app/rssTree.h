@@ -118,9 +118,10 @@ class TRSSTreeForm : public cl::TForm {
   void LoadFeed();
   void AddItem(cl::IXMLNode* item);
   void ClearTree();
-  // The feed list file: read at start-up, written on closing.
+  // The feed list file: read at start-up, written on closing. Saving replaces the file whole or not
+  // at all; it answers 0 or the system's error number.
   void LoadFeedList();
-  void SaveFeedList();
+  int SaveFeedList();
 
   // Messenger status.
   void ReadReg(const cl::String& Key, const cl::String& ValueName, cl::String& Value);
@@ -166,5 +167,11 @@ class TRSSTreeForm : public cl::TForm {
 };
 
 extern TRSSTreeForm* RSSTreeForm;
+
+// The one sentence that tells the user the feed list was not saved (error: the system's number).
+cl::String FeedListNotSavedText(int error);
+// The display has gone and nothing can be shown: the main window's feed list is saved all the
+// same, and a failure is told on standard error.
+void SaveFeedListWithoutScreen();
 
 }  // namespace app

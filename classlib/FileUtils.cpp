@@ -1,5 +1,8 @@
 #include "classlib/FileUtils.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,6 +32,19 @@ bool Stat(const String& fileName, struct stat& info) {
 }
 
 }  // namespace
+
+String SystemErrorText(int error) {
+  switch (error) {
+    case ENOENT: return "The system cannot find the file specified";
+    case ENOTDIR: return "The system cannot find the path specified";
+    case EACCES:
+    case EPERM:
+    case EISDIR: return "Access is denied";
+    case EROFS: return "The media is write protected";
+    case ENOSPC: return "There is not enough space on the disk";
+    default: return std::strerror(error);
+  }
+}
 
 String HostPath(const String& fileName) {
   // Drive letters and "" map onto the host's folders; a name the platform cannot place (a network

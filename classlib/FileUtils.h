@@ -7,6 +7,8 @@
 namespace cl {
 
 String HostPath(const String& fileName);
+// The system's reason for a failed file call (an errno value) in the words the library's file errors use.
+String SystemErrorText(int error);
 
 bool FileExists(const String& fileName);
 bool DirectoryExists(const String& directory);

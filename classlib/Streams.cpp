@@ -16,24 +16,6 @@
 
 namespace cl {
 
-namespace {
-
-// The system's reason in the words the library's file errors use.
-String SystemErrorText(int error) {
-  switch (error) {
-    case ENOENT: return "The system cannot find the file specified";
-    case ENOTDIR: return "The system cannot find the path specified";
-    case EACCES:
-    case EPERM:
-    case EISDIR: return "Access is denied";
-    case EROFS: return "The media is write protected";
-    case ENOSPC: return "There is not enough space on the disk";
-    default: return std::strerror(error);
-  }
-}
-
-}  // namespace
-
 Int64 TStream::Size() {
   const Int64 position = Seek(0, soCurrent);
   const Int64 size = Seek(0, soEnd);

@@ -4,8 +4,8 @@
 #include "platform/window/Metrics.h"
 #include "platform/window/Window.h"
 #include "unicode/UniPlatform.h"
-#include "unicode/UnicodeWindow.h"
 #include "unicode/WideHint.h"
+#include "unicode/WinControlTrap.h"
 
 namespace uni {
 namespace {
@@ -19,9 +19,12 @@ auto WideTextDrawer(const cl::WideString& text) {
 
 TUniCustomHintWindow::TUniCustomHintWindow(cl::TComponent* owner) : cl::THintWindow(owner) {}
 
+void TUniCustomHintWindow::CreateWindowHandle(const cl::TCreateParams& params) {
+  CreateUnicodeWindowHandle(*this, params, nullptr);
+}
+
 void TUniCustomHintWindow::CreateWnd() {
   cl::THintWindow::CreateWnd();
-  MakeUnicodeWindow(Handle());
   if (!m_caption.empty()) WideSetWindowText(Handle(), m_caption);
 }
 

@@ -18,6 +18,7 @@ class TUniCustomHintWindow : public cl::THintWindow {
   void ActivateHintData(cl::TRect rect, const cl::String& hint, void* data) override;
 
  protected:
+  void CreateWindowHandle(const cl::TCreateParams& params) override;
   void CreateWnd() override;
   void Paint() override;
 

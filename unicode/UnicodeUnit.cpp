@@ -9,6 +9,7 @@
 #include "unicode/UniPlatform.h"
 #include "unicode/UniPopupList.h"
 #include "unicode/WideMessageHook.h"
+#include "unicode/WinControlTrap.h"
 
 namespace uni {
 namespace {
@@ -31,6 +32,7 @@ void InitializeUnicode() {
     std::atexit(FinalizeUnicode);
   }
   cl::AddUnitFinalization(FinalizeUnicode);
+  RegisterTrapMessages();
   InitializeUniDialogs();
   g_application = cl::MakeComponent<TUniApplication>();
   WideApplication = g_application.get();

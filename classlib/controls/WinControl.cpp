@@ -19,17 +19,12 @@
 
 namespace cl {
 
-win::LRESULT ClassLibWindowProc(win::HWND hwnd, win::UINT msg, win::WPARAM wp, win::LPARAM lp);
-
 namespace {
 
 // The control a window is bound to, kept on the window so that the binding goes with it.
 struct BoundControl {
   TWinControl* control;
 };
-
-// The control whose window is being made: its first message binds the new window to it.
-TWinControl* g_creatingControl = nullptr;
 
 // The dialog code that says a control keeps a key for itself; 0 for keys no dialog takes.
 win::LRESULT DialogCodeForKey(win::WPARAM key) {
@@ -57,6 +52,11 @@ void EraseFrom(std::vector<T*>& list, const TControl* item) {
 
 }  // namespace
 
+TWinControl*& CreationControl() {
+  static TWinControl* control = nullptr;
+  return control;
+}
+
 TWinControl* FindControl(win::HWND hwnd) {
   const auto bound = win::FindWindowOwned<BoundControl>(hwnd);
   return bound ? bound->control : nullptr;
@@ -74,9 +74,9 @@ TControl* FindDragTarget(TPoint pos, bool allowDisabled) {
 win::LRESULT ClassLibWindowProc(win::HWND hwnd, win::UINT msg, win::WPARAM wp, win::LPARAM lp) {
   TWinControl* control = FindControl(hwnd);
   if (!control) {
-    if (!g_creatingControl) return win::DefWindowProcA(hwnd, msg, wp, lp);
-    control = g_creatingControl;
-    g_creatingControl = nullptr;
+    if (!CreationControl()) return win::DefWindowProcA(hwnd, msg, wp, lp);
+    control = CreationControl();
+    CreationControl() = nullptr;
     control->m_handle = hwnd;
     win::AttachToWindow(hwnd, std::make_shared<BoundControl>(BoundControl{control}));
   }
@@ -182,12 +182,12 @@ void TWinControl::CreateWnd() {
 
 void TWinControl::CreateWindowHandle(const TCreateParams& params) {
   // A hook may make another window while this one is created; each creation binds its own.
-  TWinControl* const outer = g_creatingControl;
-  g_creatingControl = this;
+  TWinControl* const outer = CreationControl();
+  CreationControl() = this;
   const win::HWND hwnd =
       win::CreateWindowExA(params.ExStyle, params.WinClassName.c_str(), params.Caption.c_str(), params.Style, params.X,
                            params.Y, params.Width, params.Height, params.WndParent, params.Menu, nullptr, params.Param);
-  if (g_creatingControl == this) g_creatingControl = outer;
+  if (CreationControl() == this) CreationControl() = outer;
   if (!hwnd) m_handle = nullptr;
 }
 

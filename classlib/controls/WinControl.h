@@ -126,6 +126,11 @@ class TWinControl : public TControl {
   // The procedure unhandled messages go to: the copied standard class's, or DefWindowProc.
   win::WNDPROC m_defWndProc = nullptr;
 
+ public:
+  // A window made or subclassed by others (the Unicode layer) names the procedure itself.
+  win::WNDPROC DefWndProc() const { return m_defWndProc; }
+  void SetDefWndProc(win::WNDPROC proc) { m_defWndProc = proc; }
+
  private:
   void MainWndProc(TMessage& message);
   bool IsControlMouseMsg(TMessage& message);
@@ -178,6 +183,12 @@ class TWinControl : public TControl {
 
 // The control whose window this is (a window made by the class library), or nullptr.
 TWinControl* FindControl(win::HWND hwnd);
+// The class library's window procedure, of every window of a class the library registers: it
+// hands the message to the control bound to the window. A window that speaks to it first while
+// CreationControl is set is bound to that control (which then sets it back to null); a control
+// that makes its window itself sets it around the creation.
+win::LRESULT ClassLibWindowProc(win::HWND hwnd, win::UINT msg, win::WPARAM wp, win::LPARAM lp);
+TWinControl*& CreationControl();
 // The control under a screen point: a graphic child of the class-library window there (disabled
 // ones too when allowDisabled), else that window; nullptr over windows that are not ours.
 TControl* FindDragTarget(TPoint pos, bool allowDisabled);

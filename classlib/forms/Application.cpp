@@ -146,6 +146,12 @@ void TApplication::Run() {
 
 void TApplication::Terminate() { win::PostQuitMessage(0); }
 
+bool TApplication::HelpContext(int context) {
+  constexpr win::WORD kHelpContext = 1;
+  bool callHelp = true;
+  return OnHelp && OnHelp(kHelpContext, context, callHelp);
+}
+
 bool TApplication::IsKeyMessage(const win::MSG& msg) {
   if (msg.message < win::WM_KEYFIRST || msg.message > win::WM_KEYLAST) return false;
   if (!FindControl(msg.hwnd)) return false;
@@ -304,6 +310,14 @@ void TApplication::WndProc(TMessage& message) {
       break;
     case win::WM_CLOSE:
       if (m_mainForm) m_mainForm->Close();
+      return;
+    case win::WM_ENDSESSION:
+      // The session ends: the main form closes as the user's close would, and the program ends even
+      // when the form refuses.
+      if (message.WParam) {
+        if (m_mainForm) m_mainForm->Close();
+        Terminate();
+      }
       return;
     case win::WM_TIMER:
       if (HintTimerExpired(message.WParam)) return;

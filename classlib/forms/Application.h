@@ -35,6 +35,8 @@ class TWindowHook {
 using TMessageEvent = TEvent<void(win::MSG& Msg, bool& Handled)>;
 using TExceptionEvent = TEvent<void(TObject* Sender, const std::exception& E)>;
 using TIdleEvent = TEvent<void(TObject* Sender, bool& Done)>;
+// Asked for help (Command HELP_CONTEXT with the context in Data); the answer says whether it was given.
+using THelpEvent = TEvent<bool(win::WORD Command, win::LONG_PTR Data, bool& CallHelp)>;
 
 class TApplication : public TComponent {
   CL_CLASS(TApplication, TComponent)
@@ -96,6 +98,8 @@ class TApplication : public TComponent {
   void Run();
   // Posts the quit message: the loop ends when it reads it.
   void Terminate();
+  // Help for a context: OnHelp answers; this platform has no help viewer for a help file beyond it.
+  bool HelpContext(int context);
   bool Terminated() const { return m_terminated; }
   void ProcessMessages();
   // One message, or the idle work and a wait when there is none.
@@ -128,6 +132,7 @@ class TApplication : public TComponent {
   TMessageEvent OnMessage;
   TExceptionEvent OnException;
   TIdleEvent OnIdle;
+  THelpEvent OnHelp;
   TNotifyEvent OnHint;
   TNotifyEvent OnMinimize;
   TNotifyEvent OnRestore;

@@ -128,6 +128,13 @@ HMODULE GetModuleHandleW(LPCWSTR moduleName) {
   return ModuleHandle(&name);
 }
 
+int LibraryReferenceCount(std::string_view library) {
+  auto& state = State();
+  std::lock_guard lock(state.mutex);
+  const auto found = state.libraries.find(LibraryKey(AnsiToWide(library)));
+  return found == state.libraries.end() ? 0 : found->second.references;
+}
+
 FARPROC GetProcAddress(HMODULE module, LPCSTR procName) {
   auto& state = State();
   std::lock_guard lock(state.mutex);

@@ -29,6 +29,9 @@ BOOL FreeLibrary(HMODULE module);
 // Null asks for the program's own module; a library not loaded now gives null.
 HMODULE GetModuleHandleA(LPCSTR moduleName);
 HMODULE GetModuleHandleW(LPCWSTR moduleName);
+// How many loads of the library are not yet freed (0 for one not loaded or not known). No system
+// call answers this; it is for tests and diagnostics.
+int LibraryReferenceCount(std::string_view library);
 // Entry points by name (case-sensitive); ordinals are not provided.
 FARPROC GetProcAddress(HMODULE module, LPCSTR procName);
 

@@ -7,6 +7,7 @@
 #include "platform/clock/Clock.h"
 #include "platform/display/DisplayBackend.h"
 #include "platform/system/CaseFold.h"
+#include "platform/system/SessionEnd.h"
 #include "platform/window/AnsiText.h"
 #include "platform/window/Hooks.h"
 #include "platform/window/Messages.h"
@@ -89,8 +90,12 @@ bool TakeInput(MSG* out, HWND hwnd, UINT first, UINT last, bool remove) {
   return false;
 }
 
+bool Post(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+
 bool Peek(MSG* out, HWND hwnd, UINT first, UINT last, UINT flags) {
   auto& s = State();
+  // A session-end signal reaches the windows as the system's shutdown would.
+  if (TakeSessionEndSignal()) Post(HWND_BROADCAST, WM_ENDSESSION, TRUE, 0);
   const bool remove = (flags & PM_REMOVE) != 0;
   bool found = TakePosted(out, hwnd, first, last, remove) || TakeInput(out, hwnd, first, last, remove);
   if (!found && s.quit && InRange(WM_QUIT, first, last)) {

@@ -80,6 +80,7 @@ TPidl GetDesktopPidl() {
 
 TacShellFolder::TacShellFolder(TacShellFolder* Parent, win::IShellFolder* ShellFolder, const win::ITEMIDLIST* Pidl)
     : m_parent(Parent), m_shellFolder(ShellFolder), m_details(std::make_unique<cl::TStringList>()) {
+  if (m_shellFolder) m_shellFolder->AddRef();
   m_relativePidl = PidlCopy(Pidl);
   if (Parent) {
     m_absolutePidl = PidlConcat(Parent->AbsolutePidl(), Pidl);
@@ -91,7 +92,9 @@ TacShellFolder::TacShellFolder(TacShellFolder* Parent, win::IShellFolder* ShellF
   }
 }
 
-TacShellFolder::~TacShellFolder() = default;
+TacShellFolder::~TacShellFolder() {
+  if (m_shellFolder) m_shellFolder->Release();
+}
 
 TacShellFolder* DesktopShellFolder() { return g_desktopShellFolder.get(); }
 
@@ -101,8 +104,9 @@ void InitializeShellFolders() {
   if (desktop) {
     const TPidl list(desktop);
     win::IShellFolder* folder = nullptr;
-    win::SHGetDesktopFolder(&folder);  // none here: the object is made without one
+    win::SHGetDesktopFolder(&folder);
     g_desktopShellFolder = std::make_unique<TacShellFolder>(nullptr, folder, list.get());
+    if (folder) folder->Release();  // the folder object holds its own reference
   }
   win::OleInitialize(nullptr);
 }

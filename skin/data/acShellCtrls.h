@@ -1,7 +1,6 @@
 #pragma once
 // Shell item identifier lists and the folder object made from them, with the unit's start and end:
-// one folder object for the desktop, and the component runtime started on the GUI thread. Here the
-// shell has no folder objects of its own (Platform: ShellFolders.h), so ShellFolder stays empty.
+// one folder object for the desktop, and the component runtime started on the GUI thread.
 #include <cstddef>
 #include <memory>
 
@@ -32,8 +31,7 @@ TPidl PidlCopy(const win::ITEMIDLIST* List);
 TPidl PidlConcat(const win::ITEMIDLIST* First, const win::ITEMIDLIST* Second);
 void PidlFree(win::ITEMIDLIST* List);
 
-// Both raise EOleSysError when the shell fails, which for the desktop folder object it always does
-// here.
+// Both raise EOleSysError when the shell fails.
 void GetDesktopFolder(win::IShellFolder*& Folder);
 TPidl GetDesktopPidl();
 
@@ -47,6 +45,7 @@ class TacShellFolder : public cl::TObject {
   const win::ITEMIDLIST* RelativePidl() const { return m_relativePidl.get(); }
   const win::ITEMIDLIST* AbsolutePidl() const { return m_absolutePidl.get(); }
   TacShellFolder* Parent() const { return m_parent; }
+  // The shell's folder object of the item; the folder holds a reference while it lives.
   win::IShellFolder* ShellFolder() const { return m_shellFolder; }
   // Ancestors of the parent: 0 for a folder directly below the desktop.
   int Level() const { return m_level; }
@@ -56,7 +55,7 @@ class TacShellFolder : public cl::TObject {
   TPidl m_relativePidl;
   TPidl m_absolutePidl;
   TacShellFolder* m_parent;
-  win::IShellFolder* m_shellFolder;  // the shell's object; none exist here
+  win::IShellFolder* m_shellFolder;  // a counted reference
   int m_level = 0;
   std::unique_ptr<cl::TStringList> m_details;
 };

@@ -1,7 +1,14 @@
 // Start-up and closing of the main window: user id, feed list, caption, version, single instance.
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <utility>
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/rssTreeAddresses.h"
+#include "classlib/FileReplace.h"
 #include "classlib/Registry.h"
 #include "classlib/comctrls/ListView.h"
 #include "classlib/comctrls/PageControl.h"
@@ -12,7 +19,9 @@
 #include "classlib/stdctrls/Edit.h"
 #include "classlib/stdctrls/Label.h"
 #include "platform/system/Semaphore.h"
+#include "platform/system/SessionEnd.h"
 #include "tests/app/AppFixture.h"
+#include "tests/platform/system/ChildProcess.h"
 
 using cl::String;
 
@@ -162,6 +171,55 @@ TEST_F(AppTest, UnwritableFeedListIsReportedAndTheWindowStillCloses) {
   EXPECT_NE(boxes[0].text.find("feeds.txt"), String::npos) << boxes[0].text;
   EXPECT_EQ(messenger.statuses, std::vector<String>{""});
   EXPECT_TRUE(cl::Application->Terminated());
+}
+
+ssize_t DiskFullAfterFourBytes(int fd, const void* data, size_t size) {
+  static bool first = true;
+  if (std::exchange(first, false)) return ::write(fd, data, std::min<size_t>(size, 4));
+  first = true;
+  errno = ENOSPC;
+  return -1;
+}
+
+TEST_F(AppTest, AFullDiskKeepsTheOldFeedListAndSaysSoInOneSentence) {
+  StoreUserId("alice");
+  WriteFile("feeds.txt", "a\r\nb\r\n");
+  FakeMessenger messenger;
+  TRSSTreeForm& form = StartApp();
+  form.ComboBox1->Items()->Insert(0, "c");
+  const cl::TFileReplaceCalls real = cl::FileReplaceCalls();
+  cl::FileReplaceCalls().write = DiskFullAfterFourBytes;
+  form.Close();
+  cl::FileReplaceCalls() = real;
+  Pump();
+  EXPECT_EQ(ReadFile("feeds.txt"), "a\r\nb\r\n");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text,
+            "The feed list could not be saved (there is not enough space on the disk), so feeds.txt still holds the "
+            "list it had before.");
+  EXPECT_EQ(boxes[0].caption, "Vesperine");
+  EXPECT_EQ(messenger.statuses, std::vector<String>{""}) << "the status is cleared all the same";
+  EXPECT_TRUE(cl::Application->Terminated());
+}
+
+// In a child process: the signal handlers stay for the life of the process that installs them.
+TEST_F(AppTest, ASessionEndSignalClosesTheWindowAsTheUserWouldAndEndsTheProgram) {
+  StoreUserId("alice");
+  WriteFile("feeds.txt", "a\r\n");
+  FakeMessenger messenger;
+  TRSSTreeForm& form = StartApp();
+  win::test::ForkedChild child([&] {
+    win::CatchSessionEndSignals();
+    form.ComboBox1->Items()->Add("b");
+    raise(SIGTERM);
+    if (ReadFile("feeds.txt") != "a\r\n") return 1;  // nothing runs in the handler itself
+    Pump();
+    if (ReadFile("feeds.txt") != "a\r\nb\r\n") return 2;
+    if (messenger.statuses != std::vector<String>{""}) return 3;
+    if (!cl::Application->Terminated()) return 4;
+    return boxes.empty() ? 0 : 5;
+  });
+  EXPECT_EQ(child.Wait(), 0);
 }
 
 }  // namespace

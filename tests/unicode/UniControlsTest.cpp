@@ -108,7 +108,7 @@ TEST_F(UniControlsTest, ALayerControlsHintShowsInTheWideHintWindow) {
   Pump();
   clock.Advance(cl::Application->HintPause());
   Pump();
-  const win::HWND hint = win::FindWindowA("TUniCustomHintWindow", nullptr);
+  const win::HWND hint = win::FindWindowA("TUniCustomHintWindow.UnicodeClass", nullptr);
   ASSERT_NE(hint, nullptr);
   ASSERT_TRUE(win::IsWindowVisible(hint));
   EXPECT_TRUE(win::IsWindowUnicode(hint));

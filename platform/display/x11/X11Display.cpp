@@ -304,6 +304,12 @@ bool X11Display::WaitForInput(int timeoutMs) {
 }
 
 void X11Display::Handle(XEvent& xevent) {
+  // Input tools bind spare keys to the characters they type just before typing them: the keys
+  // read after this use the new binding.
+  if (xevent.type == MappingNotify) {
+    XRefreshKeyboardMapping(&xevent.xmapping);
+    return;
+  }
   if (m_tray->HandleEvent(xevent)) {
     m_delivered = true;  // a tray click may have posted its callback message
     return;
@@ -355,7 +361,13 @@ void X11Display::Handle(XEvent& xevent) {
       if (xevent.type == KeyRelease && IsRepeatRelease(m_x->Get(), xevent.xkey)) return;
       const KeySym keysym = XLookupKeysym(&xevent.xkey, 0);
       input.virtualKey = x11::VirtualKeyOf(keysym);
-      if (!input.virtualKey) return;
+      if (!input.virtualKey) {
+        // A key of no virtual key (a Unicode keysym an input tool bound for the moment) still types
+        // its character.
+        if (xevent.type == KeyRelease || !(input.character = x11::CharacterOf(xevent.xkey))) return;
+        input.kind = InputEvent::Kind::Char;
+        break;
+      }
       input.kind = xevent.type == KeyPress ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
       if (xevent.type == KeyPress) input.character = x11::CharacterOf(xevent.xkey);
       break;

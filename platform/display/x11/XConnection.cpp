@@ -2,6 +2,10 @@
 
 #include <cstdio>
 
+#include <unistd.h>
+
+#include "platform/system/SessionEnd.h"
+
 #include <X11/extensions/XShm.h>
 #include <X11/extensions/shape.h>
 
@@ -21,6 +25,16 @@ int RecordError(Display* display, XErrorEvent* error) {
   return 0;
 }
 
+// The X server went away (it ended, or the session did). Nothing can be shown any more, but what the
+// program must not lose is still saved; then the process ends without running code that would talk
+// to the dead connection again.
+int DisplayGone(Display*) {
+  std::fprintf(stderr, "X display went away\n");
+  RunDisplayLostHandler();
+  std::fflush(nullptr);
+  _exit(1);
+}
+
 }  // namespace
 
 std::unique_ptr<XConnection> XConnection::Open(const char* name) {
@@ -31,6 +45,7 @@ std::unique_ptr<XConnection> XConnection::Open(const char* name) {
 
 XConnection::XConnection(Display* display) : m_display(display) {
   XSetErrorHandler(RecordError);
+  XSetIOErrorHandler(DisplayGone);
   int major = 0, minor = 0;
   Bool pixmaps = False;
   m_hasShm = XShmQueryVersion(m_display, &major, &minor, &pixmaps) == True;

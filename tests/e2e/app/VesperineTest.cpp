@@ -3,6 +3,9 @@
 // Before Xlib as well: Xlib defines Status.
 #include "tests/classlib/xml/LocalHttpServer.h"
 // The headers below may bring Xlib in.
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <thread>
@@ -11,10 +14,12 @@
 
 #include "platform/Api.h"
 #include "platform/ScopeGuard.h"
+#include "platform/display/x11/XConnection.h"
 #include "platform/display/x11/XWindowDirectory.h"
 #include "platform/registry/Registry.h"
 #include "platform/window/Metrics.h"
 #include "tests/e2e/support/TrayTest.h"
+#include "tests/e2e/support/XSession.h"
 #include "tests/platform/system/ScopedEnvironment.h"
 #include "tests/support/Golden.h"
 #include "tests/support/SurfacePixel.h"
@@ -206,6 +211,55 @@ TEST_F(VesperineTest, TheMessengerGetsTheFeedItemsInRotationOrder) {
   for (int item : {0, 1, 2, 1, 0, 1}) EXPECT_EQ(stub.ReadLine(10s), Line(item));
   program.Stop();
   stub.Stop();
+}
+
+TEST_F(VesperineTest, SigtermClosesTheWindowAsTheUserWouldSavingTheFeedListAndClearingTheStatus) {
+  LocalHttpServer server;
+  PrepareStart(server);
+  const std::string list = server.Url("/feed.xml") + "\r\n";
+  ChildProcess stub({kStub}, ChildProcess::Options{.captureOutput = true});
+  ASSERT_EQ(stub.ReadLine(5s), "ready");
+  ChildProcess program({kProgram}, ChildProcess::Options{});
+  ASSERT_NE(MainWindow(), 0u) << "the main window never appeared";
+  // The list was read at start-up; only closing writes it again.
+  ASSERT_EQ(std::remove("feeds.txt"), 0);
+
+  ASSERT_EQ(kill(program.Pid(), SIGTERM), 0);
+  EXPECT_EQ(program.Wait(10s), 0) << "the program ends on its own, after closing";
+  std::ifstream saved("feeds.txt", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(saved), {}), list);
+  EXPECT_EQ(stub.ReadLine(5s).rfind("status user=\"alice\" 1_W=\"\"", 0), 0u) << stub.Output();
+  stub.Stop();
+}
+
+// On an X server of its own, which then goes away under it.
+TEST_F(VesperineTest, TheFeedListIsSavedWhenTheXServerGoesAway) {
+  LocalHttpServer server;
+  PrepareStart(server);
+  const std::string list = server.Url("/feed.xml") + "\r\n";
+  const std::string shared = std::getenv("DISPLAY");
+  const win::ScopeGuard restoreDisplay([&] { setenv("DISPLAY", shared.c_str(), 1); });
+  auto own = std::make_unique<e2e::XSession>();
+  ASSERT_TRUE(own->Ok()) << own->Error();
+  ChildProcess program({kProgram}, ChildProcess::Options{.quiet = true});
+  {
+    // Closed before the server goes: a connection of this process would lose its display too.
+    auto x = win::x11::XConnection::Open(own->Display().c_str());
+    ASSERT_NE(x, nullptr);
+    const std::string cls = "TRSSTreeForm";
+    // Shown once start-up, which reads the feed list, is over.
+    ASSERT_TRUE(Eventually([&] {
+      const std::vector<Window> found = win::x11::FindTopLevelWindows(*x, &cls, nullptr);
+      XWindowAttributes a{};
+      return !found.empty() && XGetWindowAttributes(x->Get(), found[0], &a) && a.map_state == IsViewable;
+    })) << "the main window never appeared";
+  }
+  ASSERT_EQ(std::remove("feeds.txt"), 0);
+
+  own.reset();
+  EXPECT_NE(program.Wait(10s), -1000) << "the program ends with its display";
+  std::ifstream saved("feeds.txt", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(saved), {}), list);
 }
 
 TEST_F(VesperineTest, MinimisesIntoTheTrayByItsCaptionButtonAndAClickOnTheIconBringsItBack) {

@@ -100,7 +100,7 @@ TEST_F(ShellFolders, DesktopIsTheEmptyListAndFoldersHaveOneItemPerComponent) {
   malloc->Free(documents);
 }
 
-TEST_F(ShellFolders, ListsThatNameNoPathAndTheMissingFolderObjects) {
+TEST_F(ShellFolders, ListsThatNameNoPath) {
   const BYTE notAPath[] = {6, 0, 'x', 0, '\\', 0, 0, 0};  // an item with a delimiter inside
   const BYTE oddItem[] = {3, 0, 'x', 0, 0};
   char path[MAX_PATH] = "unset";
@@ -108,10 +108,6 @@ TEST_F(ShellFolders, ListsThatNameNoPathAndTheMissingFolderObjects) {
   EXPECT_STREQ(path, "");
   EXPECT_FALSE(SHGetPathFromIDListA(reinterpret_cast<LPCITEMIDLIST>(oddItem), path));
   EXPECT_FALSE(SHGetPathFromIDListA(nullptr, path));
-
-  IShellFolder* folder = reinterpret_cast<IShellFolder*>(&path);
-  EXPECT_EQ(SHGetDesktopFolder(&folder), E_NOTIMPL);
-  EXPECT_EQ(folder, nullptr);
   EXPECT_EQ(SHGetSpecialFolderLocation(nullptr, CSIDL_DESKTOP, nullptr), E_INVALIDARG);
 }
 

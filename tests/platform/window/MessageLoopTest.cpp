@@ -1,6 +1,10 @@
+#include <algorithm>
+#include <csignal>
 #include <stdexcept>
 
 #include "platform/clock/Sleep.h"
+#include "platform/system/SessionEnd.h"
+#include "tests/platform/system/ChildProcess.h"
 #include "tests/platform/window/MessageLog.h"
 
 namespace win::test {
@@ -44,6 +48,39 @@ TEST_F(Loop, PostedMessagesWaitForTheLoopInOrderAndQuitEndsIt) {
   EXPECT_EQ(got, (std::vector<UINT>{WM_USER + 1, WM_USER + 2}));
   EXPECT_EQ(log.Sequence(), (Seq{{hwnd, WM_USER + 1}, {hwnd, WM_USER + 2}}));
   EXPECT_FALSE(PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) << "the quit is taken once";
+}
+
+// Signals end the session in child processes: the handlers they install stay for a process's life.
+TEST_F(Loop, ASessionEndSignalBecomesEndSessionForEveryTopLevelWindowAndASecondOneEndsAtOnce) {
+  const HWND a = MakeTop();
+  const HWND b = MakeTop();
+  MakeChild(a, {0, 0, 10, 10});  // gets none
+  for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+    SCOPED_TRACE(signal);
+    ForkedChild first([&] {
+      CatchSessionEndSignals();
+      log.Clear();
+      raise(signal);
+      MSG msg;
+      while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+      std::vector<HWND> ended;
+      for (const Entry& e : log.Entries())
+        if (e.msg == WM_ENDSESSION && e.wp == TRUE) ended.push_back(e.hwnd);
+      std::sort(ended.begin(), ended.end());
+      std::vector<HWND> tops{a, b};
+      std::sort(tops.begin(), tops.end());
+      if (ended != tops) return 1;
+      return PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE) ? 2 : 0;
+    });
+    EXPECT_EQ(first.Wait(), 0);
+    ForkedChild twice([&] {
+      CatchSessionEndSignals();
+      raise(signal);
+      raise(signal);
+      return 0;
+    });
+    EXPECT_EQ(twice.Wait(), -signal);
+  }
 }
 
 TEST_F(Loop, ADestroyedWindowLosesItsPostedMessages) {

@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "classlib/ComObj.h"
 #include "classlib/StringList.h"
 #include "skin/data/acShellCtrls.h"
 #include "tests/platform/system/ScopedEnvironment.h"
@@ -96,7 +96,11 @@ TEST_F(ShellFolderUnit, DesktopObjectLivesFromStartUpToShutDown) {
     TacShellFolder* desktop = DesktopShellFolder();
     ASSERT_NE(desktop, nullptr);
     EXPECT_EQ(desktop->Parent(), nullptr);
-    EXPECT_EQ(desktop->ShellFolder(), nullptr);  // the shell has no folder objects here
+    ASSERT_NE(desktop->ShellFolder(), nullptr);
+    win::STRRET name{};
+    ASSERT_EQ(desktop->ShellFolder()->GetDisplayNameOf(desktop->RelativePidl(), win::SHGDN_NORMAL, &name), win::S_OK);
+    EXPECT_EQ(std::u16string(name.pOleStr), u"Desktop");
+    PidlFree(reinterpret_cast<win::ITEMIDLIST*>(name.pOleStr));
     EXPECT_EQ(desktop->Level(), 0);
     EXPECT_EQ(PidlSize(desktop->RelativePidl()), 2u);
     EXPECT_EQ(PidlSize(desktop->AbsolutePidl()), 2u);
@@ -130,16 +134,11 @@ TEST_F(ShellFolderUnit, FoldersChainTheirListsAndCountTheirLevels) {
   EXPECT_EQ(items[9], 6);
 }
 
-TEST(ShellFolderHelpers, TheMissingDesktopFolderObjectIsAnError) {
+TEST(ShellFolderHelpers, TheDesktopFolderObjectAndListComeFromTheShell) {
   win::IShellFolder* folder = nullptr;
-  try {
-    GetDesktopFolder(folder);
-    FAIL() << "no exception";
-  } catch (const cl::EOleSysError& e) {
-    EXPECT_EQ(e.ErrorCode(), win::E_NOTIMPL);
-    EXPECT_EQ(e.Message(), "Not implemented");
-  }
-  EXPECT_EQ(folder, nullptr);
+  GetDesktopFolder(folder);
+  ASSERT_NE(folder, nullptr);
+  EXPECT_EQ(folder->Release(), 0u);
   EXPECT_EQ(PidlSize(GetDesktopPidl().get()), 2u);
 }
 

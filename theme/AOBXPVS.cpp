@@ -1,0 +1,14 @@
+#include "theme/AOBXPVS.h"
+
+namespace theme::AOBXPVS {
+namespace {
+
+TThemeApiBinding g_binding;
+
+}  // namespace
+
+void BindThemeApi() { g_binding.Bind(); }
+void UnbindThemeApi() { g_binding.Unbind(); }
+const TThemeApiBinding& Binding() { return g_binding; }
+
+}  // namespace theme::AOBXPVS
