@@ -1,6 +1,6 @@
 #pragma once
 // The main window shown headless and skinned by its stored skin, in a folder of its own with a
-// registry of its own, shared by the benchmarks of one program.
+// registry of its own and the build's skin folder, shared by the benchmarks of one program.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -27,6 +27,10 @@ struct MainWindowFixture {
     std::filesystem::create_directories(folder);
     setenv("VESPERINE_REGISTRY", (folder / "registry.sqlite3").c_str(), 1);
     setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+    // The program's skin folder "c:\Skins" holds the skins the build made, and nothing a user has.
+    std::filesystem::create_directories(folder / "drives/c");
+    std::filesystem::create_directory_symlink(VESP_BINARY_DIR "/Skins", folder / "drives/c/Skins");
+    setenv("VESPERINE_DRIVES", (folder / "drives").c_str(), 1);
     std::filesystem::current_path(folder);
     win::SetDisplayBackend(std::make_unique<win::HeadlessDisplay>(win::SIZE{1024, 768}));
     forms = std::make_unique<cl::TFormsUnit>();

@@ -1,6 +1,6 @@
-// A skin change of the main window, headless: the skin removed, loaded again and announced, and the
-// window repainted from it, frame and client. The manager's cross-fade over the change is a pause of
-// its own length and is switched off: the work is measured, not the animation.
+// A skin change of the main window on each skin the program has, headless: the skin removed, loaded
+// again and announced, and the window repainted from it, frame and client. The manager's cross-fade over the change is
+// a pause of its own length and is switched off: the work is measured, not the animation.
 #include <benchmark/benchmark.h>
 
 #include "app/rssTree.h"
@@ -13,11 +13,12 @@
 
 namespace {
 
-void MainWindowSkinChange(benchmark::State& state) {
+void MainWindowSkinChange(benchmark::State& state, const char* skinName) {
   skin::TsSkinProvider* provider = bench::SharedMainWindow().provider;
   skin::TsSkinManager* manager = provider ? provider->ProviderManager() : nullptr;
-  if (!manager || !manager->SkinApplied()) {
-    state.SkipWithError("the main window is not skinned");
+  if (manager) manager->SetSkinName(skinName);
+  if (!manager || !manager->SkinApplied() || manager->SkinName() != skinName) {
+    state.SkipWithError("the main window is not skinned with that skin");
     return;
   }
   manager->AnimEffects().SkinChanging.Active = false;
@@ -31,7 +32,9 @@ void MainWindowSkinChange(benchmark::State& state) {
   }
 }
 
-BENCHMARK(MainWindowSkinChange)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MainWindowSkinChange, Pulsar, "Pulsar (internal)")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MainWindowSkinChange, Umbra, "Umbra")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MainWindowSkinChange, Linen, "Linen")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,8 +1,12 @@
-// Loading the stored skin "Pulsar" end to end (inflate the container, parse the options, decode the
-// master bitmap, cut the masks, fill the records) beside the floor that zlib and libpng alone need
-// for the same bytes: inflating every entry of the container, decoding the master bitmap's pixels
-// from a PNG made here with libpng, and decoding the skin's own PNG pictures; both timed turn by turn.
+// Loading each skin of the program end to end (the stored "Pulsar", the packed "Umbra", the folder
+// "Linen": read or inflate the pictures, parse the options, decode the master bitmap, cut the masks,
+// fill the records) beside the floor that zlib and libpng alone need for the same pictures:
+// inflating every entry of a container, decoding the master bitmap's pixels from a PNG made here with
+// libpng, and decoding the skin's own PNG pictures; both timed turn by turn.
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -78,25 +82,66 @@ struct MasterPng {
   int width = 0, height = 0;
 };
 
-const MasterPng& PulsarMasterAsPng() {
-  static const MasterPng png = [] {
-    NoNotices notices;
-    const auto skin = LoadSkin(PulsarRequest(), notices).Skin;
-    cl::TBitmap& master = *skin->MasterBitmap;
-    MasterPng out;
-    out.width = master.Width(), out.height = master.Height();
-    Bytes rgb;
-    for (int y = 0; y < out.height; ++y) {
-      const auto* p = static_cast<const std::uint8_t*>(master.ScanLine(y));
-      for (int x = 0; x < out.width; ++x, p += 3) rgb.insert(rgb.end(), {p[2], p[1], p[0]});
-    }
-    out.file = vesp::png::Encode({out.width, out.height, 3, rgb, {}});
-    return out;
-  }();
-  return png;
+MasterPng MasterAsPng(const TsSkinRequest& request) {
+  NoNotices notices;
+  const auto skin = LoadSkin(request, notices).Skin;
+  cl::TBitmap& master = *skin->MasterBitmap;
+  MasterPng out;
+  out.width = master.Width(), out.height = master.Height();
+  Bytes rgb;
+  for (int y = 0; y < out.height; ++y) {
+    const auto* p = static_cast<const std::uint8_t*>(master.ScanLine(y));
+    for (int x = 0; x < out.width; ++x, p += 3) rgb.insert(rgb.end(), {p[2], p[1], p[0]});
+  }
+  out.file = vesp::png::Encode({out.width, out.height, 3, rgb, {}});
+  return out;
 }
 
-void LoadStoredSkin(const TsSkinRequest& request) {
+Bytes ReadBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A skin as the load takes it and the bytes the floor works on: the container (none for a folder)
+// and, for a folder, its own PNG pictures.
+struct BenchSkin {
+  TsSkinRequest request;
+  Bytes packed;
+  std::vector<Bytes> ownPngs;
+  MasterPng master;
+  std::int64_t bytes = 0;
+};
+
+// The build's skin folder, as the program's "c:\Skins" holds it.
+const std::filesystem::path SkinFolder = VESP_BINARY_DIR "/Skins";
+
+const BenchSkin& Skin(int which) {
+  static const std::vector<BenchSkin> skins = [] {
+    std::vector<BenchSkin> all(3);
+    all[0].request = PulsarRequest();
+    all[0].packed.assign(PulsarSkinData().begin(), PulsarSkinData().end());
+    for (int i : {1, 2}) {
+      all[i].request.SkinDirectory = SkinFolder.string();
+      all[i].request.StoredSkins = all[0].request.StoredSkins;
+    }
+    all[1].request.SkinName = "Umbra";
+    all[1].packed = ReadBytes(SkinFolder / "Umbra.asz");
+    all[2].request.SkinName = "Linen";
+    for (const auto& file : std::filesystem::directory_iterator(SkinFolder / "Linen")) {
+      const Bytes data = ReadBytes(file.path());
+      all[2].bytes += static_cast<std::int64_t>(data.size());
+      if (file.path().extension() == ".PNG") all[2].ownPngs.push_back(data);
+    }
+    for (auto& s : all) {
+      s.master = MasterAsPng(s.request);
+      if (!s.packed.empty()) s.bytes = static_cast<std::int64_t>(s.packed.size());
+    }
+    return all;
+  }();
+  return skins.at(static_cast<std::size_t>(which));
+}
+
+void LoadOneSkin(const TsSkinRequest& request) {
   NoNotices notices;
   auto result = LoadSkin(request, notices);
   benchmark::DoNotOptimize(result.Skin->ma.data());
@@ -117,7 +162,7 @@ void DecodeWithLibpng(const Bytes& file, png_uint_32 format, Bytes& pixels) {
 void LoadStoredSkin_ZlibInflateEntries(benchmark::State& state) {
   const TsSkinRequest request = PulsarRequest();
   Alternate(
-      state, [&] { LoadStoredSkin(request); },
+      state, [&] { LoadOneSkin(request); },
       [] {
         auto entries = InflateEntries(PulsarSkinData());
         benchmark::DoNotOptimize(entries.data());
@@ -126,24 +171,27 @@ void LoadStoredSkin_ZlibInflateEntries(benchmark::State& state) {
 }
 
 // The whole load beside zlib and libpng decoding the same pictures, turn by turn.
-void LoadStoredSkin_ZlibAndLibpngSamePictures(benchmark::State& state) {
-  const TsSkinRequest request = PulsarRequest();
-  const MasterPng& png = PulsarMasterAsPng();
+void LoadSkin_ZlibAndLibpngSamePictures(benchmark::State& state, int which) {
+  const BenchSkin& skin = Skin(which);
   Bytes pixels;
   Alternate(
-      state, [&] { LoadStoredSkin(request); },
+      state, [&] { LoadOneSkin(skin.request); },
       [&] {
-        auto entries = InflateEntries(PulsarSkinData());
+        DecodeWithLibpng(skin.master.file, PNG_FORMAT_BGR, pixels);
+        for (const Bytes& png : skin.ownPngs) DecodeWithLibpng(png, PNG_FORMAT_BGRA, pixels);
+        if (skin.packed.empty()) return;
+        auto entries = InflateEntries(skin.packed);
         benchmark::DoNotOptimize(entries.data());
-        DecodeWithLibpng(png.file, PNG_FORMAT_BGR, pixels);
         // The skin's own PNG pictures (the glows) as they are stored.
         for (const auto& entry : entries)
           if (entry.Name.ends_with(".PNG")) DecodeWithLibpng(entry.Data, PNG_FORMAT_BGRA, pixels);
       });
-  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(PulsarSkinData().size()));
+  state.SetBytesProcessed(state.iterations() * skin.bytes);
 }
 
-BENCHMARK(LoadStoredSkin_ZlibAndLibpngSamePictures)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(LoadSkin_ZlibAndLibpngSamePictures, Pulsar_stored, 0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(LoadSkin_ZlibAndLibpngSamePictures, Umbra_packed, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(LoadSkin_ZlibAndLibpngSamePictures, Linen_folder, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LoadStoredSkin_ZlibInflateEntries)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -18,6 +18,11 @@ RECT DisplayBackend::WorkArea() const {
   return {0, 0, screen.cx, screen.cy};
 }
 
+std::vector<RECT> DisplayBackend::Monitors() const {
+  const SIZE screen = ScreenSize();
+  return {RECT{0, 0, screen.cx, screen.cy}};
+}
+
 void DisplayBackend::PresentLayered(HWND hwnd, const Surface& picture) {
   Surface* surface = GetSurface(hwnd);
   if (!surface || surface->width != picture.width || surface->height != picture.height) return;

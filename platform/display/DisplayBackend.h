@@ -36,6 +36,8 @@ class DisplayBackend {
   // The part of the screen that windows are placed and snapped in: the screen less the desktop's
   // panels (all of it when the desktop does not say).
   virtual RECT WorkArea() const;
+  // The monitors the screen is made of, the primary one first; the whole screen when it is one.
+  virtual std::vector<RECT> Monitors() const;
 
   virtual void CreateSurface(HWND hwnd, const RECT& screenRect, DWORD style, DWORD exStyle) = 0;
   virtual void DestroySurface(HWND hwnd) = 0;

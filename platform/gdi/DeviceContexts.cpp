@@ -6,6 +6,7 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/ObjectSelection.h"
 #include "platform/gdi/WindowSurfaces.h"
+#include "platform/system/GuiResources.h"
 
 namespace win {
 namespace gdi {
@@ -128,6 +129,8 @@ DrawTarget DeviceContext::Target(bool withClipRegion) const {
                         deviceOrigin.y + state.viewportOrg.y - state.windowOrg.y};
   return target;
 }
+
+std::size_t LiveContextCount() { return Contexts().Count(); }
 
 }  // namespace gdi
 

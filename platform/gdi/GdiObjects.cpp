@@ -10,6 +10,7 @@
 #include "platform/gdi/ObjectSelection.h"
 #include "platform/gdi/PenObject.h"
 #include "platform/gdi/Raster.h"
+#include "platform/system/GuiResources.h"
 
 namespace win {
 namespace gdi {
@@ -69,6 +70,8 @@ HGDIOBJ DefaultBitmap() {
   }();
   return bitmap;
 }
+
+std::size_t LiveObjectCount() { return Objects().Count(); }
 
 }  // namespace gdi
 

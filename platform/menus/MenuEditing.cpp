@@ -5,6 +5,7 @@
 
 #include "platform/menus/MenuTable.h"
 #include "platform/menus/Menus.h"
+#include "platform/system/GuiResources.h"
 #include "platform/window/AnsiText.h"
 
 namespace win {
@@ -113,6 +114,8 @@ HandleTable<HMENU, Menu>& MenuTable() {
   static HandleTable<HMENU, Menu> table;
   return table;
 }
+
+std::size_t LiveMenuCount() { return MenuTable().Count(); }
 
 bool InsertItem(HMENU menu, UINT position, bool byPosition, MenuItem item) {
   return Insert(menu, position, byPosition, std::move(item));

@@ -1,11 +1,16 @@
 #include "platform/shell/FileInfo.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
 
+#include "platform/gdi/IconFileReader.h"
 #include "platform/gdi/Icons.h"
 #include "platform/gdi/SampledIcon.h"
 #include "platform/system/CaseFold.h"
@@ -61,13 +66,27 @@ bool EndsWithExe(std::string_view path) {
   return FoldCaseUtf8(path.substr(path.size() - 4)) == ".EXE";
 }
 
-HICON ShellIcon(std::string_view path, const struct stat& st, UINT flags) {
-  HICON shared = PageIcon();
-  if (S_ISDIR(st.st_mode))
-    shared = FolderIcon();
-  else if ((st.st_mode & S_IXUSR) || EndsWithExe(path))
-    shared = LoadIconA(nullptr, IDI_APPLICATION);
+// A program carries its own icon as an icon file of its name beside it ("prog" or "prog.exe":
+// "prog.ico"), where a Windows program holds it in its resources. Nil without one.
+HICON ProgramIcon(const std::string& hostPath, int size) {
+  std::string base = hostPath;
+  if (EndsWithExe(base)) base.resize(base.size() - 4);
+  std::ifstream in(base + ".ico", std::ios::binary);
+  if (!in) return nullptr;
+  const std::vector<std::uint8_t> data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  gdi::IconResult icon = gdi::ReadIconFile(data, size);
+  return icon.Ok() ? icon.Release() : nullptr;
+}
+
+HICON ShellIcon(std::string_view path, const std::string& hostPath, const struct stat& st, UINT flags) {
   const int size = (flags & SHGFI_SMALLICON) ? 16 : 32;
+  HICON shared = PageIcon();
+  if (S_ISDIR(st.st_mode)) {
+    shared = FolderIcon();
+  } else if ((st.st_mode & S_IXUSR) || EndsWithExe(path)) {
+    if (const HICON own = ProgramIcon(hostPath, size)) return own;
+    shared = LoadIconA(nullptr, IDI_APPLICATION);
+  }
   return static_cast<HICON>(CopyImage(shared, IMAGE_ICON, size, size, 0));
 }
 
@@ -85,7 +104,7 @@ DWORD_PTR SHGetFileInfoA(LPCSTR path, DWORD /*fileAttributes*/, SHFILEINFOA* inf
     return 0;
   }
   std::memset(info, 0, sizeof(SHFILEINFOA));
-  if (flags & SHGFI_ICON) info->hIcon = ShellIcon(path, st, flags);
+  if (flags & SHGFI_ICON) info->hIcon = ShellIcon(path, *host, st, flags);
   if (flags & SHGFI_DISPLAYNAME) {
     const std::string_view p(path);
     const auto slash = p.find_last_of("\\/");

@@ -2,6 +2,7 @@
 
 #include "platform/display/DisplayBackend.h"
 #include "platform/system/CaseFold.h"
+#include "platform/system/GuiResources.h"
 #include "platform/system/LastError.h"
 #include "platform/window/Activation.h"
 #include "platform/window/AnsiText.h"
@@ -340,6 +341,8 @@ void ForEachWindow(const std::function<void(Window&)>& fn) {
   for (HWND h : all)
     if (Window* w = Find(h)) fn(*w);
 }
+
+std::size_t LiveWindowCount() { return Windows().Count(); }
 
 }  // namespace wm
 

@@ -1,11 +1,14 @@
 #include "skin/data/SkinUnit.h"
 
+#include "classlib/forms/Application.h"
 #include "classlib/forms/FormsUnit.h"
+#include "skin/data/ProgramIcons.h"
 #include "skin/data/SkinCommands.h"
 #include "skin/data/StdGlyphList.h"
 #include "skin/forms/DesktopComposition.h"
 #include "skin/paint/GlowEffect.h"
 #include "skin/paint/LayeredWindows.h"
+#include "skin/paint/SkinnedForms.h"
 #include "skin/paint/WindowTheme.h"
 
 namespace skin {
@@ -25,12 +28,15 @@ void InitializeSkinEngine() {
   InitWindowTheme();
   InitStdGlyphList();
   InitGlows();
+  if (cl::Application) LoadProgramIcons(cl::Application->ExeName());
 }
 
 void FinalizeSkinEngine() {
   if (!g_initialized) return;
   g_initialized = false;
   DoneGlows();
+  FreeProgramIcons();
+  ClearSkinnedForms();
   DoneStdGlyphList();
   DoneWindowTheme();
   DoneLayeredWindows();

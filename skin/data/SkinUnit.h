@@ -1,8 +1,9 @@
 #pragma once
 // The skin engine's start and end. InitializeSkinEngine runs, after the forms unit and before any
 // form exists, what the engine does at start-up: the skin command message, the bindings of
-// UpdateLayeredWindow and SetWindowTheme, and the standard glyph list. FinalizeSkinEngine undoes
-// them in reverse order; it also runs when the forms unit ends first (Halt).
+// UpdateLayeredWindow and SetWindowTheme, the standard glyph list and the program file's icons.
+// FinalizeSkinEngine undoes them, and forgets the skinned forms; it also runs when the forms unit
+// ends first (Halt).
 namespace skin {
 
 void InitializeSkinEngine();

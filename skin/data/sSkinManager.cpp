@@ -6,6 +6,7 @@
 #include "classlib/Win32Version.h"
 #include "classlib/forms/Application.h"
 #include "platform/ScopeGuard.h"
+#include "platform/system/CodePage.h"
 #include "platform/system/Version.h"
 #include "skin/data/PathUtils.h"
 #include "skin/data/SkinColors.h"
@@ -15,6 +16,7 @@
 #include "skin/forms/sSkinMenus.h"
 #include "skin/paint/ManagerLink.h"
 #include "skin/paint/MasterBitmap.h"
+#include "skin/paint/sCommonData.h"
 
 namespace skin {
 
@@ -25,28 +27,72 @@ constexpr const char* DefaultIcoLineSkin = "ICOLINE";
 
 TsSkinManager* g_defaultManager = nullptr;
 
-cl::TPropInfo InternalSkinsProperty() {
+// An object property read through a getter that hands out a reference.
+template <class O>
+cl::TPropInfo ObjectProperty(const char* Name, O& (TsSkinManager::*Get)() const) {
   cl::TPropInfo p;
-  p.Name = "InternalSkins";
+  p.Name = Name;
   p.Kind = cl::TTypeKind::Class;
-  p.GetObject = [](const cl::TObject& o) -> cl::TObject* {
-    return &static_cast<const TsSkinManager&>(o).InternalSkins();
+  p.GetObject = [Get](const cl::TObject& o) -> cl::TObject* { return &(static_cast<const TsSkinManager&>(o).*Get)(); };
+  return p;
+}
+
+cl::TPropInfo StringProperty(const char* Name, std::string (*Get)(const TsSkinManager&),
+                             void (*Set)(TsSkinManager&, const std::string&)) {
+  cl::TPropInfo p;
+  p.Name = Name;
+  p.Kind = cl::TTypeKind::WString;
+  p.GetWStr = [Get](const cl::TObject& o) { return win::AnsiToWide(Get(static_cast<const TsSkinManager&>(o))); };
+  p.SetWStr = [Set](cl::TObject& o, const cl::WideString& v) {
+    Set(static_cast<TsSkinManager&>(o), win::WideToAnsi(v));
   };
   return p;
 }
 
-// The ordinal properties and the stored skins, in the order a form stores them.
+// The published properties, in the order a form stores them.
 std::vector<cl::TPropInfo> PublishedProperties() {
   using M = TsSkinManager;
-  return {cl::OrdProperty("SkinnedPopups", &M::SkinnedPopups, &M::SetSkinnedPopups),
-          cl::OrdProperty("AllowGlowing", &M::AllowGlowing, &M::SetAllowGlowing),
-          cl::OrdProperty("IsDefault", &M::IsDefault, &M::SetIsDefault),
-          cl::OrdProperty("Active", &M::Active, &M::SetActive),
-          cl::OrdProperty("Saturation", &M::Saturation, &M::SetSaturation),
-          cl::OrdProperty("HueOffset", &M::HueOffset, &M::SetHueOffset),
-          InternalSkinsProperty()};
+  return {
+      cl::OrdProperty("SkinnedPopups", &M::SkinnedPopups, &M::SetSkinnedPopups),
+      cl::OrdProperty("AllowGlowing", &M::AllowGlowing, &M::SetAllowGlowing),
+      ObjectProperty("AnimEffects", &M::AnimEffects), cl::OrdProperty("IsDefault", &M::IsDefault, &M::SetIsDefault),
+      cl::OrdProperty("Active", &M::Active, &M::SetActive), ObjectProperty("CommonSections", &M::CommonSections),
+      cl::OrdProperty("Saturation", &M::Saturation, &M::SetSaturation),
+      cl::OrdProperty("HueOffset", &M::HueOffset, &M::SetHueOffset), ObjectProperty("InternalSkins", &M::InternalSkins),
+      ObjectProperty("MenuSupport", &M::MenuSupport),
+      StringProperty(
+          "SkinDirectory", [](const M& m) { return m.SkinDirectory(); },
+          [](M& m, const std::string& v) { m.SetSkinDirectory(v); }),
+      StringProperty(
+          "SkinName", [](const M& m) { return m.SkinName(); }, [](M& m, const std::string& v) { m.SetSkinName(v); }),
+      // Writing the skin's version does nothing.
+      StringProperty(
+          "SkinInfo", [](const M& m) { return m.SkinInfo(); }, [](M&, const std::string&) {}),
+      cl::SetProperty("SkinningRules", &M::SkinningRules, &M::SetSkinningRules,
+                      {"srStdForms", "srStdDialogs", "srThirdParty"}),
+      ObjectProperty("ThirdParty", &M::ThirdParty)};
 }
-const bool g_published = (cl::PublishProperties(TsSkinManager::StaticClass(), PublishedProperties()), true);
+// A control's skin state names its manager, which only this layer knows as a component: its published
+// properties are registered here.
+std::vector<cl::TPropInfo> CommonDataProperties() {
+  using D = TsCommonData;
+  cl::TPropInfo manager;
+  manager.Name = "SkinManager";
+  manager.Kind = cl::TTypeKind::Class;
+  manager.GetObject = [](const cl::TObject& o) -> cl::TObject* { return static_cast<const D&>(o).SkinManager(); };
+  cl::TPropInfo section;
+  section.Name = "SkinSection";
+  section.Kind = cl::TTypeKind::WString;
+  section.GetWStr = [](const cl::TObject& o) { return win::AnsiToWide(static_cast<const D&>(o).SkinSection()); };
+  section.SetWStr = [](cl::TObject& o, const cl::WideString& v) {
+    static_cast<D&>(o).SetSkinSection(win::WideToAnsi(v));
+  };
+  return {cl::OrdProperty("CustomColor", &D::CustomColor, &D::SetCustomColor),
+          cl::OrdProperty("CustomFont", &D::CustomFont, &D::SetCustomFont), manager, section};
+}
+
+const bool g_published = (cl::PublishProperties(TsSkinManager::StaticClass(), PublishedProperties()),
+                          cl::PublishProperties(TsCommonData::StaticClass(), CommonDataProperties()), true);
 
 void LinkPainters() {
   SetManagerLink({[] { return g_defaultManager; },

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "classlib/forms/Form.h"
-#include "platform/gdi/Gdi.h"
 #include "platform/window/Activation.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Window.h"
@@ -61,12 +60,8 @@ void BeginBorderDrag(cl::TCustomForm& Form, int X, int Y, int MinWidth, int MinH
   TBorderDrag& drag = BorderDrag();
   drag.Dragging = true;
   drag.Offset = Offset;
-  drag.DesktopWnd = win::GetDesktopWindow();
-  drag.DesktopDC = win::GetWindowDC(drag.DesktopWnd);
-  drag.SavedDC = win::SaveDC(drag.DesktopDC);
   drag.Top = Form.Top();
   drag.Left = Form.Left();
-  win::SetROP2(drag.DesktopDC, win::R2_NOT);
   if (drag.IsMove) {
     drag.LastX = X;
     drag.LastY = Y;
@@ -76,7 +71,7 @@ void BeginBorderDrag(cl::TCustomForm& Form, int X, int Y, int MinWidth, int MinH
     drag.Bottom = Form.Top() + Form.Height();
     drag.Right = Form.Left() + Form.Width();
   }
-  DrawBorderDragFrame(Form, drag.Left, drag.Top);
+  PlaceBorderDragFrame(Form);
 }
 
 void FollowBorderDrag(cl::TCustomForm& Form, win::POINT P) {
@@ -84,12 +79,11 @@ void FollowBorderDrag(cl::TCustomForm& Form, win::POINT P) {
   if (drag.IsMove) {
     drag.WaitFirstMove = false;
     if (!drag.Dragging) return;
-    DrawBorderDragFrame(Form, drag.Left, drag.Top);
     drag.Left += P.x - drag.LastX;
     drag.Top += P.y - drag.LastY;
     drag.LastX = P.x;
     drag.LastY = P.y;
-    DrawBorderDragFrame(Form, drag.Left, drag.Top);
+    PlaceBorderDragFrame(Form);
     return;
   }
   // The point of reference stays where the mouse first moved for the whole drag.
@@ -99,7 +93,6 @@ void FollowBorderDrag(cl::TCustomForm& Form, win::POINT P) {
     drag.WaitFirstMove = false;
   }
   if (!drag.Dragging) return;
-  DrawBorderDragFrame(Form, drag.Left, drag.Top);
   const win::RECT start{Form.Left(), Form.Top(), Form.Left() + Form.Width(), Form.Top() + Form.Height()};
   const win::RECT frame =
       SizedFrame(start, drag.HitCode, P.x - drag.LastX, P.y - drag.LastY, drag.MinWidth, drag.MinHeight);
@@ -107,17 +100,14 @@ void FollowBorderDrag(cl::TCustomForm& Form, win::POINT P) {
   drag.Top = frame.top;
   drag.Right = frame.right;
   drag.Bottom = frame.bottom;
-  DrawBorderDragFrame(Form, drag.Left, drag.Top);
+  PlaceBorderDragFrame(Form);
 }
 
 void EndBorderDrag(cl::TCustomForm& Form) {
   TBorderDrag& drag = BorderDrag();
   win::ReleaseCapture();
   drag.Dragging = false;
-  DrawBorderDragFrame(Form, drag.Left, drag.Top);
-  win::RestoreDC(drag.DesktopDC, drag.SavedDC);
-  win::ReleaseDC(drag.DesktopWnd, drag.DesktopDC);
-  drag.DesktopDC = nullptr;
+  drag.Frame.reset();
   if (drag.IsMove)
     win::MoveWindow(Form.Handle(), drag.Left, drag.Top, Form.Width(), Form.Height(), win::TRUE);
   else if (!drag.WaitFirstMove)
@@ -125,17 +115,13 @@ void EndBorderDrag(cl::TCustomForm& Form) {
   drag.WaitFirstMove = false;
 }
 
-void DrawBorderDragFrame(const cl::TCustomForm& Form, int X, int Y) {
-  const TBorderDrag& drag = BorderDrag();
+void PlaceBorderDragFrame(const cl::TCustomForm& Form) {
+  TBorderDrag& drag = BorderDrag();
   const int ox = drag.Offset.x, oy = drag.Offset.y;
-  const win::RECT r = drag.IsMove ? win::RECT{X, Y, X + Form.Width(), Y + Form.Height()}
+  const win::RECT r = drag.IsMove ? win::RECT{drag.Left, drag.Top, drag.Left + Form.Width(), drag.Top + Form.Height()}
                                   : win::RECT{drag.Left, drag.Top, drag.Right, drag.Bottom};
-  const win::POINT points[5] = {{r.left + ox, r.top + oy},
-                                {r.left + ox, r.bottom + oy},
-                                {r.right + ox, r.bottom + oy},
-                                {r.right + ox, r.top + oy},
-                                {r.left + ox, r.top + oy}};
-  win::Polyline(drag.DesktopDC, points, 5);
+  if (!drag.Frame) drag.Frame = std::make_unique<TDragFrameWindow>();
+  drag.Frame->Place({r.left + ox, r.top + oy, r.right + ox, r.bottom + oy});
 }
 
 }  // namespace skin

@@ -1,8 +1,11 @@
 #pragma once
-// Moving and sizing a form with an inverted frame on the desktop: the frame follows the mouse and the
-// window moves once, when the button is let go. The mouse capture is exclusive, so the process has
-// one such drag at most.
+// Moving and sizing a form with a frame over the desktop: the frame follows the mouse and the window
+// moves once, when the button is let go. The mouse capture is exclusive, so the process has one such
+// drag at most.
+#include <memory>
+
 #include "platform/Types.h"
+#include "skin/forms/DragFrameWindow.h"
 
 namespace cl {
 class TCustomForm;
@@ -19,9 +22,7 @@ struct TBorderDrag {
   int LastX = 0, LastY = 0;                      // the cursor at the last step (a size drag: at its start)
   int MinWidth = 0, MinHeight = 0;
   win::POINT Offset{};  // from the form's coordinates to the desktop's
-  win::HWND DesktopWnd = nullptr;
-  win::HDC DesktopDC = nullptr;
-  int SavedDC = 0;
+  std::unique_ptr<TDragFrameWindow> Frame;
 };
 
 // The drag in progress, if any.
@@ -40,7 +41,7 @@ void BeginBorderDrag(cl::TCustomForm& Form, int X, int Y, int MinWidth, int MinH
 void FollowBorderDrag(cl::TCustomForm& Form, win::POINT P);
 // Takes the frame away and moves or sizes the form to it.
 void EndBorderDrag(cl::TCustomForm& Form);
-// Draws the frame (a move frame with its top-left corner at (X, Y)); drawn twice it is gone.
-void DrawBorderDragFrame(const cl::TCustomForm& Form, int X, int Y);
+// Shows the frame where the drag has it now.
+void PlaceBorderDragFrame(const cl::TCustomForm& Form);
 
 }  // namespace skin

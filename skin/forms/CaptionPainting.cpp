@@ -3,8 +3,10 @@
 #include "classlib/graphics/Bitmap.h"
 #include "classlib/graphics/Canvas.h"
 #include "classlib/graphics/Font.h"
+#include "classlib/graphics/Icon.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Icons.h"
+#include "skin/data/ProgramIcons.h"
 #include "skin/data/RectUtils.h"
 #include "skin/data/SystemInfo.h"
 #include "skin/data/sMaskData.h"
@@ -47,9 +49,11 @@ void DrawTitleIconHandle(cl::TBitmap* Cache, const cl::TRect& IconRect, win::HIC
   win::DrawIconEx(Cache->Canvas()->Handle(), IconRect.left, IconRect.top, Icon, W, H, 0, nullptr, win::DI_NORMAL);
 }
 
-win::HICON ChooseTitleIcon(win::HICON FormIcon, win::HICON ApplicationIcon) {
+win::HICON ChooseTitleIcon(win::HICON FormIcon, win::HICON ApplicationIcon, int Size) {
   if (FormIcon) return FormIcon;
   if (ApplicationIcon) return ApplicationIcon;
+  const cl::TIcon* own = Size > 16 && ExeLargeIcon() ? ExeLargeIcon() : ExeSmallIcon();
+  if (own && own->Handle()) return own->Handle();
   return win::LoadIconA(nullptr, win::IDI_APPLICATION);
 }
 

@@ -35,8 +35,9 @@ void PaintTitleBarStrip(cl::TBitmap* Cache, const TsMaskData& Mask, int FormWidt
 void DrawTitleGlyph(cl::TBitmap* Cache, const cl::TRect& IconRect, cl::TBitmap* Glyph, int W, int H);
 // The icon handle at the icon's place in W x H.
 void DrawTitleIconHandle(cl::TBitmap* Cache, const cl::TRect& IconRect, win::HICON Icon, int W, int H);
-// The form's icon, else the application's, else the system's application icon.
-win::HICON ChooseTitleIcon(win::HICON FormIcon, win::HICON ApplicationIcon);
+// The form's icon, else the application's, else the program file's own (the large one for a Size
+// above 16), else the system's application icon.
+win::HICON ChooseTitleIcon(win::HICON FormIcon, win::HICON ApplicationIcon, int Size);
 
 // Image State of a caption button's mask at its rectangle's top-left corner.
 void DrawCaptionButton(cl::TBitmap* Cache, const cl::TRect& Rect, const TsMaskData& Mask, int State, int Mode);

@@ -15,6 +15,7 @@
 #include "skin/data/sSkinManager.h"
 #include "skin/forms/CaptionImages.h"
 #include "skin/forms/CaptionPainting.h"
+#include "skin/forms/SizeGrip.h"
 #include "skin/forms/SystemMenu.h"
 #include "skin/forms/TitleButtons.h"
 #include "skin/forms/sSkinProvider.h"
@@ -87,7 +88,11 @@ void TsSkinProvider::LookupButtonMasks() {
 }
 
 void TsSkinProvider::PaintCaptionBar() {
-  if (!m_form || FormBeingCreated()) return;
+  // The size grip asks the form for its background while the image is being painted; the image as
+  // it stands is that background, and painting it afresh would paint the grip again, endlessly.
+  if (!m_form || FormBeingCreated() || m_paintingImage) return;
+  m_paintingImage = true;
+  const win::ScopeGuard painted([this] { m_paintingImage = false; });
   TsCommonData& data = *m_skinData;
   win::ScopeGuard notUpdating([&] { data.SetUpdating(false); });
   if (!data.CacheBitmap) {
@@ -167,11 +172,10 @@ void TsSkinProvider::PaintCaptionBar() {
         PaintControlItem(data, EmptyCacheRef, true, state, whole, {0, 0}, cache, false);
       }
       if (IsGripVisible() && NeedsSkinPaint(&data)) {
-        // The grip paints at its client position; the image is in window coordinates.
-        const win::HDC dc = cache->Canvas()->Handle();
-        win::DcStateSaver state(dc);
-        win::SetWindowOrgEx(dc, -ClientOffsetX(), -ClientOffsetY(), nullptr);
-        PaintSizeGrip(dc);
+        if (const auto grip = SizeGripPicture(*this)) {
+          const win::POINT at = GripPosition();
+          CopyBitmapArea(cache, {at.x, at.y}, grip.get(), {0, 0, grip->Width(), grip->Height()});
+        }
       }
       if (oneFrameImage && (!m_titleCache || m_titleCache->Width() != width)) {
         m_titleCache = NewBitmap24(width, bandBottom);
@@ -252,8 +256,8 @@ void TsSkinProvider::PaintTitleIcon() {
     DrawTitleGlyph(cache, icon, m_titleIcon->Glyph(), w, h);
     return;
   }
-  DrawTitleIconHandle(cache, icon, ChooseTitleIcon(m_form->Icon(), cl::Application->Icon()), TitleIconWidth(),
-                      TitleIconHeight());
+  DrawTitleIconHandle(cache, icon, ChooseTitleIcon(m_form->Icon(), cl::Application->Icon(), TitleIconWidth()),
+                      TitleIconWidth(), TitleIconHeight());
 }
 
 void TsSkinProvider::RepaintTitleButton(int Code) {

@@ -77,27 +77,11 @@ void TsSkinProvider::PaintClient() {
 }
 
 void TsSkinProvider::PaintSizeGrip(win::HDC DC) {
-  const TsLoadedSkin* skin = m_skinData->Skin();
-  cl::TBitmap* cache = m_skinData->CacheBitmap.get();
-  const int mask = skin ? skin->FindGlobalMaskIndex("GRIPIMAGE") : -1;
-  if (mask < 0 || !cache) return;
-  const win::SIZE size = skin->GetMaskImageSize(mask);
+  const auto grip = SizeGripPicture(*this);
+  if (!grip) return;
   const win::POINT at = GripPosition();
-  auto grip = NewBitmap24(size.cx, size.cy);
-  const win::POINT client{at.x - ClientOffsetX(), at.y - ClientOffsetY()};
-  BackgroundQuery query;
-  QueryParentBackground(query, m_form, false);
-  if (query.Kind == BackgroundBitmap && query.Bitmap)
-    CopyBitmapArea(grip.get(), {0, 0}, query.Bitmap,
-                   {query.OffsetX + client.x, query.OffsetY + client.y, query.OffsetX + client.x + size.cx,
-                    query.OffsetY + client.y + size.cy});
-  else
-    FillRectColor(grip->Canvas()->Handle(), {0, 0, size.cx, size.cy}, query.Color);
-  const int right = m_skinData->BorderIndex >= 0 ? skin->GetMaskMarginRight(m_skinData->BorderIndex) : 0;
-  const int bottom = m_skinData->BorderIndex >= 0 ? skin->GetMaskMarginBottom(m_skinData->BorderIndex) : 0;
-  ComposeSizeGrip(grip.get(), cache, {at.x, at.y}, m_form->Height(), right, bottom,
-                  skin->ma[static_cast<std::size_t>(mask)]);
-  win::BitBlt(DC, client.x, client.y, size.cx, size.cy, grip->Canvas()->Handle(), 0, 0, win::SRCCOPY);
+  win::BitBlt(DC, at.x - ClientOffsetX(), at.y - ClientOffsetY(), grip->Width(), grip->Height(),
+              grip->Canvas()->Handle(), 0, 0, win::SRCCOPY);
 }
 
 void TsSkinProvider::OnEraseBkgnd(cl::TMessage& Message) {
@@ -123,9 +107,11 @@ void TsSkinProvider::OnPaint(cl::TMessage& Message) {
   TsCommonData& data = *m_skinData;
   if (!NeedsSkinPaint(&data)) {
     if (!FormShowing()) return CallSaved(Message);
+    // The erase painted the plain background; what the form paints itself goes over it.
     win::PAINTSTRUCT ps{};
-    win::BeginPaint(m_form->Handle(), &ps);
-    win::EndPaint(m_form->Handle(), &ps);
+    const win::HDC dc = win::BeginPaint(m_form->Handle(), &ps);
+    const win::ScopeGuard end([&] { win::EndPaint(m_form->Handle(), &ps); });
+    PaintFormOnPaint(dc);
     Message.Result = 0;
     return;
   }
@@ -163,8 +149,10 @@ cl::TRect TsSkinProvider::ClientImageRect() const {
 
 void TsSkinProvider::PaintFormOnPaint(win::HDC DC) {
   if (!m_form->OnPaint) return;
+  // Outside a paint the form's canvas has no context and cannot make one: it stands on the context
+  // being painted, and gets back whatever it stood on before.
   cl::TCanvas* canvas = m_form->Canvas();
-  const win::HDC own = canvas->Handle();
+  const win::HDC own = canvas->HandleAllocated() ? canvas->Handle() : nullptr;
   const win::ScopeGuard giveBack([canvas, own] { canvas->SetHandle(own); });
   canvas->SetHandle(DC);
   m_form->OnPaint(m_form);

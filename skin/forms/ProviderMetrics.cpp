@@ -157,13 +157,21 @@ int TsSkinProvider::CaptionButtonsWidth() const {
   int width = skin ? skin->SkinData.BIRightMargin : 0;
   if (m_systemMenu) {
     if (m_haveSysMenu) width += ButtonWidth(m_closeButton) + space;
-    if (m_systemMenu->VisibleMax()) width += ButtonWidth(m_maxButton) + space;
+    if (ShowsMaxButton()) width += ButtonWidth(m_maxButton) + space;
     if (m_systemMenu->VisibleMin()) width += ButtonWidth(m_minButton) + space;
   }
   if (m_form && (m_form->BorderIcons() & cl::biHelp)) width += ButtonWidth(m_helpButton) + space;
   if (m_titleButtons->Count() > 0) width += TitleButtonsGap;
   for (int i = 0; i < m_titleButtons->Count(); ++i) width += TitleButtonWidth(*m_titleButtons->Items(i)) + space;
   return width;
+}
+
+bool TsSkinProvider::ShowsMaxButton() const {
+  if (!m_systemMenu || !m_systemMenu->VisibleMax()) return false;
+  // A button whose picture the skin lacks is neither placed nor clickable.
+  const TsLoadedSkin* skin = m_skinData->Skin();
+  const int image = !IsMaximized() ? m_maxButton.ImageIndex : skin ? skin->FindGlobalMaskIndex("BICONNORM") : -1;
+  return MaskAt(skin, image) != nullptr;
 }
 
 int TsSkinProvider::VisibleButtonCount() const {
@@ -225,7 +233,7 @@ void TsSkinProvider::LayoutCaptionButtons() {
 
   place(m_closeButton, m_systemMenu->VisibleClose() && MaskAt(skin, m_closeButton.ImageIndex),
         ButtonWidth(m_closeButton));
-  place(m_maxButton, m_systemMenu->VisibleMax(), ButtonWidth(m_maxButton));
+  place(m_maxButton, ShowsMaxButton(), ButtonWidth(m_maxButton));
   place(m_minButton, m_systemMenu->VisibleMin(), ButtonWidth(m_minButton));
   place(m_helpButton, (m_form->BorderIcons() & cl::biHelp) && MaskAt(skin, m_helpButton.ImageIndex),
         ButtonWidth(m_helpButton));

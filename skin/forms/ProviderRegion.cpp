@@ -1,6 +1,6 @@
 // The window region of a skinned form and the snapping of the form to the work area's edges.
 #include "classlib/forms/Form.h"
-#include "classlib/forms/Screen.h"
+#include "classlib/forms/Monitor.h"
 #include "platform/Api.h"
 #include "skin/data/LoadedSkin.h"
 #include "skin/forms/BorderRegion.h"
@@ -59,14 +59,17 @@ void TsSkinProvider::ApplyFormRegion(bool Repaint) {
                                : RegionFromRects(0, 0);
   m_rgnChanged = true;
   win::SetWindowRgn(wnd, region, Repaint ? win::TRUE : win::FALSE);
+  // Only a visible window is painted again: a hidden one gets no non-client paint to end the change.
+  if (!win::IsWindowVisible(wnd)) m_regionChanging = false;
 }
 
 void TsSkinProvider::OnWindowPosChanging(cl::TMessage& Message) {
   // The region being applied moves nothing.
   if (m_regionChanging) return;
-  if (!IsMaximized() && m_screenSnap && Message.LParam && cl::Screen)
-    SnapToWorkArea(*reinterpret_cast<win::WINDOWPOS*>(Message.LParam), cl::Screen->WorkAreaRect(), m_form->Width(),
-                   m_form->Height(), m_snapBuffer);
+  // The monitor the form is on, asked again at every step: a form dragged across changes monitor.
+  if (!IsMaximized() && m_screenSnap && Message.LParam)
+    SnapToWorkArea(*reinterpret_cast<win::WINDOWPOS*>(Message.LParam), cl::MonitorOf(*m_form).WorkareaRect(),
+                   m_form->Width(), m_form->Height(), m_snapBuffer);
   CallSaved(Message);
 }
 

@@ -3,6 +3,7 @@
 #include "classlib/forms/Form.h"
 #include "classlib/graphics/Bitmap.h"
 #include "platform/Api.h"
+#include "platform/ScopeGuard.h"
 #include "skin/data/LoadedSkin.h"
 #include "skin/forms/BorderDrag.h"
 #include "skin/forms/SystemMenu.h"
@@ -81,6 +82,9 @@ void TsSkinProvider::OnSysCommand(cl::TMessage& Message) {
   if (m_resizeMode == rmBorder && !BorderDrag().Dragging) {
     if ((command & 0xFFF0) == win::SC_MOVE) PrepareBorderDrag(*m_form, true);
     if ((command & 0xFFF0) == win::SC_SIZE) PrepareBorderDrag(*m_form, false);
+    // The drag this provider starts itself follows the mouse with its own frame; the system's move
+    // loop would take the mouse first and move the window itself.
+    if (m_startingBorderDrag) return;
   }
   CallSaved(Message);
   if (m_form->FormStyle() == cl::fsMDIForm || IsMDIChild()) return;
@@ -116,10 +120,23 @@ void TsSkinProvider::NoteBorderDragCode(int Code) {
 
 void TsSkinProvider::StartBorderDrag(cl::TMessage& Message) {
   const auto code = static_cast<int>(Message.WParam);
-  if (code == win::HTCAPTION) CallSaved(Message);
   const bool move = !IsEdgeCode(code);
-  win::SendMessageA(m_form->Handle(), win::WM_SYSCOMMAND, move ? win::SC_MOVE : win::SC_SIZE, 0);
-  BeginBorderDrag(*m_form, win::GET_X_LPARAM(Message.LParam), win::GET_Y_LPARAM(Message.LParam), 0, 0, {});
+  {
+    // The move command of the saved procedure's caption press included.
+    const win::TemporaryChange<bool> starting(m_startingBorderDrag, true);
+    if (code == win::HTCAPTION) CallSaved(Message);
+    win::SendMessageA(m_form->Handle(), win::WM_SYSCOMMAND, move ? win::SC_MOVE : win::SC_SIZE, 0);
+  }
+  const int x = win::GET_X_LPARAM(Message.LParam), y = win::GET_Y_LPARAM(Message.LParam);
+  BeginBorderDrag(*m_form, x, y, 0, 0, {});
+  if (move) return;
+  // The size command forgot the edge, and no hit test comes while the form holds the mouse: the edge
+  // pressed follows the mouse, from the point where it was pressed.
+  TBorderDrag& drag = BorderDrag();
+  drag.HitCode = code;
+  drag.LastX = x;
+  drag.LastY = y;
+  drag.WaitFirstMove = false;
 }
 
 void TsSkinProvider::FollowBorderDrag(cl::TMessage& Message) {

@@ -148,6 +148,8 @@ class TsSkinProvider : public cl::TComponent, public TsFormProvider, public TsPr
   int TitleButtonWidth(const TsTitleButton& Button) const;
   int CaptionButtonsWidth() const;
   int VisibleButtonCount() const;
+  // The maximise button is visible and the skin has the picture it shows now.
+  bool ShowsMaxButton() const;
   win::POINT WindowOrigin() const;
   win::POINT CursorToWindow(int X, int Y) const;
   // Rows of the menu bar, recomputed when marked unknown.
@@ -315,6 +317,8 @@ class TsSkinProvider : public cl::TComponent, public TsFormProvider, public TsPr
   std::unique_ptr<TacCtrlAdapter> m_adapter;
   TacAdapterPtr<TacScrollWnd> m_scrollWnd;
   bool m_regionChanging = false;
+  bool m_paintingImage = false;       // PaintCaptionBar is at work
+  bool m_startingBorderDrag = false;  // StartBorderDrag sends the move or size command
   bool m_menuChanged = true;
   cl::TWndMethod m_savedWndProc;
   bool m_formActive = true;

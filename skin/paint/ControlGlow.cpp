@@ -40,6 +40,7 @@ void ShowGlowAround(TsCommonData& SkinData, const TsGeneralData& Section) {
   cl::TControl& owner = *SkinData.OwnerControl;
   cl::TCustomForm* form = cl::GetParentForm(&owner);
   if (!form) return;
+  HideControlGlow(SkinData);
   cl::TRect r{}, clip{};
   if (auto* windowed = dynamic_cast<cl::TWinControl*>(&owner)) {
     win::GetWindowRect(windowed->Handle(), &r);
@@ -67,6 +68,8 @@ void UpdateGlow(TsCommonData& SkinData, bool OnlyIfNone, win::HWND Wnd) {
     return;
   }
   if (!Wnd) return;
+  // A glow shown before would stay on the screen with nothing left to hide it.
+  HideControlGlow(SkinData);
   cl::TRect r{};
   win::GetWindowRect(Wnd, &r);
   SkinData.Glow = ShowSectionGlow(r, WindowClipBox(Wnd), SkinData.SkinSection(), SkinData.SkinManager(),

@@ -54,6 +54,8 @@ void UnregisterSkinnedForm(cl::TCustomForm* Form) {
   if (n > 0 && !g_forms[n - 1]) g_forms.pop_back();
 }
 
+void ClearSkinnedForms() { g_forms.clear(); }
+
 bool SkinChangeAnimating() { return g_skinChangeAnimating; }
 
 TSkinChangeAnimatingScope::TSkinChangeAnimatingScope() : m_change(g_skinChangeAnimating, true) {}

@@ -19,6 +19,8 @@ class TsSkinManager;
 const std::vector<cl::TCustomForm*>& SkinnedForms();
 void RegisterSkinnedForm(cl::TCustomForm* Form);
 void UnregisterSkinnedForm(cl::TCustomForm* Form);
+// The end of the skin engine: no form is reached any more.
+void ClearSkinnedForms();
 
 // True while the default manager changes its skin with its skin-change animation, or a form is shown
 // with its show animation.

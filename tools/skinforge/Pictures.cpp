@@ -44,6 +44,41 @@ void Title(Layer& l, int s, const Palette& P) {
   l.Line(8, 1.5, l.Width() - 8, 1.5, 1, s == 0 ? P["title-inactive-top"] : P["title-shine"]);
 }
 
+// A wide frame with well-rounded outer corners: an edge, a broad band and an inner rim.
+void WideFrame(Layer& l, int s, const Palette& P) {
+  const Rgb edge = s == 0 ? P["title-inactive-edge"] : P["title-edge"];
+  l.RoundRect(Whole(l), 10, edge);
+  l.RoundRect(Whole(l, 1), 9, s == 0 ? P["title-inactive-bottom"] : P["title-bottom"]);
+  l.RoundRect(Whole(l, 9), 1, edge);
+  l.RoundRect(Whole(l, 10), 0, P["window"]);
+}
+
+// One square line round the window.
+void ThinFrame(Layer& l, int s, const Palette& P) {
+  l.RoundRect(Whole(l), 0, s == 0 ? P["title-inactive-edge"] : P["title-edge"]);
+  l.RoundRect(Whole(l, 1), 0, P["window"]);
+}
+
+// A square outline whose inside the section's own background fills.
+void Outline(Layer& l, int s, const Palette& P) {
+  l.RoundRect(Whole(l), 0, Pick(s, P["line-strong"], P["accent-hot"], P["accent-dark"]));
+  l.RoundRect(Whole(l, 1), 0, P["surface"]);
+}
+
+void TitleOutline(Layer& l, int s, const Palette& P) {
+  l.RoundRect(Whole(l), 0, s == 0 ? P["title-inactive-edge"] : P["title-edge"]);
+  l.RoundRect(Whole(l, 1), 0, s == 0 ? P["title-inactive-top"] : P["title-top"]);
+}
+
+// A woven tile: one diagonal thread each way, running off the edges so that tiles meet seamlessly.
+void Weave(Layer& l, int, const Palette& P) {
+  const double w = l.Width(), h = l.Height();
+  l.RoundRect(Whole(l), 0, P["window"]);
+  l.Line(-2, -2, w + 2, h + 2, 1, P["weave"]);
+  l.Line(-2, h / 2 + 2, w / 2 + 2, -2, 1, P["weave"]);
+  l.Line(w / 2 - 2, h + 2, w + 2, h / 2 - 2, 1, P["weave"]);
+}
+
 void TitleStrip(Layer& l, int s, const Palette& P) {
   l.RoundRect(Whole(l), 0, P["title-top"]);
   l.VerticalGradient(0, l.Height(), s == 0 ? P["title-inactive-top"] : P["title-top"],
@@ -287,6 +322,11 @@ const std::map<std::string, Draw>& Styles() {
       {"frame", Frame},
       {"title", Title},
       {"title-strip", TitleStrip},
+      {"frame-wide", WideFrame},
+      {"frame-thin", ThinFrame},
+      {"outline", Outline},
+      {"title-outline", TitleOutline},
+      {"weave", Weave},
       {"tab-top", TabTop},
       {"tab-bottom", Turned(TabTop, true, false)},
       {"tab-left", Turned(TabTop, false, true)},

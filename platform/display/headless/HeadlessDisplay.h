@@ -21,6 +21,9 @@ class HeadlessDisplay final : public DisplayBackend {
   RECT WorkArea() const override { return m_workArea ? *m_workArea : DisplayBackend::WorkArea(); }
   // A panel takes part of the screen, as a taskbar does.
   void SetWorkArea(const RECT& area) { m_workArea = area; }
+  std::vector<RECT> Monitors() const override { return m_monitors.empty() ? DisplayBackend::Monitors() : m_monitors; }
+  // Several monitors side by side, the primary one first.
+  void SetMonitors(std::vector<RECT> monitors) { m_monitors = std::move(monitors); }
   void CreateSurface(HWND hwnd, const RECT& screenRect, DWORD style, DWORD exStyle) override;
   void DestroySurface(HWND hwnd) override;
   Surface* GetSurface(HWND hwnd) override;
@@ -65,6 +68,7 @@ class HeadlessDisplay final : public DisplayBackend {
 
   SIZE m_screen;
   std::optional<RECT> m_workArea;
+  std::vector<RECT> m_monitors;
   std::map<HWND, std::unique_ptr<Entry>> m_entries;
   std::vector<HWND> m_stack;
   std::deque<InputEvent> m_input;

@@ -21,6 +21,7 @@
 #include "platform/display/x11/XCursors.h"
 #include "platform/display/x11/XEventWait.h"
 #include "platform/display/x11/XKeyMap.h"
+#include "platform/display/x11/XMonitors.h"
 #include "platform/display/x11/XScreenReader.h"
 #include "platform/display/x11/XTopLevelWindow.h"
 #include "platform/display/x11/XWindowDirectory.h"
@@ -120,6 +121,11 @@ SIZE X11Display::ScreenSize() const { return {m_x->ScreenWidth(), m_x->ScreenHei
 RECT X11Display::WorkArea() const {
   const auto announced = x11::ReadWorkArea(*m_x);
   return announced ? *announced : DisplayBackend::WorkArea();
+}
+
+std::vector<RECT> X11Display::Monitors() const {
+  std::vector<RECT> monitors = x11::ReadMonitors(*m_x);
+  return monitors.empty() ? DisplayBackend::Monitors() : monitors;
 }
 
 X11Display::Entry* X11Display::FindEntry(HWND hwnd) {

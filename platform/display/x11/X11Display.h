@@ -32,6 +32,7 @@ class X11Display final : public DisplayBackend {
 
   SIZE ScreenSize() const override;
   RECT WorkArea() const override;
+  std::vector<RECT> Monitors() const override;
   void CreateSurface(HWND hwnd, const RECT& screenRect, DWORD style, DWORD exStyle) override;
   void DestroySurface(HWND hwnd) override;
   Surface* GetSurface(HWND hwnd) override;

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -73,6 +74,49 @@ TEST_F(FileInfo, IconsShowWhatTheFileIsAtTheAskedSize) {
         case Kind::Program: EXPECT_GT(Blue(look.probe), Red(look.probe) + 100); break;
       }
       // Every answer is the caller's own icon.
+      EXPECT_TRUE(DestroyIcon(info.hIcon));
+    }
+  }
+}
+
+// An icon file of one opaque colour at 16 and 32 pixels, 32 bits deep.
+std::string SolidIconFile(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+  std::string file;
+  auto put16 = [&](unsigned v) { file += static_cast<char>(v & 0xFF), file += static_cast<char>((v >> 8) & 0xFF); };
+  auto put32 = [&](std::uint32_t v) { put16(v & 0xFFFF), put16(v >> 16); };
+  const int sizes[] = {16, 32};
+  put16(0), put16(1), put16(2);
+  std::uint32_t offset = 6 + 2 * 16;
+  auto bytes = [](int n) { return static_cast<std::uint32_t>(40 + n * n * 4 + (n + 31) / 32 * 4 * n); };
+  for (int n : sizes) {
+    file += static_cast<char>(n), file += static_cast<char>(n), file += '\0', file += '\0';
+    put16(1), put16(32), put32(bytes(n)), put32(offset);
+    offset += bytes(n);
+  }
+  for (int n : sizes) {
+    put32(40), put32(n), put32(2 * n), put16(1), put16(32);
+    for (int i = 0; i < 6; ++i) put32(0);
+    for (int i = 0; i < n * n; ++i)
+      file += static_cast<char>(b), file += static_cast<char>(g), file += static_cast<char>(r), file += '\xFF';
+    file.append(static_cast<std::size_t>((n + 31) / 32 * 4 * n), '\0');
+  }
+  return file;
+}
+
+// A program whose icon file lies beside it shows that icon, as a program shows its own.
+TEST_F(FileInfo, AProgramShowsTheIconFileOfItsName) {
+  std::ofstream(m_folder / "tool.ico", std::ios::binary) << SolidIconFile(220, 30, 40);
+  std::ofstream(m_folder / "Setup.ico", std::ios::binary) << SolidIconFile(220, 30, 40);
+  std::ofstream(m_folder / "notes.ico", std::ios::binary) << SolidIconFile(220, 30, 40);
+  for (const char* name : {"tool", "Setup.EXE", "notes.txt"}) {
+    for (const UINT size : {SHGFI_LARGEICON, SHGFI_SMALLICON}) {
+      SCOPED_TRACE(std::string(name) + (size ? " small" : " large"));
+      SHFILEINFOA info{};
+      ASSERT_NE(SHGetFileInfoA((m_folder / name).c_str(), 0, &info, sizeof info, SHGFI_ICON | size), 0u);
+      const IconLook look = Look(info.hIcon);
+      EXPECT_EQ(look.width, size ? 16 : 32);
+      const bool program = std::string(name) != "notes.txt";
+      EXPECT_EQ(Red(look.probe) == 220 && Blue(look.probe) == 40, program) << "only programs carry an icon";
       EXPECT_TRUE(DestroyIcon(info.hIcon));
     }
   }

@@ -17,6 +17,7 @@
 #include "skin/paint/sCommonData.h"
 #include "tests/classlib/controls/ControlFixture.h"
 #include "tests/skin/adapters/MessageTable.h"
+#include "tests/support/ProjectSkins.h"
 
 namespace skin::test {
 
@@ -155,6 +156,14 @@ class AdapterTest : public cl::test::ControlTest {
     return panel;
   }
 
+  // Loads one of the skins the program has, for a picture on each of them.
+  void UseSkin(const vesp::test::ProjectSkin& Skin) {
+    manager->SetSkinDirectory(vesp::test::ProgramSkinDirectory);
+    manager->SetSkinName(Skin.Name);
+    Pump();
+  }
+
+  vesp::test::ScopedSkinFolder skinFolder;
   std::unique_ptr<TestWindowClasses> classes;
   cl::TOwned<TLoggedForm> form;
   TsSkinManager* manager = nullptr;

@@ -13,6 +13,7 @@
 #include "skin/data/sSkinManager.h"
 #include "tests/classlib/controls/ControlFixture.h"
 #include "tests/skin/adapters/MessageTable.h"
+#include "tests/support/ProjectSkins.h"
 
 namespace skin::test {
 
@@ -59,6 +60,14 @@ class BackdropTest : public cl::test::ControlTest {
     return static_cast<T&>(*adapters.back());
   }
 
+  // Loads one of the skins the program has, for a picture on each of them.
+  void UseSkin(const vesp::test::ProjectSkin& Skin) {
+    manager->SetSkinDirectory(vesp::test::ProgramSkinDirectory);
+    manager->SetSkinName(Skin.Name);
+    Pump();
+  }
+
+  vesp::test::ScopedSkinFolder skinFolder;
   cl::TOwned<cl::TForm> form;
   TsSkinManager* manager = nullptr;
   TBackdrop* backdrop = nullptr;

@@ -42,26 +42,33 @@ class BtnWndTest : public BackdropTest {
 };
 
 TEST_F(BtnWndTest, Pictures) {
-  MakeButton();
-  const auto normal = Printed(wnd);
-  Hover(true);
-  const auto hot = Printed(wnd);
-  Hover(false);
-  win::SendMessageA(wnd, win::BM_SETSTATE, 1, 0);
-  const auto pressed = Printed(wnd);
-  win::SendMessageA(wnd, win::BM_SETSTATE, 0, 0);
-  win::SetFocus(wnd);
-  const auto focused = Printed(wnd);
-  win::SetFocus(nullptr);
-  win::EnableWindow(wnd, win::FALSE);
-  const auto disabled = Printed(wnd);
-  auto strip = NewBitmap24(5 * 75, 25);
-  int x = 0;
-  for (cl::TBitmap* b : {normal.get(), hot.get(), pressed.get(), focused.get(), disabled.get()}) {
-    win::BitBlt(strip->Canvas()->Handle(), x, 0, 75, 25, b->Canvas()->Handle(), 0, 0, win::SRCCOPY);
-    x += 75;
+  for (const auto& skin : vesp::test::ProjectSkins()) {
+    SCOPED_TRACE(skin.Name);
+    UseSkin(skin);
+    MakeButton();
+    const auto normal = Printed(wnd);
+    Hover(true);
+    const auto hot = Printed(wnd);
+    Hover(false);
+    win::SendMessageA(wnd, win::BM_SETSTATE, 1, 0);
+    const auto pressed = Printed(wnd);
+    win::SendMessageA(wnd, win::BM_SETSTATE, 0, 0);
+    win::SetFocus(wnd);
+    const auto focused = Printed(wnd);
+    win::SetFocus(nullptr);
+    win::EnableWindow(wnd, win::FALSE);
+    const auto disabled = Printed(wnd);
+    auto strip = NewBitmap24(5 * 75, 25);
+    int x = 0;
+    for (cl::TBitmap* b : {normal.get(), hot.get(), pressed.get(), focused.get(), disabled.get()}) {
+      win::BitBlt(strip->Canvas()->Handle(), x, 0, 75, 25, b->Canvas()->Handle(), 0, 0, win::SRCCOPY);
+      x += 75;
+    }
+    EXPECT_TRUE(
+        vesp::test::MatchesGolden(strip->Handle(), vesp::test::GoldenName("skin/adapters/button-states.png", skin)));
+    adapter.reset();
+    win::DestroyWindow(wnd);
   }
-  EXPECT_TRUE(vesp::test::MatchesGolden(strip->Handle(), "skin/adapters/button-states.png"));
 }
 
 TEST_F(BtnWndTest, MessageTable) {

@@ -19,6 +19,8 @@
 namespace skin::test {
 namespace {
 
+using vesp::test::GoldenName;
+
 constexpr int kWidth = 100, kHeight = 21;
 
 class CheckBoxWndTest : public BackdropTest {
@@ -57,22 +59,26 @@ TEST_F(CheckBoxWndTest, Pictures) {
       {win::BS_AUTO3STATE, win::BST_INDETERMINATE}, {win::BS_AUTORADIOBUTTON, win::BST_UNCHECKED},
       {win::BS_AUTORADIOBUTTON, win::BST_CHECKED},  {win::BS_AUTOCHECKBOX | win::BS_LEFTTEXT, win::BST_CHECKED},
   };
-  auto sheet = NewBitmap24(2 * kWidth, static_cast<int>(std::size(rows)) * kHeight);
-  int y = 0;
-  for (const auto& row : rows) {
-    MakeCheckBox(row.style);
-    win::SendMessageA(wnd, win::BM_SETCHECK, row.check, 0);
-    for (const bool hot : {false, true}) {
-      manager->SetHotWindow(hot ? wnd : nullptr);
-      const auto picture = Printed(wnd);
-      win::BitBlt(sheet->Canvas()->Handle(), hot ? kWidth : 0, y, kWidth, kHeight, picture->Canvas()->Handle(), 0, 0,
-                  win::SRCCOPY);
+  for (const auto& skin : vesp::test::ProjectSkins()) {
+    SCOPED_TRACE(skin.Name);
+    UseSkin(skin);
+    auto sheet = NewBitmap24(2 * kWidth, static_cast<int>(std::size(rows)) * kHeight);
+    int y = 0;
+    for (const auto& row : rows) {
+      MakeCheckBox(row.style);
+      win::SendMessageA(wnd, win::BM_SETCHECK, row.check, 0);
+      for (const bool hot : {false, true}) {
+        manager->SetHotWindow(hot ? wnd : nullptr);
+        const auto picture = Printed(wnd);
+        win::BitBlt(sheet->Canvas()->Handle(), hot ? kWidth : 0, y, kWidth, kHeight, picture->Canvas()->Handle(), 0, 0,
+                    win::SRCCOPY);
+      }
+      manager->SetHotWindow(nullptr);
+      Drop();
+      y += kHeight;
     }
-    manager->SetHotWindow(nullptr);
-    Drop();
-    y += kHeight;
+    EXPECT_TRUE(vesp::test::MatchesGolden(sheet->Handle(), GoldenName("skin/adapters/check-boxes.png", skin)));
   }
-  EXPECT_TRUE(vesp::test::MatchesGolden(sheet->Handle(), "skin/adapters/check-boxes.png"));
 }
 
 TEST_F(CheckBoxWndTest, MessageTable) {

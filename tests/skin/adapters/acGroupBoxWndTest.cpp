@@ -57,16 +57,21 @@ TEST_F(GroupBoxWndTest, MessageTable) {
 }
 
 TEST_F(GroupBoxWndTest, Pictures) {
-  const auto captioned = Printed(MakeGroupBox("Group"));
-  const auto empty = Printed(MakeGroupBox(""));
-  for (int x = 0; x < 120; ++x)
-    for (int y = 0; y < 3; ++y)
-      EXPECT_EQ(painttest::PixelAt(*empty, x, y), backdrop->PixelAt(20 + x, 30 + y))
-          << "an empty caption's frame starts three pixels down, at " << x << "," << y;
-  auto sheet = NewBitmap24(2 * 120 + 4, 60);
-  win::BitBlt(sheet->Canvas()->Handle(), 0, 0, 120, 60, captioned->Canvas()->Handle(), 0, 0, win::SRCCOPY);
-  win::BitBlt(sheet->Canvas()->Handle(), 124, 0, 120, 60, empty->Canvas()->Handle(), 0, 0, win::SRCCOPY);
-  EXPECT_TRUE(vesp::test::MatchesGolden(sheet->Handle(), "skin/adapters/group-boxes.png"));
+  for (const auto& skin : vesp::test::ProjectSkins()) {
+    SCOPED_TRACE(skin.Name);
+    UseSkin(skin);
+    const auto captioned = Printed(MakeGroupBox("Group"));
+    const auto empty = Printed(MakeGroupBox(""));
+    for (int x = 0; x < 120; ++x)
+      for (int y = 0; y < 3; ++y)
+        EXPECT_EQ(painttest::PixelAt(*empty, x, y), backdrop->PixelAt(20 + x, 30 + y))
+            << "an empty caption's frame starts three pixels down, at " << x << "," << y;
+    auto sheet = NewBitmap24(2 * 120 + 4, 60);
+    win::BitBlt(sheet->Canvas()->Handle(), 0, 0, 120, 60, captioned->Canvas()->Handle(), 0, 0, win::SRCCOPY);
+    win::BitBlt(sheet->Canvas()->Handle(), 124, 0, 120, 60, empty->Canvas()->Handle(), 0, 0, win::SRCCOPY);
+    EXPECT_TRUE(
+        vesp::test::MatchesGolden(sheet->Handle(), vesp::test::GoldenName("skin/adapters/group-boxes.png", skin)));
+  }
 }
 
 }  // namespace

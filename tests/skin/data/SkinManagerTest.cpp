@@ -1,8 +1,12 @@
+#include <variant>
+
+#include "classlib/StringList.h"
 #include "classlib/TypInfo.h"
 #include "classlib/forms/FormDescription.h"
 #include "classlib/menus/MenuItem.h"
 #include "platform/ScopeGuard.h"
 #include "platform/gdi/LayeredWindows.h"
+#include "platform/system/CodePage.h"
 #include "platform/window/Hooks.h"
 #include "skin/data/PulsarSkin.h"
 #include "skin/data/StoredSkins.h"
@@ -13,6 +17,7 @@
 #include "skin/paint/LayeredWindows.h"
 #include "skin/paint/ManagerLink.h"
 #include "skin/paint/SkinnedForms.h"
+#include "skin/paint/sCommonData.h"
 #include "tests/skin/SkinCommandLog.h"
 
 namespace skin::test {
@@ -377,19 +382,68 @@ TEST_F(SkinManager, HotWindowTellsTheOldAndTheNewWindow) {
   }
 }
 
+// Code that knows a skin state only by its published names reads and writes it through them.
+TEST_F(SkinManager, AControlsSkinStateIsReadAndWrittenByName) {
+  MakeForms();
+  TsCommonData data(nullptr, false);
+  std::vector<std::string> names;
+  for (const TPropInfo* p : GetPropList(&data)) names.push_back(p->Name);
+  EXPECT_EQ(names, (std::vector<std::string>{"CustomColor", "CustomFont", "SkinManager", "SkinSection"}));
+  SetWideStrProp(&data, GetPropInfo(&data, "SkinSection"), u"edit");
+  EXPECT_EQ(data.SkinSection(), "EDIT");
+  EXPECT_EQ(GetWideStrProp(&data, GetPropInfo(&data, "skinsection")), u"EDIT");
+  SetOrdProp(&data, GetPropInfo(&data, "CustomFont"), 1);
+  EXPECT_TRUE(data.CustomFont());
+  EXPECT_FALSE(data.CustomColor());
+  EXPECT_EQ(GetObjectProp(&data, GetPropInfo(&data, "SkinManager")), form->Manager) << "the default manager";
+
+  // A skin chosen by name loads; the version written changes nothing.
+  const TPropInfo* skinInfo = GetPropInfo(form->Manager, "SkinInfo");
+  SetWideStrProp(form->Manager, skinInfo, u"9.9");
+  EXPECT_EQ(GetWideStrProp(form->Manager, skinInfo), u"6.2");
+  SetOrdProp(form->Manager, GetPropInfo(form->Manager, "Active"), 0);
+  EXPECT_EQ(GetWideStrProp(form->Manager, skinInfo), u"N/A");
+  SetOrdProp(form->Manager, GetPropInfo(form->Manager, "Active"), 1);
+  SetWideStrProp(form->Manager, GetPropInfo(form->Manager, "SkinName"), u"Pulsar");
+  EXPECT_EQ(GetWideStrProp(form->Manager, skinInfo), u"6.2");
+}
+
 TEST_F(SkinManager, PublishedDefaultsAndTheClassListsAfterLoading) {
   MakeForms();
   TsSkinManager* manager = form->Manager;
-  const std::pair<const char*, Int64> published[] = {{"SkinnedPopups", 1}, {"AllowGlowing", 1}, {"IsDefault", 1},
-                                                     {"Active", 1},        {"Saturation", 0},   {"HueOffset", 0}};
+  // In the order a form stores them; an object by its object, a text by its text, others by number.
+  const struct {
+    const char* name;
+    std::variant<Int64, const TObject*, const char*> value;
+  } published[] = {{"SkinnedPopups", Int64{1}},
+                   {"AllowGlowing", Int64{1}},
+                   {"AnimEffects", &manager->AnimEffects()},
+                   {"IsDefault", Int64{1}},
+                   {"Active", Int64{1}},
+                   {"CommonSections", &manager->CommonSections()},
+                   {"Saturation", Int64{0}},
+                   {"HueOffset", Int64{0}},
+                   {"InternalSkins", &manager->InternalSkins()},
+                   {"MenuSupport", &manager->MenuSupport()},
+                   {"SkinDirectory", "c:\\Skins"},
+                   {"SkinName", "Pulsar"},
+                   {"SkinInfo", "6.2"},
+                   {"SkinningRules", Int64{AllSkinningRules}},
+                   {"ThirdParty", &manager->ThirdParty()}};
   const auto props = GetPropList(manager);
-  ASSERT_EQ(props.size(), std::size(published) + 1);
+  ASSERT_EQ(props.size(), std::size(published));
   for (std::size_t i = 0; i < std::size(published); ++i) {
-    EXPECT_EQ(props[i]->Name, published[i].first);
-    EXPECT_EQ(GetOrdProp(manager, props[i]), published[i].second) << published[i].first;
+    const auto& [name, value] = published[i];
+    EXPECT_EQ(props[i]->Name, name);
+    if (const auto* number = std::get_if<Int64>(&value)) {
+      EXPECT_EQ(GetOrdProp(manager, props[i]), *number) << name;
+    } else if (const auto* object = std::get_if<const TObject*>(&value)) {
+      EXPECT_EQ(GetObjectProp(manager, props[i]), *object) << name;
+    } else {
+      EXPECT_EQ(GetWideStrProp(manager, props[i]), win::AnsiToWide(std::get<const char*>(value))) << name;
+    }
   }
-  EXPECT_EQ(props.back()->Name, "InternalSkins");
-  EXPECT_EQ(GetObjectProp(manager, props.back()), &manager->InternalSkins());
+  EXPECT_EQ(GetSetProp(manager, GetPropInfo(manager, "SkinningRules")), "srStdForms,srStdDialogs,srThirdParty");
   EXPECT_EQ(manager->SkinningRules(), AllSkinningRules);
   EXPECT_EQ(manager->MenuSupport().IcoLineSkin, "ICOLINE");
   EXPECT_TRUE(manager->AnimEffects().SkinChanging.Active);

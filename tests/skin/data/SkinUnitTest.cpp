@@ -8,6 +8,7 @@
 #include "skin/data/SkinUnit.h"
 #include "skin/data/StdGlyphList.h"
 #include "skin/paint/LayeredWindows.h"
+#include "skin/paint/SkinnedForms.h"
 #include "skin/paint/WindowTheme.h"
 
 namespace skin::test {
@@ -29,6 +30,19 @@ TEST(SkinEngineUnit, StartUpEffectsAndTheirEnd) {
   EXPECT_EQ(SM_ALPHACMD, 0xA100u);
   EXPECT_EQ(UpdateLayeredWindowProc, nullptr);
   EXPECT_EQ(StdGlyphList(), nullptr);
+}
+
+// A form left registered at the end is never reached again: the list holds no pointer past its life.
+TEST(SkinEngineUnit, TheEndEmptiesTheSkinnedForms) {
+  // The list keeps only the pointer, which is never followed here.
+  int storage = 0;
+  auto* stale = reinterpret_cast<cl::TCustomForm*>(&storage);
+  {
+    const TSkinEngineUnit unit;
+    RegisterSkinnedForm(stale);
+    ASSERT_EQ(SkinnedForms().size(), 1u);
+  }
+  EXPECT_TRUE(SkinnedForms().empty());
 }
 
 // SetWindowTheme is bound only where the theme library is there and offers it.

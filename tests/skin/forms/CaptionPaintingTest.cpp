@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -5,11 +7,15 @@
 
 #include "classlib/graphics/Bitmap.h"
 #include "classlib/graphics/Canvas.h"
+#include "classlib/graphics/Icon.h"
+#include "platform/ScopeGuard.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Icons.h"
 #include "platform/gdi/text/Text.h"
+#include "skin/data/ProgramIcons.h"
 #include "skin/forms/CaptionPainting.h"
 #include "skin/paint/CanvasText.h"
+#include "tests/platform/system/ScopedEnvironment.h"
 #include "tests/skin/paint/SkinPaintFixture.h"
 #include "tests/skin/paint/SkinTextFixture.h"
 
@@ -102,9 +108,30 @@ TEST(TitleIcon, TheFormsIconElseTheApplicationsElseTheSystems) {
   const win::HICON app = win::LoadIconA(nullptr, win::MAKEINTRESOURCEA(win::IDI_HAND_ID));
   const win::HICON system = win::LoadIconA(nullptr, win::IDI_APPLICATION);
   ASSERT_TRUE(form && app && system);
-  EXPECT_EQ(ChooseTitleIcon(form, app), form);
-  EXPECT_EQ(ChooseTitleIcon(nullptr, app), app);
-  EXPECT_EQ(ChooseTitleIcon(nullptr, nullptr), system);
+  EXPECT_EQ(ChooseTitleIcon(form, app, 16), form);
+  EXPECT_EQ(ChooseTitleIcon(nullptr, app, 16), app);
+  EXPECT_EQ(ChooseTitleIcon(nullptr, nullptr, 16), system);
+}
+
+// The program's own icon file lies beside it; the program file's icons come between the application's
+// and the system's, the large one for captions above 16 pixels.
+TEST(TitleIcon, AFormWithoutIconsShowsTheProgramsOwn) {
+  win::test::ScopedTempFolder folder;
+  std::filesystem::copy_file(VESP_BINARY_DIR "/app/vesperine.ico", folder / "prog.ico");
+  std::ofstream(folder / "prog") << "#!/bin/sh\n";
+  std::filesystem::permissions(folder / "prog", std::filesystem::perms::owner_all);
+  LoadProgramIcons(folder / "prog");
+  const win::ScopeGuard freeIcons([] { FreeProgramIcons(); });
+  ASSERT_NE(ExeSmallIcon(), nullptr);
+  ASSERT_NE(ExeLargeIcon(), nullptr);
+  EXPECT_EQ(ExeSmallIcon()->Width(), 16);
+  EXPECT_EQ(ExeLargeIcon()->Width(), 32);
+  const win::HICON app = win::LoadIconA(nullptr, win::MAKEINTRESOURCEA(win::IDI_HAND_ID));
+  EXPECT_EQ(ChooseTitleIcon(nullptr, app, 32), app);
+  EXPECT_EQ(ChooseTitleIcon(nullptr, nullptr, 16), ExeSmallIcon()->Handle());
+  EXPECT_EQ(ChooseTitleIcon(nullptr, nullptr, 17), ExeLargeIcon()->Handle());
+  FreeProgramIcons();
+  EXPECT_EQ(ChooseTitleIcon(nullptr, nullptr, 32), win::LoadIconA(nullptr, win::IDI_APPLICATION));
 }
 
 TEST(CaptionButtonModes, FadedWhenInactiveOrDisabledUnlessTheMouseIsOnIt) {

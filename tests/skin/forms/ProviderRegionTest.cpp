@@ -99,6 +99,31 @@ TEST_F(ProviderRegionTest, MovesSnapToTheWorkAreaWhenAskedButNotWhileTheRegionCh
   EXPECT_EQ(Bounds().left, 1024 - width);
 }
 
+// With two monitors the form snaps to the edges of the one it is on, not to the screen's outer edges.
+TEST_F(ProviderRegionTest, MovesSnapToTheMonitorTheFormIsOn) {
+  screen->SetMonitors({{0, 0, 1024, 768}, {1024, 0, 2048, 768}});
+  screen->SetWorkArea({0, 0, 2048, 740});
+  TSkinnedTestForm& f = ShowForm();
+  f.Provider->SetScreenSnap(true);
+  const int width = f.Width(), height = f.Height();
+  const struct {
+    const char* name;
+    int from, x, y, left, top;  // from: where the form is before the move
+  } cases[] = {
+      {"left monitor, 9 px from its right edge", 300, 1024 - width - 9, 300, 1024 - width, 300},
+      {"right monitor, 9 px from its left edge", 1500, 1024 + 9, 300, 1024, 300},
+      {"right monitor, 9 px above the bottom", 1500, 1500, 740 - height - 9, 1500, 740 - height},
+      {"right monitor, 9 px from the screen's right edge", 1500, 2048 - width - 9, 300, 2048 - width, 300},
+      {"right monitor, 10 px from its left edge", 1500, 1024 + 10, 300, 1024 + 10, 300},
+  };
+  for (const auto& c : cases) {
+    MoveTo(c.from, 300);
+    MoveTo(c.x, c.y);
+    EXPECT_EQ(Bounds().left, c.left) << c.name;
+    EXPECT_EQ(Bounds().top, c.top) << c.name;
+  }
+}
+
 TEST_F(ProviderRegionTest, AMaximizedFormIsNotSnapped) {
   TSkinnedTestForm& f = ShowForm();
   f.Provider->SetScreenSnap(true);

@@ -29,19 +29,23 @@ std::string ValueOf(const std::string& options, const std::string& key) {
   return options.substr(start, options.find('\r', start) - start);
 }
 
-TEST(SkinForge, PulsarIsReproducedByteForByte) {
-  const std::string& sources = PulsarSources;
-  const auto forge = [&] {
-    return ForgeSkin(Palette::Parse(ReadFile(sources + "palette.txt")),
-                     ParseGeometry(ReadFile(sources + "geometry.txt")), ReadFile(sources + "Options.template"));
-  };
-  const auto first = forge(), second = forge();
-  EXPECT_EQ(first.Options, second.Options);
-  EXPECT_EQ(first.MasterBitmap, second.MasterBitmap);
-  // The build's copy came from the same sources.
-  EXPECT_EQ(first.Options, ReadFile(VESP_BINARY_DIR "/skins/Pulsar/Options.dat"));
-  const std::string built = ReadFile(VESP_BINARY_DIR "/skins/Pulsar/Master.bmp");
-  EXPECT_EQ(first.MasterBitmap, std::vector<std::uint8_t>(built.begin(), built.end()));
+TEST(SkinForge, EverySkinIsReproducedByteForByte) {
+  for (const std::string name : {"Pulsar", "Umbra", "Linen"}) {
+    SCOPED_TRACE(name);
+    const std::string sources = VESP_SOURCE_DIR "/resources/skins/" + name + "/";
+    const auto forge = [&] {
+      return ForgeSkin(Palette::Parse(ReadFile(sources + "palette.txt")),
+                       ParseGeometry(ReadFile(sources + "geometry.txt")), ReadFile(sources + "Options.template"));
+    };
+    const auto first = forge(), second = forge();
+    EXPECT_EQ(first.Options, second.Options);
+    EXPECT_EQ(first.MasterBitmap, second.MasterBitmap);
+    // The build's copy came from the same sources.
+    const std::string built = VESP_BINARY_DIR "/skins/" + name + "/";
+    EXPECT_EQ(first.Options, ReadFile(built + "Options.dat"));
+    const std::string master = ReadFile(built + "Master.bmp");
+    EXPECT_EQ(first.MasterBitmap, std::vector<std::uint8_t>(master.begin(), master.end()));
+  }
 }
 
 TEST(SkinForge, EntriesReadBackAsTheirPlaceInTheMasterBitmap) {
