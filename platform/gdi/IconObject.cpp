@@ -2,6 +2,7 @@
 
 #include "platform/HandleTable.h"
 #include "platform/gdi/Resample.h"
+#include "platform/system/ObjectCounts.h"
 
 namespace win::gdi {
 namespace {
@@ -30,6 +31,8 @@ void ResizeIcon(IconObject& icon, int width, int height) {
 HICON AddIcon(std::unique_ptr<IconObject> icon) { return icon ? Icons().Add(std::move(icon)) : nullptr; }
 
 IconObject* FindIcon(HICON icon) { return icon ? Icons().Find(icon) : nullptr; }
+
+std::size_t CountIcons() { return Icons().Count(); }
 
 bool RemoveIcon(HICON icon) { return Icons().Remove(icon) != nullptr; }
 

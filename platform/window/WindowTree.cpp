@@ -3,6 +3,7 @@
 #include "platform/display/DisplayBackend.h"
 #include "platform/system/CaseFold.h"
 #include "platform/system/LastError.h"
+#include "platform/system/ObjectCounts.h"
 #include "platform/window/Activation.h"
 #include "platform/window/AnsiText.h"
 #include "platform/window/Hooks.h"
@@ -332,6 +333,12 @@ LRESULT Send(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, bool unicode) {
   const Window* w = Find(hwnd);
   if (!w || w->isDesktop) return 0;
   return CallProc(w->proc, w->unicode, hwnd, msg, wp, lp, unicode);
+}
+
+std::size_t CountWindows() {
+  std::size_t n = 0;
+  Windows().ForEach([&](HWND, const Window& w) { n += w.isDesktop ? 0 : 1; });
+  return n;
 }
 
 void ForEachWindow(const std::function<void(Window&)>& fn) {
