@@ -14,6 +14,7 @@
 #include "platform/gdi/text/FontLibrary.h"
 #include "skin/data/SkinUnit.h"
 #include "skin/data/acShellCtrls.h"
+#include "skin/forms/SkinHook.h"
 #include "unicode/UnicodeUnit.h"
 
 namespace {
@@ -52,6 +53,7 @@ int main() {
   win::FontLibrary::Instance().UseStandIns(win::StandIns::MetricCompatible);
   cl::TFormsUnit forms;
   skin::TSkinEngineUnit skinEngine;
+  skin::TSkinHookUnit skinHook;
   skin::TShellFoldersUnit shellFolders;
   uni::TUnicodeUnit unicode;
   cl::Application->Initialize();
