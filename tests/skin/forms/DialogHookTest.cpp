@@ -7,6 +7,7 @@
 #include "platform/gdi/PixelView.h"
 #include "platform/system/GuiResources.h"
 #include "platform/window/Activation.h"
+#include "skin/data/WindowHook.h"
 #include "skin/forms/acDialogWnd.h"
 #include "tests/skin/forms/HookFixture.h"
 #include "tests/support/Golden.h"
@@ -136,6 +137,21 @@ TEST_F(DialogHook, TheDialogKeepsOneBackgroundBrushAndDropsItOnASkinChange) {
   EXPECT_NE(second, nullptr);
   win::DestroyWindow(dialog);
   EXPECT_EQ(win::GetObjectType(second), 0u) << "the brush goes with the dialog";
+}
+
+TEST_F(DialogHook, TheManagerReachesTheSkinnedDialogsOnScreen) {
+  const win::HWND dialog = MakeDialog(win::WS_POPUP | win::WS_VISIBLE | win::WS_CAPTION | win::DS_MODALFRAME);
+  win::SetActiveWindow(dialog);
+  Pump();
+  ASSERT_TRUE(Handled(dialog));
+  EXPECT_EQ(VisibleHookedDialogs(), std::vector<win::HWND>{dialog});
+  win::ShowWindow(dialog, win::SW_HIDE);
+  EXPECT_TRUE(VisibleHookedDialogs().empty());
+  win::ShowWindow(dialog, win::SW_SHOW);
+  form->Manager->SetActive(false);
+  EXPECT_TRUE(VisibleHookedDialogs().empty()) << "the records go with the skin";
+  EXPECT_FALSE(Handled(dialog));
+  win::DestroyWindow(dialog);
 }
 
 TEST_F(DialogHook, WhileASkinnedDialogIsShownAnotherIsTakenOnlyWithAToolBar) {
