@@ -17,6 +17,7 @@
 #include "platform/uxtheme/VisualStyles.h"
 #include "skin/data/SkinUnit.h"
 #include "skin/data/acShellCtrls.h"
+#include "skin/forms/SkinHook.h"
 #include "theme/ThemeUnit.h"
 #include "unicode/UnicodeUnit.h"
 
@@ -68,6 +69,7 @@ int main() {
   win::RegisterVisualStylesModule();
   cl::TFormsUnit forms;
   skin::TSkinEngineUnit skinEngine;
+  skin::TSkinHookUnit skinHook;
   theme::TThemeBinderUnit themeBinder;
   skin::TShellFoldersUnit shellFolders;
   uni::TUnicodeUnit unicode;

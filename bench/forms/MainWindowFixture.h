@@ -16,6 +16,7 @@
 #include "platform/Api.h"
 #include "platform/display/headless/HeadlessDisplay.h"
 #include "skin/data/SkinUnit.h"
+#include "skin/forms/SkinHook.h"
 #include "skin/forms/sSkinProvider.h"
 #include "skin/paint/FormProvider.h"
 
@@ -35,6 +36,7 @@ struct MainWindowFixture {
     win::SetDisplayBackend(std::make_unique<win::HeadlessDisplay>(win::SIZE{1024, 768}));
     forms = std::make_unique<cl::TFormsUnit>();
     skinEngine = std::make_unique<skin::TSkinEngineUnit>();
+    skinHook = std::make_unique<skin::TSkinHookUnit>();
     cl::TRegistry registry;
     registry.OpenKey("\\Software\\Yahoo\\Pager", true);
     registry.WriteString("Yahoo! User ID", "bench");
@@ -44,6 +46,7 @@ struct MainWindowFixture {
     provider = dynamic_cast<skin::TsSkinProvider*>(skin::FormProviderOf(app::RSSTreeForm));
   }
   ~MainWindowFixture() {
+    skinHook.reset();
     skinEngine.reset();
     forms.reset();
     std::error_code ignored;
@@ -52,6 +55,7 @@ struct MainWindowFixture {
   std::filesystem::path folder;
   std::unique_ptr<cl::TFormsUnit> forms;
   std::unique_ptr<skin::TSkinEngineUnit> skinEngine;
+  std::unique_ptr<skin::TSkinHookUnit> skinHook;
   skin::TsSkinProvider* provider = nullptr;
 };
 

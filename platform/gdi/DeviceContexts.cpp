@@ -6,7 +6,7 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/ObjectSelection.h"
 #include "platform/gdi/WindowSurfaces.h"
-#include "platform/system/GuiResources.h"
+#include "platform/system/ObjectCounts.h"
 
 namespace win {
 namespace gdi {
@@ -61,6 +61,12 @@ bool RemoveDC(HDC handle) {
     bitmap->selectedInto = nullptr;
   Contexts().Remove(handle);
   return true;
+}
+
+std::size_t CountMemoryDCs() {
+  std::size_t n = 0;
+  Contexts().ForEach([&](HDC, const DeviceContext& dc) { n += dc.Kind() == DcKind::Memory ? 1 : 0; });
+  return n;
 }
 
 bool IsSelectedAnywhere(HGDIOBJ object) {
@@ -129,8 +135,6 @@ DrawTarget DeviceContext::Target(bool withClipRegion) const {
                         deviceOrigin.y + state.viewportOrg.y - state.windowOrg.y};
   return target;
 }
-
-std::size_t LiveContextCount() { return Contexts().Count(); }
 
 }  // namespace gdi
 

@@ -10,7 +10,7 @@
 #include "platform/gdi/ObjectSelection.h"
 #include "platform/gdi/PenObject.h"
 #include "platform/gdi/Raster.h"
-#include "platform/system/GuiResources.h"
+#include "platform/system/ObjectCounts.h"
 
 namespace win {
 namespace gdi {
@@ -20,6 +20,16 @@ HandleTable<HGDIOBJ, GdiObject>& Objects() {
   static HandleTable<HGDIOBJ, GdiObject> table;
   return table;
 }
+
+}  // namespace
+
+std::size_t CountObjects() {
+  std::size_t n = 0;
+  Objects().ForEach([&](HGDIOBJ, const GdiObject& object) { n += object.IsStock() ? 0 : 1; });
+  return n;
+}
+
+namespace {
 
 std::array<HGDIOBJ, STOCK_LAST + 1>& StockTable() {
   static std::array<HGDIOBJ, STOCK_LAST + 1> table = [] {
@@ -70,8 +80,6 @@ HGDIOBJ DefaultBitmap() {
   }();
   return bitmap;
 }
-
-std::size_t LiveObjectCount() { return Objects().Count(); }
 
 }  // namespace gdi
 

@@ -2,7 +2,7 @@
 
 #include "platform/HandleTable.h"
 #include "platform/gdi/Resample.h"
-#include "platform/system/GuiResources.h"
+#include "platform/system/ObjectCounts.h"
 
 namespace win::gdi {
 namespace {
@@ -32,8 +32,8 @@ HICON AddIcon(std::unique_ptr<IconObject> icon) { return icon ? Icons().Add(std:
 
 IconObject* FindIcon(HICON icon) { return icon ? Icons().Find(icon) : nullptr; }
 
-bool RemoveIcon(HICON icon) { return Icons().Remove(icon) != nullptr; }
+std::size_t CountIcons() { return Icons().Count(); }
 
-std::size_t LiveIconCount() { return Icons().Count(); }
+bool RemoveIcon(HICON icon) { return Icons().Remove(icon) != nullptr; }
 
 }  // namespace win::gdi

@@ -5,7 +5,6 @@
 
 #include "platform/menus/MenuTable.h"
 #include "platform/menus/Menus.h"
-#include "platform/system/GuiResources.h"
 #include "platform/window/AnsiText.h"
 
 namespace win {
@@ -114,8 +113,6 @@ HandleTable<HMENU, Menu>& MenuTable() {
   static HandleTable<HMENU, Menu> table;
   return table;
 }
-
-std::size_t LiveMenuCount() { return MenuTable().Count(); }
 
 bool InsertItem(HMENU menu, UINT position, bool byPosition, MenuItem item) {
   return Insert(menu, position, byPosition, std::move(item));

@@ -4,6 +4,7 @@
 
 #include "platform/HandleTable.h"
 #include "platform/region/Region.h"
+#include "platform/system/ObjectCounts.h"
 
 namespace win {
 namespace {
@@ -37,6 +38,8 @@ Region* FindMutableRegion(HRGN rgn) { return Regions().Find(rgn); }
 HRGN CreateRegionHandle(const Region& region) { return Regions().Add(std::make_unique<Region>(region)); }
 
 bool DeleteRegion(HRGN rgn) { return Regions().Remove(rgn) != nullptr; }
+
+std::size_t CountRegions() { return Regions().Count(); }
 
 HRGN CreateRectRgn(int left, int top, int right, int bottom) {
   return CreateRegionHandle(Region(Normalized(left, top, right, bottom)));

@@ -2,8 +2,8 @@
 
 #include "platform/display/DisplayBackend.h"
 #include "platform/system/CaseFold.h"
-#include "platform/system/GuiResources.h"
 #include "platform/system/LastError.h"
+#include "platform/system/ObjectCounts.h"
 #include "platform/window/Activation.h"
 #include "platform/window/AnsiText.h"
 #include "platform/window/Hooks.h"
@@ -335,14 +335,18 @@ LRESULT Send(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, bool unicode) {
   return CallProc(w->proc, w->unicode, hwnd, msg, wp, lp, unicode);
 }
 
+std::size_t CountWindows() {
+  std::size_t n = 0;
+  Windows().ForEach([&](HWND, const Window& w) { n += w.isDesktop ? 0 : 1; });
+  return n;
+}
+
 void ForEachWindow(const std::function<void(Window&)>& fn) {
   std::vector<HWND> all;
   Windows().ForEach([&](HWND h, const Window&) { all.push_back(h); });
   for (HWND h : all)
     if (Window* w = Find(h)) fn(*w);
 }
-
-std::size_t LiveWindowCount() { return Windows().Count(); }
 
 }  // namespace wm
 

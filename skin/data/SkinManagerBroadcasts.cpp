@@ -3,8 +3,8 @@
 #include "classlib/controls/Messages.h"
 #include "platform/ScopeGuard.h"
 #include "skin/data/SkinCommands.h"
+#include "skin/data/WindowHook.h"
 #include "skin/data/sSkinManager.h"
-#include "skin/forms/SkinHook.h"
 #include "skin/forms/sSkinMenus.h"
 #include "skin/paint/GlowEffect.h"
 #include "skin/paint/SkinCommandSenders.h"
@@ -66,7 +66,7 @@ void TsSkinManager::RepaintAllForms() {
   BroadcastToAllForms(SkinMessage(CmdRefresh, this));
   thaw.Dismiss();
   if (freeze) UnlockSkinnedForms(this, true);
-  for (win::HWND dialog : VisibleAdaptedDialogs()) RepaintWholeWindow(dialog);
+  for (win::HWND dialog : VisibleHookedDialogs()) RepaintWholeWindow(dialog);
 }
 
 void TsSkinManager::SetHotWindow(win::HWND Wnd) {
@@ -79,11 +79,11 @@ void TsSkinManager::SetHotWindow(win::HWND Wnd) {
 
 // One hook for the process, whichever manager holds the default role when it is installed.
 void TsSkinManager::InstallHook() {
-  if (IsDefault() && !HasState(cl::csDesigning)) InstallSkinHook(SkinHookProc);
+  if (IsDefault() && !HasState(cl::csDesigning) && WindowHook()) WindowHook()->Install();
 }
 
 void TsSkinManager::RemoveHook() {
-  if (IsDefault() && !HasState(cl::csDesigning)) RemoveSkinHook();
+  if (IsDefault() && !HasState(cl::csDesigning) && WindowHook()) WindowHook()->Remove();
 }
 
 }  // namespace skin

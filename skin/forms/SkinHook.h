@@ -1,8 +1,9 @@
 #pragma once
 // The automatic skinning of new windows: one WH_CBT hook on the GUI thread, kept by the default skin
-// manager while its skin is applied. The hook's work on new popup menus, forms and foreign dialogs
-// (their providers and adapters) plugs in behind SkinHookProc and VisibleAdaptedDialogs.
-#include <vector>
+// manager while its skin is applied. A class-library form gets a skin provider when it is first
+// activated, a foreign dialog a dialog adapter and adapters for its children; the records of what the
+// hook took over are the TacProvider list.
+#include <string_view>
 
 #include "platform/window/WindowTypes.h"
 
@@ -12,6 +13,8 @@ class TCustomForm;
 
 namespace skin {
 
+class TacProvider;
+
 // The form whose window is Wnd, nil when none. Runs inside hooks, while windows are being
 // made: a form without a window is passed over, never given one.
 cl::TCustomForm* FindFormOfWindow(win::HWND Wnd);
@@ -19,14 +22,30 @@ cl::TCustomForm* FindFormOfWindow(win::HWND Wnd);
 // Passes every call on and answers what the next hook answers, so it never vetoes a window.
 win::LRESULT SkinHookProc(int Code, win::WPARAM WParam, win::LPARAM LParam);
 
+// Takes Wnd over once when the default manager's rules allow it; True when a record was made.
+bool AttachProviderToWindow(win::HWND Wnd);
+// Sets a foreign window up under Provider: a "#32770" dialog or a foreign "TMessageForm" gets the
+// dialog adapter and its children theirs. False when the window must keep its own look.
+bool AttachDialogWnd(TacProvider* Provider, win::HWND Wnd);
+// A descendant of Wnd whose lower-cased class name is LowerName.
+bool ContainsChildClass(win::HWND Wnd, std::string_view LowerName);
+// Gives Form a skin provider under Provider.
+void CreateFormSkinProvider(TacProvider* Provider, cl::TCustomForm* Form);
+
 // Installs Procedure as the process's one skin hook for the current thread, unless a hook is in
 // place already; true when a hook is in place afterwards.
 bool InstallSkinHook(win::HOOKPROC Procedure);
-// Drops the popup-menu adapters and the providers of the hook and removes it; nothing without one.
+// Frees the hook's records and removes it; nothing without one.
 void RemoveSkinHook();
 bool SkinHookInstalled();
 
-// The windows of the foreign dialogs the hook adapted that are visible now, in the order adapted.
-std::vector<win::HWND> VisibleAdaptedDialogs();
+// Registers the hook with the skin manager for its lifetime, and frees what the hook made at the end.
+class TSkinHookUnit {
+ public:
+  TSkinHookUnit();
+  ~TSkinHookUnit();
+  TSkinHookUnit(const TSkinHookUnit&) = delete;
+  TSkinHookUnit& operator=(const TSkinHookUnit&) = delete;
+};
 
 }  // namespace skin

@@ -8,7 +8,7 @@
 #include "platform/window/Styles.h"
 #include "platform/window/WindowPos.h"
 #include "skin/data/SkinCommands.h"
-#include "skin/forms/SkinHook.h"
+#include "skin/data/WindowHook.h"
 #include "skin/paint/AnimatedShow.h"
 #include "skin/paint/ChildBroadcasts.h"
 #include "skin/paint/FormProvider.h"
@@ -77,7 +77,7 @@ void BroadcastToRegisteredForms(const cl::TMessage& Message) {
     cl::TCustomForm* form = g_forms[i];
     if (form && !form->HasState(cl::csDestroying)) SendToForm(form, Message);
   }
-  for (win::HWND dialog : VisibleAdaptedDialogs())
+  for (win::HWND dialog : VisibleHookedDialogs())
     win::SendMessageA(dialog, Message.Msg, Message.WParam, Message.LParam);
 }
 

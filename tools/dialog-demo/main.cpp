@@ -1,5 +1,6 @@
-// dialog-demo: the class library's own dialogs on a real screen. "dialog-demo message" shows a
-// warning message form, "dialog-demo input" the input box; the answer is printed when it closes.
+// dialog-demo: the class library's own dialogs on a real screen, skinned by the stored skin through
+// the skin hook as the program's dialogs are. "dialog-demo message" shows a warning message form,
+// "dialog-demo input" the input box; the answer is printed when it closes.
 #include <cstdio>
 #include <cstring>
 
@@ -7,6 +8,11 @@
 #include "classlib/forms/Application.h"
 #include "classlib/forms/FormsUnit.h"
 #include "platform/display/x11/X11Display.h"
+#include "skin/data/PulsarSkin.h"
+#include "skin/data/SkinUnit.h"
+#include "skin/data/StoredSkins.h"
+#include "skin/data/sSkinManager.h"
+#include "skin/forms/SkinHook.h"
 
 int main(int argc, char** argv) {
   const bool input = argc > 1 && std::strcmp(argv[1], "input") == 0;
@@ -19,7 +25,17 @@ int main(int argc, char** argv) {
     return 1;
   }
   cl::TFormsUnit forms;
+  skin::TSkinEngineUnit skinEngine;
+  skin::TSkinHookUnit skinHook;
   cl::Application->SetTitle("Vesperine");
+  // Set up as a form resource streams it: read while loading, then announced.
+  auto manager = cl::MakeComponent<skin::TsSkinManager>();
+  manager->Loading();
+  manager->ThirdParty().Texts[skin::ThirdPartyList::ThirdEdits] = " \nTEdit";
+  manager->ThirdParty().Texts[skin::ThirdPartyList::ThirdButtons] = " \nTButton";
+  skin::AddPulsarSkin(manager->InternalSkins());
+  manager->SetSkinName("Pulsar (internal)");
+  manager->Loaded();
   if (input) {
     std::printf("%s\n", cl::InputBox("Write your own link", "Address of the page:", "http://").c_str());
   } else {

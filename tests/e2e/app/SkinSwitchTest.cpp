@@ -15,6 +15,7 @@
 #include "classlib/forms/Application.h"
 #include "platform/Api.h"
 #include "platform/system/GuiResources.h"
+#include "platform/system/ObjectCounts.h"
 #include "skin/data/SkinUnit.h"
 #include "skin/data/sSkinManager.h"
 #include "tests/e2e/support/FormsOnXDisplayTest.h"
@@ -39,7 +40,7 @@ Holdings Now() {
   Holdings h;
   h.gdi = win::GetGuiResources(win::GetCurrentProcess(), win::GR_GDIOBJECTS);
   h.user = win::GetGuiResources(win::GetCurrentProcess(), win::GR_USEROBJECTS);
-  h.windows = win::wm::LiveWindowCount();
+  h.windows = win::wm::CountWindows();
   malloc_trim(0);
   h.heap = mallinfo2().uordblks;
   return h;

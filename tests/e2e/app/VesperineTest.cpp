@@ -16,6 +16,7 @@
 #include "platform/ScopeGuard.h"
 #include "platform/display/x11/XConnection.h"
 #include "platform/display/x11/XWindowDirectory.h"
+#include "platform/gdi/SysColors.h"
 #include "platform/registry/Registry.h"
 #include "platform/window/Metrics.h"
 #include "tests/e2e/support/TrayTest.h"
@@ -185,6 +186,34 @@ class VesperineTest : public e2e::TrayTest {
   // still go to the window under the mouse (there is no window manager).
   void MoveMouseAway() { MouseAtClient(m_form, 278, 82, "mousemove"); }
 
+  void PaintDesktop(unsigned long colour) {
+    XSetWindowBackground(X().Get(), X().Root(), colour);
+    XClearWindow(X().Get(), X().Root());
+    XSync(X().Get(), False);
+  }
+  // A desktop of a colour no skin part has, so that a corner showing it is a cut corner.
+  win::COLORREF OneColourDesktop() {
+    PaintDesktop(0x2E8B57);
+    return win::RGB(0x2E, 0x8B, 0x57);
+  }
+  // A top-level window as the screen shows it, once painted (its middle is not black) and two looks
+  // a tenth of a second apart agree.
+  win::Surface SettledTopLevelShot(Window window) {
+    XWindowAttributes a{};
+    EXPECT_TRUE(XGetWindowAttributes(X().Get(), window, &a));
+    int left = 0, top = 0;
+    Window child = 0;
+    XTranslateCoordinates(X().Get(), window, X().Root(), 0, 0, &left, &top, &child);
+    win::Surface shot;
+    EXPECT_TRUE(Eventually([&] {
+      shot = Screenshot(left, top, a.width, a.height);
+      if (SurfacePixel(shot, a.width / 2, a.height / 2) == 0) return false;
+      std::this_thread::sleep_for(100ms);
+      return Screenshot(left, top, a.width, a.height).pixels == shot.pixels;
+    }));
+    return shot;
+  }
+
   win::test::ScopedTempFolder m_folder;
   win::test::ScopedEnv m_registry{"VESPERINE_REGISTRY", m_folder / "registry.sqlite3"};
   win::test::ScopedEnv m_runtime{"XDG_RUNTIME_DIR", m_folder.Path()};
@@ -336,15 +365,8 @@ TEST_F(VesperineTest, StartsSkinnedWithCutCornersLivelyButtonsAndACaptionThatDra
   LocalHttpServer server;
   PrepareStart(server);
   std::ofstream("feeds.txt") << "http://news.example/feed.xml\r\n";  // the same window each run
-  // A desktop of a colour no skin part has, so that a corner showing it is a cut corner.
-  constexpr unsigned long kDesktop = 0x2E8B57;
-  auto paintDesktop = [&](unsigned long colour) {
-    XSetWindowBackground(X().Get(), X().Root(), colour);
-    XClearWindow(X().Get(), X().Root());
-    XSync(X().Get(), False);
-  };
-  paintDesktop(kDesktop);
-  win::ScopeGuard blackAgain([&] { paintDesktop(BlackPixel(X().Get(), X().Screen())); });
+  const win::COLORREF root = OneColourDesktop();
+  win::ScopeGuard blackAgain([&] { PaintDesktop(BlackPixel(X().Get(), X().Screen())); });
   ChildProcess stub({kStub}, ChildProcess::Options{.captureOutput = true});
   ASSERT_EQ(stub.ReadLine(5s), "ready");
   ChildProcess program({kProgram}, ChildProcess::Options{});
@@ -353,7 +375,6 @@ TEST_F(VesperineTest, StartsSkinnedWithCutCornersLivelyButtonsAndACaptionThatDra
   Xdotool({"mousemove", "0", "0"});
 
   const Placement start = PlacementOf(form);
-  const win::COLORREF root = win::RGB(0x2E, 0x8B, 0x57);
   ASSERT_EQ(SurfacePixel(Screenshot(start.left - 1, start.top - 1, 1, 1), 0, 0), root);
   win::Surface started = SettledShot(form);
   Save(started, "e2e/skinned-window-started.png");
@@ -398,3 +419,70 @@ TEST_F(VesperineTest, StartsSkinnedWithCutCornersLivelyButtonsAndACaptionThatDra
 }
 
 }  // namespace
+
+// "Go to own link" asks for the link in the class library's input box; the skin hook gives that form
+// a skin provider when it comes up, so it shows the skin's frame with cut corners, not the system's.
+TEST_F(VesperineTest, TheOwnLinkInputBoxComesUpSkinnedThroughTheHook) {
+  LocalHttpServer server;
+  server.Serve("/feed.xml", {LocalHttpServer::Behaviour::Answer, LocalHttpServer::Ok(Feed(4))});
+  PrepareStart(server);
+  const win::COLORREF desktop = OneColourDesktop();
+  win::ScopeGuard blackAgain([&] { PaintDesktop(BlackPixel(X().Get(), X().Screen())); });
+  ChildProcess stub({kStub}, ChildProcess::Options{.captureOutput = true});
+  ASSERT_EQ(stub.ReadLine(5s), "ready");
+  ChildProcess program({kProgram}, ChildProcess::Options{});
+  const Window form = MainWindow();
+  ASSERT_NE(form, 0u) << "the main window never appeared";
+  SettledShot(form);
+  ClickClient(form, 72, 46);  // "Start": the feed loads and the own link can be chosen
+  ASSERT_EQ(stub.ReadLine(10s), Line(0));
+  ClickClient(form, 230, 70);  // "Go to own link"
+
+  const std::u16string title = u"Write your own link";
+  std::vector<Window> found;
+  ASSERT_TRUE(Eventually([&] { return !(found = win::x11::FindTopLevelWindows(X(), nullptr, &title)).empty(); }))
+      << "the input box never appeared";
+  ASSERT_TRUE(WaitMapped(found[0]));
+  win::Surface box = SettledTopLevelShot(found[0]);
+  Save(box, "e2e/app/own-link-input-box.png");
+  EXPECT_EQ(SurfacePixel(box, 0, 0), desktop) << "the skin's frame cuts the corner";
+  EXPECT_EQ(SurfacePixel(box, box.width - 1, 0), desktop);
+  EXPECT_NE(SurfacePixel(box, box.width / 2, 3), desktop) << "the caption is there";
+  Xdotool({"key", "Escape"});
+  program.Stop();
+  stub.Stop();
+}
+
+// A second start of the program finds the first one running and says so in a message box, which the
+// skin hook skins like the program's own windows; Enter closes it and the second instance ends.
+TEST_F(VesperineTest, ASecondStartShowsTheSkinnedAlreadyRunningBox) {
+  LocalHttpServer server;
+  server.Serve("/feed.xml", {LocalHttpServer::Behaviour::Answer, LocalHttpServer::Ok(Feed(4))});
+  PrepareStart(server);
+  const win::COLORREF desktop = OneColourDesktop();
+  win::ScopeGuard blackAgain([&] { PaintDesktop(BlackPixel(X().Get(), X().Screen())); });
+  ChildProcess first({kProgram}, ChildProcess::Options{});
+  const Window form = MainWindow();
+  ASSERT_NE(form, 0u) << "the main window never appeared";
+  SettledShot(form);
+
+  ChildProcess second({kProgram}, ChildProcess::Options{});
+  const std::string dialogClass = "#32770";
+  std::vector<Window> found;
+  ASSERT_TRUE(Eventually([&] { return !(found = win::x11::FindTopLevelWindows(X(), &dialogClass, nullptr)).empty(); }))
+      << "the message box never appeared";
+  ASSERT_TRUE(WaitMapped(found[0]));
+  win::Surface box = SettledTopLevelShot(found[0]);
+  Save(box, "e2e/app/already-running-box.png");
+  // The caption band is the skin's title, not the system's caption colours.
+  const win::COLORREF caption = SurfacePixel(box, box.width * 2 / 3, 3);
+  EXPECT_NE(caption, desktop);
+  EXPECT_NE(caption, win::GetSysColor(win::COLOR_ACTIVECAPTION));
+  EXPECT_NE(caption, win::GetSysColor(win::COLOR_GRADIENTACTIVECAPTION));
+  EXPECT_NE(caption, win::GetSysColor(win::COLOR_INACTIVECAPTION));
+  EXPECT_NE(caption, win::GetSysColor(win::COLOR_GRADIENTINACTIVECAPTION));
+  Xdotool({"key", "Return"});
+  EXPECT_NE(second.Wait(10s), -1000) << "the second instance ends once the box is closed";
+  EXPECT_TRUE(first.Running());
+  first.Stop();
+}

@@ -7,11 +7,10 @@
 #include "platform/ScopeGuard.h"
 #include "platform/gdi/LayeredWindows.h"
 #include "platform/system/CodePage.h"
-#include "platform/window/Hooks.h"
 #include "skin/data/PulsarSkin.h"
 #include "skin/data/StoredSkins.h"
+#include "skin/data/WindowHook.h"
 #include "skin/data/sSkinManager.h"
-#include "skin/forms/SkinHook.h"
 #include "skin/forms/sSkinMenus.h"
 #include "skin/paint/GlowEffect.h"
 #include "skin/paint/LayeredWindows.h"
@@ -66,16 +65,35 @@ class TManagedForm : public TForm {
   }
 };
 
+// Stands for the form layer's hook: notes whether the manager keeps it in place.
+class TRecordingHook final : public TsWindowHook {
+ public:
+  void Install() override {
+    if (!installed) ++installs;
+    installed = true;
+  }
+  void Remove() override { installed = false; }
+  std::vector<win::HWND> VisibleDialogs() const override { return {}; }
+
+  bool installed = false;
+  int installs = 0;
+};
+
 class SkinManager : public cl::test::ControlTest {
  protected:
   void SetUp() override {
     ControlTest::SetUp();
     SkinCommandLog().clear();
+    SetWindowHook(&hook);
   }
   void TearDown() override {
     for (TCustomForm* form : std::vector<TCustomForm*>(SkinnedForms())) UnregisterSkinnedForm(form);
     ControlTest::TearDown();
+    SetWindowHook(nullptr);
   }
+  bool SkinHookInstalled() const { return hook.installed; }
+
+  TRecordingHook hook;
 
   // A plain form of the application made first, the managed form, and a registered skinned form.
   void MakeForms() {
@@ -164,7 +182,6 @@ TEST_F(SkinManager, RemovalDropsTheSkinAndTheHookAndRefillsTheIndexes) {
   EXPECT_FALSE(manager->Skin().MasterBitmap);
   EXPECT_EQ(manager->Skin().ConstData.IndexGLOBALINFO, -1);
   EXPECT_FALSE(SkinHookInstalled());
-  EXPECT_FALSE(win::wm::HasHooks(win::WH_CBT));
 }
 
 TEST_F(SkinManager, EverySkinChangeTakesTheGlowsAway) {
@@ -270,7 +287,6 @@ TEST_F(SkinManager, DestroyingTheDefaultManagerRemovesItsHookAndSkin) {
   form->RemoveComponent(form->Manager);
   EXPECT_EQ(TsSkinManager::DefaultManager(), nullptr);
   EXPECT_FALSE(SkinHookInstalled());
-  EXPECT_FALSE(win::wm::HasHooks(win::WH_CBT));
   ASSERT_FALSE(SkinCommandLog().empty());
   for (const auto& e : SkinCommandLog()) EXPECT_EQ(e, (LoggedCommand{e.receiver, CmdRemoveSkin, manager}));
 }
@@ -287,20 +303,11 @@ TEST_F(SkinManager, OneHookWhenTheDefaultRoleMoves) {
   ASSERT_TRUE(second->IsDefault());
   ASSERT_TRUE(SkinHookInstalled());
   second->SetActive(false);
-  // A second hook installed by the move would still be in place.
-  EXPECT_FALSE(win::wm::HasHooks(win::WH_CBT));
+  EXPECT_EQ(hook.installs, 1);
+  EXPECT_FALSE(SkinHookInstalled());
   // The first manager's application-window hook goes with it, default or not.
   owner->RemoveComponent(first);
   EXPECT_EQ(win::SendMessageA(Application->Handle(), PreparePopupByWindowMessage, 0, 0), 0);
-}
-
-TEST_F(SkinManager, AFailedHookInstallLeavesNoHookMarked) {
-  EXPECT_FALSE(InstallSkinHook(nullptr));
-  EXPECT_FALSE(SkinHookInstalled());
-  EXPECT_TRUE(InstallSkinHook(SkinHookProc));
-  EXPECT_TRUE(SkinHookInstalled());
-  RemoveSkinHook();
-  EXPECT_FALSE(win::wm::HasHooks(win::WH_CBT));
 }
 
 TEST_F(SkinManager, APopupItemFreedBeforeItsMessageArrivesIsNotReached) {

@@ -1,0 +1,125 @@
+#pragma once
+// TacDialogWnd: skins a whole window the class library does not own (a foreign "#32770" dialog or a
+// foreign "TMessageForm") for the skin hook. It draws the non-client area itself: the "DIALOG" frame
+// and background, the "FORMTITLE" caption strip with the window's small icon and text, the title
+// buttons from the GLOBALINFO glyphs, and a region that cuts the transparent corners away. Everything
+// is painted into the cache bitmap of its skin state, the size of the whole window, and copied out.
+//
+// Made with CreateAdapter<TacDialogWnd>(Params); the hook calls ReadWindowStyles once the children
+// are adapted.
+#include <memory>
+
+#include "skin/adapters/acScrollWnd.h"
+#include "skin/data/sMaskData.h"
+
+namespace cl {
+class TBitmap;
+class TFont;
+}  // namespace cl
+
+namespace skin {
+
+class TacProvider;
+struct TsLoadedSkin;
+
+// One title button: State 0 normal, 1 hot, 2 pressed; MaskIndex -1 when the skin has no glyph.
+struct DialogTitleButton {
+  int State = 0;
+  int MaskIndex = -1;
+  cl::TRect Rect{};
+  bool BigIcon = false;
+};
+
+// 0 modal frame (DS_MODALFRAME without WS_THICKFRAME), 1 styles not read yet, 2 a pop-up without a
+// full caption, 3 any other window.
+enum TacBorderKind : int { bkModalFrame = 0, bkUnread = 1, bkPopup = 2, bkSizeable = 3 };
+
+class TacDialogWnd : public TacScrollWnd {
+  CL_CLASS(TacDialogWnd, TacScrollWnd)
+ public:
+  TacDialogWnd();
+  ~TacDialogWnd() override;
+  void Create(const TacCreateParams& Params) override;
+  void Destroy() override;
+  void AdapterWndProc(cl::TMessage& Message) override;
+
+  void ReadWindowStyles();
+  void LoadTitleButtonMasks();
+
+  int FrameWidth() const;
+  int FrameHeight() const;
+  int CaptionHeight() const;
+  int ClientLeft() const;
+  int ClientTop() const;
+  int TopStripHeight() const;
+  int ButtonWidth(const DialogTitleButton& Button) const;
+  int ButtonHeight(int MaskIndex) const;
+  int ButtonsWidth() const;
+  bool CloseEnabled() const;
+  bool MaximizeEnabled() const;
+  bool RestoreEnabled() const;
+  bool MinimizeEnabled() const;
+
+  TacBorderKind BorderKind() const { return m_borderKind; }
+  win::DWORD WndStyle() const { return m_wndStyle; }
+  bool IsActive() const { return m_isActive; }
+  int HotButton() const { return m_hotButton; }
+  const DialogTitleButton& CloseButton() const { return m_closeButton; }
+  const DialogTitleButton& MinButton() const { return m_minButton; }
+  const DialogTitleButton& MaxButton() const { return m_maxButton; }
+
+  TacProvider* Provider = nullptr;
+
+  // True while any dialog adapter takes a message: what it owns must not be freed meanwhile.
+  static bool Busy();
+
+ private:
+  bool HasStyle(win::DWORD Bits) const { return (m_wndStyle & Bits) == Bits; }
+  const TsLoadedSkin* LoadedSkin() const;
+  // The thickness of the skinned bar of that kind while it shows, else 0.
+  int ShownBarThickness(int Kind) const;
+  void RefreshGeometry();
+  void PrepareNonClientCache();
+  void PaintCaption(cl::TBitmap& Cache);
+  void PaintTitleButtons(cl::TBitmap& Cache);
+  void DrawTitleButton(cl::TBitmap& Cache, DialogTitleButton& Button, int Mask, bool Enabled, int& X);
+  void PaintCaptionText(cl::TBitmap& Cache);
+  void PaintNonClient();
+  void PaintBackground(cl::TMessage& Message);
+  void ApplyRegion();
+  void OnHitTest(cl::TMessage& Message);
+  void OnSkinCommand(cl::TMessage& Message);
+  void OnButtonDown(cl::TMessage& Message);
+  void OnButtonUp(cl::TMessage& Message, int HitCode);
+  void OnDoubleClick(cl::TMessage& Message);
+  void OnActivate(cl::TMessage& Message);
+  void OnColorDialog(cl::TMessage& Message);
+  void RepaintWhenVisible(cl::TMessage& Message);
+  void SendSysCommand(win::WPARAM Command);
+  DialogTitleButton* ButtonOfCode(int Code);
+  int RestoreGlyph() const;
+  void SetHotButton(int Code, bool Repaint = true);
+  void PressButton(int Code);
+  void RepaintTitleButton(int Code);
+  void DropBrush();
+
+  TAOR m_regionRuns;
+  int m_hotButton = 0;
+  bool m_isActive = true;
+  bool m_childrenAdapted = false;
+  DialogTitleButton m_minButton, m_maxButton, m_closeButton, m_helpButton;
+  win::HICON m_iconHandle = nullptr;
+  std::unique_ptr<cl::TFont> m_captionFont;
+  win::DWORD m_wndStyle = 0;
+  win::DWORD m_wndExStyle = 0;
+  bool m_regionChanged = true;
+  cl::TRect m_dlgRect{};
+  int m_dlgWidth = 0;
+  int m_dlgHeight = 0;
+  TacBorderKind m_borderKind = bkUnread;
+  std::unique_ptr<cl::TBitmap> m_buttonStrip;
+  // The background brush handed out for WM_CTLCOLORDLG: one per dialog, made again after a skin change.
+  win::HBRUSH m_brush = nullptr;
+};
+
+}  // namespace skin

@@ -1,0 +1,61 @@
+// The class library's message form and input box on a real screen come up skinned through the skin
+// hook: the skin's frame with cut corners instead of the system's. The screenshots stay in the test
+// output.
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "platform/display/x11/XWindowDirectory.h"
+#include "platform/gdi/PixelView.h"
+#include "tests/e2e/support/TrayTest.h"
+#include "tests/support/Golden.h"
+#include "tests/support/SurfacePixel.h"
+
+#include <X11/Xutil.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+using e2e::ChildProcess;
+using vesp::test::SurfacePixel;
+
+const std::string kDialogDemo = VESP_BINARY_DIR "/tools/dialog-demo/dialog-demo";
+constexpr unsigned long kDesktop = 0x2E8B57;  // no skin part has it
+
+class DialogDemoTest : public e2e::TrayTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DialogDemoTest, ComesUpSkinned) {
+  XSetWindowBackground(X().Get(), X().Root(), kDesktop);
+  XClearWindow(X().Get(), X().Root());
+  XSync(X().Get(), False);
+  const std::string mode = GetParam();
+  ChildProcess demo({kDialogDemo, mode}, ChildProcess::Options{.captureOutput = true});
+  const std::string formClass = mode == "message" ? "TMessageForm" : "TForm";
+  std::vector<Window> found;
+  ASSERT_TRUE(Eventually([&] { return !(found = win::x11::FindTopLevelWindows(X(), &formClass, nullptr)).empty(); }));
+  ASSERT_TRUE(WaitMapped(found[0]));
+  XWindowAttributes a{};
+  ASSERT_TRUE(XGetWindowAttributes(X().Get(), found[0], &a));
+  int left = 0, top = 0;
+  Window child = 0;
+  XTranslateCoordinates(X().Get(), found[0], X().Root(), 0, 0, &left, &top, &child);
+  win::Surface shot;
+  ASSERT_TRUE(Eventually([&] {
+    shot = Screenshot(left, top, a.width, a.height);
+    if (SurfacePixel(shot, a.width / 2, a.height / 2) == 0) return false;
+    std::this_thread::sleep_for(100ms);
+    return Screenshot(left, top, a.width, a.height).pixels == shot.pixels;
+  }));
+  std::cout << "screenshot: "
+            << vesp::test::SaveTestPicture(win::gdi::ViewOf(shot), "e2e/tools/dialog-demo-" + mode + ".png") << "\n";
+  const win::COLORREF desktop = win::RGB(0x2E, 0x8B, 0x57);
+  EXPECT_EQ(SurfacePixel(shot, 0, 0), desktop) << "the skin's frame cuts the corner";
+  EXPECT_EQ(SurfacePixel(shot, shot.width - 1, 0), desktop);
+  EXPECT_NE(SurfacePixel(shot, shot.width / 2, 3), desktop) << "the caption is there";
+  Xdotool({"key", "Escape"});
+  EXPECT_NE(demo.Wait(10s), -1000) << "Escape closes it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, DialogDemoTest, ::testing::Values("message", "input"));
+
+}  // namespace
