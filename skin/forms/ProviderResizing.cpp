@@ -82,8 +82,9 @@ void TsSkinProvider::OnSysCommand(cl::TMessage& Message) {
     if ((command & 0xFFF0) == win::SC_MOVE) PrepareBorderDrag(*m_form, true);
     if ((command & 0xFFF0) == win::SC_SIZE) PrepareBorderDrag(*m_form, false);
   }
+  if (IsMDIChild()) return OnMDIChildSysCommand(Message);
   CallSaved(Message);
-  if (m_form->FormStyle() == cl::fsMDIForm || IsMDIChild()) return;
+  if (m_form->FormStyle() == cl::fsMDIForm) return AfterMDIFormSysCommand(command);
   // The whole command counts: a maximize from a caption double click ($F032) is no SC_MAXIMIZE.
   switch (command) {
     case win::SC_MINIMIZE:
