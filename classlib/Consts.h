@@ -58,5 +58,6 @@ inline constexpr const char* SImageIndexError = "Invalid ImageList Index";
 inline constexpr const char* SFixedColTooBig = "Fixed column count must be less than column count";
 inline constexpr const char* SFixedRowTooBig = "Fixed row count must be less than row count";
 inline constexpr const char* SIndexOutOfRange = "Grid index out of range";
+inline constexpr const char* SNoMDIForm = "Cannot create form. No MDI forms are currently active";
 
 }  // namespace cl

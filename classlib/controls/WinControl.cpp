@@ -184,11 +184,15 @@ void TWinControl::CreateWindowHandle(const TCreateParams& params) {
   // A hook may make another window while this one is created; each creation binds its own.
   TWinControl* const outer = CreationControl();
   CreationControl() = this;
-  const win::HWND hwnd =
-      win::CreateWindowExA(params.ExStyle, params.WinClassName.c_str(), params.Caption.c_str(), params.Style, params.X,
-                           params.Y, params.Width, params.Height, params.WndParent, params.Menu, nullptr, params.Param);
+  const win::HWND hwnd = MakeWindow(params);
   if (CreationControl() == this) CreationControl() = outer;
   if (!hwnd) m_handle = nullptr;
+}
+
+win::HWND TWinControl::MakeWindow(const TCreateParams& params) {
+  return win::CreateWindowExA(params.ExStyle, params.WinClassName.c_str(), params.Caption.c_str(), params.Style,
+                              params.X, params.Y, params.Width, params.Height, params.WndParent, params.Menu, nullptr,
+                              params.Param);
 }
 
 void TWinControl::DestroyWnd() {

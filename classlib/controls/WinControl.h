@@ -101,6 +101,8 @@ class TWinControl : public TControl {
   void CreateSubClass(TCreateParams& params, const char* standardClassName);
   virtual void CreateWnd();
   virtual void CreateWindowHandle(const TCreateParams& params);
+  // The platform call that makes the window of CreateWindowHandle.
+  virtual win::HWND MakeWindow(const TCreateParams& params);
   virtual void DestroyWnd();
   virtual void CreateHandle();
 

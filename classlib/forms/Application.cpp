@@ -158,6 +158,11 @@ bool TApplication::IsKeyMessage(const win::MSG& msg) {
   return win::SendMessageA(msg.hwnd, CN_BASE + msg.message, msg.wParam, msg.lParam) != 0;
 }
 
+bool TApplication::IsMDIMessage(const win::MSG& msg) const {
+  return m_mainForm && m_mainForm->FormStyle() == fsMDIForm && m_mainForm->ClientHandle() &&
+         win::TranslateMDISysAccel(m_mainForm->ClientHandle(), &msg);
+}
+
 bool TApplication::ProcessMessage(win::MSG& msg) {
   if (!win::PeekMessageA(&msg, nullptr, 0, 0, win::PM_REMOVE)) return false;
   if (msg.message == win::WM_QUIT) {
@@ -167,7 +172,8 @@ bool TApplication::ProcessMessage(win::MSG& msg) {
   HintMessage(msg);
   bool handled = false;
   CallEvent(OnMessage, msg, handled);
-  if (!handled && !IsKeyMessage(msg) && !(m_dialogHandle && win::IsDialogMessageA(m_dialogHandle, &msg))) {
+  if (!handled && !IsKeyMessage(msg) && !IsMDIMessage(msg) &&
+      !(m_dialogHandle && win::IsDialogMessageA(m_dialogHandle, &msg))) {
     win::TranslateMessage(&msg);
     win::DispatchMessageA(&msg);
   }

@@ -140,6 +140,8 @@ class TApplication : public TComponent {
  private:
   bool ProcessMessage(win::MSG& msg);
   bool IsKeyMessage(const win::MSG& msg);
+  // Ctrl+F4 and Ctrl+F6 of an MDI main form's children.
+  bool IsMDIMessage(const win::MSG& msg) const;
   void Idle();
   void DoMouseIdle();
   void ShowException(const String& message);

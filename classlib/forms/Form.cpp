@@ -4,6 +4,7 @@
 #include "classlib/forms/Application.h"
 #include "classlib/forms/FormDescription.h"
 #include "classlib/forms/Screen.h"
+#include "classlib/menus/MenuItem.h"
 #include "platform/Api.h"
 #include "platform/ScopeGuard.h"
 
@@ -51,12 +52,17 @@ void TCustomForm::AfterConstruction() {
   if (m_description) m_description->ApplyTo(*this);
   m_formState &= ~fsCreating;
   DoCreate();
+  // MDI children are shown as soon as they are made.
+  if (m_formStyle == fsMDIChild) SetVisible(true);
 }
 
 void TCustomForm::BeforeDestruction() {
   TScrollingWinControl::BeforeDestruction();
   if (m_formStyle != fsMDIChild && Visible()) Hide();
   DoDestroy();
+  // An MDI child leaves the MDI form while it is still whole: the next child is activated and its
+  // menu merged now, not from the window's destruction deep in the destructor.
+  if (m_formStyle == fsMDIChild) DestroyHandle();
 }
 
 void TCustomForm::DoCreate() {
@@ -125,7 +131,12 @@ void TCustomForm::SetBorderIcons(TBorderIcons icons) {
 void TCustomForm::SetFormStyle(TFormStyle style) {
   if (style == m_formStyle) return;
   const bool wasOnTop = m_formStyle == fsStayOnTop;
+  const bool mdiChange =
+      style == fsMDIForm || style == fsMDIChild || m_formStyle == fsMDIForm || m_formStyle == fsMDIChild;
   m_formStyle = style;
+  // An MDI form needs its client window, an MDI child a window inside it: both are made anew.
+  if (mdiChange && HandleAllocated()) RecreateWnd();
+  if (style == fsMDIChild && !(m_formState & fsCreating) && !HasState(csLoading)) SetVisible(true);
   if (HandleAllocated() && wasOnTop != (style == fsStayOnTop))
     win::SetWindowPos(Handle(), style == fsStayOnTop ? win::HWND_TOPMOST : win::HWND_NOTOPMOST, 0, 0, 0, 0,
                       win::SWP_NOMOVE | win::SWP_NOSIZE | win::SWP_NOACTIVATE);
@@ -146,7 +157,12 @@ void TCustomForm::SetIcon(win::HICON icon) {
 void TCustomForm::SetMenuHandle(win::HMENU menu) {
   if (menu == m_menu) return;
   m_menu = menu;
-  if (!HasState(csLoading)) RecreateWnd();
+  // An MDI child has no menu bar: its menu shows in the MDI form's while it is active.
+  if (m_formStyle == fsMDIChild || !HandleAllocated()) return;
+  if (m_clientHandle)
+    RefreshMDIMenu();
+  else
+    win::SetMenu(Handle(), menu);
 }
 
 void TCustomForm::CreateParams(TCreateParams& params) {
@@ -183,11 +199,18 @@ void TCustomForm::CreateParams(TCreateParams& params) {
     if ((icons & biHelp) && m_borderStyle == bsDialog) params.ExStyle |= WS_EX_CONTEXTHELP;
   }
   if (m_formStyle == fsStayOnTop) params.ExStyle |= WS_EX_TOPMOST;
+  if (m_formStyle == fsMDIChild) MDIChildParams(params);
 }
 
 void TCustomForm::CreateWnd() {
   TWinControl::CreateWnd();
+  if (m_formStyle == fsMDIForm) CreateMDIClient();
   if (m_icon) win::SendMessageA(Handle(), win::WM_SETICON, win::ICON_BIG, reinterpret_cast<win::LPARAM>(m_icon));
+}
+
+void TCustomForm::DestroyWnd() {
+  TWinControl::DestroyWnd();
+  m_clientHandle = nullptr;  // went with the form's window
 }
 
 void TCustomForm::PaintWindow(win::HDC dc) {
@@ -281,6 +304,7 @@ void TCustomForm::Notification(TComponent* component, TOperation operation) {
   if (operation == opRemove) {
     if (component == m_activeControl) m_activeControl = nullptr;
     if (component == m_focusedControl) m_focusedControl = nullptr;
+    if (component == static_cast<TComponent*>(m_windowMenu)) m_windowMenu = nullptr;
   }
 }
 
@@ -394,6 +418,10 @@ void TCustomForm::WndProc(TMessage& message) {
         default: break;
       }
       break;
+    case WM_MDIACTIVATE:
+      TWinControl::WndProc(message);
+      if (m_formStyle == fsMDIChild) MDIActivated(message);
+      return;
     case CM_SHOWINGCHANGED: ShowingChanged(); return;
     case CM_RELEASE:
       // The owner frees the form; nothing of it may be touched afterwards.

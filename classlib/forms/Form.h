@@ -10,6 +10,8 @@
 namespace cl {
 
 class TFormDescription;
+class TMainMenu;
+class TMenuItem;
 
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 enum TBorderIcon : unsigned { biSystemMenu = 1u << 0, biMinimize = 1u << 1, biMaximize = 1u << 2, biHelp = 1u << 3 };
@@ -26,6 +28,8 @@ enum TPosition {
   poOwnerFormCenter
 };
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+// How Tile lays out the MDI children: stacked in rows, or side by side in columns.
+enum TTileMode { tbHorizontal, tbVertical };
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 enum TFormStateFlag : unsigned {
   fsCreating = 1u << 0,
@@ -87,8 +91,27 @@ class TCustomForm : public TScrollingWinControl {
   // The canvas OnPaint draws on.
   TCanvas* Canvas() const { return m_canvas.get(); }
 
-  // Forms of this library are never MDI parents: there is no MDI client window.
-  win::HWND ClientHandle() const { return nullptr; }
+  // The main menu attached to the form (TMainMenu::AttachTo), or nullptr.
+  TMainMenu* Menu() const { return m_mainMenu; }
+  void SetMainMenu(TMainMenu* menu) { m_mainMenu = menu; }
+
+  // MDI (FormMDI.cpp). An fsMDIForm holds the MDI client window, in which its fsMDIChild forms
+  // live; the children's menus are merged into its menu bar while they are active.
+  win::HWND ClientHandle() const { return m_clientHandle; }
+  int MDIChildCount() const;
+  // In z-order, the active child first; EListError outside 0 .. MDIChildCount - 1.
+  TCustomForm* MDIChildren(int index) const;
+  TCustomForm* ActiveMDIChild() const;
+  // The submenu whose end lists the children.
+  TMenuItem* WindowMenu() const { return m_windowMenu; }
+  void SetWindowMenu(TMenuItem* item);
+  TTileMode TileMode() const { return m_tileMode; }
+  void SetTileMode(TTileMode mode) { m_tileMode = mode; }
+  void Cascade();
+  void Tile();
+  void ArrangeIcons();
+  void Next();
+  void Previous();
 
   TWinControl* ActiveControl() const { return m_activeControl; }
   void SetActiveControl(TWinControl* control);
@@ -119,6 +142,10 @@ class TCustomForm : public TScrollingWinControl {
  protected:
   void CreateParams(TCreateParams& params) override;
   void CreateWnd() override;
+  void DestroyWnd() override;
+  win::HWND MakeWindow(const TCreateParams& params) override;
+  void AlignControls(TControl* control, TRect& rect) override;
+  void DefaultHandler(TMessage& message) override;
   void WndProc(TMessage& message) override;
   void PaintWindow(win::HDC dc) override;
   void Loaded() override;
@@ -136,6 +163,17 @@ class TCustomForm : public TScrollingWinControl {
   void PlaceOnFirstShow();
   void Activated(bool active);
   void CloseModal();
+  // MDI (FormMDI.cpp).
+  void CreateMDIClient();
+  void MDIChildParams(TCreateParams& params) const;
+  // The active child's menu shown in this form's menu bar, or the form's own menu alone.
+  void MergeChildMenu(TCustomForm* child);
+  // WM_MDIACTIVATE of a child: activated, it merges its menu; the last one deactivated unmerges.
+  void MDIActivated(const TMessage& message);
+  // The menu bar and the Window menu handed to the MDI client again after either changed.
+  void RefreshMDIMenu();
+  // The MDI form an MDI child lives in, or nullptr.
+  static TCustomForm* MDIParentForm();
 
   const TFormDescription* m_description;
   std::unique_ptr<TControlCanvas> m_canvas;
@@ -147,6 +185,10 @@ class TCustomForm : public TScrollingWinControl {
   TFormState m_formState = 0;
   win::HICON m_icon = nullptr;
   win::HMENU m_menu = nullptr;
+  TMainMenu* m_mainMenu = nullptr;
+  win::HWND m_clientHandle = nullptr;
+  TMenuItem* m_windowMenu = nullptr;
+  TTileMode m_tileMode = tbHorizontal;
   int m_pendingClientWidth = 0;
   int m_pendingClientHeight = 0;
   TWinControl* m_activeControl = nullptr;

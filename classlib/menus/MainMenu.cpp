@@ -1,6 +1,7 @@
 #include "classlib/menus/MainMenu.h"
 
 #include "classlib/forms/Form.h"
+#include "classlib/menus/MenuMerge.h"
 #include "platform/menus/MenuBar.h"
 #include "platform/menus/Menus.h"
 
@@ -20,8 +21,10 @@ void TMainMenu::AttachTo(TCustomForm* form) {
   form->FreeNotification(this);
   m_formWindowProc = form->WindowProc();
   form->SetWindowProc([this](TMessage& message) {
-    if (!DispatchMenuMessage(message)) m_formWindowProc(message);
+    if (!DispatchMenuMessage(message) && !(m_merged && m_merged->DispatchMenuMessage(message)))
+      m_formWindowProc(message);
   });
+  form->SetMainMenu(this);
   form->SetMenuHandle(Handle());
 }
 
@@ -30,6 +33,7 @@ void TMainMenu::Detach() {
   TCustomForm* form = m_form;
   m_form = nullptr;
   form->SetWindowProc(m_formWindowProc);
+  if (form->Menu() == this) form->SetMainMenu(nullptr);
   if (!form->HasState(csDestroying)) form->SetMenuHandle(nullptr);
   form->RemoveFreeNotification(this);
 }
@@ -40,11 +44,48 @@ void TMainMenu::MenuChanged() {
   if (m_form) m_form->SetMenuHandle(Handle());
 }
 
+void TMainMenu::Merge(TMainMenu* menu) {
+  if (menu == m_merged || menu == this) return;
+  if (m_merged) m_merged->RemoveFreeNotification(this);
+  m_merged = menu;
+  if (m_merged) m_merged->FreeNotification(this);
+  MenuChanged();
+}
+
+void TMainMenu::Unmerge(TMainMenu* menu) {
+  if (menu && menu == m_merged) Merge(nullptr);
+}
+
+namespace {
+std::vector<TMenuItem*> VisibleItems(const TMenu& menu) {
+  std::vector<TMenuItem*> items;
+  for (int i = 0; i < menu.Items()->Count(); ++i)
+    if (menu.Items()->Items(i)->Visible()) items.push_back(menu.Items()->Items(i));
+  return items;
+}
+
+std::vector<int> GroupsOf(const std::vector<TMenuItem*>& items) {
+  std::vector<int> groups;
+  for (const TMenuItem* item : items) groups.push_back(item->GroupIndex());
+  return groups;
+}
+}  // namespace
+
+void TMainMenu::FillHandle(win::HMENU menu) {
+  if (!m_merged) return TMenu::FillHandle(menu);
+  const std::vector<TMenuItem*> own = VisibleItems(*this), other = VisibleItems(*m_merged);
+  for (const TMergedEntry& entry : MergeByGroupIndex(GroupsOf(own), GroupsOf(other))) {
+    const auto at = static_cast<std::size_t>(entry.Index);
+    AppendEntry(menu, entry.FromOther ? other[at] : own[at], entry.FromOther ? m_merged->OwnerDraw() : OwnerDraw());
+  }
+}
+
 void TMainMenu::Notification(TComponent* component, TOperation operation) {
   TMenu::Notification(component, operation);
   if (operation == opRemove && component == m_form) {
     m_form = nullptr;  // its window method goes with it
   }
+  if (operation == opRemove && component == m_merged) Merge(nullptr);
 }
 
 }  // namespace cl

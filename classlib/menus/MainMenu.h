@@ -16,8 +16,15 @@ class TMainMenu : public TMenu {
   void AttachTo(TCustomForm* form);
   TCustomForm* Form() const { return m_form; }
 
+  // Shows another menu's items among this one's by GroupIndex (an MDI form takes in the menu of its
+  // active child); Unmerge takes them out again. Commands of merged items reach their own items.
+  void Merge(TMainMenu* menu);
+  void Unmerge(TMainMenu* menu);
+  TMainMenu* Merged() const { return m_merged; }
+
  protected:
   win::HMENU CreateMenuHandle() override;
+  void FillHandle(win::HMENU menu) override;
   void MenuChanged() override;
   void Notification(TComponent* component, TOperation operation) override;
 
@@ -26,6 +33,7 @@ class TMainMenu : public TMenu {
 
   TCustomForm* m_form = nullptr;
   TWndMethod m_formWindowProc;
+  TMainMenu* m_merged = nullptr;
 };
 
 }  // namespace cl

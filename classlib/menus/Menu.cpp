@@ -39,10 +39,12 @@ void TMenu::Notification(TComponent* component, TOperation operation) {
 win::HMENU TMenu::Handle() {
   if (!m_handle) {
     m_handle = CreateMenuHandle();
-    m_items->AppendItemsTo(m_handle, m_ownerDraw);
+    FillHandle(m_handle);
   }
   return m_handle;
 }
+
+void TMenu::FillHandle(win::HMENU menu) { m_items->AppendItemsTo(menu, m_ownerDraw); }
 
 void TMenu::FreeHandle() {
   m_items->FreeHandle();

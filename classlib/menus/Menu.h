@@ -38,6 +38,9 @@ class TMenu : public TComponent {
  protected:
   friend class TMenuItem;
   virtual win::HMENU CreateMenuHandle() = 0;
+  // Puts the entries into a new platform menu: the visible items of Items.
+  virtual void FillHandle(win::HMENU menu);
+  static void AppendEntry(win::HMENU menu, TMenuItem* item, bool ownerDraw) { item->AppendTo(menu, ownerDraw); }
   // The items changed: the platform menu is made again when next needed.
   virtual void MenuChanged();
   void FreeHandle();

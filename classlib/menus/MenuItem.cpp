@@ -108,6 +108,12 @@ void TMenuItem::SetShortCut(TShortCut value) {
   Changed();
 }
 
+void TMenuItem::SetGroupIndex(int value) {
+  if (value == m_groupIndex) return;
+  m_groupIndex = value;
+  Changed();
+}
+
 void TMenuItem::SetBreak(TMenuBreak value) {
   if (value == m_break) return;
   m_break = value;
@@ -227,36 +233,38 @@ win::HMENU TMenuItem::Handle() {
 }
 
 void TMenuItem::AppendItemsTo(win::HMENU menu, bool ownerDraw) {
-  for (TMenuItem* item : m_items) {
-    if (!item->m_visible) continue;
-    win::MENUITEMINFOA info;
-    info.fMask = win::MIIM_FTYPE | win::MIIM_STATE | win::MIIM_ID | win::MIIM_SUBMENU | win::MIIM_DATA;
-    if (item->IsLine()) info.fType |= win::MFT_SEPARATOR;
-    if (item->m_radioItem) info.fType |= win::MFT_RADIOCHECK;
-    if (item->m_break == mbBreak) info.fType |= win::MFT_MENUBREAK;
-    if (item->m_break == mbBarBreak) info.fType |= win::MFT_MENUBARBREAK;
-    String text = item->m_caption;
-    if (item->m_shortCut != scNone) text += '\t' + ShortCutToText(item->m_shortCut);
-    // An owner-drawn item (a separator too) carries its TMenuItem; the others their caption.
-    if (ownerDraw) {
-      info.fType |= win::MFT_OWNERDRAW;
-      info.dwItemData = reinterpret_cast<win::ULONG_PTR>(item);
-    } else if (!item->IsLine()) {
-      info.fMask |= win::MIIM_STRING;
-      info.dwTypeData = text.data();
-    }
-    if (!ownerDraw && item->HasBitmap()) {
-      info.fMask |= win::MIIM_BITMAP;
-      info.hbmpItem = item->m_bitmap->Handle();
-    }
-    if (item->m_checked) info.fState |= win::MFS_CHECKED;
-    if (!item->m_enabled) info.fState |= win::MFS_GRAYED;
-    if (item->m_default) info.fState |= win::MFS_DEFAULT;
-    info.wID = item->m_command;
-    info.hSubMenu = item->Handle();
-    win::InsertMenuItemA(menu, static_cast<win::UINT>(win::GetMenuItemCount(menu)), win::TRUE, &info);
-    item->EntryCreated(menu);
+  for (TMenuItem* item : m_items)
+    if (item->m_visible) item->AppendTo(menu, ownerDraw);
+}
+
+void TMenuItem::AppendTo(win::HMENU menu, bool ownerDraw) {
+  win::MENUITEMINFOA info;
+  info.fMask = win::MIIM_FTYPE | win::MIIM_STATE | win::MIIM_ID | win::MIIM_SUBMENU | win::MIIM_DATA;
+  if (IsLine()) info.fType |= win::MFT_SEPARATOR;
+  if (m_radioItem) info.fType |= win::MFT_RADIOCHECK;
+  if (m_break == mbBreak) info.fType |= win::MFT_MENUBREAK;
+  if (m_break == mbBarBreak) info.fType |= win::MFT_MENUBARBREAK;
+  String text = m_caption;
+  if (m_shortCut != scNone) text += '\t' + ShortCutToText(m_shortCut);
+  // An owner-drawn item (a separator too) carries its TMenuItem; the others their caption.
+  if (ownerDraw) {
+    info.fType |= win::MFT_OWNERDRAW;
+    info.dwItemData = reinterpret_cast<win::ULONG_PTR>(this);
+  } else if (!IsLine()) {
+    info.fMask |= win::MIIM_STRING;
+    info.dwTypeData = text.data();
   }
+  if (!ownerDraw && HasBitmap()) {
+    info.fMask |= win::MIIM_BITMAP;
+    info.hbmpItem = m_bitmap->Handle();
+  }
+  if (m_checked) info.fState |= win::MFS_CHECKED;
+  if (!m_enabled) info.fState |= win::MFS_GRAYED;
+  if (m_default) info.fState |= win::MFS_DEFAULT;
+  info.wID = m_command;
+  info.hSubMenu = Handle();
+  win::InsertMenuItemA(menu, static_cast<win::UINT>(win::GetMenuItemCount(menu)), win::TRUE, &info);
+  EntryCreated(menu);
 }
 
 void TMenuItem::FreeHandle() {

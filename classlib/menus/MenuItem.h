@@ -69,6 +69,10 @@ class TMenuItem : public TComponent {
   // Shown after the caption, separated by a tab.
   TShortCut ShortCut() const { return m_shortCut; }
   void SetShortCut(TShortCut value);
+  // Menus merged into a form's menu bar: items of another menu replace this menu's items of the
+  // same group and fall in among the others by group (MenuMerge.h).
+  int GroupIndex() const { return m_groupIndex; }
+  void SetGroupIndex(int value);
   TMenuBreak Break() const { return m_break; }
   void SetBreak(TMenuBreak value);
   // The picture beside the caption, made empty on first use; a change shows in the menu.
@@ -139,6 +143,8 @@ class TMenuItem : public TComponent {
   friend class TMenu;
   // Fills menu with the visible items of this list.
   void AppendItemsTo(win::HMENU menu, bool ownerDraw);
+  // Appends this item's entry to menu.
+  void AppendTo(win::HMENU menu, bool ownerDraw);
   void FreeHandle();
   void Changed();
 
@@ -152,6 +158,7 @@ class TMenuItem : public TComponent {
   int m_imageIndex = -1;
   TShortCut m_shortCut = scNone;
   TMenuBreak m_break = mbNone;
+  int m_groupIndex = 0;
   std::unique_ptr<TMenuActionLink> m_actionLink;
   std::unique_ptr<TBitmap> m_bitmap;
   TCustomImageList* m_subMenuImages = nullptr;

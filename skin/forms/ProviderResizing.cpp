@@ -86,8 +86,9 @@ void TsSkinProvider::OnSysCommand(cl::TMessage& Message) {
     // loop would take the mouse first and move the window itself.
     if (m_startingBorderDrag) return;
   }
+  if (IsMDIChild()) return OnMDIChildSysCommand(Message);
   CallSaved(Message);
-  if (m_form->FormStyle() == cl::fsMDIForm || IsMDIChild()) return;
+  if (m_form->FormStyle() == cl::fsMDIForm) return AfterMDIFormSysCommand(command);
   // The whole command counts: a maximize from a caption double click ($F032) is no SC_MAXIMIZE.
   switch (command) {
     case win::SC_MINIMIZE:

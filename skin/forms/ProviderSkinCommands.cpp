@@ -7,6 +7,7 @@
 #include "skin/data/SkinCommands.h"
 #include "skin/data/sSkinManager.h"
 #include "skin/forms/SystemMenu.h"
+#include "skin/forms/sMDIForm.h"
 #include "skin/forms/sSkinMenus.h"
 #include "skin/forms/sSkinProvider.h"
 #include "skin/paint/BackgroundQuery.h"
@@ -81,8 +82,13 @@ void TsSkinProvider::RemoveSkin(cl::TMessage& Message) {
   if (FormGoing()) return;
   if (manager) {
     SetSysMenuStyle(false);
-    if (IsBorderedForm() && m_form->HandleAllocated()) win::SetWindowRgn(m_form->Handle(), nullptr, win::TRUE);
+    if (m_form->FormStyle() == cl::fsMDIForm) SetupMDIForm(false);
+    if (IsBorderedForm() && !m_inMenuLoop && m_form->HandleAllocated())
+      win::SetWindowRgn(m_form->Handle(), nullptr, win::TRUE);
     RefreshMenuBar();
+    if (m_form->ClientHandle())
+      win::RedrawWindow(m_form->ClientHandle(), nullptr, nullptr,
+                        win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_FRAME | win::RDW_ALLCHILDREN);
   }
   if (m_useGlobalColor && !m_skinData->CustomColor()) m_form->SetColor(cl::clBtnFace);
   m_skinData->CacheBitmap.reset();
@@ -105,6 +111,7 @@ void TsSkinProvider::ApplyNewSkinUnskinned(cl::TMessage& Message) {
   SetSysMenuStyle(true);
   m_skinData->BGChanged = true;
   m_menuLineCount = -1;
+  if (m_form->FormStyle() == cl::fsMDIForm && !m_mdiForm) SetupMDIForm(true);
   ApplyGlobalColor(manager);
   AdaptChildControls();
 }
@@ -128,6 +135,7 @@ void TsSkinProvider::ApplyNewSkinSkinned(cl::TMessage& Message) {
   m_skinData->BGChanged = true;
   m_menuLineCount = -1;
   if (m_form->HandleAllocated()) win::SendMessageA(m_form->Handle(), win::WM_NCPAINT, 0, 0);
+  if (m_form->FormStyle() == cl::fsMDIForm && !m_mdiForm) SetupMDIForm(true);
 }
 
 void TsSkinProvider::RefreshSkin(cl::TMessage& Message) {
@@ -146,6 +154,8 @@ void TsSkinProvider::RefreshSkin(cl::TMessage& Message) {
           m_form->Handle(), nullptr, nullptr,
           win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_UPDATENOW | win::RDW_FRAME | win::RDW_NOCHILDREN);
     ApplyGlobalColor(manager);
+    if (m_form->FormStyle() == cl::fsMDIForm && !m_mdiForm) SetupMDIForm(true);
+    if (m_mdiForm) m_mdiForm->AttachClient();
     m_skinData->SetUpdating(false);
   }
   SendToAdapterItems(Message);
@@ -196,6 +206,9 @@ void TsSkinProvider::HandleSkinnedCommand(cl::TMessage& Message) {
       win::RedrawWindow(
           m_form->Handle(), nullptr, nullptr,
           win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_UPDATENOW | win::RDW_FRAME | win::RDW_ALLCHILDREN);
+      if (MDISkinProvider() == this && m_form->ClientHandle())
+        win::RedrawWindow(m_form->ClientHandle(), nullptr, nullptr,
+                          win::RDW_INVALIDATE | win::RDW_UPDATENOW | win::RDW_FRAME | win::RDW_ALLCHILDREN);
       return;
   }
 }

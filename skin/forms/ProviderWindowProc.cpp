@@ -82,6 +82,11 @@ void TsSkinProvider::HandleSkinnedMessage(cl::TMessage& Message) {
     case win::WM_MOUSEMOVE: return OnMouseMove(Message);
     case win::WM_PARENTNOTIFY: return OnParentNotify(Message);
     case win::WM_NOTIFY: return OnNotify(Message);
+    case win::WM_CHILDACTIVATE: return OnChildActivate(Message);
+    case win::WM_ENTERMENULOOP: return OnEnterMenuLoop(Message);
+    case win::WM_EXITMENULOOP: return OnExitMenuLoop(Message);
+    case win::WM_MDIDESTROY:
+    case win::WM_MDIACTIVATE: return OnMDIActivation(Message);
     case DropSystemMenuMessage: {
       const win::POINT p = win::wm::CursorPosition();
       if (m_systemMenu) m_systemMenu->DropSystemMenu(p.x, p.y);
@@ -117,6 +122,9 @@ void TsSkinProvider::HandleSkinnedMessage(cl::TMessage& Message) {
 
 void TsSkinProvider::OnCreate(cl::TMessage& Message) {
   m_titleCache.reset();
+  TsSkinProvider* parent = MDISkinProvider();
+  SetMDIChildMaxAtCreate(IsMDIChild() && parent && parent->Form() && parent->Form()->ActiveMDIChild() &&
+                         parent->Form()->ActiveMDIChild()->WindowState() == cl::wsMaximized);
   CallSaved(Message);
   if (!IsMDIChild()) ApplyFormSkin();
 }
@@ -196,8 +204,15 @@ void TsSkinProvider::OnNcActivate(cl::TMessage& Message) {
     CallSaved(Message);
   const win::LRESULT answer = Message.Result;
   const win::HWND wnd = m_form->Handle();
+  NcActivateMDIChild();
   if (FormHasExStyle(win::WS_EX_LAYERED)) win::SendMessageA(wnd, win::WM_NCPAINT, 0, 0);
   if (FormBeingCreated()) return;
+  // A maximized child's buttons on the menu line look active while the child is.
+  if (IsBorderedForm() && MDIButtonsShown()) {
+    cl::TCustomForm* child = m_form->ActiveMDIChild();
+    m_formActive = Message.WParam != 0 || (child && child->Active());
+    m_menuLineCount = -1;
+  }
   win::SendMessageA(wnd, win::WM_NCPAINT, 0, 0);
   if (!m_menuBarRefreshed) m_menuBarRefreshed = RefreshMenuBar();
   if (IsSkinned(m_skinData.get(), true) && !m_adapter) CreateControlAdapter();

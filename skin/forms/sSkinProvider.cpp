@@ -10,6 +10,7 @@
 #include "skin/forms/SystemMenu.h"
 #include "skin/forms/TitleButtons.h"
 #include "skin/forms/acCtrlAdapter.h"
+#include "skin/forms/sMDIForm.h"
 #include "skin/forms/sSkinMenus.h"
 #include "skin/paint/ControlTree.h"
 #include "skin/paint/ManagerLink.h"
@@ -61,7 +62,14 @@ TsSkinProvider::~TsSkinProvider() {
     UnregisterSkinnedForm(m_form);
     // A form that frees its components is past its control part; its window method goes with it.
     if (!FormGoing()) m_form->SetWindowProc(m_savedWndProc);
+    // A child's menu leaves the MDI form's menu line.
+    if (IsMDIChild() && m_form->Menu()) MarkMDIParentStale(true);
+    if (MDISkinProvider() == this) {
+      m_mdiForm.reset();
+      ForgetMDISkinProvider();
+    }
   }
+  if (LastActiveProvider() == this) ForgetLastActiveProvider();
 }
 
 void TsSkinProvider::AfterConstruction() {
@@ -143,8 +151,13 @@ void TsSkinProvider::ApplyFormSkin() {
     m_systemMenu = cl::MakeComponent<TsSystemMenu>(this);
     m_systemMenu->UpdateSystemMenuItems(false);
   }
+  if (m_firstApply && manager->SkinApplied()) {
+    m_firstApply = false;
+    if (m_form->FormStyle() == cl::fsMDIForm && !HasState(cl::csDesigning)) SetupMDIForm(true);
+  }
   m_skinData->RefreshSkinIndexes();
   LookupButtonMasks();
+  if (IsMDIChild() && IsSkinned(m_skinData.get(), false)) MarkMDIParentStale(false);
   const bool streaming = (m_form->ControlState() & (cl::csCreating | cl::csReadingState)) || HasState(cl::csLoading);
   if (!streaming) ApplyGlobalColor(manager);
   if (!m_menuBarRefreshed) m_menuBarRefreshed = RefreshMenuBar();

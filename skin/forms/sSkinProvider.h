@@ -16,6 +16,7 @@
 #include "classlib/Component.h"
 #include "classlib/controls/Messages.h"
 #include "classlib/stdctrls/Label.h"
+#include "skin/adapters/MDIFrameLink.h"
 #include "skin/adapters/acScrollWnd.h"
 #include "skin/forms/CaptionButton.h"
 #include "skin/forms/DesktopComposition.h"
@@ -33,6 +34,7 @@ namespace skin {
 
 class TacCtrlAdapter;
 class TCaptionCover;
+class TsMDIForm;
 class TsSystemMenu;
 class TsTitleButton;
 class TsTitleButtons;
@@ -49,7 +51,11 @@ inline constexpr win::LRESULT KeepRegionAnswer = 0x41A2;
 // Asked before a child control gets a window adapter.
 using TAddItemEvent = cl::TEvent<void(cl::TComponent* Item, bool& CanBeAdded, std::string& SkinSection)>;
 
-class TsSkinProvider : public cl::TComponent, public TsFormProvider, public TsProviderOwner {
+class TsSkinProvider : public cl::TComponent,
+                       public TsFormProvider,
+                       public TsProviderOwner,
+                       public TacMDIFrameLink,
+                       public TacMDIMainLink {
   CL_CLASS(TsSkinProvider, cl::TComponent)
  public:
   explicit TsSkinProvider(cl::TComponent* AOwner);
@@ -208,6 +214,40 @@ class TsSkinProvider : public cl::TComponent, public TsFormProvider, public TsPr
   bool HasVisibleMenu() const;
   bool RegionChanging() const { return m_regionChanging; }
 
+  // MDI support (ProviderMDI.cpp). The provider of the skinned MDI form is MDISkinProvider.
+  // Create: this provider becomes it and gets its TsMDIForm; False: the TsMDIForm goes.
+  void SetupMDIForm(bool Create);
+  TsMDIForm* MDIForm() const { return m_mdiForm.get(); }
+  // The active child is maximized with a system menu: its buttons are on this form's menu line.
+  bool MDIButtonsShown() const;
+  // The active child is maximized with a system menu: its icon takes the menu line's first place.
+  bool MDIChildMaximized() const;
+  // The MDI form and its client window repainted whole.
+  void RefreshMDIMainForm();
+  // Painting held back on the form (and, WithMDI, for a child on its MDI form as well).
+  void BeginFormUpdate(bool WithMDI);
+  void EndFormUpdate(bool WithMDI);
+  // The window region is left alone while the MDI form's menu is open or a maximized child closes.
+  bool InMenuLoop() const { return m_inMenuLoop; }
+  const TsCaptionButton& MDIMinButton() const { return m_mdiMinButton; }
+  const TsCaptionButton& MDIMaxButton() const { return m_mdiMaxButton; }
+  const TsCaptionButton& MDICloseButton() const { return m_mdiCloseButton; }
+
+  // TacMDIFrameLink: for the adapter of the MDI client window.
+  TsCommonData* FrameSkinData() const override { return m_skinData.get(); }
+  bool FrameInAnimation() const override { return m_inAnimation; }
+  cl::TPoint FrameScrollPos() const override;
+  void PaintFrameImage() override { PaintCaptionBar(); }
+  cl::TColor FrameColor() const override { return GetFormColor(); }
+  int FrameBorderHeight() const override { return SysBorderHeight(); }
+  void FrameImageStale() override;
+  void ChildrenArranged() override;
+  void UpdateFrameSystemMenu() override;
+  void RepaintFrame() override { RepaintFormFrame(); }
+  // TacMDIMainLink.
+  void RefreshMainForm() override { RefreshMDIMainForm(); }
+  void MainMenuChanged() override;
+
  private:
   // Window procedure stages and handlers.
   bool HandleCommonSkinCommand(cl::TMessage& Message);
@@ -235,6 +275,18 @@ class TsSkinProvider : public cl::TComponent, public TsFormProvider, public TsPr
   void OnParentNotify(cl::TMessage& Message);
   void OnVisibleChanged(cl::TMessage& Message);
   void OnControlListChange(cl::TMessage& Message);
+  // MDI messages and system commands (ProviderMDI.cpp).
+  void OnChildActivate(cl::TMessage& Message);
+  void OnEnterMenuLoop(cl::TMessage& Message);
+  void OnExitMenuLoop(cl::TMessage& Message);
+  void OnMDIActivation(cl::TMessage& Message);
+  void OnMDIChildSysCommand(cl::TMessage& Message);
+  void AfterMDIFormSysCommand(win::WPARAM Command);
+  // The parent's provider is told that this child's look changed: its image and menu line are stale.
+  void MarkMDIParentStale(bool Repaint);
+  bool ActiveChildMaximized() const;
+  // WM_NCACTIVATE of a shown MDI child: skinned now if not yet, and the MDI form repainted.
+  void NcActivateMDIChild();
   void OnNotify(cl::TMessage& Message);
   // Makes the child-control adapter, or hooks the form's new controls with the one there is.
   void AdaptChildControls();
@@ -329,7 +381,22 @@ class TsSkinProvider : public cl::TComponent, public TsFormProvider, public TsPr
   cl::TOwned<TsSystemMenu> m_systemMenu;
   std::unique_ptr<cl::TBitmap> m_titleCache;
   std::unique_ptr<TCaptionCover> m_cover;
+  std::unique_ptr<TsMDIForm> m_mdiForm;
+  bool m_inMenuLoop = false;
+  // Until a skin is applied with the manager's skin active; then an MDI form gets its TsMDIForm.
+  bool m_firstApply = true;
 };
+
+// The provider of the skinned MDI form, or nil.
+TsSkinProvider* MDISkinProvider();
+// The provider of the form last maximized or MDI-activated, or nil.
+TsSkinProvider* LastActiveProvider();
+// An MDI child is being created while the active child is maximized.
+bool MDIChildMaxAtCreate();
+void SetMDIChildMaxAtCreate(bool Value);
+// The MDI form's provider and the last active one are going.
+void ForgetMDISkinProvider();
+void ForgetLastActiveProvider();
 
 // A caption button is held down (set by a press, cleared by any hot change).
 bool CaptionButtonPressed();
