@@ -138,12 +138,6 @@ void SetStartIconic(XConnection& connection, Window window, bool iconic) {
   XSetWMHints(connection.Get(), window, &hints);
 }
 
-void SetUserTime(XConnection& connection, Window window, Time time) {
-  const long value = static_cast<long>(time);
-  XChangeProperty(connection.Get(), window, connection.Intern("_NET_WM_USER_TIME"), XA_CARDINAL, 32, PropModeReplace,
-                  reinterpret_cast<const unsigned char*>(&value), 1);
-}
-
 long ReadWmState(XConnection& connection, Window window) {
   const Atom wmState = connection.Intern("WM_STATE");
   Atom type = None;

@@ -33,9 +33,6 @@ void SetKeepAbove(XConnection& connection, Window window, bool above, bool mappe
 void SetTransientFor(XConnection& connection, Window window, Window parent);
 // WM_HINTS: takes the keyboard when given it, and comes up iconified (or normal) when next mapped.
 void SetStartIconic(XConnection& connection, Window window, bool iconic);
-// The time of the user's input that caused the window to be shown: the desktop's focus-stealing
-// prevention lets it take the focus from windows the user worked in before.
-void SetUserTime(XConnection& connection, Window window, Time time);
 // The window manager's WM_STATE of a window: NormalState, IconicState, or WithdrawnState when it
 // says nothing.
 long ReadWmState(XConnection& connection, Window window);
