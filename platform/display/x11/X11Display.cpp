@@ -8,6 +8,7 @@
 #include "platform/window/MessageQueue.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Styles.h"
+#include "platform/window/Window.h"
 #include "platform/window/WindowClass.h"
 #include "platform/window/WindowLong.h"
 #include "platform/window/WindowPos.h"
@@ -59,6 +60,8 @@ bool IsUnmanaged(const std::u16string& className, DWORD exStyle) {
          (exStyle & (WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE)) != 0;
 }
 
+bool HasNoArea(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
+
 // Xlib's None macro hides the enumerator of that name.
 constexpr auto kNoButton = InputEvent::Button{};
 
@@ -90,7 +93,15 @@ struct X11Display::Entry {
   bool minimized = false;  // iconified (or, without a window manager, unmapped)
   bool unmanaged = false;  // override-redirect: the window manager never sees it
   bool topmost = false;
-  bool layeredWindow = false;      // its X window was made for per-pixel alpha
+  bool layeredWindow = false;  // its X window was made for per-pixel alpha
+  // A window of no area when not minimised: X can't show one, so it is never mapped. Shown and
+  // unowned it is what the platform gives the taskbar entry to (the application's window), and one
+  // of the windows it owns carries that entry on the desktop in its place.
+  bool standIn = false;
+  unsigned long shownOrder = 0;    // when it was last shown: the first shown carries its owner's entry
+  bool iconicForOwner = false;     // an icon on the desktop for its minimised stand-in owner
+  HWND lastCarrier = nullptr;      // of a stand-in: the window that last carried its entry
+  bool iconDue = false;            // of a stand-in: minimised, its carrier's icon shows when the loop idles
   std::optional<Surface> picture;  // a layered window's picture, shown instead of the surface
   unsigned long placedSerial = 0;  // the request of our latest move; configure events before it are stale
   unsigned long stateSerial = 0;   // the same for our latest map, unmap or iconify
@@ -171,6 +182,7 @@ void X11Display::SetCursorShape(WORD cursorId) {
 void X11Display::CreateSurface(HWND hwnd, const RECT& screenRect, DWORD, DWORD exStyle) {
   auto entry = std::make_unique<Entry>();
   entry->rect = screenRect;
+  entry->standIn = HasNoArea(screenRect);
   entry->surface.Resize(screenRect.right - screenRect.left, screenRect.bottom - screenRect.top);
   MakeWindow(hwnd, *entry, exStyle);
   m_entries[hwnd] = std::move(entry);
@@ -199,6 +211,7 @@ void X11Display::DestroySurface(HWND hwnd) {
   if (found == m_entries.end()) return;
   m_byX.erase(found->second->window->Id());
   m_entries.erase(found);
+  UpdateDesktopRoles();
 }
 
 Surface* X11Display::GetSurface(HWND hwnd) {
@@ -217,6 +230,7 @@ void X11Display::PlaceSurface(HWND hwnd, const RECT& screenRect) {
   }
   // Minimised windows stay where they were: the desktop shows them as icons, or not at all.
   if (entry->rect == screenRect || entry->minimized) return;
+  entry->standIn = HasNoArea(screenRect);
   entry->rect = screenRect;
   entry->placedSerial = NextRequest(m_x->Get());
   entry->window->Move(screenRect);
@@ -226,6 +240,13 @@ void X11Display::ShowSurface(HWND hwnd, bool visible) {
   Entry* entry = FindEntry(hwnd);
   if (!entry || entry->shown == visible) return;
   entry->shown = visible;
+  if (visible) entry->shownOrder = ++m_shownCount;
+  // Told before mapping, the window manager reads it all at once.
+  UpdateDesktopRoles();
+  if (entry->standIn) {
+    if (!visible) WithdrawCarrierIcon(hwnd);
+    return;
+  }
   if (entry->minimized) return;
   entry->stateSerial = NextRequest(m_x->Get());
   if (visible) {
@@ -250,7 +271,14 @@ void X11Display::Restack(const std::vector<HWND>& topToBottom) {
       entry->window->SetTopmost(topmost);
     }
   }
-  if (windows.size() > 1) XRestackWindows(m_x->Get(), windows.data(), static_cast<int>(windows.size()));
+  // Each below the one above it. A window manager's frames make our windows no siblings of each
+  // other: the request then goes to the manager, which stacks the frames.
+  for (std::size_t i = 1; i < windows.size(); ++i) {
+    XWindowChanges changes{};
+    changes.sibling = windows[i - 1];
+    changes.stack_mode = Below;
+    XReconfigureWMWindow(m_x->Get(), windows[i], m_x->Screen(), CWSibling | CWStackMode, &changes);
+  }
   XFlush(m_x->Get());
 }
 
@@ -272,6 +300,8 @@ void X11Display::Present(HWND hwnd, const RECT& damage) {
 }
 
 void X11Display::Flush() {
+  for (auto& [hwnd, entry] : m_entries)
+    if (entry->iconDue) ShowDueIcon(*entry);
   for (auto& [hwnd, entry] : m_entries) {
     if (!entry->shown || entry->damage.IsEmpty()) continue;
     if (entry->picture)
@@ -385,6 +415,9 @@ void X11Display::Handle(XEvent& xevent) {
       return;
     }
     case ConfigureNotify: TakeConfigure(hwnd, entry, xevent); return;
+    case PropertyNotify:
+      if (xevent.xproperty.atom == m_x->Intern("WM_STATE")) TakeWmState(hwnd, entry);
+      return;
     case MapNotify:
     case UnmapNotify:
     case FocusIn:
@@ -449,6 +482,13 @@ void X11Display::SetMinimized(HWND hwnd, bool minimized) {
   Entry* entry = FindEntry(hwnd);
   if (!entry || entry->minimized == minimized) return;
   entry->minimized = minimized;
+  if (entry->standIn) {
+    if (minimized)
+      ShowCarrierIcon(hwnd);
+    else
+      WithdrawCarrierIcon(hwnd);  // what it stands for is shown again by its own
+    return;
+  }
   if (!entry->shown) return;
   entry->stateSerial = NextRequest(m_x->Get());
   if (!minimized) {
@@ -464,7 +504,7 @@ void X11Display::SetMinimized(HWND hwnd, bool minimized) {
 
 void X11Display::SetActive(HWND hwnd) {
   Entry* entry = FindEntry(hwnd);
-  if (!entry || !entry->shown || entry->minimized || entry->unmanaged || m_focused == hwnd) return;
+  if (!entry || !entry->shown || entry->minimized || entry->unmanaged || entry->standIn || m_focused == hwnd) return;
   x11::ActivateWindow(*m_x, entry->window->Id());
 }
 
@@ -490,7 +530,93 @@ bool X11Display::DeliverIncoming(const XEvent& xevent) {
 }
 
 void X11Display::SetTitle(HWND hwnd, const std::u16string& title) {
-  if (Entry* entry = FindEntry(hwnd)) entry->window->SetTitle(title);
+  Entry* entry = FindEntry(hwnd);
+  if (!entry) return;
+  entry->window->SetTitle(title);
+  UpdateDesktopRoles();  // a stand-in's title is the name of its entry
+}
+
+// As the platform's taskbar has it, each shown unowned window has an entry; an owned one belongs to
+// its owner and stays above it. A stand-in has no X window to show, so the first shown of the windows it
+// owns takes its entry, named as the stand-in is named, and the others belong above that one.
+void X11Display::UpdateDesktopRoles() {
+  for (auto& [hwnd, entry] : m_entries) {
+    if (entry->unmanaged || entry->standIn) continue;
+    const HWND owner = GetWindow(hwnd, GW_OWNER);
+    const Entry* ownerEntry = FindEntry(owner);
+    HWND above = owner;
+    std::optional<std::u16string> taskbarTitle;
+    if (ownerEntry && ownerEntry->standIn) {
+      above = CarrierOf(owner);
+      if (above == hwnd) {
+        above = nullptr;
+        taskbarTitle = TextOf(owner);
+      }
+    }
+    const Entry* aboveEntry = FindEntry(above);
+    const bool belongsToOwner = owner && !taskbarTitle;
+    entry->window->SetSkipTaskbar(belongsToOwner);
+    entry->window->SetDialog(belongsToOwner);
+    entry->window->SetTaskbarTitle(taskbarTitle);
+    entry->window->SetTransientFor(aboveEntry ? aboveEntry->window->Id() : 0);
+    entry->window->SetModal(aboveEntry && !IsWindowEnabled(above));
+  }
+}
+
+// Also while the stand-in itself is hidden: a window without an entry is no window a desktop gives
+// the focus to when it comes up.
+HWND X11Display::CarrierOf(HWND standIn) {
+  Entry* standInEntry = FindEntry(standIn);
+  if (!standInEntry) return nullptr;
+  HWND carrier = nullptr;
+  unsigned long first = 0;
+  for (const auto& [hwnd, entry] : m_entries) {
+    if (entry->unmanaged || entry->standIn || !(entry->shown || entry->iconicForOwner)) continue;
+    if (GetWindow(hwnd, GW_OWNER) != standIn) continue;
+    if (!carrier || entry->shownOrder < first) {
+      carrier = hwnd;
+      first = entry->shownOrder;
+    }
+  }
+  if (carrier) standInEntry->lastCarrier = carrier;
+  return carrier;
+}
+
+// Not at once: minimising into the tray hides the stand-in right after, and the icon would only
+// come and go.
+void X11Display::ShowCarrierIcon(HWND standIn) {
+  if (Entry* standInEntry = FindEntry(standIn)) standInEntry->iconDue = true;
+}
+
+void X11Display::ShowDueIcon(Entry& standIn) {
+  standIn.iconDue = false;
+  if (!standIn.shown || !standIn.minimized || !x11::WindowManagerRunning(*m_x)) return;
+  Entry* carrier = FindEntry(standIn.lastCarrier);
+  if (!carrier || carrier->shown || carrier->window->Mapped()) return;
+  carrier->iconicForOwner = true;
+  UpdateDesktopRoles();
+  carrier->stateSerial = NextRequest(m_x->Get());
+  carrier->window->Show(true);
+}
+
+void X11Display::WithdrawCarrierIcon(HWND standIn) {
+  if (Entry* standInEntry = FindEntry(standIn)) standInEntry->iconDue = false;
+  for (auto& [hwnd, entry] : m_entries) {
+    if (!entry->iconicForOwner || GetWindow(hwnd, GW_OWNER) != standIn) continue;
+    entry->iconicForOwner = false;
+    if (entry->shown) continue;
+    entry->stateSerial = NextRequest(m_x->Get());
+    entry->window->Hide();
+  }
+  UpdateDesktopRoles();
+}
+
+// The desktop restored the icon that stands for a minimised stand-in: the stand-in is restored, and
+// shows the window again itself.
+void X11Display::TakeWmState(HWND hwnd, Entry& entry) {
+  if (!entry.iconicForOwner || x11::ReadWmState(*m_x, entry.window->Id()) != NormalState) return;
+  entry.iconicForOwner = false;
+  PostCommand(GetWindow(hwnd, GW_OWNER), SC_RESTORE);
 }
 
 void X11Display::SetIcon(HWND hwnd, HICON icon) {

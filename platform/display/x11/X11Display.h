@@ -74,6 +74,15 @@ class X11Display final : public DisplayBackend {
   void Handle(_XEvent& event);
   void TakeConfigure(HWND hwnd, Entry& entry, const _XEvent& event);
   void TakeDesktopState(HWND hwnd, Entry& entry, const _XEvent& event);
+  void TakeWmState(HWND hwnd, Entry& entry);
+  // The desktop's view of our windows after any of them was shown, hidden, renamed or destroyed:
+  // which one has the taskbar entry, which belongs above which.
+  void UpdateDesktopRoles();
+  HWND CarrierOf(HWND standIn);
+  // A minimised stand-in keeps its taskbar entry as an icon of the window that carried it.
+  void ShowCarrierIcon(HWND standIn);
+  void ShowDueIcon(Entry& standIn);
+  void WithdrawCarrierIcon(HWND standIn);
   void PostCommand(HWND hwnd, WPARAM command);
   bool DeliverIncoming(const _XEvent& event);
 
@@ -87,8 +96,9 @@ class X11Display final : public DisplayBackend {
   std::unordered_map<unsigned long, HWND> m_proxyByX;
   std::unordered_map<HWND, unsigned long> m_foreign;
   std::deque<InputEvent> m_pending;
-  HWND m_focused = nullptr;  // the window the X server gives the keyboard to
-  bool m_delivered = false;  // a message from elsewhere was queued since the loop last asked
+  HWND m_focused = nullptr;        // the window the X server gives the keyboard to
+  unsigned long m_shownCount = 0;  // orders the showing of windows
+  bool m_delivered = false;        // a message from elsewhere was queued since the loop last asked
 };
 
 // Makes the X screen the display of this process; false (and headless stays) when no display can be

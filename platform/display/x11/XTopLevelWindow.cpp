@@ -17,7 +17,7 @@ namespace {
 
 constexpr long kEventMask = ExposureMask | StructureNotifyMask | ButtonPressMask | ButtonReleaseMask |
                             PointerMotionMask | KeyPressMask | KeyReleaseMask | EnterWindowMask | LeaveWindowMask |
-                            FocusChangeMask;
+                            FocusChangeMask | PropertyChangeMask;
 
 // Hit-test codes of our non-client model and the window manager's drag directions for them.
 long DragDirection(int hitTest) {
@@ -84,7 +84,7 @@ XTopLevelWindow::XTopLevelWindow(XConnection& connection, const XTopLevelOptions
   SetWindowClass(connection, m_window, program_invocation_short_name, "Vesperine");
   SetWindowClassProperty(connection, m_window, options.className);
   SetWindowPid(connection, m_window);
-  SetWindowTitle(connection, m_window, options.title);
+  SetTitle(options.title);
   Atom deleteWindow = connection.Intern("WM_DELETE_WINDOW");
   XSetWMProtocols(display, m_window, &deleteWindow, 1);
   // Placed where we say, not where the window manager would like it.
@@ -108,15 +108,18 @@ XTopLevelWindow::~XTopLevelWindow() {
   XFlush(m_connection.Get());
 }
 
-void XTopLevelWindow::Show() {
+void XTopLevelWindow::Show(bool iconic) {
+  if (!m_overrideRedirect) SetStartIconic(m_connection, m_window, iconic);
   XMapWindow(m_connection.Get(), m_window);
   if (m_overrideRedirect) XRaiseWindow(m_connection.Get(), m_window);
   m_mapped = true;
   XFlush(m_connection.Get());
 }
 
+// An iconified window is not mapped at all: only the withdrawal's synthetic unmap tells the window
+// manager to drop it.
 void XTopLevelWindow::Hide() {
-  XUnmapWindow(m_connection.Get(), m_window);
+  XWithdrawWindow(m_connection.Get(), m_window, m_connection.Screen());
   m_mapped = false;
   XFlush(m_connection.Get());
 }
@@ -130,7 +133,44 @@ void XTopLevelWindow::Move(const RECT& bounds) {
 }
 
 void XTopLevelWindow::SetTitle(const std::u16string& title) {
-  SetWindowTitle(m_connection, m_window, title);
+  m_title = title;
+  SetWindowTextProperty(m_connection, m_window, title);
+  SetWindowTitle(m_connection, m_window, m_taskbarTitle.value_or(title));
+  XFlush(m_connection.Get());
+}
+
+void XTopLevelWindow::SetTaskbarTitle(const std::optional<std::u16string>& title) {
+  if (title == m_taskbarTitle) return;
+  m_taskbarTitle = title;
+  SetWindowTitle(m_connection, m_window, m_taskbarTitle.value_or(m_title));
+  XFlush(m_connection.Get());
+}
+
+void XTopLevelWindow::SetSkipTaskbar(bool skip) {
+  if (m_skipTaskbar == skip) return;
+  m_skipTaskbar = skip;
+  SetWindowState(m_connection, m_window, "_NET_WM_STATE_SKIP_TASKBAR", skip, m_mapped);
+  XFlush(m_connection.Get());
+}
+
+void XTopLevelWindow::SetDialog(bool dialog) {
+  if (m_dialog == dialog || m_overrideRedirect) return;
+  m_dialog = dialog;
+  SetWindowType(m_connection, m_window, dialog ? "_NET_WM_WINDOW_TYPE_DIALOG" : "_NET_WM_WINDOW_TYPE_NORMAL");
+  XFlush(m_connection.Get());
+}
+
+void XTopLevelWindow::SetTransientFor(Window parent) {
+  if (parent == m_transientFor) return;
+  m_transientFor = parent;
+  x11::SetTransientFor(m_connection, m_window, parent);
+  XFlush(m_connection.Get());
+}
+
+void XTopLevelWindow::SetModal(bool modal) {
+  if (modal == m_modal) return;
+  m_modal = modal;
+  SetWindowState(m_connection, m_window, "_NET_WM_STATE_MODAL", modal, m_mapped);
   XFlush(m_connection.Get());
 }
 

@@ -3,6 +3,7 @@
 // frame), carries the class name and title other processes search by, and shows the window's
 // surface through an XPresenter.
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -38,13 +39,25 @@ class XTopLevelWindow {
 
   Window Id() const { return m_window; }
   bool Argb() const { return m_visual.argb; }
+  // Shown or iconified: the window manager has it (not withdrawn).
   bool Mapped() const { return m_mapped; }
 
-  void Show();
+  // Maps the window; `iconic` hands it to the window manager as an icon (a taskbar entry only).
+  void Show(bool iconic = false);
+  // Withdraws it, also from the window manager's icons.
   void Hide();
   void Move(const RECT& bounds);
+  // The window's own text; the desktop shows it unless a taskbar title stands in its place.
   void SetTitle(const std::u16string& title);
+  void SetTaskbarTitle(const std::optional<std::u16string>& title);
   void SetTopmost(bool topmost);
+  // What the desktop's taskbar and window manager make of the window: an entry of its own or none,
+  // the window it belongs above (0: none), and whether it keeps that window from the user.
+  void SetSkipTaskbar(bool skip);
+  // A dialog (it belongs to another window) rather than a normal window.
+  void SetDialog(bool dialog);
+  void SetTransientFor(Window parent);
+  void SetModal(bool modal);
   void SetShape(std::span<const RECT> rects);
   void ClearShape();
   void SetClickThrough(bool through);
@@ -68,6 +81,12 @@ class XTopLevelWindow {
   Window m_window = 0;
   bool m_overrideRedirect;
   bool m_mapped = false;
+  std::u16string m_title;
+  std::optional<std::u16string> m_taskbarTitle;
+  std::optional<bool> m_skipTaskbar;  // unknown until first set
+  std::optional<bool> m_dialog;
+  Window m_transientFor = 0;
+  bool m_modal = false;
   bool m_clickThrough = false;
   RECT m_bounds;
   std::unique_ptr<XPresenter> m_presenter;

@@ -33,8 +33,8 @@ bool Matches(XConnection& connection, Window window, const std::string* classNam
   if (!windowClass) return false;
   if (className && FoldCaseUtf8(*className) != FoldCaseUtf8(*windowClass)) return false;
   if (title) {
-    const auto name = ReadString(connection, window, connection.Intern("_NET_WM_NAME"));
-    if (name.value_or("") != WideToUtf8(*title)) return false;
+    const auto text = ReadString(connection, window, connection.Intern("_VESP_WINDOW_TEXT"));
+    if (text.value_or("") != WideToUtf8(*title)) return false;
   }
   return true;
 }
@@ -57,6 +57,12 @@ std::vector<Window> Children(XConnection& connection, Window parent) {
 void SetWindowClassProperty(XConnection& connection, Window window, const std::string& className) {
   XChangeProperty(connection.Get(), window, connection.Intern("_VESP_WINDOW_CLASS"), XA_STRING, 8, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(className.data()), static_cast<int>(className.size()));
+}
+
+void SetWindowTextProperty(XConnection& connection, Window window, const std::u16string& text) {
+  const std::string utf8 = WideToUtf8(text);
+  XChangeProperty(connection.Get(), window, connection.Intern("_VESP_WINDOW_TEXT"), connection.Intern("UTF8_STRING"), 8,
+                  PropModeReplace, reinterpret_cast<const unsigned char*>(utf8.data()), static_cast<int>(utf8.size()));
 }
 
 std::optional<std::string> WindowClassOf(XConnection& connection, Window window) {

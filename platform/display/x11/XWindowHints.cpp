@@ -76,23 +76,26 @@ void SetWindowPid(XConnection& connection, Window window) {
                   reinterpret_cast<const unsigned char*>(&pid), 1);
 }
 
-void SetToolWindow(XConnection& connection, Window window) {
-  const Atom type = connection.Intern("_NET_WM_WINDOW_TYPE_UTILITY");
+void SetWindowType(XConnection& connection, Window window, const char* type) {
+  const Atom atom = connection.Intern(type);
   XChangeProperty(connection.Get(), window, connection.Intern("_NET_WM_WINDOW_TYPE"), XA_ATOM, 32, PropModeReplace,
-                  reinterpret_cast<const unsigned char*>(&type), 1);
+                  reinterpret_cast<const unsigned char*>(&atom), 1);
+}
+
+void SetToolWindow(XConnection& connection, Window window) {
+  SetWindowType(connection, window, "_NET_WM_WINDOW_TYPE_UTILITY");
   const long states[2] = {static_cast<long>(connection.Intern("_NET_WM_STATE_SKIP_TASKBAR")),
                           static_cast<long>(connection.Intern("_NET_WM_STATE_SKIP_PAGER"))};
   XChangeProperty(connection.Get(), window, connection.Intern("_NET_WM_STATE"), XA_ATOM, 32, PropModeAppend,
                   reinterpret_cast<const unsigned char*>(states), 2);
 }
 
-void SetKeepAbove(XConnection& connection, Window window, bool above, bool mapped) {
+void SetWindowState(XConnection& connection, Window window, const char* name, bool on, bool mapped) {
   const Atom state = connection.Intern("_NET_WM_STATE");
-  const Atom aboveAtom = connection.Intern("_NET_WM_STATE_ABOVE");
+  const Atom wanted = connection.Intern(name);
   if (mapped) {
     SendToRoot(connection, window, state,
-               {above ? kNetWmStateAdd : kNetWmStateRemove, static_cast<long>(aboveAtom), 0, kSourceApplication, 0});
-    if (above) XRaiseWindow(connection.Get(), window);
+               {on ? kNetWmStateAdd : kNetWmStateRemove, static_cast<long>(wanted), 0, kSourceApplication, 0});
     return;
   }
   // Before mapping the window manager reads the property itself; keep the other states.
@@ -106,13 +109,49 @@ void SetKeepAbove(XConnection& connection, Window window, bool above, bool mappe
       data) {
     const long* atoms = reinterpret_cast<const long*>(data);
     for (unsigned long i = 0; i < count; ++i) {
-      if (static_cast<Atom>(atoms[i]) != aboveAtom) states.push_back(atoms[i]);
+      if (static_cast<Atom>(atoms[i]) != wanted) states.push_back(atoms[i]);
     }
     XFree(data);
   }
-  if (above) states.push_back(static_cast<long>(aboveAtom));
+  if (on) states.push_back(static_cast<long>(wanted));
   XChangeProperty(connection.Get(), window, state, XA_ATOM, 32, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(states.data()), static_cast<int>(states.size()));
+}
+
+void SetKeepAbove(XConnection& connection, Window window, bool above, bool mapped) {
+  SetWindowState(connection, window, "_NET_WM_STATE_ABOVE", above, mapped);
+  if (above && mapped) XRaiseWindow(connection.Get(), window);
+}
+
+void SetTransientFor(XConnection& connection, Window window, Window parent) {
+  if (parent)
+    XSetTransientForHint(connection.Get(), window, parent);
+  else
+    XDeleteProperty(connection.Get(), window, XA_WM_TRANSIENT_FOR);
+}
+
+void SetStartIconic(XConnection& connection, Window window, bool iconic) {
+  XWMHints hints{};
+  hints.flags = InputHint | StateHint;
+  hints.input = True;
+  hints.initial_state = iconic ? IconicState : NormalState;
+  XSetWMHints(connection.Get(), window, &hints);
+}
+
+long ReadWmState(XConnection& connection, Window window) {
+  const Atom wmState = connection.Intern("WM_STATE");
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  long state = WithdrawnState;
+  if (XGetWindowProperty(connection.Get(), window, wmState, 0, 2, False, wmState, &type, &format, &count, &after,
+                         &data) == Success &&
+      data) {
+    if (count >= 1 && format == 32) state = reinterpret_cast<const long*>(data)[0];
+    XFree(data);
+  }
+  return state;
 }
 
 bool WindowManagerRunning(XConnection& connection) {

@@ -1,6 +1,7 @@
 // A glow of the program's own skin on a real X server: its soft edge over another client's window,
 // seen in a screenshot (written to the test output), and clicks that fall through it.
 // gtest before Xlib: Xlib's macros (None, Bool) would break gtest's headers.
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "skin/paint/GlowEffect.h"
 #include "skin/paint/LayeredWindows.h"
 #include "skin/paint/ManagerLink.h"
+#include "tests/e2e/support/DesktopView.h"
 #include "tests/e2e/support/FormsOnXDisplayTest.h"
 #include "tests/e2e/support/PumpUntil.h"
 #include "tests/e2e/support/XDisplayTest.h"
@@ -125,6 +127,28 @@ TEST_F(GlowTest, ASoftEdgeOverAnotherWindowThatClicksFallThrough) {
   EXPECT_TRUE(PumpUntil([&] { return ScreenPixel(control.left - 2, middle) == grey; }))
       << "hidden, the glow leaves the screen";
   XDestroyWindow(X().Get(), beneath);
+}
+
+// On a desktop with a window manager the glow lies exactly where it is put: never taken in, framed or
+// listed by the manager.
+TEST_F(GlowTest, UnderAWindowManagerTheGlowIsLeftAlone) {
+  ASSERT_TRUE(Session().StartWindowManager()) << "openbox did not start (scripts/setup installs it)";
+  const int index = s_skin->FindSectionIndex("BUTTON");
+  ASSERT_GE(index, 0);
+  const skin::TGlowHandle glow = skin::ShowGlow({220, 200, 300, 230}, {0, 0, 80, 30}, "BUTTON", nullptr, nullptr, 255,
+                                                s_skin->gd[static_cast<std::size_t>(index)].GlowMargin, "GLOW");
+  ASSERT_FALSE(glow.Empty());
+  const Window x = win::CurrentX11Display()->XWindowOf(skin::FindGlow(glow)->GlowForm->Handle());
+  ASSERT_TRUE(WaitMapped(x));
+  Window root = 0, parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  ASSERT_TRUE(XQueryTree(X().Get(), x, &root, &parent, &children, &count));
+  if (children) XFree(children);
+  EXPECT_EQ(parent, root) << "no frame of the manager's";
+  const std::vector<Window> clients = e2e::DesktopView(X().Get()).Clients();
+  EXPECT_EQ(std::find(clients.begin(), clients.end(), x), clients.end()) << "not one of the manager's clients";
+  skin::HideGlow(glow);
 }
 
 }  // namespace

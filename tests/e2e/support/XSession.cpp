@@ -1,6 +1,7 @@
 #include "tests/e2e/support/XSession.h"
 
 #include <cstdlib>
+#include <functional>
 #include <thread>
 
 #include <poll.h>
@@ -35,6 +36,42 @@ bool TrayOwned(const std::string& display) {
   const bool owned = XGetSelectionOwner(x, XInternAtom(x, name.c_str(), False)) != None;
   XCloseDisplay(x);
   return owned;
+}
+
+// A window manager announces itself before it takes charge of new windows: it is ready once a window
+// mapped now shows up among its clients.
+bool WindowManagerManages(const std::string& display) {
+  ::Display* x = XOpenDisplay(display.c_str());
+  if (!x) return false;
+  const Window probe = XCreateSimpleWindow(x, DefaultRootWindow(x), 0, 0, 10, 10, 0, 0, 0);
+  XMapWindow(x, probe);
+  XSync(x, False);
+  bool managed = false;
+  for (int i = 0; i < 100 && !managed; ++i) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(x, DefaultRootWindow(x), XInternAtom(x, "_NET_CLIENT_LIST", False), 0, 1024, False,
+                           AnyPropertyType, &type, &format, &count, &after, &data) == Success &&
+        data) {
+      const long* clients = reinterpret_cast<const long*>(data);
+      for (unsigned long c = 0; c < count; ++c) managed |= static_cast<Window>(clients[c]) == probe;
+      XFree(data);
+    }
+    if (!managed) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  XDestroyWindow(x, probe);
+  XCloseDisplay(x);
+  return managed;
+}
+
+bool WaitUntil(ChildProcess& process, const std::function<bool()>& done) {
+  for (int i = 0; i < 1000 && process.Running(); ++i) {
+    if (done()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
 }
 
 }  // namespace
@@ -73,6 +110,7 @@ XSession::XSession() {
 
 XSession::~XSession() {
   m_tray.reset();
+  m_windowManager.reset();
   m_server.reset();
 }
 
@@ -85,11 +123,18 @@ bool XSession::StartTray() {
                                "--height", "24", "--SetDockType", "false", "--SetPartialStrut", "false", "--tint",
                                "0x404040", "--expand", "false"},
       options);
-  for (int i = 0; i < 500 && m_tray->Running(); ++i) {
-    if (TrayOwned(m_display)) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return false;
+  return WaitUntil(*m_tray, [&] { return TrayOwned(m_display); });
+}
+
+bool XSession::StartWindowManager() {
+  if (!Ok()) return false;
+  if (m_windowManager && m_windowManager->Running()) return true;
+  ChildProcess::Options options;
+  options.quiet = true;
+  // The packaged settings, not whatever a user of the machine keeps in their home.
+  m_windowManager = std::make_unique<ChildProcess>(
+      std::vector<std::string>{"openbox", "--sm-disable", "--config-file", "/etc/xdg/openbox/rc.xml"}, options);
+  return WaitUntil(*m_windowManager, [&] { return WindowManagerManages(m_display); });
 }
 
 void XSession::KillTray() {

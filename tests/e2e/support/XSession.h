@@ -23,12 +23,16 @@ class XSession {
 
   // Starts the tray host and waits until it owns the tray selection.
   bool StartTray();
+  // Starts a window manager (Debian's openbox with its packaged settings) and waits until it has
+  // announced itself on the root window.
+  bool StartWindowManager();
   // Kills it, as a crash would.
   void KillTray();
 
  private:
   std::unique_ptr<ChildProcess> m_server;
   std::unique_ptr<ChildProcess> m_tray;
+  std::unique_ptr<ChildProcess> m_windowManager;
   std::string m_display;
   std::string m_error;
 };
