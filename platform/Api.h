@@ -4,6 +4,7 @@
 #include "platform/clock/Clock.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/dialogs/MessageBox.h"
+#include "platform/mdi/Mdi.h"
 #include "platform/menus/MenuBar.h"
 #include "platform/menus/MenuTracking.h"
 #include "platform/menus/Menus.h"

@@ -1,6 +1,6 @@
 // Region work the window manager and skinned windows do all the time, through win::Region and through
-// pixman's own region calls on the same rectangles. Before the runs the program checks that both end
-// with the same rectangle lists.
+// pixman's own region calls on the same rectangles, each side timed turn by turn with the other. Before the runs the
+// program checks that both end with the same rectangle lists.
 #include <cstdint>
 #include <cstdio>
 #include <vector>
@@ -8,10 +8,12 @@
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 
+#include "bench/common/Alternate.h"
 #include "platform/region/Region.h"
 
 namespace {
 
+using benchcommon::Alternate;
 using win::RECT;
 using win::Region;
 
@@ -88,67 +90,54 @@ void PixmanWindowRegion(pixman_region32_t* out, const std::vector<RECT>& runs) {
 
 void BM_UnionAccumulated(benchmark::State& state) {
   const auto rects = ScatteredRects(static_cast<int>(state.range(0)), 1);
-  for (auto _ : state) benchmark::DoNotOptimize(OursUnion(rects));
-}
-
-void BM_UnionAccumulated_Pixman(benchmark::State& state) {
-  const auto rects = ScatteredRects(static_cast<int>(state.range(0)), 1);
-  for (auto _ : state) {
-    pixman_region32_t update;
-    PixmanUnion(&update, rects);
-    benchmark::DoNotOptimize(pixman_region32_n_rects(&update));
-    pixman_region32_fini(&update);
-  }
+  Alternate(
+      state, [&] { benchmark::DoNotOptimize(OursUnion(rects)); },
+      [&] {
+        pixman_region32_t update;
+        PixmanUnion(&update, rects);
+        benchmark::DoNotOptimize(pixman_region32_n_rects(&update));
+        pixman_region32_fini(&update);
+      });
 }
 
 // Two complex regions of 200 scattered rectangles each, combined once per iteration.
-
 void BM_Combine(benchmark::State& state) {
   const Region a = OursUnion(ScatteredRects(200, 1)), b = OursUnion(ScatteredRects(200, 2));
+  pixman_region32_t pa, pb;
+  PixmanUnion(&pa, ScatteredRects(200, 1));
+  PixmanUnion(&pb, ScatteredRects(200, 2));
   const bool subtract = state.range(0) != 0;
-  for (auto _ : state) benchmark::DoNotOptimize(subtract ? a.Subtracted(b) : a.Intersected(b));
-}
-
-void BM_Combine_Pixman(benchmark::State& state) {
-  pixman_region32_t a, b;
-  PixmanUnion(&a, ScatteredRects(200, 1));
-  PixmanUnion(&b, ScatteredRects(200, 2));
-  const bool subtract = state.range(0) != 0;
-  for (auto _ : state) {
-    pixman_region32_t out;
-    pixman_region32_init(&out);
-    if (subtract)
-      pixman_region32_subtract(&out, &a, &b);
-    else
-      pixman_region32_intersect(&out, &a, &b);
-    benchmark::DoNotOptimize(pixman_region32_n_rects(&out));
-    pixman_region32_fini(&out);
-  }
-  pixman_region32_fini(&a);
-  pixman_region32_fini(&b);
+  Alternate(
+      state, [&] { benchmark::DoNotOptimize(subtract ? a.Subtracted(b) : a.Intersected(b)); },
+      [&] {
+        pixman_region32_t out;
+        pixman_region32_init(&out);
+        if (subtract)
+          pixman_region32_subtract(&out, &pa, &pb);
+        else
+          pixman_region32_intersect(&out, &pa, &pb);
+        benchmark::DoNotOptimize(pixman_region32_n_rects(&out));
+        pixman_region32_fini(&out);
+      });
+  pixman_region32_fini(&pa);
+  pixman_region32_fini(&pb);
 }
 
 void BM_WindowRegionFromCornerRuns(benchmark::State& state) {
   const auto runs = CornerRuns();
-  for (auto _ : state) benchmark::DoNotOptimize(OursWindowRegion(runs));
-}
-
-void BM_WindowRegionFromCornerRuns_Pixman(benchmark::State& state) {
-  const auto runs = CornerRuns();
-  for (auto _ : state) {
-    pixman_region32_t shape;
-    PixmanWindowRegion(&shape, runs);
-    benchmark::DoNotOptimize(pixman_region32_n_rects(&shape));
-    pixman_region32_fini(&shape);
-  }
+  Alternate(
+      state, [&] { benchmark::DoNotOptimize(OursWindowRegion(runs)); },
+      [&] {
+        pixman_region32_t shape;
+        PixmanWindowRegion(&shape, runs);
+        benchmark::DoNotOptimize(pixman_region32_n_rects(&shape));
+        pixman_region32_fini(&shape);
+      });
 }
 
 BENCHMARK(BM_UnionAccumulated)->ArgName("rects")->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_UnionAccumulated_Pixman)->ArgName("rects")->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Combine)->ArgName("subtract")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Combine_Pixman)->ArgName("subtract")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WindowRegionFromCornerRuns)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_WindowRegionFromCornerRuns_Pixman)->Unit(benchmark::kMicrosecond);
 
 std::vector<RECT> PixmanRects(pixman_region32_t* region) {
   int count = 0;

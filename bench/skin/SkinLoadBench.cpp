@@ -1,7 +1,7 @@
 // Loading the stored skin "Pulsar" end to end (inflate the container, parse the options, decode the
 // master bitmap, cut the masks, fill the records) beside the floor that zlib and libpng alone need
 // for the same bytes: inflating every entry of the container, decoding the master bitmap's pixels
-// from a PNG made here with libpng, and decoding the skin's own PNG pictures.
+// from a PNG made here with libpng, and decoding the skin's own PNG pictures; both timed turn by turn.
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -11,12 +11,14 @@
 #include <png.h>
 #include <zlib.h>
 
+#include "bench/common/Alternate.h"
 #include "classlib/graphics/Bitmap.h"
 #include "skin/data/PulsarSkin.h"
 #include "skin/data/SkinSources.h"
 #include "skin/data/StoredSkins.h"
 #include "tools/pngwriter/PngWriter.h"
 
+using namespace benchcommon;
 using namespace skin;
 
 namespace {
@@ -94,22 +96,10 @@ const MasterPng& PulsarMasterAsPng() {
   return png;
 }
 
-void LoadStoredSkin(benchmark::State& state) {
-  const TsSkinRequest request = PulsarRequest();
+void LoadStoredSkin(const TsSkinRequest& request) {
   NoNotices notices;
-  for (auto _ : state) {
-    auto result = LoadSkin(request, notices);
-    benchmark::DoNotOptimize(result.Skin->ma.data());
-  }
-  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(PulsarSkinData().size()));
-}
-
-void ZlibInflateEntries(benchmark::State& state) {
-  for (auto _ : state) {
-    auto entries = InflateEntries(PulsarSkinData());
-    benchmark::DoNotOptimize(entries.data());
-  }
-  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(PulsarSkinData().size()));
+  auto result = LoadSkin(request, notices);
+  benchmark::DoNotOptimize(result.Skin->ma.data());
 }
 
 // One PNG file decoded by libpng into pixels of the given format.
@@ -123,23 +113,38 @@ void DecodeWithLibpng(const Bytes& file, png_uint_32 format, Bytes& pixels) {
   benchmark::DoNotOptimize(pixels.data());
 }
 
-void ZlibAndLibpngSamePictures(benchmark::State& state) {
-  const MasterPng& png = PulsarMasterAsPng();
-  Bytes pixels;
-  for (auto _ : state) {
-    auto entries = InflateEntries(PulsarSkinData());
-    benchmark::DoNotOptimize(entries.data());
-    DecodeWithLibpng(png.file, PNG_FORMAT_BGR, pixels);
-    // The skin's own PNG pictures (the glows) as they are stored.
-    for (const auto& entry : entries)
-      if (entry.Name.ends_with(".PNG")) DecodeWithLibpng(entry.Data, PNG_FORMAT_BGRA, pixels);
-  }
+// The whole load beside inflating the entries alone, turn by turn.
+void LoadStoredSkin_ZlibInflateEntries(benchmark::State& state) {
+  const TsSkinRequest request = PulsarRequest();
+  Alternate(
+      state, [&] { LoadStoredSkin(request); },
+      [] {
+        auto entries = InflateEntries(PulsarSkinData());
+        benchmark::DoNotOptimize(entries.data());
+      });
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(PulsarSkinData().size()));
 }
 
-BENCHMARK(LoadStoredSkin)->Unit(benchmark::kMicrosecond);
-BENCHMARK(ZlibInflateEntries)->Unit(benchmark::kMicrosecond);
-BENCHMARK(ZlibAndLibpngSamePictures)->Unit(benchmark::kMicrosecond);
+// The whole load beside zlib and libpng decoding the same pictures, turn by turn.
+void LoadStoredSkin_ZlibAndLibpngSamePictures(benchmark::State& state) {
+  const TsSkinRequest request = PulsarRequest();
+  const MasterPng& png = PulsarMasterAsPng();
+  Bytes pixels;
+  Alternate(
+      state, [&] { LoadStoredSkin(request); },
+      [&] {
+        auto entries = InflateEntries(PulsarSkinData());
+        benchmark::DoNotOptimize(entries.data());
+        DecodeWithLibpng(png.file, PNG_FORMAT_BGR, pixels);
+        // The skin's own PNG pictures (the glows) as they are stored.
+        for (const auto& entry : entries)
+          if (entry.Name.ends_with(".PNG")) DecodeWithLibpng(entry.Data, PNG_FORMAT_BGRA, pixels);
+      });
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(PulsarSkinData().size()));
+}
+
+BENCHMARK(LoadStoredSkin_ZlibAndLibpngSamePictures)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LoadStoredSkin_ZlibInflateEntries)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

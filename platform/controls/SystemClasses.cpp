@@ -15,6 +15,8 @@
 #include "platform/controls/Static.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/gdi/GdiTypes.h"
+#include "platform/mdi/Mdi.h"
+#include "platform/mdi/MdiClient.h"
 #include "platform/menus/PopupWindow.h"
 #include "platform/window/Cursors.h"
 #include "platform/window/Styles.h"
@@ -50,6 +52,7 @@ constexpr SystemClass kSystemClasses[] = {
     {u"ToolbarWindow32", commctrl::ToolbarProc, CS_DBLCLKS, -1},
     {u"msctls_updown32", commctrl::UpDownProc, CS_DBLCLKS | CS_VREDRAW | CS_HREDRAW, -1},
     {kDialogClass, dialogs::DialogClassProc, CS_DBLCLKS | CS_SAVEBITS, COLOR_3DFACE, DLGWINDOWEXTRA},
+    {kMdiClientClass, mdi::MdiClientProc, 0, COLOR_APPWORKSPACE},
 };
 
 }  // namespace

@@ -1,14 +1,20 @@
 #include "platform/menus/MenuBar.h"
 
 #include "platform/gdi/DcStateSaver.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/gdi/Icons.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/text/Text.h"
 #include "platform/menus/MenuLook.h"
 #include "platform/menus/MenuObject.h"
+#include "platform/menus/MenuTracking.h"
+#include "platform/window/MessageQueue.h"
+#include "platform/window/Messages.h"
 #include "platform/window/Metrics.h"
 #include "platform/window/NonClient.h"
 #include "platform/window/Painting.h"
 #include "platform/window/Styles.h"
+#include "platform/window/WindowClass.h"
 #include "platform/window/WindowPos.h"
 #include "platform/window/WindowState.h"
 
@@ -21,6 +27,41 @@ constexpr int kBarItemPadding = 6;  // left and right of a bar item's text
 wm::Window* TopLevelWithMenuSlot(HWND hwnd) {
   wm::Window* w = wm::Find(hwnd);
   return w && !w->isDesktop && !(w->style & WS_CHILD) ? w : nullptr;
+}
+
+bool IsFrameButton(const MenuItem& item) {
+  return (item.type & MFT_BITMAP) && (item.bitmap == HBMMENU_MBAR_RESTORE || item.bitmap == HBMMENU_MBAR_MINIMIZE ||
+                                      item.bitmap == HBMMENU_MBAR_CLOSE);
+}
+
+bool IsChildIcon(const MenuItem& item) { return (item.type & MFT_BITMAP) && item.bitmap == HBMMENU_SYSTEM; }
+
+UINT CaptionButtonKind(HBITMAP picture) {
+  if (picture == HBMMENU_MBAR_CLOSE) return DFCS_CAPTIONCLOSE;
+  if (picture == HBMMENU_MBAR_MINIMIZE) return DFCS_CAPTIONMIN;
+  return DFCS_CAPTIONRESTORE;
+}
+
+// The icon a maximized MDI child shows at the bar's left end: its own small icon, else its big one,
+// else its class's, else the system's application icon.
+HICON ChildIcon(HWND child) {
+  auto icon = reinterpret_cast<HICON>(SendMessageW(child, WM_GETICON, ICON_SMALL, 0));
+  if (!icon) icon = reinterpret_cast<HICON>(GetClassLongPtrW(child, GCLP_HICONSM));
+  if (!icon) icon = reinterpret_cast<HICON>(GetClassLongPtrW(child, GCLP_HICON));
+  return icon ? icon : LoadIconA(nullptr, IDI_APPLICATION);
+}
+
+void PaintPicture(HDC dc, const MenuItem& item, const RECT& r) {
+  if (IsChildIcon(item)) {
+    const int size = GetSystemMetrics(SM_CXSMICON);
+    DrawIconEx(dc, r.left + (r.right - r.left - size) / 2, r.top + (r.bottom - r.top - size) / 2,
+               ChildIcon(reinterpret_cast<HWND>(item.data)), size, size, 0, nullptr, DI_NORMAL);
+  } else if (IsFrameButton(item)) {
+    const int height = GetSystemMetrics(SM_CYMENUSIZE) - 2;
+    RECT button{r.left + 1, r.top + (r.bottom - r.top - height) / 2, r.right - 1, 0};
+    button.bottom = button.top + height;
+    DrawFrameControl(dc, &button, DFC_CAPTION, CaptionButtonKind(item.bitmap));
+  }
 }
 
 int TextWidth(HDC dc, std::u16string_view text) {
@@ -41,12 +82,29 @@ std::vector<RECT> LayoutMenuBar(HWND hwnd) {
   const HDC dc = CreateCompatibleDC(nullptr);
   SelectObject(dc, MenuFont());
   int x = in.left;
+  std::size_t rightFrom = menu->items.size();
   for (const MenuItem& item : menu->items) {
-    const int width = item.IsSeparator() ? 0 : TextWidth(dc, LabelOf(item)) + 2 * kBarItemPadding;
+    int width = 0;
+    if (IsChildIcon(item))
+      width = height;
+    else if (IsFrameButton(item))
+      width = GetSystemMetrics(SM_CXMENUSIZE);
+    else if (!item.IsSeparator() && !(item.type & MFT_BITMAP))
+      width = TextWidth(dc, LabelOf(item)) + 2 * kBarItemPadding;
+    if ((item.type & MFT_RIGHTJUSTIFY) && rightFrom == menu->items.size()) rightFrom = rects.size();
     rects.push_back({x, top, x + width, top + height});
     x += width;
   }
   DeleteDC(dc);
+  // Right-justified items, from the first of them on, end flush with the bar's right edge.
+  if (rightFrom < rects.size()) {
+    const int shift = (w->window.right - w->window.left - in.right) - rects.back().right;
+    if (shift > 0)
+      for (std::size_t i = rightFrom; i < rects.size(); ++i) {
+        rects[i].left += shift;
+        rects[i].right += shift;
+      }
+  }
   return rects;
 }
 
@@ -65,6 +123,10 @@ void PaintMenuBar(HWND hwnd, HDC dc) {
   for (std::size_t i = 0; i < items.size(); ++i) {
     const MenuItem& item = menu->items[i];
     if (item.IsSeparator()) continue;
+    if (item.type & MFT_BITMAP) {
+      PaintPicture(dc, item, items[i]);
+      continue;
+    }
     const std::u16string_view label = LabelOf(item);
     RECT r = items[i];
     const UINT format = DT_CENTER | DT_SINGLELINE | DT_VCENTER;
@@ -75,6 +137,26 @@ void PaintMenuBar(HWND hwnd, HDC dc) {
     }
     SetTextColor(dc, GetSysColor(item.IsEnabled() ? COLOR_MENUTEXT : COLOR_GRAYTEXT));
     DrawTextW(dc, label.data(), static_cast<int>(label.size()), &r, format);
+  }
+}
+
+void PressMenuBar(HWND hwnd, POINT p) {
+  const HMENU menu = GetMenu(hwnd);
+  const std::vector<RECT> items = LayoutMenuBar(hwnd);
+  RECT window{0, 0, 0, 0};
+  if (!menu || !GetWindowRect(hwnd, &window)) return;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const RECT r{items[i].left + window.left, items[i].top + window.top, items[i].right + window.left,
+                 items[i].bottom + window.top};
+    if (p.x < r.left || p.x >= r.right || p.y < r.top || p.y >= r.bottom) continue;
+    const ItemRef ref = FindItem(menu, static_cast<UINT>(i), true);
+    const MenuItem* item = ref.item();
+    if (!item || item->IsSeparator() || !item->IsEnabled()) return;
+    if (item->subMenu)
+      TrackPopupMenu(item->subMenu, TPM_LEFTBUTTON, r.left, r.bottom, 0, hwnd, nullptr);
+    else
+      PostMessageW(hwnd, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(item->id), 0), 0);
+    return;
   }
 }
 

@@ -16,6 +16,9 @@ namespace menus {
 std::vector<RECT> LayoutMenuBar(HWND hwnd);
 // The bar row in the plain menu look, into a DC with its origin at the window's corner.
 void PaintMenuBar(HWND hwnd, HDC windowDc);
+// A press on the bar at a screen point: an item with a submenu drops it below itself, any other
+// enabled item is posted to the window as WM_COMMAND.
+void PressMenuBar(HWND hwnd, POINT screenPoint);
 }  // namespace menus
 
 }  // namespace win

@@ -38,6 +38,13 @@ inline constexpr UINT MFT_RADIOCHECK = 0x0200;
 inline constexpr UINT MFT_SEPARATOR = MF_SEPARATOR;
 inline constexpr UINT MFT_RIGHTORDER = 0x2000;
 inline constexpr UINT MFT_RIGHTJUSTIFY = MF_RIGHTJUSTIFY;
+
+// Pictures the menu bar draws itself for MF_BITMAP items: a maximized MDI child's system-menu icon
+// (the item data is the child window) and its three caption buttons.
+inline const HBITMAP HBMMENU_SYSTEM = reinterpret_cast<HBITMAP>(1);
+inline const HBITMAP HBMMENU_MBAR_RESTORE = reinterpret_cast<HBITMAP>(2);
+inline const HBITMAP HBMMENU_MBAR_MINIMIZE = reinterpret_cast<HBITMAP>(3);
+inline const HBITMAP HBMMENU_MBAR_CLOSE = reinterpret_cast<HBITMAP>(5);
 inline constexpr UINT MFS_GRAYED = 0x0003;
 inline constexpr UINT MFS_DISABLED = MFS_GRAYED;
 inline constexpr UINT MFS_CHECKED = MF_CHECKED;

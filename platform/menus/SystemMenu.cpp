@@ -62,7 +62,8 @@ void UpdateStates(HMENU menu, const wm::Window& w) {
 
 HMENU GetSystemMenu(HWND hwnd, BOOL revert) {
   const wm::Window* w = wm::Find(hwnd);
-  if (!w || w->isDesktop || (w->style & WS_CHILD)) return nullptr;
+  // MDI children are the only child windows with a system menu.
+  if (!w || w->isDesktop || ((w->style & WS_CHILD) && !(w->exStyle & WS_EX_MDICHILD))) return nullptr;
   auto copy = FindWindowOwned<menus::SystemMenuCopy>(hwnd);
   if (copy && (revert || !IsMenu(copy->menu))) {
     DestroyMenu(copy->menu);

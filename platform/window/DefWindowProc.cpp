@@ -6,6 +6,7 @@
 #include "platform/controls/WindowScrollBars.h"
 #include "platform/display/DisplayBackend.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/menus/MenuBar.h"
 #include "platform/menus/MenuTracking.h"
 #include "platform/menus/SystemMenu.h"
 #include "platform/system/CopyToBuffer.h"
@@ -185,6 +186,10 @@ LRESULT OnNcLButtonDown(HWND hwnd, WPARAM hit, LPARAM lp) {
   if (code >= HTLEFT && code <= HTBOTTOMRIGHT) return Send(hwnd, WM_SYSCOMMAND, SizeCommand(code), lp);
   if (code == HTHSCROLL) return Send(hwnd, WM_SYSCOMMAND, SC_HSCROLL + HTHSCROLL, lp);
   if (code == HTVSCROLL) return Send(hwnd, WM_SYSCOMMAND, SC_VSCROLL + HTVSCROLL, lp);
+  if (code == HTMENU) {
+    menus::PressMenuBar(hwnd, PointOf(lp));
+    return 0;
+  }
   if (code != HTCLOSE && code != HTMINBUTTON && code != HTMAXBUTTON) return 0;
   const Window* w = Find(hwnd);
   if (!w || !CaptionButtonEnabled(*w, code)) return 0;

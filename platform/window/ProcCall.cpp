@@ -50,6 +50,25 @@ LRESULT CallWithCreateStruct(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wp, LPARA
   return result;
 }
 
+// Converts the MDICREATESTRUCT of WM_MDICREATE; a class atom passes unchanged.
+template <typename From, typename To, typename Str, typename Convert>
+LRESULT CallWithMdiCreateStruct(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, Convert convert) {
+  const From& from = *reinterpret_cast<const From*>(lp);
+  To to;
+  static_assert(sizeof(From) == sizeof(To));
+  std::memcpy(static_cast<void*>(&to), &from, sizeof(To));
+  const Str title = convert(from.szTitle);
+  to.szTitle = from.szTitle ? title.c_str() : nullptr;
+  Str cls;
+  if (IS_INTRESOURCE(from.szClass)) {
+    to.szClass = reinterpret_cast<decltype(to.szClass)>(from.szClass);
+  } else {
+    cls = convert(from.szClass);
+    to.szClass = cls.c_str();
+  }
+  return proc(hwnd, msg, wp, reinterpret_cast<LPARAM>(&to));
+}
+
 LRESULT CallAnsiFromWide(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_SETTEXT: {
@@ -67,6 +86,10 @@ LRESULT CallAnsiFromWide(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp
     case WM_CREATE:
       if (!lp) break;
       return CallWithCreateStruct<CREATESTRUCTW, CREATESTRUCTA, std::string>(
+          proc, hwnd, msg, wp, lp, [](const char16_t* s) { return Narrow(CopyString(s)); });
+    case WM_MDICREATE:
+      if (!lp) break;
+      return CallWithMdiCreateStruct<MDICREATESTRUCTW, MDICREATESTRUCTA, std::string>(
           proc, hwnd, msg, wp, lp, [](const char16_t* s) { return Narrow(CopyString(s)); });
     case WM_CHAR:
     case WM_SYSCHAR:
@@ -94,6 +117,10 @@ LRESULT CallWideFromAnsi(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp
       if (!lp) break;
       return CallWithCreateStruct<CREATESTRUCTA, CREATESTRUCTW, std::u16string>(proc, hwnd, msg, wp, lp,
                                                                                 [](const char* s) { return Widen(s); });
+    case WM_MDICREATE:
+      if (!lp) break;
+      return CallWithMdiCreateStruct<MDICREATESTRUCTA, MDICREATESTRUCTW, std::u16string>(
+          proc, hwnd, msg, wp, lp, [](const char* s) { return Widen(s); });
     case WM_CHAR:
     case WM_SYSCHAR:
     case WM_DEADCHAR: return proc(hwnd, msg, WidenChar(static_cast<unsigned char>(wp)), lp);

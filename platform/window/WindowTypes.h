@@ -90,6 +90,31 @@ struct CREATESTRUCTA {
   DWORD dwExStyle = 0;
 };
 
+// WM_MDICREATE: the child the MDI client makes; szClass may be an atom.
+struct MDICREATESTRUCTA {
+  LPCSTR szClass = nullptr;
+  LPCSTR szTitle = nullptr;
+  HANDLE hOwner = nullptr;
+  int x = 0;
+  int y = 0;
+  int cx = 0;
+  int cy = 0;
+  DWORD style = 0;
+  LPARAM lParam = 0;
+};
+
+struct MDICREATESTRUCTW {
+  LPCWSTR szClass = nullptr;
+  LPCWSTR szTitle = nullptr;
+  HANDLE hOwner = nullptr;
+  int x = 0;
+  int y = 0;
+  int cx = 0;
+  int cy = 0;
+  DWORD style = 0;
+  LPARAM lParam = 0;
+};
+
 struct CREATESTRUCTW {
   LPVOID lpCreateParams = nullptr;
   HINSTANCE hInstance = nullptr;
