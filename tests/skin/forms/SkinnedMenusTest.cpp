@@ -19,6 +19,7 @@
 #include "tests/skin/forms/MenuScript.h"
 #include "tests/skin/forms/ProviderFixture.h"
 #include "tests/support/Golden.h"
+#include "tests/support/SurfacePixel.h"
 
 namespace skin::test {
 namespace {
@@ -284,6 +285,7 @@ TEST_F(SkinnedSystemMenu, PopupAdaptersFollowTheirWindowsAndTheLastOneEndsTheSki
       nullptr, win::GetCurrentThreadId());
   std::size_t withSubmenu = 0, afterSubmenu = 0;
   bool handled = false, flagWhileOpen = false;
+  win::COLORREF frameFromCache = 0;
   win::LRESULT updatingAfterMark = -1;
   MenuScript script;
   script.steps = {[&] {
@@ -293,6 +295,16 @@ TEST_F(SkinnedSystemMenu, PopupAdaptersFollowTheirWindowsAndTheLastOneEndsTheSki
                     handled = SendSkinCommand(w, CmdIsHandled, 0) == 1;
                     SendSkinCommand(w, CmdSetAnimated, 0);
                     updatingAfterMark = SendSkinCommand(w, CmdSetUpdating, 0);
+                    // The frame comes from the background cached for this very popup, made at its size.
+                    auto* rec = menus->FindPopupBackground(nullptr, 0, w, 0);
+                    ASSERT_TRUE(rec);
+                    rec->Background->Canvas()->Brush()->SetColor(clRed);
+                    rec->Background->Canvas()->FillRect({0, 0, rec->Background->Width(), rec->Background->Height()});
+                    TMessage ncPaint{win::WM_NCPAINT, 1, 0, 0};
+                    live[0]->AdapterWndProc(ncPaint);
+                    const win::Surface* surface = screen->GetSurface(w);
+                    ASSERT_TRUE(surface);
+                    frameFromCache = vesp::test::SurfacePixel(*surface, 1, surface->height / 2);
                     screen->KeyDown(win::VK_DOWN);
                     screen->KeyDown(win::VK_RIGHT);
                   },
@@ -308,6 +320,7 @@ TEST_F(SkinnedSystemMenu, PopupAdaptersFollowTheirWindowsAndTheLastOneEndsTheSki
   win::UnhookWindowsHookEx(hook);
   EXPECT_TRUE(handled);
   EXPECT_EQ(updatingAfterMark, 1);
+  EXPECT_EQ(frameFromCache, win::RGB(255, 0, 0));
   EXPECT_EQ(withSubmenu, 2u);
   EXPECT_EQ(afterSubmenu, 1u) << "the submenu's adapter went with its window";
   EXPECT_TRUE(flagWhileOpen) << "the parent popup is still open";
