@@ -32,7 +32,6 @@
 #include "skin/data/PulsarSkin.h"
 #include "skin/data/StoredSkins.h"
 #include "skin/data/sSkinManager.h"
-#include "skin/forms/sSkinMenus.h"
 #include "skin/forms/sSkinProvider.h"
 #include "unicode/UniStdCtrls.h"
 

@@ -66,6 +66,10 @@ class DisplayBackend {
   // desktop's window manager; false when it can't take it and the platform moves the window itself.
   virtual bool BeginManagedDrag(HWND, LRESULT, POINT) { return false; }
 
+  // An open popup menu takes the pointer and the keyboard from every other program while it is up,
+  // so that a click anywhere or Escape reaches it; false gives them back.
+  virtual void GrabInput(HWND, bool) {}
+
   // The pointer's shape over our windows: an IDC_* id of a standard cursor, 0 for no cursor.
   virtual void SetCursorShape(WORD) {}
 

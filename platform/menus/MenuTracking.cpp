@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/display/DisplayBackend.h"
 #include "platform/menus/MenuLook.h"
 #include "platform/menus/MenuObject.h"
 #include "platform/menus/Menus.h"
@@ -382,7 +383,10 @@ BOOL Tracker::Run(POINT at, const TPMPARAMS* params) {
   Notify(WM_ENTERMENULOOP, TRUE, 0);
   Notify(WM_INITMENU, reinterpret_cast<WPARAM>(m_root), 0);
   const bool shown = Open(m_root, -1, at, params ? &params->rcExclude : nullptr);
-  if (shown) SetCapture(m_levels.front()->window);
+  if (shown) {
+    SetCapture(m_levels.front()->window);
+    CurrentDisplay().GrabInput(m_levels.front()->window, true);
+  }
   bool idleSent = false;
   while (shown && !m_done) {
     if (!IsWindow(m_owner) || !IsMenu(m_root) || m_levels.empty() || !IsWindow(m_levels.front()->window)) break;
@@ -415,6 +419,7 @@ BOOL Tracker::Run(POINT at, const TPMPARAMS* params) {
     }
   }
   const HWND captured = m_levels.empty() ? nullptr : m_levels.front()->window;
+  if (shown) CurrentDisplay().GrabInput(captured, false);
   CloseFrom(0);
   if (captured && GetCapture() == captured) ReleaseCapture();
   Notify(WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);

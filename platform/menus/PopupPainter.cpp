@@ -126,9 +126,17 @@ void PaintPopupItems(HDC dc, const ShownPopup& popup, const RECT& area) {
     if (!menu || i >= menu->items.size()) return;
     const MenuItem item = menu->items[i];
     const bool selected = popup.selected == static_cast<int>(i);
-    if (item.IsOwnerDraw())
+    if (item.IsOwnerDraw()) {
       DrawOwnerItem(dc, popup, item, r, selected);
-    else
+      // The owner draws its item; the arrow of a submenu is still the menu's.
+      if (item.subMenu) {
+        const DcStateSaver saved(dc);
+        SetBkMode(dc, TRANSPARENT);
+        const ObjectSelector symbolFont(dc, MenuSymbolFont());
+        Text(dc, u"4", RECT{r.right - kArrowColumn, r.top, r.right, r.bottom}, DT_CENTER | DT_NOPREFIX,
+             GetSysColor(COLOR_MENUTEXT));
+      }
+    } else
       DrawPlainItem(dc, item, r, selected);
   }
 }

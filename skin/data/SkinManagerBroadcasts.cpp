@@ -5,7 +5,6 @@
 #include "skin/data/SkinCommands.h"
 #include "skin/data/WindowHook.h"
 #include "skin/data/sSkinManager.h"
-#include "skin/forms/sSkinMenus.h"
 #include "skin/paint/GlowEffect.h"
 #include "skin/paint/SkinCommandSenders.h"
 #include "skin/paint/SkinnedForms.h"
@@ -33,7 +32,7 @@ void TsSkinManager::BroadcastNewSkin(bool Repaint) {
   win::DismissableScopeGuard thaw([this, Repaint] {
     if (Repaint) UnlockSkinnedForms(this, false);
   });
-  m_skinableMenus->SetSkinBorderWidth(-1);
+  if (m_menuSkinner) m_menuSkinner->SkinAnnounced();
   m_skin->SkinData.Active = false;
   m_skin->FillConstantIndexes();
   BroadcastToAllForms(SkinMessage(CmdSetNewSkin, this));

@@ -6,7 +6,6 @@
 #include "platform/window/Messages.h"
 #include "platform/window/WindowPos.h"
 #include "skin/data/sSkinManager.h"
-#include "skin/forms/sSkinMenus.h"
 
 namespace skin {
 
@@ -22,6 +21,11 @@ win::HWND PopupWindowOf(cl::TMenuItem& Item) {
       !(cl::PopupList && win::GetMenuItemRect(cl::PopupList->Window(), handle, 0, &r)))
     return nullptr;
   return win::WindowFromPoint({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+}
+
+// The item a PreparePopupByItemMessage names; nil when it is gone.
+cl::TMenuItem* PopupItemOfMessage(win::LPARAM LParam) {
+  return LParam > 0 ? cl::TMenuItem::FindByCommand(static_cast<win::UINT>(LParam)) : nullptr;
 }
 
 }  // namespace
@@ -42,8 +46,7 @@ bool TsSkinManager::MainWindowHook(cl::TMessage& Message) {
 }
 
 void TsSkinManager::PreparePopup(cl::TMenuItem* Item, win::HWND Wnd) {
-  if (cl::TBitmap* background = m_skinableMenus->FindPopupBackground(Item, Wnd))
-    m_skinableMenus->PreparePopupWindow(Wnd, background);
+  if (m_menuSkinner) m_menuSkinner->PreparePopup(Item, Wnd);
 }
 
 }  // namespace skin

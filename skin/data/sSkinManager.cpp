@@ -13,7 +13,6 @@
 #include "skin/data/SkinNotices.h"
 #include "skin/data/SkinSources.h"
 #include "skin/data/StoredSkins.h"
-#include "skin/forms/sSkinMenus.h"
 #include "skin/paint/ManagerLink.h"
 #include "skin/paint/MasterBitmap.h"
 #include "skin/paint/sCommonData.h"
@@ -126,7 +125,6 @@ TsSkinManager* TsSkinManager::DefaultManager() { return g_defaultManager; }
 TsSkinManager::TsSkinManager(cl::TComponent* owner)
     : TComponent(owner),
       m_internalSkins(std::make_unique<TsStoredSkins>(this)),
-      m_skinableMenus(std::make_unique<TsSkinableMenus>(this)),
       m_commonSections(std::make_unique<cl::TStringList>()),
       m_menuSupport(std::make_unique<TacMenuSupport>()),
       m_animEffects(std::make_unique<TacAnimEffects>(this)),
@@ -198,7 +196,7 @@ void TsSkinManager::SetSkinName(const std::string& Value) {
   if (OnAfterChange) OnAfterChange(this);
 }
 
-void TsSkinManager::LoadSkin() {
+TsSkinRequest TsSkinManager::Request() {
   TsSkinRequest request;
   request.SkinDirectory = m_skinDirectory;
   request.SkinName = m_skinName;
@@ -208,8 +206,17 @@ void TsSkinManager::LoadSkin() {
   request.HueOffset = m_hueOffset;
   request.Saturation = m_saturation;
   request.Manager = this;
+  return request;
+}
+
+std::vector<std::string> TsSkinManager::ListSkinNames(int Kind) {
+  std::string first;
+  return skin::ListSkinNames(Request(), Kind, first);
+}
+
+void TsSkinManager::LoadSkin() {
   TsMessageBoxNotices notices;
-  TsSkinLoadResult result = skin::LoadSkin(request, notices);
+  TsSkinLoadResult result = skin::LoadSkin(Request(), notices);
   if (!result.Skin) {
     m_active = false;
     return;
@@ -250,7 +257,7 @@ void TsSkinManager::SetIsDefault(bool Value) {
 void TsSkinManager::SetSkinnedPopups(bool Value) {
   if (Value == m_skinnedPopups) return;
   m_skinnedPopups = Value;
-  if (Value && IsDefault() && !IsLoading()) m_skinableMenus->UpdateMenuSkinning(SkinApplied());
+  if (Value && IsDefault() && !IsLoading() && m_menuSkinner) m_menuSkinner->UpdateMenuSkinning(SkinApplied());
 }
 
 void TsSkinManager::SetHueOffset(int Value) {

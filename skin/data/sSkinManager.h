@@ -11,6 +11,8 @@
 #include "classlib/Component.h"
 #include "classlib/controls/Messages.h"
 #include "skin/data/LoadedSkin.h"
+#include "skin/data/MenuSkinner.h"
+#include "skin/data/MenuSupport.h"
 #include "skin/data/SkinManagerSettings.h"
 
 namespace cl {
@@ -20,9 +22,8 @@ class TStringList;
 
 namespace skin {
 
-class TacMenuSupport;
 class TsStoredSkins;
-class TsSkinableMenus;
+struct TsSkinRequest;
 
 // True while a removed skin is being announced.
 bool RemovingSkin();
@@ -76,7 +77,12 @@ class TsSkinManager : public cl::TComponent {
   const std::vector<std::string>& ClassList(int Kind) const { return m_classLists.at(static_cast<std::size_t>(Kind)); }
   TacAnimEffects& AnimEffects() const { return *m_animEffects; }
   TacMenuSupport& MenuSupport() const { return *m_menuSupport; }
-  TsSkinableMenus& SkinableMenus() const { return *m_skinableMenus; }
+  // The menu skinner, nil until skin/forms hangs one on the manager.
+  TsMenuSkinner* MenuSkinner() const { return m_menuSkinner.get(); }
+  void SetMenuSkinner(std::unique_ptr<TsMenuSkinner> Skinner) { m_menuSkinner = std::move(Skinner); }
+
+  // The skins a user can choose (stored ones, folders and packed files of SkinDirectory), sorted.
+  std::vector<std::string> ListSkinNames(int Kind);
 
   // Announces the skin (CmdSetNewSkin) to all forms; nothing while the manager loads.
   void BroadcastNewSkin(bool Repaint);
@@ -89,10 +95,12 @@ class TsSkinManager : public cl::TComponent {
 
   cl::TNotifyEvent OnBeforeChange;
   cl::TNotifyEvent OnAfterChange;
+  TacGetExtraLineData OnGetMenuExtraLineData;
 
  private:
   bool IsLoading() const { return HasState(cl::csLoading | cl::csReading); }
   void LoadSkin();
+  TsSkinRequest Request();
   void Recolour();
   void SyncThirdPartyLists();
   void WriteBackThirdPartyLists();
@@ -106,7 +114,7 @@ class TsSkinManager : public cl::TComponent {
   std::string m_skinDirectory;
   bool m_active = true;
   std::unique_ptr<TsStoredSkins> m_internalSkins;
-  std::unique_ptr<TsSkinableMenus> m_skinableMenus;
+  std::unique_ptr<TsMenuSkinner> m_menuSkinner;
   bool m_skinnedPopups = true;
   std::unique_ptr<cl::TStringList> m_commonSections;
   std::unique_ptr<TacMenuSupport> m_menuSupport;

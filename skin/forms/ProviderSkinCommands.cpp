@@ -78,7 +78,7 @@ void TsSkinProvider::RemoveSkin(cl::TMessage& Message) {
   m_menuLineCount = -1;
   if (!m_form) return;
   ForwardToChildren(m_form, Message);
-  if (manager) manager->SkinableMenus().SetSkinBorderWidth(-1);
+  if (manager) SkinableMenusOf(*manager).SetSkinBorderWidth(-1);
   if (FormGoing()) return;
   if (manager) {
     SetSysMenuStyle(false);
@@ -95,7 +95,7 @@ void TsSkinProvider::RemoveSkin(cl::TMessage& Message) {
 }
 
 void TsSkinProvider::ReadNewSkin(TsSkinManager& Manager) {
-  Manager.SkinableMenus().SetSkinBorderWidth(-1);
+  SkinableMenusOf(Manager).SetSkinBorderWidth(-1);
   m_skinData->RefreshSkinIndexes();
   LookupButtonMasks();
 }
@@ -131,7 +131,7 @@ void TsSkinProvider::ApplyNewSkinSkinned(cl::TMessage& Message) {
   TsSkinManager* manager = m_skinData->SkinManager();
   ReadNewSkin(*manager);
   SetSysMenuStyle(m_drawNonClientArea);
-  manager->SkinableMenus().UpdateMenuSkinning(manager->SkinApplied());
+  SkinableMenusOf(*manager).UpdateMenuSkinning(manager->SkinApplied());
   m_skinData->BGChanged = true;
   m_menuLineCount = -1;
   if (m_form->HandleAllocated()) win::SendMessageA(m_form->Handle(), win::WM_NCPAINT, 0, 0);

@@ -6,6 +6,7 @@
 #include "platform/Api.h"
 #include "skin/data/sSkinManager.h"
 #include "skin/forms/VisibleStyleOff.h"
+#include "skin/forms/sSkinMenus.h"
 #include "skin/forms/sSkinProvider.h"
 
 namespace skin {
@@ -88,6 +89,7 @@ void TsSystemMenu::AddSeparator() { AddItem(nullptr, "-", 0, true); }
 cl::TMenuItem* TsSystemMenu::Item(const char* Name) const { return dynamic_cast<cl::TMenuItem*>(FindComponent(Name)); }
 
 void TsSystemMenu::BuildSystemMenuItems() {
+  DropSkinChoiceMenu();
   Items()->Clear();
   m_extraCount = 0;
   const win::HMENU real =
@@ -127,11 +129,51 @@ void TsSystemMenu::UpdateSystemMenuItems(bool Rebuild) {
   }
 }
 
+void TsSystemMenu::BuildSkinChoiceMenu() {
+  TsSkinManager* manager = m_provider->ProviderManager();
+  if (!manager) return;
+  const std::vector<std::string> names = manager->ListSkinNames(2);
+  if (names.empty()) return;
+  auto* choice = cl::NewComponent<cl::TMenuItem>(this);
+  choice->SetName(SkinSelectItemName);
+  choice->SetCaption("Available skins");
+  Items()->Insert(0, choice);
+  auto* separator = cl::NewComponent<cl::TMenuItem>(this);
+  separator->SetCaption("-");
+  Items()->Insert(1, separator);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    auto* item = cl::NewComponent<cl::TMenuItem>(this);
+    item->SetName(SkinSelectItemName + std::to_string(i));
+    item->SetCaption(names[i]);
+    item->SetRadioItem(true);
+    item->SetChecked(names[i] == manager->SkinName());
+    if (i > 0 && i % 20 == 0) item->SetBreak(cl::mbBreak);
+    // The name is kept with the item: the caption may have gained accelerator marks.
+    item->OnClick = [manager, name = names[i]](cl::TObject*) { manager->SetSkinName(name); };
+    choice->Add(item);
+  }
+}
+
+void TsSystemMenu::DropSkinChoiceMenu() {
+  if (Items()->Count() == 0 || Items()->Items(0)->Name() != SkinSelectItemName) return;
+  cl::TMenuItem* choice = Items()->Items(0);
+  choice->Clear();
+  RemoveComponent(choice);  // frees it
+  // The separator that followed it.
+  if (Items()->Count() > 0 && Items()->Items(0)->IsLine()) RemoveComponent(Items()->Items(0));
+}
+
 void TsSystemMenu::DropSystemMenu(int X, int Y) {
   if (!m_form) return;
   UpdateSystemMenuItems(m_extraCount > 0);
   TsSkinManager* manager = m_provider->ProviderManager();
+  if (m_provider->MakeSkinMenu()) {
+    DropSkinChoiceMenu();
+    BuildSkinChoiceMenu();
+  }
+  if (manager) SkinableMenusOf(*manager).HookPopupMenu(*this, true);
   if (manager && manager->SkinnedPopups()) {
+    SkinnedMenuFlag() = true;
     Popup(X, Y);
     return;
   }

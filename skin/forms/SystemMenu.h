@@ -2,6 +2,8 @@
 // The skinned form's own system menu, and the rules of which window commands (and caption buttons)
 // a form shows and allows. While the provider keeps WS_SYSMENU off the window, the system neither
 // draws nor opens the real menu; this one stands in for it.
+#include <string>
+
 #include "classlib/menus/PopupMenu.h"
 
 namespace cl {
@@ -12,6 +14,9 @@ class TMenuItem;
 namespace skin {
 
 class TsSkinProvider;
+
+// The name of the skins submenu; its items are named after it, followed by their index.
+inline const std::string SkinSelectItemName = "SkinSelectItem";
 
 class TsSystemMenu : public cl::TPopupMenu {
   CL_CLASS(TsSystemMenu, cl::TPopupMenu)
@@ -24,6 +29,8 @@ class TsSystemMenu : public cl::TPopupMenu {
   void BuildSystemMenuItems();
   // Rebuild recreates the items from the real system menu first; then the items follow the rules.
   void UpdateSystemMenuItems(bool Rebuild);
+  // The "Available skins" submenu at the top, one radio item per skin the manager lists.
+  void BuildSkinChoiceMenu();
   // Shows the menu at a screen point; a chosen command goes to the form as WM_SYSCOMMAND.
   void DropSystemMenu(int X, int Y);
 
@@ -42,6 +49,8 @@ class TsSystemMenu : public cl::TPopupMenu {
   cl::TMenuItem* AddItem(const char* Name, const cl::String& Caption, win::UINT Command, bool Posted);
   void AddSeparator();
   cl::TMenuItem* Item(const char* Name) const;
+  // Frees the skins submenu and its separator when the menu begins with them.
+  void DropSkinChoiceMenu();
   bool IsIconic() const;
   bool IsMDIChild() const;
 

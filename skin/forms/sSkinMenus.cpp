@@ -1,12 +1,85 @@
 #include "skin/forms/sSkinMenus.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "classlib/forms/Application.h"
-#include "classlib/menus/MenuItem.h"
-#include "platform/window/MessageQueue.h"
+#include "classlib/forms/Form.h"
+#include "classlib/forms/Screen.h"
+#include "classlib/graphics/Bitmap.h"
+#include "classlib/graphics/Canvas.h"
+#include "classlib/graphics/ImageList.h"
+#include "classlib/menus/MainMenu.h"
+#include "classlib/menus/PopupMenu.h"
+#include "platform/gdi/text/Text.h"
 #include "skin/data/LoadedSkin.h"
+#include "skin/data/sSkinManager.h"
+#include "skin/paint/ControlTree.h"
 #include "skin/paint/ManagerLink.h"
+#include "skin/paint/SkinText.h"
 
 namespace skin {
+
+namespace {
+
+// The skinner's handlers, as types of their own so that a hooked event can tell them from the
+// application's.
+struct PopupMeasure {
+  TsSkinableMenus* Skinner;
+  void operator()(cl::TObject* Sender, cl::TCanvas* Canvas, int& Width, int& Height) const {
+    if (auto* item = dynamic_cast<cl::TMenuItem*>(Sender); item && Canvas)
+      Skinner->MeasureMenuItem(*item, *Canvas, Width, Height);
+  }
+};
+struct PopupDraw {
+  TsSkinableMenus* Skinner;
+  void operator()(cl::TObject* Sender, cl::TCanvas* Canvas, cl::TRect R, cl::TOwnerDrawState State) const {
+    if (auto* item = dynamic_cast<cl::TMenuItem*>(Sender); item && Canvas)
+      Skinner->DrawMenuItem(*item, *Canvas, R, State);
+  }
+};
+struct LineMeasure {
+  TsSkinableMenus* Skinner;
+  void operator()(cl::TObject* Sender, cl::TCanvas* Canvas, int& Width, int& Height) const {
+    if (auto* item = dynamic_cast<cl::TMenuItem*>(Sender); item && Canvas)
+      Skinner->MeasureMenuLineItem(*item, *Canvas, Width, Height);
+  }
+};
+struct LineDraw {
+  TsSkinableMenus* Skinner;
+  void operator()(cl::TObject* Sender, cl::TCanvas* Canvas, cl::TRect R, cl::TOwnerDrawState State) const {
+    if (auto* item = dynamic_cast<cl::TMenuItem*>(Sender); item && Canvas)
+      Skinner->DrawMenuLineItem(*item, *Canvas, R, State);
+  }
+};
+
+template <class Handler, class Event>
+bool IsHandlerOf(const Event& E, const TsSkinableMenus* Skinner) {
+  const Handler* h = E.template target<Handler>();
+  return h && h->Skinner == Skinner;
+}
+
+// Drops the handler when it is this skinner's own.
+template <class Handler, class Event>
+void Unhook(Event& E, const TsSkinableMenus* Skinner) {
+  if (IsHandlerOf<Handler>(E, Skinner)) E = nullptr;
+}
+
+int RoundHalfEven(double V) { return static_cast<int>(std::nearbyint(V)); }
+
+}  // namespace
+
+TsSkinableMenus::TsSkinableMenus(TsSkinManager* Manager) : m_manager(Manager) {}
+
+TsSkinableMenus::~TsSkinableMenus() = default;
+
+TsSkinableMenus& SkinableMenusOf(TsSkinManager& Manager) {
+  if (auto* skinner = dynamic_cast<TsSkinableMenus*>(Manager.MenuSkinner())) return *skinner;
+  auto skinner = std::make_unique<TsSkinableMenus>(&Manager);
+  TsSkinableMenus& result = *skinner;
+  Manager.SetMenuSkinner(std::move(skinner));
+  return result;
+}
 
 int TsSkinableMenus::SkinBorderWidth() {
   if (m_skinBorderWidth >= 0) return m_skinBorderWidth;
@@ -17,18 +90,154 @@ int TsSkinableMenus::SkinBorderWidth() {
   return m_skinBorderWidth = width < 1 ? 3 : width;
 }
 
-void TsSkinableMenus::UpdateMenuSkinning(bool SkinApplied) { m_menusActive = SkinApplied; }
-
-cl::TBitmap* TsSkinableMenus::FindPopupBackground(cl::TMenuItem*, win::HWND) { return nullptr; }
-
-void TsSkinableMenus::PreparePopupWindow(win::HWND, cl::TBitmap*) {}
-
-void PostPreparePopup(const cl::TMenuItem& Item) {
-  if (cl::Application) win::PostMessageA(cl::Application->Handle(), PreparePopupByItemMessage, 0, Item.Command());
+void TsSkinableMenus::SkinAnnounced() {
+  m_skinBorderWidth = -1;
+  // Backgrounds are pictures of the old skin.
+  ClearMenuCache();
 }
 
-cl::TMenuItem* PopupItemOfMessage(win::LPARAM LParam) {
-  return LParam > 0 ? cl::TMenuItem::FindByCommand(static_cast<win::UINT>(LParam)) : nullptr;
+void TsSkinableMenus::UpdateMenuSkinning(bool SkinApplied) { SetMenusActive(SkinApplied); }
+
+namespace {
+
+// Every component of the application, and recursively those they own.
+template <class Visit>
+void VisitComponents(cl::TComponent& Owner, const Visit& V) {
+  for (int i = 0; i < Owner.ComponentCount(); ++i) {
+    cl::TComponent* c = Owner.Components(i);
+    V(*c);
+    VisitComponents(*c, V);
+  }
+}
+
+}  // namespace
+
+void TsSkinableMenus::SetMenusActive(bool Value) {
+  if (Value == m_menusActive) return;
+  m_menusActive = Value;
+  if (m_manager->HasState(cl::csDesigning) || !cl::Application) return;
+  VisitComponents(*cl::Application, [&](cl::TComponent& c) {
+    if (auto* main = dynamic_cast<cl::TMainMenu*>(&c)) {
+      HookMainMenu(*main, Value);
+      for (int i = 0; i < main->Items()->Count(); ++i) HookMenuItems(*main->Items()->Items(i), Value);
+    } else if (auto* popup = dynamic_cast<cl::TPopupMenu*>(&c)) {
+      HookPopupMenu(*popup, Value);
+    } else if (auto* item = dynamic_cast<cl::TMenuItem*>(&c)) {
+      if (!dynamic_cast<cl::TMainMenu*>(item->GetParentMenu())) HookMenuItems(*item, Value);
+    }
+  });
+}
+
+void TsSkinableMenus::HookMainMenu(cl::TMainMenu& Menu, bool Skinned) {
+  cl::TMenuItem& items = *Menu.Items();
+  for (int i = 0; i < items.Count(); ++i) {
+    cl::TMenuItem& item = *items.Items(i);
+    if (Skinned) {
+      if (!m_manager->SkinApplied()) continue;
+      if (!m_manager->SkinnedPopups()) return;
+      if (!item.OnAdvancedDrawItem) item.OnAdvancedDrawItem = LineDraw{this};
+      if (!item.OnMeasureItem) item.OnMeasureItem = LineMeasure{this};
+    } else {
+      Unhook<LineDraw>(item.OnAdvancedDrawItem, this);
+      Unhook<LineMeasure>(item.OnMeasureItem, this);
+    }
+  }
+  if (!Menu.HasState(cl::csDestroying)) Menu.SetOwnerDraw(Skinned);
+}
+
+void TsSkinableMenus::HookPopupMenu(cl::TPopupMenu& Menu, bool Skinned) {
+  Menu.SetOwnerDraw(Skinned);
+  Menu.SetMenuAnimation(Skinned ? Menu.MenuAnimation() | cl::maNone : Menu.MenuAnimation() & ~cl::maNone);
+  HookMenuItems(*Menu.Items(), Skinned);
+}
+
+void TsSkinableMenus::HookMenuItems(cl::TMenuItem& Item, bool Skinned) {
+  for (int i = 0; i < Item.Count(); ++i) {
+    cl::TMenuItem& child = *Item.Items(i);
+    if (Skinned) {
+      if (!IsTopLevelMainMenuItem(child)) {
+        if (!child.OnAdvancedDrawItem) child.OnAdvancedDrawItem = PopupDraw{this};
+        if (!child.OnMeasureItem) child.OnMeasureItem = PopupMeasure{this};
+      }
+    } else {
+      Unhook<PopupDraw>(child.OnAdvancedDrawItem, this);
+      Unhook<PopupMeasure>(child.OnMeasureItem, this);
+    }
+    HookMenuItems(child, Skinned);
+  }
+}
+
+bool TsSkinableMenus::IsOwnMeasure(const cl::TMenuMeasureItemEvent& Event) const {
+  return IsHandlerOf<PopupMeasure>(Event, this) || IsHandlerOf<LineMeasure>(Event, this);
+}
+
+bool TsSkinableMenus::IsOwnDraw(const cl::TAdvancedMenuDrawItemEvent& Event) const {
+  return IsHandlerOf<PopupDraw>(Event, this) || IsHandlerOf<LineDraw>(Event, this);
+}
+
+cl::TPoint TsSkinableMenus::MenuGlyphSize(cl::TMenuItem& Item, bool BitmapOnly) {
+  if (Item.HasBitmap() && !Item.Bitmap()->Empty()) return {Item.Bitmap()->Width(), Item.Bitmap()->Height()};
+  if (BitmapOnly) return {0, 0};
+  if (cl::TMenuItem* parent = Item.Parent(); parent && parent->SubMenuImages())
+    return {parent->SubMenuImages()->Width(), parent->SubMenuImages()->Height()};
+  if (cl::TMenu* menu = Item.GetParentMenu(); menu && menu->Images())
+    return {menu->Images()->Width(), menu->Images()->Height()};
+  return {16, 16};
+}
+
+bool TsSkinableMenus::IsCaptionItem(const cl::TMenuItem& Item) {
+  const cl::String& c = Item.Caption();
+  return c.size() > 1 && c.front() == '-' && c.back() == '-';
+}
+
+bool TsSkinableMenus::IsTopLevelMainMenuItem(const cl::TMenuItem& Item) {
+  auto* menu = dynamic_cast<cl::TMainMenu*>(Item.GetParentMenu());
+  return menu && Item.Parent() == menu->Items();
+}
+
+int TsSkinableMenus::MenuItemHeight(cl::TCanvas& Canvas, cl::TMenuItem& Item) const {
+  if (cl::Screen) Canvas.Font()->Assign(cl::Screen->MenuFont());
+  if (Item.IsLine()) return 2;
+  const int text = RoundHalfEven(1.25 * Canvas.TextHeight("W"));
+  if (IsCaptionItem(Item)) return text + 2 * Margin;
+  return std::max(text, static_cast<int>(MenuGlyphSize(Item, false).y)) + 2 * Margin;
+}
+
+void TsSkinableMenus::SetMenuFont(cl::TCanvas& Canvas, cl::TMenuItem& Item, bool Bold) const {
+  if (cl::Screen) Canvas.Font()->Assign(cl::Screen->MenuFont());
+  if (cl::TCustomForm* form = GetOwnerForm(Item.GetParentMenu())) Canvas.Font()->SetCharset(form->Font()->Charset());
+  Canvas.Font()->SetStyle(Bold ? cl::fsBold : 0u);
+}
+
+cl::String TsSkinableMenus::MeasuredText(cl::TMenuItem& Item) const {
+  if (IsCaptionItem(Item)) return "-" + Item.Caption() + "-";
+  if (Item.IsLine()) return {};
+  return Item.Caption() + (Item.ShortCut() != cl::scNone ? cl::ShortCutToText(Item.ShortCut()) : cl::String());
+}
+
+void TsSkinableMenus::MeasureMenuItem(cl::TMenuItem& Item, cl::TCanvas& Canvas, int& Width, int& Height) {
+  if (Item.HasState(cl::csDestroying)) return;
+  SkinnedMenuFlag() = true;
+  bool extraLine = false;
+  if (cl::TMenuItem* parent = Item.Parent(); parent && parent->Count() > 0) {
+    if (const PopupBackgroundRec* rec = FindPopupBackground(&Item, 0, nullptr, 0))
+      extraLine = rec->HasExtraLine;
+    else if (!m_askingExtraLine)
+      extraLine = AskExtraLineData(parent->Items(0));
+  }
+  SetMenuFont(Canvas, Item, Item.Default());
+  const cl::String text = MeasuredText(Item);
+  cl::TRect r{0, 0, 1, 0};
+  win::DrawTextA(Canvas.Handle(), text.c_str(), static_cast<int>(text.size()), &r,
+                 win::DT_CALCRECT | win::DT_SINGLELINE | win::DT_EXPANDTABS | win::DT_NOCLIP);
+  Width = 2 * MenuGlyphSize(Item, false).x + (r.right - r.left) + 3 * Margin + Spacing;
+  if (extraLine && Manager().MenuSupport().UseExtraLine) {
+    bool inFirstColumn = true;
+    for (int i = 0; i <= Item.MenuIndex(); ++i)
+      if (Item.Parent()->Items(i)->Break() != cl::mbNone) inFirstColumn = false;
+    if (inFirstColumn) Width += Manager().MenuSupport().ExtraLineWidth;
+  }
+  Height = MenuItemHeight(Canvas, Item);
 }
 
 }  // namespace skin

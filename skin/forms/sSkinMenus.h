@@ -1,38 +1,42 @@
 #pragma once
-// The menu skinner every skin manager owns, and the manager's menu settings. The manager needs
-// of them: the cached border width dropped on a new skin, the switch of the menus with the skin,
-// and the preparation of a popup window from its cached background. Drawing the items, building
-// the popup backgrounds and hooking the application's menus fill these in.
+// The menu skinner every skin manager owns once menus are skinned. It makes the class library's
+// menus owner-drawn and draws their items from the skin: popup items with "MENUITEM" over a cached
+// background of the whole popup window ("MAINMENU" with its border mask, the icon line behind the
+// glyph column and the optional extra line), bar items with "MENUITEM" over the form's menu line.
+// It installs its handlers only where the application left OnMeasureItem and OnAdvancedDrawItem empty.
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "classlib/Persistent.h"
-#include "platform/window/WindowTypes.h"
+#include "classlib/Types.h"
+#include "classlib/menus/MenuItem.h"
+#include "classlib/stdctrls/Label.h"
+#include "skin/data/MenuSkinner.h"
 
 namespace cl {
 class TBitmap;
-class TMenuItem;
+class TCanvas;
+class TMainMenu;
+class TPopupMenu;
 }  // namespace cl
 
 namespace skin {
 
 class TsSkinManager;
 
-// Posted to the application window to prepare a popup window later: LParam is the command number
-// of the menu item just drawn (the item may be gone when the message arrives), or the popup window.
-inline constexpr win::UINT PreparePopupByItemMessage = 0xBCB3;
-inline constexpr win::UINT PreparePopupByWindowMessage = 0xBCB4;
-
-class TacMenuSupport : public cl::TPersistent {
-  CL_CLASS(TacMenuSupport, cl::TPersistent)
- public:
-  // The section painted behind the glyph column of popups.
-  std::string IcoLineSkin;
-};
-
-class TsSkinableMenus : public cl::TPersistent {
+class TsSkinableMenus : public cl::TPersistent, public TsMenuSkinner {
   CL_CLASS(TsSkinableMenus, cl::TPersistent)
  public:
-  explicit TsSkinableMenus(TsSkinManager* Manager) : m_manager(Manager) {}
+  explicit TsSkinableMenus(TsSkinManager* Manager);
+  ~TsSkinableMenus() override;
+
+  // Inner margin of an item, gap between the glyph column and the text, and the popup window's
+  // frame the items are placed inside.
+  int Margin = 2;
+  int Spacing = 6;
+  int BorderWidth = 3;
+  cl::TAlignment Alignment = cl::taLeftJustify;
 
   // The width of the MAINMENU border (3 when the mask gives none, 0 without the mask), looked up
   // when not known; -1 makes it unknown.
@@ -40,23 +44,85 @@ class TsSkinableMenus : public cl::TPersistent {
   void SetSkinBorderWidth(int Value) { m_skinBorderWidth = Value; }
 
   bool MenusActive() const { return m_menusActive; }
-  // Menus follow the manager's skin: skinned while it is applied.
-  void UpdateMenuSkinning(bool SkinApplied);
+  // Hooks or unhooks every menu of the application on a change.
+  void SetMenusActive(bool Value);
 
-  // The cached background of the popup whose items Item is one of, else of the popup window Wnd;
-  // nil when none is cached.
-  cl::TBitmap* FindPopupBackground(cl::TMenuItem* Item, win::HWND Wnd);
+  void SkinAnnounced() override;
+  void UpdateMenuSkinning(bool SkinApplied) override;
+  void PreparePopup(cl::TMenuItem* Item, win::HWND Wnd) override;
+  cl::TBitmap* PopupBackgroundOf(win::HWND Wnd) override;
+  void ClearMenuCache() override;
+
+  void HookMainMenu(cl::TMainMenu& Menu, bool Skinned);
+  void HookPopupMenu(cl::TPopupMenu& Menu, bool Skinned);
+  // Every item below Item, at any depth; top-level items of a main menu are left to HookMainMenu.
+  void HookMenuItems(cl::TMenuItem& Item, bool Skinned);
+  // A skinner's own handlers, told apart from the application's.
+  bool IsOwnMeasure(const cl::TMenuMeasureItemEvent& Event) const;
+  bool IsOwnDraw(const cl::TAdvancedMenuDrawItemEvent& Event) const;
+
+  void MeasureMenuItem(cl::TMenuItem& Item, cl::TCanvas& Canvas, int& Width, int& Height);
+  void DrawMenuItem(cl::TMenuItem& Item, cl::TCanvas& Canvas, cl::TRect R, cl::TOwnerDrawState State);
+  void MeasureMenuLineItem(cl::TMenuItem& Item, cl::TCanvas& Canvas, int& Width, int& Height);
+  void DrawMenuLineItem(cl::TMenuItem& Item, cl::TCanvas& Canvas, cl::TRect R, cl::TOwnerDrawState State);
+
+  int MenuItemHeight(cl::TCanvas& Canvas, cl::TMenuItem& Item) const;
+  // The picture size of an item: its bitmap, else (unless BitmapOnly) its images', else 16 x 16.
+  static cl::TPoint MenuGlyphSize(cl::TMenuItem& Item, bool BitmapOnly);
+  static bool IsCaptionItem(const cl::TMenuItem& Item);
+  static bool IsTopLevelMainMenuItem(const cl::TMenuItem& Item);
+
+  // The background of one popup window, keyed by the first item of its item list.
+  struct PopupBackgroundRec {
+    cl::TMenuItem* FirstItem = nullptr;
+    std::unique_ptr<cl::TBitmap> Background;
+    win::HWND Wnd = nullptr;
+    bool HasExtraLine = false;
+  };
+  // The cached background of Item's popup, else of the window Wnd; with a Width it is built when
+  // missing. Nil when there is none.
+  PopupBackgroundRec* FindPopupBackground(cl::TMenuItem* Item, int Width, win::HWND Wnd, int Height);
+  // Subclasses the popup window (its frame and background come from the items' painting) and cuts
+  // its region to the border mask.
   void PreparePopupWindow(win::HWND Wnd, cl::TBitmap* Background);
+  // The extra line's width on a popup with that background.
+  int ExtraLineWidthOf(const PopupBackgroundRec* Rec) const;
+  // The size of a popup's item area from its items, for a popup whose window is unknown.
+  int PopupContentWidth(cl::TCanvas& Canvas, cl::TMenuItem& Item);
+  int PopupContentHeight(cl::TCanvas& Canvas, cl::TMenuItem& Item) const;
+  int IcoLineWidth() const { return m_icoLineWidth; }
 
  private:
+  TsSkinManager& Manager() const { return *m_manager; }
+  void BuildPopupBackground(cl::TMenuItem* FirstItem, int Width, win::HWND Wnd, int Height);
+  // Asks the manager's event for the extra line of the popup whose first item is FirstItem.
+  bool AskExtraLineData(cl::TMenuItem* FirstItem);
+  void PaintExtraLine(cl::TBitmap& Background, int Height);
+  void SetMenuFont(cl::TCanvas& Canvas, cl::TMenuItem& Item, bool Bold) const;
+  cl::String MeasuredText(cl::TMenuItem& Item) const;
+  // Copies the popup's frame strips beside the item from the background onto the window.
+  void PaintPopupFrame(win::HWND Wnd, cl::TBitmap& Background, cl::TMenuItem& Item, cl::TRect R, int ExtraW);
+  void DrawDividerItem(cl::TCanvas& Canvas, cl::TRect R, cl::TBitmap* Background, int ExtraW);
+  void DrawCaptionItem(cl::TMenuItem& Item, cl::TCanvas& Canvas, cl::TRect R, cl::TBitmap* Background, int ExtraW);
+  void DrawItemGlyph(cl::TMenuItem& Item, cl::TBitmap& Bmp, cl::TOwnerDrawState State);
+
   TsSkinManager* m_manager;
   int m_skinBorderWidth = -1;
   bool m_menusActive = false;
+  std::vector<PopupBackgroundRec> m_popupBackgrounds;
+  std::vector<cl::TRect> m_regionRuns;
+  int m_icoLineWidth = 0;
+  bool m_inPrepare = false;
+  bool m_askingExtraLine = false;
+  std::string m_extraLineSection;
+  std::string m_extraLineCaption;
+  std::unique_ptr<cl::TBitmap> m_extraLineGlyph;
 };
 
-// Asks the default manager's application-window hook to prepare the popup window of Item.
+// The skinner of Manager, hung on it the first time it is asked for.
+TsSkinableMenus& SkinableMenusOf(TsSkinManager& Manager);
+// Asks the application window to prepare the popup window of Item once it can be found, unless such
+// a request is waiting already.
 void PostPreparePopup(const cl::TMenuItem& Item);
-// The item a PreparePopupByItemMessage names; nil when it is gone.
-cl::TMenuItem* PopupItemOfMessage(win::LPARAM LParam);
 
 }  // namespace skin

@@ -1,5 +1,7 @@
 #include "platform/display/x11/X11Display.h"
 
+#include <unistd.h>
+
 #include "platform/HandleTable.h"
 #include "platform/gdi/IconPixels.h"
 #include "platform/system/CodePage.h"
@@ -506,6 +508,32 @@ void X11Display::SetActive(HWND hwnd) {
   Entry* entry = FindEntry(hwnd);
   if (!entry || !entry->shown || entry->minimized || entry->unmanaged || entry->standIn || m_focused == hwnd) return;
   x11::ActivateWindow(*m_x, entry->window->Id());
+}
+
+void X11Display::GrabInput(HWND hwnd, bool grab) {
+  Display* d = m_x->Get();
+  if (!grab) {
+    XUngrabPointer(d, CurrentTime);
+    XUngrabKeyboard(d, CurrentTime);
+    XFlush(d);
+    return;
+  }
+  const Entry* entry = FindEntry(hwnd);
+  if (!entry || !entry->window) return;
+  const Window w = entry->window->Id();
+  // Events over our own windows stay theirs; everything else is reported to the popup, in screen
+  // coordinates. A window just mapped may not be viewable yet: the grab is tried again a few times.
+  constexpr unsigned mask = ButtonPressMask | ButtonReleaseMask | PointerMotionMask;
+  for (int tries = 0; tries < 50; ++tries) {
+    XSync(d, False);
+    if (XGrabPointer(d, w, True, mask, GrabModeAsync, GrabModeAsync, None, None, CurrentTime) == GrabSuccess) break;
+    usleep(2000);
+  }
+  for (int tries = 0; tries < 50; ++tries) {
+    if (XGrabKeyboard(d, w, True, GrabModeAsync, GrabModeAsync, CurrentTime) == GrabSuccess) break;
+    usleep(2000);
+    XSync(d, False);
+  }
 }
 
 bool X11Display::BeginManagedDrag(HWND hwnd, LRESULT hitTest, POINT screen) {

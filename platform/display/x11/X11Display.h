@@ -48,6 +48,7 @@ class X11Display final : public DisplayBackend {
   void SetMinimized(HWND hwnd, bool minimized) override;
   void SetActive(HWND hwnd) override;
   bool BeginManagedDrag(HWND hwnd, LRESULT hitTest, POINT screen) override;
+  void GrabInput(HWND hwnd, bool grab) override;
   void SetCursorShape(WORD cursorId) override;
   void SetTitle(HWND hwnd, const std::u16string& title) override;
   void SetIcon(HWND hwnd, HICON icon) override;

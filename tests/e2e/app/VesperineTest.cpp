@@ -93,6 +93,89 @@ TEST_F(VesperineTest, MinimisesIntoTheTrayByItsCaptionButtonAndAClickOnTheIconBr
   program.Stop();
 }
 
+// The open popup menus of the program (the system menu and its submenus), in stacking order.
+std::vector<Window> OpenPopups(win::x11::XConnection& x) {
+  const std::string cls = "#32768";
+  std::vector<Window> viewable;
+  for (Window w : win::x11::FindTopLevelWindows(x, &cls, nullptr)) {
+    XWindowAttributes a{};
+    if (XGetWindowAttributes(x.Get(), w, &a) && a.map_state == IsViewable) viewable.push_back(w);
+  }
+  return viewable;
+}
+
+// A click on the title icon drops the skin's own system menu: its frame and icon column come from the
+// skin, not from the platform's plain menu. Escape closes it, so does a click on the desktop beside
+// every window, and its Minimize sends the window to the tray.
+TEST_F(VesperineTest, TheTitleIconDropsTheSkinnedSystemMenuThatEscapeAndTheDesktopClose) {
+  ASSERT_TRUE(Session().StartTray());
+  LocalHttpServer server;
+  server.Serve("/feed.xml", {LocalHttpServer::Behaviour::Answer, LocalHttpServer::Ok(Feed(4))});
+  PrepareStart(server);
+  ChildProcess program({kProgram}, ChildProcess::Options{});
+  const Window form = MainWindow();
+  ASSERT_NE(form, 0u) << "the main window never appeared";
+  SettledShot(form);
+  const Placement p = PlacementOf(form);
+  const int band = win::GetSystemMetrics(win::SM_CYCAPTION) + p.border;
+  const win::POINT icon{p.left + p.border + 10, p.top + band / 2};
+  auto drop = [&] {
+    ClickAt(icon.x, icon.y);
+    Window popup = 0;
+    EXPECT_TRUE(Eventually([&] {
+      const auto open = OpenPopups(X());
+      return open.size() == 1 && (popup = open[0]) != 0;
+    })) << "the system menu never dropped";
+    return popup;
+  };
+  auto closed = [&] { return Eventually([&] { return OpenPopups(X()).empty(); }); };
+
+  const Window popup = drop();
+  ASSERT_NE(popup, 0u);
+  ASSERT_TRUE(WaitMapped(popup));
+  XWindowAttributes a{};
+  ASSERT_TRUE(XGetWindowAttributes(X().Get(), popup, &a));
+  int left = 0, top = 0;
+  Window child = 0;
+  XTranslateCoordinates(X().Get(), popup, X().Root(), 0, 0, &left, &top, &child);
+  win::Surface shot;
+  Eventually([&] {
+    shot = Screenshot(left, top, a.width, a.height);
+    std::this_thread::sleep_for(100ms);
+    return Screenshot(left, top, a.width, a.height).pixels == shot.pixels;
+  });
+  Save(shot, "e2e/app/system-menu.png");
+  const int y = a.height / 2;
+  // The platform's menu is one colour inside its raised frame; the skinned one has its icon column.
+  EXPECT_NE(SurfacePixel(shot, 6, y), SurfacePixel(shot, a.width - 8, y)) << "no icon column";
+  EXPECT_NE(SurfacePixel(shot, 0, y), win::GetSysColor(win::COLOR_3DLIGHT)) << "the platform's frame";
+  EXPECT_NE(SurfacePixel(shot, a.width / 2, y), win::GetSysColor(win::COLOR_MENU));
+
+  Xdotool({"key", "Escape"});
+  EXPECT_TRUE(closed()) << "Escape left the menu open";
+
+  ASSERT_NE(drop(), 0u);
+  ClickAt(5, 760);  // the desktop, beside every window
+  EXPECT_TRUE(closed()) << "a click on the desktop left the menu open";
+  win::Surface after = SettledShot(form);
+  Save(after, "e2e/app/system-menu-closed.png");
+
+  // Minimize is the fourth of five items of one height, a 2-pixel divider before the last.
+  ExpectTrayRoundTrip(form, [&] {
+    const Window menu = drop();
+    ASSERT_NE(menu, 0u);
+    ASSERT_TRUE(WaitMapped(menu));
+    XWindowAttributes m{};
+    XGetWindowAttributes(X().Get(), menu, &m);
+    int x = 0, y = 0;
+    Window unused = 0;
+    XTranslateCoordinates(X().Get(), menu, X().Root(), 0, 0, &x, &y, &unused);
+    const int row = (m.height - 6 - 2) / 5;
+    ClickAt(x + m.width / 2, y + 3 + 3 * row + row / 2);
+  });
+  program.Stop();
+}
+
 // The skinned controls of the started program, each in a state the user brings about; the test output
 // keeps a screenshot of each.
 TEST_F(VesperineTest, TheSkinnedControlsAnswerTheMouseAndTheKeyboard) {

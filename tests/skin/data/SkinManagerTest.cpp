@@ -316,10 +316,10 @@ TEST_F(SkinManager, APopupItemFreedBeforeItsMessageArrivesIsNotReached) {
   auto* child = NewComponent<TMenuItem>(item.get());
   item->Add(child);
   const win::UINT command = child->Command();
-  EXPECT_EQ(PopupItemOfMessage(command), child);
+  EXPECT_EQ(TMenuItem::FindByCommand(command), child);
   PostPreparePopup(*child);
   item.reset();
-  EXPECT_EQ(PopupItemOfMessage(command), nullptr);
+  EXPECT_EQ(TMenuItem::FindByCommand(command), nullptr);
   win::MSG msg{};
   ASSERT_TRUE(win::PeekMessageA(&msg, Application->Handle(), PreparePopupByItemMessage, PreparePopupByItemMessage,
                                 win::PM_NOREMOVE));

@@ -1,0 +1,304 @@
+// Drawing skinned menu items: popup items over their popup's cached background, bar items over the
+// menu line.
+#include <algorithm>
+
+#include "classlib/forms/Screen.h"
+#include "classlib/graphics/Bitmap.h"
+#include "classlib/graphics/Canvas.h"
+#include "classlib/graphics/ImageList.h"
+#include "classlib/menus/Menu.h"
+#include "platform/Api.h"
+#include "platform/ScopeGuard.h"
+#include "platform/gdi/text/Text.h"
+#include "skin/data/LoadedSkin.h"
+#include "skin/data/WordUtils.h"
+#include "skin/data/sSkinManager.h"
+#include "skin/forms/sSkinMenus.h"
+#include "skin/paint/Blends.h"
+#include "skin/paint/CanvasText.h"
+#include "skin/paint/ManagerLink.h"
+#include "skin/paint/MaskPainting.h"
+#include "skin/paint/MaskedCopies.h"
+#include "skin/paint/PaintBitmaps.h"
+#include "skin/paint/SkinItems.h"
+#include "skin/paint/SkinText.h"
+
+namespace skin {
+
+namespace {
+
+constexpr cl::TColor KeyColour = 0xFF00FF;
+
+void Blit(win::HDC Dst, int X, int Y, int W, int H, cl::TBitmap& Src, int SX, int SY) {
+  win::BitBlt(Dst, X, Y, W, H, Src.Canvas()->Handle(), SX, SY, win::SRCCOPY);
+}
+
+// True while no item of Item's list up to Item starts a new column.
+bool InFirstColumn(cl::TMenuItem& Item) {
+  cl::TMenuItem* parent = Item.Parent();
+  if (!parent) return true;
+  for (int i = 0; i <= Item.MenuIndex(); ++i)
+    if (parent->Items(i)->Break() != cl::mbNone) return false;
+  return true;
+}
+
+// The visible neighbours of Item in its list.
+cl::TMenuItem* NextVisible(cl::TMenuItem& Item) {
+  cl::TMenuItem* parent = Item.Parent();
+  for (int i = Item.MenuIndex() + 1; parent && i < parent->Count(); ++i)
+    if (parent->Items(i)->Visible()) return parent->Items(i);
+  return nullptr;
+}
+bool IsFirstVisible(cl::TMenuItem& Item) {
+  cl::TMenuItem* parent = Item.Parent();
+  for (int i = 0; parent && i < Item.MenuIndex(); ++i)
+    if (parent->Items(i)->Visible()) return false;
+  return true;
+}
+
+// The glyph character of a system menu command, nil for other commands.
+const char* SystemCommandGlyph(std::intptr_t Tag) {
+  switch (Tag) {
+    case win::SC_MINIMIZE: return "0";
+    case win::SC_MAXIMIZE: return "1";
+    case win::SC_RESTORE: return "2";
+    case win::SC_CLOSE: return "r";
+    default: return nullptr;
+  }
+}
+
+unsigned AlignmentFlag(cl::TAlignment A) {
+  switch (A) {
+    case cl::taRightJustify: return win::DT_RIGHT;
+    case cl::taCenter: return win::DT_CENTER;
+    default: return win::DT_LEFT;
+  }
+}
+
+}  // namespace
+
+void TsSkinableMenus::PaintPopupFrame(win::HWND Wnd, cl::TBitmap& Background, cl::TMenuItem& Item, cl::TRect R,
+                                      int ExtraW) {
+  const win::HDC dc = win::GetWindowDC(Wnd);
+  const win::ScopeGuard release([Wnd, dc] { win::ReleaseDC(Wnd, dc); });
+  const int w = Background.Width(), h = Background.Height(), bw = BorderWidth;
+  if (IsFirstVisible(Item)) Blit(dc, 0, 0, w, bw, Background, 0, 0);
+  if (!NextVisible(Item)) Blit(dc, 0, h - bw, w, bw, Background, 0, h - bw);
+  const int left = ExtraW + std::max(SkinBorderWidth(), bw), height = R.bottom - R.top;
+  Blit(dc, 0, bw + R.top, left, height, Background, 0, bw + R.top);
+  Blit(dc, w - bw, bw + R.top, bw, height, Background, w - bw, bw + R.top);
+}
+
+void TsSkinableMenus::DrawMenuItem(cl::TMenuItem& Item, cl::TCanvas& Canvas, cl::TRect R, cl::TOwnerDrawState State) {
+  if (!m_manager || !m_manager->Active()) return;
+  const TsLoadedSkin* skin = LoadedSkinOf(m_manager);
+  if (!skin) return;
+  // The popup window and its background, built on first use.
+  const win::HWND wnd = IsNTPlatform() ? win::WindowFromDC(Canvas.Handle()) : nullptr;
+  cl::TRect window{};
+  if (wnd) {
+    win::GetWindowRect(wnd, &window);
+  } else {
+    window = {0, 0, PopupContentWidth(Canvas, Item) + 2 * BorderWidth,
+              PopupContentHeight(Canvas, Item) + 2 * BorderWidth};
+  }
+  PopupBackgroundRec* rec = FindPopupBackground(&Item, window.right - window.left, wnd, window.bottom - window.top);
+  cl::TBitmap* bg = rec ? rec->Background.get() : nullptr;
+  const int extraW = InFirstColumn(Item) ? ExtraLineWidthOf(rec) : 0;
+  if (wnd && bg) PaintPopupFrame(wnd, *bg, Item, R, extraW);
+  if (!wnd) PostPreparePopup(Item);
+
+  if (Item.IsLine()) return DrawDividerItem(Canvas, R, bg, extraW);
+  if (IsCaptionItem(Item)) return DrawCaptionItem(Item, Canvas, R, bg, extraW);
+  if (!bg) return;
+
+  const win::HDC dc = Canvas.Handle();
+  const int bh = bg->Height() - 2 * BorderWidth;
+  // The column below its last item, and the gap left of a new column, show the background.
+  const cl::TMenuItem* next = NextVisible(Item);
+  if ((next && next->Break() != cl::mbNone) || (!next && R.bottom < bh))
+    Blit(dc, R.left, R.bottom, R.right - R.left, bh - R.bottom, *bg, R.left + BorderWidth, R.bottom + BorderWidth);
+  if (Item.Break() != cl::mbNone && R.left >= 4)
+    Blit(dc, R.left - 4, 0, 4, bh, *bg, R.left - 4 + BorderWidth, BorderWidth);
+
+  const int w = R.right - R.left - extraW, h = R.bottom - R.top;
+  if (w <= 0 || h <= 0) return;
+  auto bmp = NewBitmap24(w, h);
+  const bool enabled = Item.Enabled();
+  const bool hot = enabled && (State & cl::odSelected);
+  Blit(bmp->Canvas()->Handle(), 0, 0, w, h, *bg, R.left + extraW + BorderWidth, R.top + BorderWidth);
+  const int section = skin->FindSectionIndex("MENUITEM");
+  if (section >= 0)
+    PaintSkinItem(section, "MENUITEM", MakeCacheRef(bg, BorderWidth, BorderWidth), true, hot ? 1 : 0, {0, 0, w, h},
+                  {R.left + extraW, R.top}, bmp.get(), m_manager);
+
+  // Check mark of an item without a picture of its own.
+  const bool hasPicture = (Item.HasBitmap() && !Item.Bitmap()->Empty()) ||
+                          (Item.GetParentMenu() && Item.GetParentMenu()->Images() && Item.ImageIndex() >= 0);
+  if ((State & cl::odChecked) && !hasPicture) {
+    int mask = skin->FindGlobalMaskIndex(Item.RadioItem() ? "RADIOCHECKED" : "CHECK");
+    if (mask < 0) mask = skin->FindGlobalMaskIndex("BOXCHECKED");
+    if (const TsMaskData* m = skin->MaskAt(mask)) {
+      const int mh = (m->R.bottom - m->R.top) / (m->MaskType + 1);
+      DrawMaskImage(bmp.get(), {Margin, (h - mh) / 2}, hot ? 1 : 0, 1, *m, EmptyCacheRef);
+    }
+  }
+  DrawItemGlyph(Item, *bmp, State);
+
+  // Caption and shortcut.
+  cl::TCanvas& c = *bmp->Canvas();
+  SetMenuFont(c, Item, (State & cl::odDefault) != 0);
+  cl::String caption = Item.Caption();
+  cl::TRect text{MenuGlyphSize(Item, false).x + 2 * Margin + Spacing, 0, w, h};
+  unsigned flags = win::DT_EXPANDTABS | win::DT_SINGLELINE | win::DT_VCENTER | win::DT_NOCLIP;
+  if (!caption.empty() && caption.front() == '\b') {
+    caption = caption.substr(1) + "      ";
+    flags |= win::DT_RIGHT;
+  } else {
+    flags |= AlignmentFlag(Alignment);
+  }
+  if (State & cl::odNoAccel) flags |= win::DT_HIDEPREFIX;
+  const bool hotText = enabled && (State & (cl::odSelected | cl::odHotLight));
+  DrawSkinText(&c, caption.c_str(), true, text, flags, section, hotText, m_manager);
+  if (Item.ShortCut() != cl::scNone) {
+    const cl::String shortcut = cl::ShortCutToText(Item.ShortCut());
+    cl::TRect measure{0, 0, 1, 0};
+    win::DrawTextA(c.Handle(), shortcut.c_str(), static_cast<int>(shortcut.size()), &measure,
+                   win::DT_CALCRECT | win::DT_SINGLELINE | win::DT_EXPANDTABS);
+    const cl::TRect at{w - (measure.right - measure.left) - 8, 0, w - 8, h};
+    DrawSkinText(&c, shortcut.c_str(), true, at, win::DT_SINGLELINE | win::DT_VCENTER, section, hotText, m_manager);
+  }
+  // A disabled item fades into the background under it.
+  if (!enabled) {
+    auto under = NewBitmap24(w, h);
+    Blit(under->Canvas()->Handle(), 0, 0, w, h, *bg, R.left + extraW + BorderWidth, R.top + BorderWidth);
+    BlendBitmapByFactor(under.get(), 0, 0, bmp.get(), {0, 0, w - 1, h - 1}, 0.4, KeyColour);
+    bmp = std::move(under);
+  }
+  Blit(dc, R.left + extraW, R.top, w, h, *bmp, 0, 0);
+  if (extraW > 0 && IsFirstVisible(Item)) Blit(dc, 0, 0, extraW + BorderWidth, bh, *bg, BorderWidth, BorderWidth);
+}
+
+void TsSkinableMenus::DrawItemGlyph(cl::TMenuItem& Item, cl::TBitmap& Bmp, cl::TOwnerDrawState State) {
+  const TsLoadedSkin* skin = LoadedSkinOf(m_manager);
+  const int h = Bmp.Height();
+  cl::TMenu* menu = Item.GetParentMenu();
+  auto pressedFrame = [&](const cl::TRect& r) {
+    if (!(State & cl::odChecked)) return;
+    const int s = skin->FindSectionIndex("SPEEDBUTTON_SMALL");
+    if (s >= 0)
+      PaintSkinItem(s, "SPEEDBUTTON_SMALL", EmptyCacheRef, true, 2, {r.left - 1, r.top - 1, r.right + 1, r.bottom + 1},
+                    {0, 0}, &Bmp, m_manager);
+  };
+  if (Item.HasBitmap() && !Item.Bitmap()->Empty()) {
+    cl::TBitmap& picture = *Item.Bitmap();
+    const cl::TPoint size = MenuGlyphSize(Item, false);
+    const int top = (h - size.y) / 2;
+    const cl::TRect r{top, top, top + size.x, top + size.y};
+    pressedFrame(r);
+    if (picture.PixelFormat() == cl::pf32bit)
+      CopyMaskedImageRect(r, {0, 0, size.x, size.y}, &Bmp, &picture, EmptyCacheRef, false);
+    else
+      Bmp.Canvas()->Draw(r.left, r.top, &picture);
+    return;
+  }
+  if (menu && menu->Images() && Item.ImageIndex() >= 0) {
+    cl::TCustomImageList& images = *menu->Images();
+    const cl::TPoint size{images.Width(), images.Height()};
+    const int top = (h - size.y) / 2;
+    pressedFrame({top, top, top + size.x, top + size.y});
+    images.Draw(Bmp.Canvas(), top, top, Item.ImageIndex(), true);
+    return;
+  }
+  // The window commands of a skinned form's own system menu.
+  const char* glyph = menu && menu->Name() == "SysMenu" ? SystemCommandGlyph(Item.Tag()) : nullptr;
+  if (!glyph) return;
+  cl::TCanvas& c = *Bmp.Canvas();
+  c.Font()->SetName("Webdings");
+  c.Font()->SetSize(10);
+  c.Font()->SetStyle(0u);
+  const int th = c.TextHeight(glyph);
+  const cl::TRect r{4, (h - th) / 2, 4 + th + 10, (h - th) / 2 + th};
+  const bool hot = Item.Enabled() && (State & (cl::odSelected | cl::odHotLight));
+  DrawSkinText(&c, glyph, true, r, win::DT_SINGLELINE | win::DT_NOPREFIX, skin->FindSectionIndex("MENUITEM"), hot,
+               m_manager);
+}
+
+void TsSkinableMenus::DrawDividerItem(cl::TCanvas& Canvas, cl::TRect R, cl::TBitmap* Background, int ExtraW) {
+  const int w = R.right - R.left, h = R.bottom - R.top;
+  const TsLoadedSkin* skin = LoadedSkinOf(m_manager);
+  const TsMaskData* mask = skin ? skin->MaskAt(skin->FindMaskIndexExact("DIVIDERV", "BORDERSMASK")) : nullptr;
+  if (!mask) mask = skin ? skin->MaskAt(skin->FindMaskIndexExact("DIVIDER", "BORDERSMASK")) : nullptr;
+  if (!mask || !Background || w <= 0 || h <= 0) {
+    const cl::TRect top{R.left, R.top, R.right, R.top + h / 2}, bottom{R.left, R.top + h / 2, R.right, R.bottom};
+    Canvas.Brush()->SetColor(cl::clGray);
+    Canvas.FillRect(top);
+    Canvas.Brush()->SetColor(cl::clWhite);
+    Canvas.FillRect(bottom);
+    return;
+  }
+  auto bmp = NewBitmap24(w, h);
+  Blit(bmp->Canvas()->Handle(), 0, 0, w, h, *Background, R.left + BorderWidth, R.top + BorderWidth);
+  cl::TRect line{ExtraW + Margin + Spacing, 0, w - Margin, h};
+  if (line.left < ExtraW + m_icoLineWidth + 2) line.left = ExtraW + m_icoLineWidth + 2;
+  PaintSkinRect(bmp.get(), line, true, EmptyCacheRef, *mask, 0, false);
+  Blit(Canvas.Handle(), R.left, R.top, w, h, *bmp, 0, 0);
+}
+
+void TsSkinableMenus::DrawCaptionItem(cl::TMenuItem& Item, cl::TCanvas& Canvas, cl::TRect R, cl::TBitmap* Background,
+                                      int ExtraW) {
+  const int w = R.right - R.left, h = R.bottom - R.top;
+  if (w <= 0 || h <= 0) return;
+  auto bmp = NewBitmap24(w, h);
+  if (Background) Blit(bmp->Canvas()->Handle(), 0, 0, w, h, *Background, R.left + BorderWidth, R.top + BorderWidth);
+  const TsLoadedSkin* skin = LoadedSkinOf(m_manager);
+  const int section = skin ? skin->FindSectionIndex("TOOLBAR") : -1;
+  if (section >= 0)
+    PaintSkinItem(section, "TOOLBAR", MakeCacheRef(bmp.get(), 0, 0), true, 0, {ExtraW + 1, 1, w - 1, h - 1}, {0, 0},
+                  bmp.get(), m_manager);
+  cl::TCanvas& c = *bmp->Canvas();
+  if (cl::Screen) c.Font()->Assign(cl::Screen->MenuFont());
+  const std::string word = ExtractWordAt(1, Item.Caption(), {'-'});
+  DrawSkinText(&c, word.c_str(), true, {ExtraW, 0, w, h},
+               win::DT_CENTER | win::DT_VCENTER | win::DT_SINGLELINE | win::DT_HIDEPREFIX, section, false, m_manager);
+  Blit(Canvas.Handle(), R.left, R.top, w, h, *bmp, 0, 0);
+}
+
+void TsSkinableMenus::MeasureMenuLineItem(cl::TMenuItem& Item, cl::TCanvas& Canvas, int& Width, int& Height) {
+  Height = win::GetSystemMetrics(win::SM_CYMENU) - 1;
+  if (cl::Screen) Canvas.Font()->Assign(cl::Screen->MenuFont());
+  cl::String caption = Item.Caption();
+  std::erase(caption, '&');
+  Width = Canvas.TextWidth(caption);
+  if (cl::TMenu* menu = Item.GetParentMenu(); menu && menu->Images() && Item.ImageIndex() >= 0)
+    Width += menu->Images()->Width() + 6;
+}
+
+void TsSkinableMenus::DrawMenuLineItem(cl::TMenuItem& Item, cl::TCanvas& Canvas, cl::TRect R,
+                                       cl::TOwnerDrawState State) {
+  const TsLoadedSkin* skin = LoadedSkinOf(m_manager);
+  const int w = R.right - R.left, h = R.bottom - R.top;
+  if (!skin || w <= 0 || h <= 0) return;
+  auto bmp = NewBitmap24(w, h);
+  const int line = skin->FindSectionIndex("MENULINE");
+  PaintSkinItemByName(bmp.get(), "MENULINE", "MENULINE", 0, m_manager, {R.left, R.top}, cl::clBtnFace, nullptr);
+  const bool hot = (State & (cl::odSelected | cl::odHotLight)) != 0;
+  const int section = skin->FindSectionIndex("MENUITEM");
+  if (section >= 0 && hot)
+    PaintSkinItem(section, "MENUITEM", MakeCacheRef(bmp.get(), 0, 0), true, 1, {0, 0, w, h}, {0, 0}, bmp.get(),
+                  m_manager);
+  cl::TCanvas& c = *bmp->Canvas();
+  if (cl::Screen) c.Font()->Assign(cl::Screen->MenuFont());
+  unsigned flags = win::DT_CENTER | win::DT_VCENTER | win::DT_SINGLELINE | win::DT_EXPANDTABS | win::DT_NOCLIP;
+  if (State & cl::odNoAccel) flags |= win::DT_HIDEPREFIX;
+  DrawSkinText(&c, Item.Caption().c_str(), true, {Margin, 0, w - Margin, h}, flags,
+               hot && section >= 0 ? section : line, hot, m_manager);
+  if (!Item.Enabled()) {
+    auto under = NewBitmap24(w, h);
+    PaintSkinItemByName(under.get(), "MENULINE", "MENULINE", 0, m_manager, {R.left, R.top}, cl::clBtnFace, nullptr);
+    AlphaBlendRect(bmp.get(), under.get(), 102, {0, 0, w, h}, {0, 0});
+  }
+  Blit(Canvas.Handle(), R.left, R.top, w, h, *bmp, 0, 0);
+}
+
+}  // namespace skin

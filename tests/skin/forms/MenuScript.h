@@ -1,0 +1,63 @@
+#pragma once
+// Acting inside a shown menu of the class library: steps run one per WM_ENTERIDLE that the menu loop
+// sends the popup list's window, so a test looks at the open popups and moves the mouse while the
+// loop runs. When the steps have run out the loop finds no input and dismisses the menu.
+#include <deque>
+#include <functional>
+
+#include "classlib/menus/PopupList.h"
+#include "platform/Api.h"
+#include "platform/menus/MenuTypes.h"
+
+namespace skin::test {
+
+class MenuScript {
+ public:
+  MenuScript() : m_window(cl::PopupList->Window()) {
+    Current() = this;
+    m_saved = win::SetWindowLongPtrA(m_window, win::GWL_WNDPROC, reinterpret_cast<win::LONG_PTR>(&Proc));
+  }
+  ~MenuScript() {
+    win::SetWindowLongPtrA(m_window, win::GWL_WNDPROC, m_saved);
+    Current() = nullptr;
+  }
+  MenuScript(const MenuScript&) = delete;
+  MenuScript& operator=(const MenuScript&) = delete;
+
+  std::deque<std::function<void()>> steps;
+
+  // The popup windows now open, the first opened first.
+  static std::vector<win::HWND> OpenPopups() {
+    std::vector<win::HWND> found;
+    win::EnumWindows(
+        [](win::HWND w, win::LPARAM lp) -> win::BOOL {
+          char name[16] = {};
+          win::GetClassNameA(w, name, sizeof name);
+          if (std::string(name) == "#32768" && win::IsWindowVisible(w))
+            reinterpret_cast<std::vector<win::HWND>*>(lp)->push_back(w);
+          return win::TRUE;
+        },
+        reinterpret_cast<win::LPARAM>(&found));
+    return found;
+  }
+
+ private:
+  static MenuScript*& Current() {
+    static MenuScript* current = nullptr;
+    return current;
+  }
+  static win::LRESULT Proc(win::HWND w, win::UINT msg, win::WPARAM wp, win::LPARAM lp) {
+    MenuScript* s = Current();
+    if (msg == win::WM_ENTERIDLE && wp == win::MSGF_MENU && s && !s->steps.empty()) {
+      auto step = std::move(s->steps.front());
+      s->steps.pop_front();
+      step();
+    }
+    return win::CallWindowProcA(reinterpret_cast<win::WNDPROC>(s ? s->m_saved : 0), w, msg, wp, lp);
+  }
+
+  win::HWND m_window;
+  win::LONG_PTR m_saved = 0;
+};
+
+}  // namespace skin::test

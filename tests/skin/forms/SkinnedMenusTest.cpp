@@ -1,0 +1,439 @@
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include <unistd.h>
+
+#include "classlib/graphics/Bitmap.h"
+#include "classlib/graphics/Canvas.h"
+#include "classlib/menus/MainMenu.h"
+#include "classlib/menus/MenuItem.h"
+#include "classlib/menus/PopupMenu.h"
+#include "platform/display/Surface.h"
+#include "platform/system/Threads.h"
+#include "skin/adapters/acMnuWnd.h"
+#include "skin/data/SkinCommands.h"
+#include "skin/forms/SystemMenu.h"
+#include "skin/forms/sSkinMenus.h"
+#include "skin/paint/SkinCommandSenders.h"
+#include "tests/skin/forms/MenuScript.h"
+#include "tests/skin/forms/ProviderFixture.h"
+#include "tests/support/Golden.h"
+#include "tests/support/SurfacePixel.h"
+
+namespace skin::test {
+namespace {
+
+using namespace cl;
+
+class SkinnedMenus : public ProviderTest {
+ protected:
+  void SetUp() override {
+    ProviderTest::SetUp();
+    ShowForm();
+    menus = &SkinableMenusOf(*form->Manager);
+    popup = NewComponent<TPopupMenu>(form);
+  }
+  TMenuItem* Add(TMenuItem* parent, const String& caption) {
+    auto* item = NewComponent<TMenuItem>(form);
+    item->SetCaption(caption);
+    parent->Add(item);
+    return item;
+  }
+  // A canvas on a screen DC, as the menu's measuring gets it.
+  struct ScreenCanvas {
+    ScreenCanvas() : dc(win::GetDC(nullptr)) { canvas.SetHandle(dc); }
+    ~ScreenCanvas() {
+      canvas.SetHandle(nullptr);
+      win::ReleaseDC(nullptr, dc);
+    }
+    win::HDC dc;
+    TCanvas canvas;
+  };
+  int TextWidth(TCanvas& c, const String& text) {
+    c.Font()->Assign(cl::Screen->MenuFont());
+    return c.TextWidth(text);
+  }
+
+  TsSkinableMenus* menus = nullptr;
+  TPopupMenu* popup = nullptr;
+};
+
+TEST_F(SkinnedMenus, ItemHeightsFollowTheFontTheGlyphAndTheKind) {
+  ScreenCanvas sc;
+  TCanvas& c = sc.canvas;
+  c.Font()->Assign(cl::Screen->MenuFont());
+  const int text = static_cast<int>(std::nearbyint(1.25 * c.TextHeight("W")));
+  auto tall = std::make_unique<TBitmap>();
+  tall->SetSize(8, text + 10);
+  struct Case {
+    const char* caption;
+    const TBitmap* bitmap;
+    int height;
+  } cases[] = {
+      {"-", nullptr, 2},
+      {"-Tools-", nullptr, text + 4},
+      {"&Open", nullptr, std::max(text, 16) + 4},
+      {"Picture", tall.get(), text + 10 + 4},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.caption);
+    TMenuItem* item = Add(popup->Items(), k.caption);
+    if (k.bitmap) item->SetBitmap(k.bitmap);
+    EXPECT_EQ(menus->MenuItemHeight(c, *item), k.height);
+  }
+}
+
+TEST_F(SkinnedMenus, ItemWidthsCountGlyphsMarginsShortcutAndTheExtraLineInTheFirstColumnOnly) {
+  ScreenCanvas sc;
+  TCanvas& c = sc.canvas;
+  TMenuItem* open = Add(popup->Items(), "Open");
+  TMenuItem* save = Add(popup->Items(), "Save");
+  save->SetShortCut(ShortCut('S', ssCtrl));
+  TMenuItem* second = Add(popup->Items(), "Next");
+  second->SetBreak(mbBreak);
+  const int fixed = 2 * 16 + 3 * menus->Margin + menus->Spacing;
+  struct Case {
+    bool useExtraLine;
+    TMenuItem* item;
+    int width;
+  } cases[] = {
+      {false, open, fixed + TextWidth(c, "Open")},
+      {false, save, fixed + TextWidth(c, "Save" + ShortCutToText(save->ShortCut()))},
+      {true, open, fixed + TextWidth(c, "Open") + 32},
+      {true, second, fixed + TextWidth(c, "Next")},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.item->Caption() + (k.useExtraLine ? " with the line" : ""));
+    form->Manager->MenuSupport().UseExtraLine = k.useExtraLine;
+    menus->ClearMenuCache();
+    int w = 0, h = 0;
+    menus->MeasureMenuItem(*k.item, c, w, h);
+    EXPECT_EQ(w, k.width);
+    EXPECT_EQ(h, menus->MenuItemHeight(c, *k.item));
+  }
+  EXPECT_TRUE(SkinnedMenuFlag());
+}
+
+TEST_F(SkinnedMenus, HookingKeepsTheApplicationsOwnHandlersAndUnhookingRemovesOnlyItsOwn) {
+  int appMeasures = 0, appDraws = 0;
+  auto appMeasure = [&](TObject*, TCanvas*, int&, int&) { ++appMeasures; };
+  auto appDraw = [&](TObject*, TCanvas*, TRect, TOwnerDrawState) { ++appDraws; };
+  struct Case {
+    bool ownMeasure, ownDraw;
+  } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+  std::vector<TMenuItem*> items;
+  TMenuItem* sub = Add(popup->Items(), "Sub");
+  for (const Case& k : cases) {
+    TMenuItem* item = Add(sub, "Item");
+    if (k.ownMeasure) item->OnMeasureItem = appMeasure;
+    if (k.ownDraw) item->OnAdvancedDrawItem = appDraw;
+    items.push_back(item);
+  }
+  auto* main = NewComponent<TMainMenu>(form);
+  TMenuItem* bar = Add(main->Items(), "&File");
+  TMenuItem* barChild = Add(bar, "Open");
+
+  for (int round = 0; round < 2; ++round) {
+    menus->HookPopupMenu(*popup, true);
+    menus->HookMainMenu(*main, true);
+    menus->HookMenuItems(*main->Items(), true);
+    EXPECT_TRUE(popup->OwnerDraw());
+    EXPECT_TRUE(main->OwnerDraw());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(menus->IsOwnMeasure(items[i]->OnMeasureItem), !cases[i].ownMeasure);
+      EXPECT_EQ(menus->IsOwnDraw(items[i]->OnAdvancedDrawItem), !cases[i].ownDraw);
+    }
+    EXPECT_TRUE(menus->IsOwnMeasure(bar->OnMeasureItem)) << "bar items get the menu-line handlers";
+    EXPECT_TRUE(menus->IsOwnDraw(barChild->OnAdvancedDrawItem));
+
+    menus->HookPopupMenu(*popup, false);
+    menus->HookMainMenu(*main, false);
+    menus->HookMenuItems(*main->Items(), false);
+    EXPECT_FALSE(popup->OwnerDraw());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(static_cast<bool>(items[i]->OnMeasureItem), cases[i].ownMeasure);
+      EXPECT_EQ(static_cast<bool>(items[i]->OnAdvancedDrawItem), cases[i].ownDraw);
+    }
+    EXPECT_FALSE(bar->OnMeasureItem);
+    EXPECT_FALSE(barChild->OnAdvancedDrawItem);
+  }
+  // The application's handlers are the ones that run.
+  ScreenCanvas sc;
+  int w = 0, h = 0;
+  items[3]->MeasureItem(&sc.canvas, w, h);
+  items[3]->AdvancedDrawItem(&sc.canvas, {0, 0, 10, 10}, 0);
+  EXPECT_EQ(appMeasures, 1);
+  EXPECT_EQ(appDraws, 1);
+}
+
+TEST_F(SkinnedMenus, HookingWithoutSkinnedPopupsLeavesMainMenusAlone) {
+  auto* main = NewComponent<TMainMenu>(form);
+  TMenuItem* bar = Add(main->Items(), "&File");
+  form->Manager->SetSkinnedPopups(false);
+  menus->HookMainMenu(*main, true);
+  EXPECT_FALSE(bar->OnMeasureItem);
+  EXPECT_FALSE(main->OwnerDraw());
+}
+
+TEST_F(SkinnedMenus, APopupBackgroundIsBuiltOncePerPopupAndAsksForTheExtraLineOnce) {
+  TMenuItem* a = Add(popup->Items(), "A");
+  TMenuItem* b = Add(popup->Items(), "B");
+  TMenuItem* sub = Add(a, "Inner");
+  int asked = 0;
+  form->Manager->MenuSupport().UseExtraLine = true;
+  form->Manager->OnGetMenuExtraLineData = [&](TMenuItem* first, std::string&, std::string& caption,
+                                              std::unique_ptr<TBitmap>&, bool& visible) {
+    ++asked;
+    caption = "&Tools";
+    visible = first != sub;  // the submenu goes without the line
+  };
+  auto* rec = menus->FindPopupBackground(b, 120, nullptr, 80);
+  ASSERT_TRUE(rec);
+  EXPECT_EQ(rec->FirstItem, a);
+  EXPECT_EQ(rec->Background->Width(), 120);
+  EXPECT_EQ(menus->FindPopupBackground(a, 120, nullptr, 80), rec) << "same popup, same background";
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(menus->ExtraLineWidthOf(rec), 32);
+  auto* inner = menus->FindPopupBackground(sub, 60, nullptr, 30);
+  ASSERT_TRUE(inner);
+  EXPECT_NE(inner, rec);
+  EXPECT_EQ(menus->ExtraLineWidthOf(inner), 0);
+  EXPECT_EQ(asked, 2);
+  form->Manager->MenuSupport().UseExtraLine = false;
+  EXPECT_EQ(menus->ExtraLineWidthOf(rec), 0) << "no line without UseExtraLine, whatever the event says";
+  menus->ClearMenuCache();
+  EXPECT_EQ(menus->FindPopupBackground(a, 0, nullptr, 0), nullptr);
+}
+
+TEST_F(SkinnedMenus, TheSystemMenuBeginningWithTheSkinsSubmenuNeverShowsTheExtraLine) {
+  TMenuItem* choice = Add(popup->Items(), "Available skins");
+  choice->SetName("SkinSelectItem");
+  Add(popup->Items(), "Close");
+  int asked = 0;
+  form->Manager->MenuSupport().UseExtraLine = true;
+  form->Manager->OnGetMenuExtraLineData = [&](TMenuItem*, std::string&, std::string&, std::unique_ptr<TBitmap>&,
+                                              bool&) { ++asked; };
+  auto* rec = menus->FindPopupBackground(choice, 100, nullptr, 50);
+  ASSERT_TRUE(rec);
+  EXPECT_EQ(menus->ExtraLineWidthOf(rec), 0);
+  EXPECT_EQ(asked, 0);
+}
+
+TEST_F(SkinnedMenus, ColumnsOfAPopupAddUpWithAGapAndTheTallestColumnCounts) {
+  ScreenCanvas sc;
+  TCanvas& c = sc.canvas;
+  std::vector<TMenuItem*> items;
+  for (const char* caption : {"One", "Two", "Three", "Longer item", "Five"})
+    items.push_back(Add(popup->Items(), caption));
+  items[3]->SetBreak(mbBreak);
+  auto width = [&](TMenuItem* item) {
+    int w = 0, h = 0;
+    menus->MeasureMenuItem(*item, c, w, h);
+    return w + 12;
+  };
+  const int first = std::max({width(items[0]), width(items[1]), width(items[2])});
+  const int second = std::max(width(items[3]), width(items[4]));
+  EXPECT_EQ(menus->PopupContentWidth(c, *items[0]), first + 4 + second);
+  EXPECT_EQ(menus->PopupContentHeight(c, *items[0]), 3 * menus->MenuItemHeight(c, *items[0]));
+  items[2]->SetVisible(false);
+  EXPECT_EQ(menus->PopupContentHeight(c, *items[0]), 2 * menus->MenuItemHeight(c, *items[0]));
+}
+
+// The form's own system menu, dropped and captured while it is open.
+class SkinnedSystemMenu : public SkinnedMenus {
+ protected:
+  // The open popups' pictures, the main popup first, after the steps ran.
+  std::vector<win::Surface> DropAndCapture(std::vector<std::function<void()>> steps = {}) {
+    std::vector<win::Surface> shown;
+    MenuScript script;
+    for (auto& s : steps) script.steps.push_back(std::move(s));
+    script.steps.push_back([&] {
+      for (win::HWND w : MenuScript::OpenPopups())
+        if (const win::Surface* s = screen->GetSurface(w)) shown.push_back(*s);
+      std::sort(shown.begin(), shown.end(), [](auto& a, auto& b) { return a.height > b.height; });
+    });
+    form->Provider->SystemMenu()->DropSystemMenu(form->Left() + 4, form->Top() + 24);
+    return shown;
+  }
+};
+
+TEST_F(SkinnedSystemMenu, PulsarGolden) {
+  std::vector<win::Surface> shown = DropAndCapture();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_TRUE(vesp::test::MatchesGolden(win::gdi::ViewOf(shown[0]), "skin/forms/system-menu-pulsar.png"));
+}
+
+// The popup adapter hung on every popup window as it is made, as the hook does: it answers for the
+// window, keeps the mark of a popup shown with its region, and the last popup to go ends the skinned menu.
+TEST_F(SkinnedSystemMenu, PopupAdaptersFollowTheirWindowsAndTheLastOneEndsTheSkinnedMenu) {
+  TMenuItem* file = Add(popup->Items(), "&File");
+  Add(file, "Inner");
+  Add(popup->Items(), "&Quit");
+  menus->HookPopupMenu(*popup, true);
+  const win::HHOOK hook = win::SetWindowsHookExA(
+      win::WH_CBT,
+      [](int code, win::WPARAM wp, win::LPARAM lp) -> win::LRESULT {
+        char name[16] = {};
+        if (code == win::HCBT_CREATEWND && win::GetClassNameA(reinterpret_cast<win::HWND>(wp), name, sizeof name) &&
+            std::string(name) == "#32768")
+          AttachPopupMenuAdapter(reinterpret_cast<win::HWND>(wp), TsSkinManager::DefaultManager());
+        return win::CallNextHookEx(nullptr, code, wp, lp);
+      },
+      nullptr, win::GetCurrentThreadId());
+  std::size_t withSubmenu = 0, afterSubmenu = 0;
+  bool handled = false, flagWhileOpen = false;
+  win::COLORREF frameFromCache = 0;
+  win::LRESULT updatingAfterMark = -1;
+  MenuScript script;
+  script.steps = {[&] {
+                    const std::vector<TacMnuWnd*> live = LivePopupMenuAdapters();
+                    ASSERT_EQ(live.size(), 1u);
+                    const win::HWND w = live[0]->Handle;
+                    handled = SendSkinCommand(w, CmdIsHandled, 0) == 1;
+                    SendSkinCommand(w, CmdSetAnimated, 0);
+                    updatingAfterMark = SendSkinCommand(w, CmdSetUpdating, 0);
+                    // The frame comes from the background cached for this very popup, made at its size.
+                    auto* rec = menus->FindPopupBackground(nullptr, 0, w, 0);
+                    ASSERT_TRUE(rec);
+                    rec->Background->Canvas()->Brush()->SetColor(clRed);
+                    rec->Background->Canvas()->FillRect({0, 0, rec->Background->Width(), rec->Background->Height()});
+                    TMessage ncPaint{win::WM_NCPAINT, 1, 0, 0};
+                    live[0]->AdapterWndProc(ncPaint);
+                    const win::Surface* surface = screen->GetSurface(w);
+                    ASSERT_TRUE(surface);
+                    frameFromCache = vesp::test::SurfacePixel(*surface, 1, surface->height / 2);
+                    screen->KeyDown(win::VK_DOWN);
+                    screen->KeyDown(win::VK_RIGHT);
+                  },
+                  [&] {
+                    withSubmenu = LivePopupMenuAdapters().size();
+                    screen->KeyDown(win::VK_LEFT);
+                  },
+                  [&] {
+                    afterSubmenu = LivePopupMenuAdapters().size();
+                    flagWhileOpen = SkinnedMenuFlag();
+                  }};
+  popup->Popup(form->Left() + 20, form->Top() + 40);
+  win::UnhookWindowsHookEx(hook);
+  EXPECT_TRUE(handled);
+  EXPECT_EQ(updatingAfterMark, 1);
+  EXPECT_EQ(frameFromCache, win::RGB(255, 0, 0));
+  EXPECT_EQ(withSubmenu, 2u);
+  EXPECT_EQ(afterSubmenu, 1u) << "the submenu's adapter went with its window";
+  EXPECT_TRUE(flagWhileOpen) << "the parent popup is still open";
+  EXPECT_TRUE(LivePopupMenuAdapters().empty());
+  EXPECT_FALSE(SkinnedMenuFlag()) << "the last popup to go ends the skinned menu";
+  ClearMenuAdapters();
+}
+
+// A popup menu of the application, skinned: a submenu, check marks, a picture, shortcuts, a
+// divider and a disabled item.
+TEST_F(SkinnedSystemMenu, PopupWithSubmenuGolden) {
+  TMenuItem* open = Add(popup->Items(), "&Open");
+  open->SetShortCut(ShortCut('O', ssCtrl));
+  auto picture = std::make_unique<TBitmap>();
+  picture->SetSize(16, 16);
+  picture->Canvas()->Brush()->SetColor(0x2080E0);
+  picture->Canvas()->FillRect({0, 0, 16, 16});
+  picture->Canvas()->Brush()->SetColor(0xFFFFFF);
+  picture->Canvas()->FillRect({4, 4, 12, 12});
+  open->SetBitmap(picture.get());
+  TMenuItem* recent = Add(popup->Items(), "&Recent");
+  Add(recent, "First feed");
+  Add(recent, "Second feed")->SetChecked(true);
+  Add(popup->Items(), "-");
+  Add(popup->Items(), "&Word wrap")->SetChecked(true);
+  TMenuItem* large = Add(popup->Items(), "&Large");
+  large->SetRadioItem(true);
+  large->SetChecked(true);
+  large->SetShortCut(ShortCut(0x76, 0));
+  Add(popup->Items(), "&Print...")->SetEnabled(false);
+  menus->HookPopupMenu(*popup, true);
+
+  std::vector<win::Surface> shown;
+  MenuScript script;
+  script.steps = {[&] {
+                    screen->KeyDown(win::VK_DOWN);
+                    screen->KeyDown(win::VK_DOWN);
+                    screen->KeyDown(win::VK_RIGHT);
+                  },
+                  [&] {
+                    for (win::HWND w : MenuScript::OpenPopups())
+                      if (const win::Surface* s = screen->GetSurface(w)) shown.push_back(*s);
+                    std::sort(shown.begin(), shown.end(), [](auto& a, auto& b) { return a.height > b.height; });
+                  }};
+  popup->Popup(form->Left() + 20, form->Top() + 40);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_TRUE(vesp::test::MatchesGolden(win::gdi::ViewOf(shown[0]), "skin/forms/popup-menu-pulsar.png"));
+  EXPECT_TRUE(vesp::test::MatchesGolden(win::gdi::ViewOf(shown[1]), "skin/forms/popup-submenu-pulsar.png"));
+}
+
+// Two skins in the skin folder besides the stored one, one of them with "&" in its name.
+class SkinChoice : public SkinnedSystemMenu {
+ protected:
+  void SetUp() override {
+    SkinnedSystemMenu::SetUp();
+    // Beside the program, where a skin directory without a drive is looked for.
+    const std::string name = "menu-skins-" + std::to_string(getpid());
+    folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
+    const std::filesystem::path pulsar = std::filesystem::path(VESP_BINARY_DIR) / "skins" / "Pulsar";
+    std::filesystem::create_directories(folder);
+    for (const char* name : {"Dusk & Dawn", "Morning"})
+      std::filesystem::copy(pulsar, folder / name, std::filesystem::copy_options::recursive);
+    form->Manager->SetSkinDirectory(name);
+    form->Provider->SetMakeSkinMenu(true);
+  }
+  void TearDown() override {
+    SkinnedSystemMenu::TearDown();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  }
+  // The skins submenu's captions and which one is checked, as the open menu shows them.
+  std::vector<std::pair<String, bool>> Choices() const {
+    std::vector<std::pair<String, bool>> shown;
+    TMenuItem* first = form->Provider->SystemMenu()->Items()->Items(0);
+    for (int i = 0; i < first->Count(); ++i) shown.push_back({first->Items(i)->Caption(), first->Items(i)->Checked()});
+    return shown;
+  }
+  std::filesystem::path folder;
+};
+
+TEST_F(SkinChoice, TheSubmenuListsEverySkinAndChoosingOneWithAnAmpersandLoadsIt) {
+  std::vector<std::pair<String, bool>> shown;
+  int newSkins = 0;
+  form->SetWindowProc([&, saved = form->WindowProc()](TMessage& m) {
+    if (IsSkinCommand(m.Msg) && SkinCommandCode(m.WParam) == CmdSetNewSkin) ++newSkins;
+    saved(m);
+  });
+  {
+    MenuScript script;
+    script.steps = {[&] {
+                      shown = Choices();
+                      // Down to "Available skins", into its submenu, down to the skin and choose it.
+                      screen->KeyDown(win::VK_DOWN);
+                      screen->KeyDown(win::VK_RIGHT);
+                    },
+                    [&] {
+                      screen->KeyDown(win::VK_HOME);
+                      screen->KeyDown(win::VK_RETURN);
+                    }};
+    form->Provider->SystemMenu()->DropSystemMenu(form->Left() + 4, form->Top() + 24);
+    Pump();
+  }
+  const std::vector<std::pair<String, bool>> want = {
+      {"Dusk & Dawn", false}, {"Morning", false}, {"Pulsar (internal)", true}};
+  EXPECT_EQ(shown, want);
+  EXPECT_EQ(form->Manager->SkinName(), "Dusk & Dawn");
+  EXPECT_FALSE(form->Manager->Skin().gd.empty()) << "the folder's skin is loaded";
+  EXPECT_GE(newSkins, 1) << "the form is told of the new skin";
+  form->Provider->SystemMenu()->DropSystemMenu(form->Left() + 4, form->Top() + 24);
+  const auto again = Choices();
+  ASSERT_EQ(again.size(), 3u);
+  EXPECT_TRUE(again[0].second) << "the chosen skin is checked next time";
+}
+
+}  // namespace
+}  // namespace skin::test
