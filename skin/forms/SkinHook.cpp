@@ -13,6 +13,7 @@
 #include "platform/window/Window.h"
 #include "platform/window/WindowLong.h"
 #include "platform/window/WindowPos.h"
+#include "skin/adapters/acMnuWnd.h"
 #include "skin/data/SkinCommands.h"
 #include "skin/data/SkinMessageBoxes.h"
 #include "skin/data/WindowHook.h"
@@ -55,6 +56,7 @@ win::LRESULT SkinHookProc(int Code, win::WPARAM WParam, win::LPARAM LParam) {
   // Whatever fails in here, the window operation goes on with the window's own look.
   try {
     switch (Code) {
+      case win::HCBT_CREATEWND: AttachPopupMenu(wnd); break;
       case win::HCBT_DESTROYWND: ForgetDestroyedWindow(wnd); break;
       case win::HCBT_ACTIVATE: AttachProviderToWindow(wnd); break;
     }
@@ -62,6 +64,11 @@ win::LRESULT SkinHookProc(int Code, win::WPARAM WParam, win::LPARAM LParam) {
   } catch (...) {
   }
   return answer;
+}
+
+void AttachPopupMenu(win::HWND Wnd) {
+  if (CompositionEnabled() || GetWindowClassName(Wnd) != "#32768") return;
+  AttachPopupMenuAdapter(Wnd, TsSkinManager::DefaultManager());
 }
 
 bool AttachProviderToWindow(win::HWND Wnd) {
@@ -142,6 +149,7 @@ bool InstallSkinHook(win::HOOKPROC Procedure) {
 
 void RemoveSkinHook() {
   if (!g_hook) return;
+  ClearMenuAdapters();
   win::UnhookWindowsHookEx(std::exchange(g_hook, nullptr));
   FreeAllProviders();
 }
@@ -153,6 +161,7 @@ TSkinHookUnit::TSkinHookUnit() { SetWindowHook(&g_skinHook); }
 TSkinHookUnit::~TSkinHookUnit() {
   SetWindowHook(nullptr);
   RemoveSkinHook();
+  ClearMenuAdapters();
   FreeAllProviders();
 }
 

@@ -22,6 +22,8 @@ cl::TCustomForm* FindFormOfWindow(win::HWND Wnd);
 // Passes every call on and answers what the next hook answers, so it never vetoes a window.
 win::LRESULT SkinHookProc(int Code, win::WPARAM WParam, win::LPARAM LParam);
 
+// A new popup menu window ("#32768") gets its skinned adapter as it is made.
+void AttachPopupMenu(win::HWND Wnd);
 // Takes Wnd over once when the default manager's rules allow it; True when a record was made.
 bool AttachProviderToWindow(win::HWND Wnd);
 // Sets a foreign window up under Provider: a "#32770" dialog or a foreign "TMessageForm" gets the

@@ -1,16 +1,20 @@
 #include "classlib/dialogs/Dialogs.h"
 #include "classlib/dialogs/MessageForm.h"
+#include "classlib/menus/MenuItem.h"
+#include "classlib/menus/PopupMenu.h"
 #include "classlib/stdctrls/Button.h"
 #include "classlib/stdctrls/Edit.h"
 #include "platform/dialogs/DialogTypes.h"
 #include "platform/window/Hooks.h"
 #include "platform/window/ProcCall.h"
 #include "platform/window/WindowLong.h"
+#include "skin/adapters/acMnuWnd.h"
 #include "skin/forms/AuxWindowTag.h"
 #include "skin/forms/SkinHook.h"
 #include "skin/forms/acProvider.h"
 #include "skin/paint/SkinCommandSenders.h"
 #include "tests/skin/forms/HookFixture.h"
+#include "tests/skin/forms/MenuScript.h"
 
 namespace skin::test {
 namespace {
@@ -95,6 +99,35 @@ TEST_F(SkinHook, DecidesPerWindowWhatToTakeOver) {
   EXPECT_EQ(ProviderCount(), 0u);
   EXPECT_EQ(SkinProvidersOn(*plain), 1);
   win::DestroyWindow(foreign);
+}
+
+// Every popup window gets its adapter as it is made, a submenu one of its own; removing the skin lets
+// go of them.
+TEST_F(SkinHook, EveryPopupMenuWindowGetsItsAdapterAsItIsMade) {
+  auto* popup = NewComponent<TPopupMenu>(form);
+  auto* file = NewComponent<TMenuItem>(form);
+  file->SetCaption("&File");
+  popup->Items()->Add(file);
+  auto* inner = NewComponent<TMenuItem>(form);
+  inner->SetCaption("Inner");
+  file->Add(inner);
+  std::vector<std::size_t> live;
+  std::vector<bool> handled;
+  MenuScript script;
+  script.steps = {[&] {
+                    live.push_back(LivePopupMenuAdapters().size());
+                    for (win::HWND w : MenuScript::OpenPopups()) handled.push_back(Handled(w));
+                    screen->KeyDown(win::VK_DOWN);
+                    screen->KeyDown(win::VK_RIGHT);
+                  },
+                  [&] {
+                    live.push_back(LivePopupMenuAdapters().size());
+                    form->Manager->SetActive(false);
+                    live.push_back(LivePopupMenuAdapters().size());
+                  }};
+  popup->Popup(form->Left() + 20, form->Top() + 40);
+  EXPECT_EQ(live, (std::vector<std::size_t>{1, 2, 0}));
+  EXPECT_EQ(handled, std::vector<bool>{true});
 }
 
 TEST_F(SkinHook, AFormTakenOverHasItsListedControlsAdapted) {

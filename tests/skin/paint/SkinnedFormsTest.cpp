@@ -90,6 +90,8 @@ TEST_F(SkinnedFormsTest, LockAndUnlockFreezeTheFormsOfTheManager) {
   auto* others = NewProvidedForm();
   others->manager = FakeManager(1);
   auto* hidden = NewProvidedForm(false);
+  // An MDI child is frozen with its frame, never on its own.
+  NewComponent<TForm>(Application)->SetFormStyle(fsMDIForm);
   auto* child = NewProvidedForm();
   child->SetFormStyle(fsMDIChild);
 
