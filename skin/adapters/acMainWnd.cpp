@@ -90,6 +90,13 @@ void TacMainWnd::Destroy() {
   SkinManager = nullptr;
 }
 
+void TacMainWnd::PaintThroughErase() {
+  win::InvalidateRect(Handle, nullptr, win::TRUE);
+  win::PAINTSTRUCT ps;
+  win::BeginPaint(Handle, &ps);
+  win::EndPaint(Handle, &ps);
+}
+
 void TacMainWnd::AttachHook(bool) { AttachAdapter(); }
 
 void TacMainWnd::AttachAdapter() {

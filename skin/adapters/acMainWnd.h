@@ -96,6 +96,9 @@ class TacMainWnd : public cl::TObject {
   // The skin state's cache bitmap, in which a painting adapter makes its picture.
   cl::TBitmap& Cache() const;
   win::DWORD Style() const;
+  // Answers WM_PAINT for a control painted whole while it is erased: the window is invalidated with
+  // erasing, and BeginPaint's WM_ERASEBKGND paints it.
+  void PaintThroughErase();
 
  private:
   // Answers the skin commands that every adapter answers; the rest goes on.

@@ -65,14 +65,7 @@ void TacPanelWnd::AdapterWndProc(cl::TMessage& Message) {
       PaintFrame(nullptr);
       Message.Result = 0;
       return;
-    case win::WM_PAINT: {
-      // The panel is painted while it is erased.
-      win::InvalidateRect(Handle, nullptr, win::TRUE);
-      win::PAINTSTRUCT ps;
-      win::BeginPaint(Handle, &ps);
-      win::EndPaint(Handle, &ps);
-      return;
-    }
+    case win::WM_PAINT: PaintThroughErase(); return;
     case win::WM_ERASEBKGND:
       PaintPanel(reinterpret_cast<win::HDC>(Message.WParam));
       Message.Result = 1;

@@ -32,14 +32,7 @@ namespace skin {
 void TacStatusBarWnd::AdapterWndProc(cl::TMessage& Message) {
   if (SkinData && IsSkinned(SkinData, false)) {
     switch (Message.Msg) {
-      case win::WM_PAINT: {
-        // The bar is painted while it is erased.
-        win::InvalidateRect(Handle, nullptr, win::TRUE);
-        win::PAINTSTRUCT ps;
-        win::BeginPaint(Handle, &ps);
-        win::EndPaint(Handle, &ps);
-        return;
-      }
+      case win::WM_PAINT: PaintThroughErase(); return;
       case win::WM_ERASEBKGND:
       case win::WM_PRINT:
         PaintStatusBar(reinterpret_cast<win::HDC>(Message.WParam));

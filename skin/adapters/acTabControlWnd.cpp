@@ -64,14 +64,7 @@ void TacTabControlWnd::AdapterWndProc(cl::TMessage& Message) {
   const bool skinned = IsSkinned(SkinData, false);
   if (skinned) {
     switch (Message.Msg) {
-      case win::WM_PAINT: {
-        // Everything is painted in WM_ERASEBKGND, which BeginPaint sends.
-        win::InvalidateRect(Handle, nullptr, win::TRUE);
-        win::PAINTSTRUCT ps;
-        win::BeginPaint(Handle, &ps);
-        win::EndPaint(Handle, &ps);
-        return;
-      }
+      case win::WM_PAINT: PaintThroughErase(); return;
       case win::WM_ERASEBKGND:
         if (!win::IsWindowVisible(Handle)) break;
         if (!SkinChangeAnimating()) PaintTabControl(Message);
