@@ -31,14 +31,17 @@ TEST_P(DialogDemoTest, ComesUpSkinned) {
   const std::string mode = GetParam();
   ChildProcess demo({kDialogDemo, mode}, ChildProcess::Options{.captureOutput = true});
   const std::string formClass = mode == "message" ? "TMessageForm" : "TForm";
-  std::vector<Window> found;
-  ASSERT_TRUE(Eventually([&] { return !(found = win::x11::FindTopLevelWindows(X(), &formClass, nullptr)).empty(); }));
-  ASSERT_TRUE(WaitMapped(found[0]));
+  // The form's first window may be replaced while it is set up: wait for one that is on the screen.
+  Window box = 0;
   XWindowAttributes a{};
-  ASSERT_TRUE(XGetWindowAttributes(X().Get(), found[0], &a));
+  ASSERT_TRUE(Eventually([&] {
+    for (Window w : win::x11::FindTopLevelWindows(X(), &formClass, nullptr))
+      if (XGetWindowAttributes(X().Get(), w, &a) && a.map_state == IsViewable) return (box = w) != 0;
+    return false;
+  }));
   int left = 0, top = 0;
   Window child = 0;
-  XTranslateCoordinates(X().Get(), found[0], X().Root(), 0, 0, &left, &top, &child);
+  XTranslateCoordinates(X().Get(), box, X().Root(), 0, 0, &left, &top, &child);
   win::Surface shot;
   ASSERT_TRUE(Eventually([&] {
     shot = Screenshot(left, top, a.width, a.height);
