@@ -230,12 +230,8 @@ RECT FreeArea(HWND client) {
   return AreaAboveIcons(ClientArea(client), st ? static_cast<int>(Minimized(*st).size()) : 0);
 }
 
-LRESULT OnCascade(HWND client, WPARAM flags) {
-  RestoreMaximized(client);
-  std::vector<HWND> kids = ArrangedChildren(client, flags);
-  // The bottom window goes furthest up and left, the top one (the active child) last.
-  std::reverse(kids.begin(), kids.end());
-  const std::vector<RECT> rects = CascadeRects(FreeArea(client), static_cast<int>(kids.size()));
+// Moves each child to its rectangle, keeping the stacking, then lines up the icons; answers how many moved.
+LRESULT PlaceChildren(HWND client, const std::vector<HWND>& kids, const std::vector<RECT>& rects) {
   for (std::size_t i = 0; i < kids.size(); ++i) {
     const RECT& r = rects[i];
     SetWindowPos(kids[i], nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, kKeepZOrder);
@@ -245,18 +241,21 @@ LRESULT OnCascade(HWND client, WPARAM flags) {
   return static_cast<LRESULT>(kids.size());
 }
 
+LRESULT OnCascade(HWND client, WPARAM flags) {
+  RestoreMaximized(client);
+  std::vector<HWND> kids = ArrangedChildren(client, flags);
+  // The bottom window goes furthest up and left, the top one (the active child) last.
+  std::reverse(kids.begin(), kids.end());
+  const std::vector<RECT> rects = CascadeRects(FreeArea(client), static_cast<int>(kids.size()));
+  return PlaceChildren(client, kids, rects);
+}
+
 LRESULT OnTile(HWND client, WPARAM flags) {
   RestoreMaximized(client);
   const std::vector<HWND> kids = ArrangedChildren(client, flags);
   const std::vector<RECT> rects =
       TileRects(FreeArea(client), static_cast<int>(kids.size()), !(flags & MDITILE_HORIZONTAL));
-  for (std::size_t i = 0; i < kids.size(); ++i) {
-    const RECT& r = rects[i];
-    SetWindowPos(kids[i], nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, kKeepZOrder);
-  }
-  ArrangeIcons(client);
-  PostScrollRecalc(client);
-  return static_cast<LRESULT>(kids.size());
+  return PlaceChildren(client, kids, rects);
 }
 
 LRESULT OnSetMenu(HWND client, WPARAM frameMenu, LPARAM windowMenu) {
