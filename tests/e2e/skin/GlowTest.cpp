@@ -140,12 +140,7 @@ TEST_F(GlowTest, UnderAWindowManagerTheGlowIsLeftAlone) {
   ASSERT_FALSE(glow.Empty());
   const Window x = win::CurrentX11Display()->XWindowOf(skin::FindGlow(glow)->GlowForm->Handle());
   ASSERT_TRUE(WaitMapped(x));
-  Window root = 0, parent = 0;
-  Window* children = nullptr;
-  unsigned count = 0;
-  ASSERT_TRUE(XQueryTree(X().Get(), x, &root, &parent, &children, &count));
-  if (children) XFree(children);
-  EXPECT_EQ(parent, root) << "no frame of the manager's";
+  EXPECT_EQ(e2e::DesktopView(X().Get()).ParentOf(x), X().Root()) << "no frame of the manager's";
   const std::vector<Window> clients = e2e::DesktopView(X().Get()).Clients();
   EXPECT_EQ(std::find(clients.begin(), clients.end(), x), clients.end()) << "not one of the manager's clients";
   skin::HideGlow(glow);

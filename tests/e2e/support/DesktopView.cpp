@@ -98,4 +98,13 @@ pid_t DesktopView::Pid(Window window) {
   return pid.empty() ? 0 : static_cast<pid_t>(pid[0]);
 }
 
+Window DesktopView::ParentOf(Window window) {
+  Window root = 0, parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  if (!XQueryTree(m_display, window, &root, &parent, &children, &count)) return 0;
+  if (children) XFree(children);
+  return parent;
+}
+
 }  // namespace e2e

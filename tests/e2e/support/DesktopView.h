@@ -32,6 +32,9 @@ class DesktopView {
   // The decorations the window manager puts around the window: left, right, top, bottom.
   std::vector<long> FrameExtents(Window window);
   pid_t Pid(Window window);
+  // The window the server keeps it in: the root for a window the manager left unframed; 0 when the
+  // window cannot be asked.
+  Window ParentOf(Window window);
 
  private:
   std::vector<long> Longs(Window window, const char* property, Atom type);

@@ -166,12 +166,7 @@ TEST_F(X11DisplayDesktopTest, TheAnimationOverlayAndGlowWindowsAreNeverManaged) 
   for (const HWND hwnd : {cover, glow}) {
     const Window x = XOf(hwnd);
     ASSERT_TRUE(WaitMapped(x));
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
-    ASSERT_TRUE(XQueryTree(X().Get(), x, &root, &parent, &children, &count));
-    if (children) XFree(children);
-    EXPECT_EQ(parent, root) << "not framed";
+    EXPECT_EQ(m_desktop.ParentOf(x), X().Root()) << "not framed";
     XWindowAttributes attributes{};
     ASSERT_TRUE(XGetWindowAttributes(X().Get(), x, &attributes));
     EXPECT_TRUE(attributes.override_redirect);
