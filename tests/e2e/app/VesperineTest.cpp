@@ -1,5 +1,6 @@
 #include "tests/e2e/app/VesperineFixture.h"
 // The headers below may bring Xlib in.
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -377,6 +378,11 @@ TEST_F(VesperineTest, ASecondStartShowsTheSkinnedAlreadyRunningBox) {
   EXPECT_LT(menuTop, boxTop + 40);
   EXPECT_GE(menuLeft, boxLeft);
   EXPECT_LT(menuLeft, boxLeft + 12);
+  XWindowAttributes boxSize{};
+  XGetWindowAttributes(X().Get(), found[0], &boxSize);
+  win::Surface both = Screenshot(boxLeft, boxTop, std::max(boxSize.width, menuLeft - boxLeft + shot.width),
+                                 std::max(boxSize.height, menuTop - boxTop + shot.height));
+  Save(both, "e2e/app/already-running-box-with-its-system-menu.png");
   Xdotool({"key", "Escape"});
   EXPECT_TRUE(Eventually([&] { return OpenPopups(X()).empty(); })) << "Escape left the menu open";
   Xdotool({"key", "Return"});
