@@ -4,6 +4,8 @@
 // and background, the "FORMTITLE" caption strip with the window's small icon and text, the title
 // buttons from the GLOBALINFO glyphs, and a region that cuts the transparent corners away. Everything
 // is painted into the cache bitmap of its skin state, the size of the whole window, and copied out.
+// As the window loses WS_SYSMENU, the adapter opens its own system menu (TacSystemMenu) from the icon,
+// a right click on the caption and Alt+Space.
 //
 // Made with CreateAdapter<TacDialogWnd>(Params); the hook calls ReadWindowStyles once the children
 // are adapted.
