@@ -38,9 +38,11 @@ class GalleryOnScreen : public e2e::FormsOnXDisplayTest, public testing::WithPar
     e2e::FormsOnXDisplayTest::SetUp();
     if (SetUpStopped()) return;
     form = cl::NewComponent<gallery::TGalleryForm>(cl::Application);
-    form->ShowSkin(GetParam().Name);
     form->Show();
     win::SetForegroundWindow(form->Handle());
+    // The skin changes at run time, as a user changes it.
+    PumpUntil([&] { return win::IsWindowVisible(form->Handle()) != 0; });
+    form->ShowSkin(GetParam().Name);
   }
   void TearDown() override {
     for (cl::TCustomForm* f : std::vector<cl::TCustomForm*>(skin::SkinnedForms())) skin::UnregisterSkinnedForm(f);
