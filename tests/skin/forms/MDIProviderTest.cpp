@@ -9,6 +9,7 @@
 #include "classlib/graphics/Canvas.h"
 #include "classlib/menus/MainMenu.h"
 #include "platform/window/WindowLong.h"
+#include "skin/data/LoadedSkin.h"
 #include "skin/forms/SkinHook.h"
 #include "skin/forms/SystemMenu.h"
 #include "skin/forms/sMDIForm.h"
@@ -16,6 +17,7 @@
 #include "skin/paint/SkinStateTests.h"
 #include "tests/skin/adapters/MessageTable.h"
 #include "tests/skin/forms/ProviderFixture.h"
+#include "tests/support/ProjectSkins.h"
 
 namespace skin::test {
 namespace {
@@ -308,6 +310,79 @@ TEST_F(ProviderTest, TheHookTakesOverAnMDIFormWithItsChildren) {
   Pump();
   EXPECT_TRUE(WindowAnswersOne(late->Handle(), CmdIsHandled));
 }
+
+// The MDI form's own look on every skin: the skin's MDI area behind the client, the maximized child's
+// icon and buttons on the menu line.
+class MDIOnEverySkin : public MDIProvider, public ::testing::WithParamInterface<vesp::test::ProjectSkin> {
+ protected:
+  void SetUp() override {
+    ProviderTest::SetUp();
+    form = cl::NewComponent<TSkinnedTestForm>(cl::Application);
+    form->Manager->SetSkinDirectory(vesp::test::ProgramSkinDirectory);
+    form->Manager->SetSkinName(GetParam().Name);
+    form->SetFormStyle(cl::fsMDIForm);
+    form->SetBorderStyle(cl::bsSizeable);
+    form->SetBounds(40, 40, 520, 380);
+    auto* menu = cl::NewComponent<cl::TMainMenu>(form);
+    auto* item = cl::NewComponent<cl::TMenuItem>(form);
+    item->SetCaption("&File");
+    menu->Items()->Add(item);
+    menu->AttachTo(form);
+    form->Show();
+    Pump();
+    provider = form->Provider;
+  }
+  // The cache's pixels in R, row by row.
+  std::vector<win::COLORREF> Pixels(const win::RECT& R) const {
+    std::vector<win::COLORREF> found;
+    for (int y = R.top; y < R.bottom; ++y)
+      for (int x = R.left; x < R.right; ++x) found.push_back(CachePixel({x, y}));
+    return found;
+  }
+
+ private:
+  vesp::test::ScopedSkinFolder m_skins;
+};
+
+TEST_P(MDIOnEverySkin, TheMDIAreaLiesBehindTheClientAndTheMaximizedChildShowsOnTheMenuLine) {
+  const TsLoadedSkin* skin = provider->SkinData()->Skin();
+  const int area = skin->FindSectionIndex("MDIAREA");
+  ASSERT_GE(area, 0);
+  win::RECT outer{}, client{};
+  win::GetWindowRect(form->Handle(), &outer);
+  win::GetWindowRect(form->ClientHandle(), &client);
+  const win::POINT middle{(client.left + client.right) / 2 - outer.left, (client.top + client.bottom) / 2 - outer.top};
+  EXPECT_EQ(CachePixel(middle), static_cast<win::COLORREF>(cl::ColorToRGB(skin->gd[area].Color)));
+
+  // Before a child is maximized the menu line's right end and its first place are the plain line.
+  cl::TForm* child = NewChild("Document");
+  form->Repaint();
+  Pump();
+  const int row = provider->CaptionHeight() + provider->SysBorderHeight();
+  const int size = provider->MenuRowHeight() - 2;
+  const win::RECT icon{provider->SysBorderWidth() + 1, row + 1, provider->SysBorderWidth() + 1 + size, row + 1 + size};
+  const std::vector<win::COLORREF> plainIcon = Pixels(icon);
+  SysCommand(child, win::SC_MAXIMIZE);
+  form->Repaint();
+  Pump();
+  ASSERT_TRUE(provider->MDIButtonsShown());
+  EXPECT_NE(Pixels(icon), plainIcon);
+  const win::RECT buttons[] = {provider->MDICloseButton().Rect, provider->MDIMaxButton().Rect,
+                               provider->MDIMinButton().Rect};
+  std::vector<std::vector<win::COLORREF>> drawn;
+  for (const win::RECT& r : buttons) drawn.push_back(Pixels(r));
+  // Restored, the child's pictures leave the line plain where they were.
+  SysCommand(child, win::SC_RESTORE);
+  form->Repaint();
+  Pump();
+  for (std::size_t i = 0; i < std::size(buttons); ++i) {
+    ASSERT_FALSE(drawn[i].empty());
+    EXPECT_NE(Pixels(buttons[i]), drawn[i]) << "button " << i << " from the right";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllSkins, MDIOnEverySkin, ::testing::ValuesIn(vesp::test::ProjectSkins()),
+                         vesp::test::SkinTestName);
 
 }  // namespace
 }  // namespace skin::test
