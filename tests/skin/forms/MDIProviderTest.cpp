@@ -10,6 +10,8 @@
 #include "classlib/menus/MainMenu.h"
 #include "platform/window/WindowLong.h"
 #include "skin/data/LoadedSkin.h"
+#include "skin/forms/BorderDrag.h"
+#include "skin/forms/DragFrameWindow.h"
 #include "skin/forms/SkinHook.h"
 #include "skin/forms/SystemMenu.h"
 #include "skin/forms/sMDIForm.h"
@@ -18,6 +20,7 @@
 #include "tests/skin/adapters/MessageTable.h"
 #include "tests/skin/forms/ProviderFixture.h"
 #include "tests/support/ProjectSkins.h"
+#include "tests/support/SurfacePixel.h"
 
 namespace skin::test {
 namespace {
@@ -309,6 +312,73 @@ TEST_F(ProviderTest, TheHookTakesOverAnMDIFormWithItsChildren) {
   mdi->Show();
   Pump();
   EXPECT_TRUE(WindowAnswersOne(late->Handle(), CmdIsHandled));
+}
+
+TEST_F(MDIProvider, AChildsBorderDragShowsItsFrameWhereTheChildIsOnTheScreen) {
+  cl::TForm* child = NewChild("A");
+  child->SetBounds(30, 20, 200, 150);
+  ProviderOf(child)->SetResizeMode(rmBorder);
+  Pump();
+  win::RECT before{};
+  win::GetWindowRect(child->Handle(), &before);
+  // A press on the child's right edge, the mouse 25 pixels to the right.
+  const win::POINT start{before.right - 2, (before.top + before.bottom) / 2};
+  clock.Advance(1000);
+  screen->Press(win::InputEvent::Button::Left, start.x, start.y);
+  Pump();
+  screen->MoveMouse(start.x + 25, start.y);
+  Pump();
+  const TDragFrameWindow* frame = BorderDrag().Frame.get();
+  ASSERT_TRUE(frame && frame->Window());
+  win::RECT shown{};
+  win::GetWindowRect(frame->Window()->Handle(), &shown);
+  EXPECT_EQ(shown, (win::RECT{before.left, before.top, before.right + 25, before.bottom}));
+  screen->Release(win::InputEvent::Button::Left, start.x + 25, start.y);
+  Pump();
+  win::RECT after{};
+  win::GetWindowRect(child->Handle(), &after);
+  EXPECT_EQ(after, shown);
+}
+
+// The window named "acMDIIcons" among the application's components, nil without one.
+cl::TForm* MenuLoopStrip() {
+  for (int i = 0; i < cl::Application->ComponentCount(); ++i)
+    if (cl::Application->Components(i)->Name() == "acMDIIcons")
+      return dynamic_cast<cl::TForm*>(cl::Application->Components(i));
+  return nullptr;
+}
+
+TEST_F(MDIProvider, WhileTheMenuIsOpenWithAMaximizedChildAStripShowsTheMenuLinesRightEnd) {
+  cl::TForm* child = NewChild("A");
+  // Without a maximized child the menu opens as it is.
+  win::SendMessageA(form->Handle(), win::WM_ENTERMENULOOP, 0, 0);
+  EXPECT_EQ(MenuLoopStrip(), nullptr);
+  EXPECT_FALSE(provider->InMenuLoop());
+  win::SendMessageA(form->Handle(), win::WM_EXITMENULOOP, 0, 0);
+
+  SysCommand(child, win::SC_MAXIMIZE);
+  form->Repaint();
+  Pump();
+  win::SendMessageA(form->Handle(), win::WM_ENTERMENULOOP, 0, 0);
+  Pump();
+  EXPECT_TRUE(provider->InMenuLoop());
+  cl::TForm* strip = MenuLoopStrip();
+  ASSERT_NE(strip, nullptr);
+  EXPECT_TRUE(win::IsWindowVisible(strip->Handle()));
+  win::RECT place{};
+  win::GetWindowRect(strip->Handle(), &place);
+  EXPECT_EQ(place.right, form->Left() + form->Width());
+  EXPECT_EQ(place.right - place.left, 60);
+  EXPECT_EQ(place.top, form->Top() + provider->CaptionHeight());
+  // It shows the cached menu line: the close button of the child among it.
+  const win::RECT close = provider->MDICloseButton().Rect;
+  const win::POINT inStrip{Centre(close).x - (form->Width() - 60), Centre(close).y - provider->CaptionHeight()};
+  EXPECT_EQ(vesp::test::SurfacePixel(*screen->GetSurface(strip->Handle()), inStrip.x, inStrip.y),
+            CachePixel(Centre(close)));
+  win::SendMessageA(form->Handle(), win::WM_EXITMENULOOP, 0, 0);
+  Pump();
+  EXPECT_EQ(MenuLoopStrip(), nullptr);
+  EXPECT_FALSE(provider->InMenuLoop());
 }
 
 // The MDI form's own look on every skin: the skin's MDI area behind the client, the maximized child's
