@@ -167,6 +167,27 @@ TEST_F(MDIProvider, AMaximizedChildsButtonsStandAtTheMenuLinesRightEndAndAct) {
   EXPECT_EQ(form->MDIChildCount(), before - 1);
 }
 
+TEST_F(MDIProvider, AChildsOwnMaximizeButtonPutsItsButtonsOnTheMenuLine) {
+  cl::TForm* child = NewChild("A");
+  child->Repaint();
+  Pump();
+  const TsCaptionButton& max = ProviderOf(child)->MaxButton();
+  ASSERT_GE(max.State, 0);
+  win::RECT place{};
+  win::GetWindowRect(child->Handle(), &place);
+  const win::POINT at{place.left + Centre(max.Rect).x, place.top + Centre(max.Rect).y};
+  clock.Advance(1000);
+  screen->MoveMouse(at.x, at.y);
+  Pump();
+  screen->Press(win::InputEvent::Button::Left, at.x, at.y);
+  Pump();
+  screen->Release(win::InputEvent::Button::Left, at.x, at.y);
+  Pump();
+  EXPECT_EQ(child->WindowState(), cl::wsMaximized);
+  EXPECT_EQ(LastActiveProvider(), ProviderOf(child));
+  EXPECT_TRUE(provider->MDIButtonsShown());
+}
+
 TEST_F(MDIProvider, AChildWithoutSystemMenuPutsNoButtonsOnTheMenuLine) {
   cl::TForm* child = NewChild("Bare", cl::biMinimize | cl::biMaximize);
   SysCommand(child, win::SC_MAXIMIZE);
