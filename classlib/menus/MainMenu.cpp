@@ -71,13 +71,20 @@ std::vector<int> GroupsOf(const std::vector<TMenuItem*>& items) {
 }
 }  // namespace
 
+std::vector<TMenuItem*> TMainMenu::BarItems() const {
+  const std::vector<TMenuItem*> own = VisibleItems(*this);
+  if (!m_merged) return own;
+  const std::vector<TMenuItem*> other = VisibleItems(*m_merged);
+  std::vector<TMenuItem*> items;
+  for (const TMergedEntry& entry : MergeByGroupIndex(GroupsOf(own), GroupsOf(other)))
+    items.push_back((entry.FromOther ? other : own)[static_cast<std::size_t>(entry.Index)]);
+  return items;
+}
+
 void TMainMenu::FillHandle(win::HMENU menu) {
   if (!m_merged) return TMenu::FillHandle(menu);
-  const std::vector<TMenuItem*> own = VisibleItems(*this), other = VisibleItems(*m_merged);
-  for (const TMergedEntry& entry : MergeByGroupIndex(GroupsOf(own), GroupsOf(other))) {
-    const auto at = static_cast<std::size_t>(entry.Index);
-    AppendEntry(menu, entry.FromOther ? other[at] : own[at], entry.FromOther ? m_merged->OwnerDraw() : OwnerDraw());
-  }
+  for (TMenuItem* item : BarItems())
+    AppendEntry(menu, item, item->GetParentMenu() == m_merged ? m_merged->OwnerDraw() : OwnerDraw());
 }
 
 void TMainMenu::Notification(TComponent* component, TOperation operation) {

@@ -1,6 +1,8 @@
 #pragma once
 // TMainMenu: a form's menu bar. AttachTo puts it on a form, whose window method then hands the
 // menu's messages to the menu first; a change of the items shows on the bar at once.
+#include <vector>
+
 #include "classlib/menus/Menu.h"
 
 namespace cl {
@@ -21,6 +23,8 @@ class TMainMenu : public TMenu {
   void Merge(TMainMenu* menu);
   void Unmerge(TMainMenu* menu);
   TMainMenu* Merged() const { return m_merged; }
+  // The visible items in the order the menu bar shows them, the merged menu's among them.
+  std::vector<TMenuItem*> BarItems() const;
 
  protected:
   win::HMENU CreateMenuHandle() override;

@@ -148,6 +148,8 @@ void TsSkinProvider::OnNcHitTest(cl::TMessage& Message) {
 
 void TsSkinProvider::DropSystemMenuUnderIcon() {
   const win::POINT origin = WindowOrigin();
+  // A child's icon may stand on the MDI form's menu line.
+  if (IsMDIChild() && MDISkinProvider()) return m_systemMenu->DropSystemMenu(origin.x, origin.y + CaptionHeight() + 4);
   const win::RECT icon = IconRect();
   m_systemMenu->DropSystemMenu(origin.x + SysBorderWidth(), origin.y + FrameThickness() + (icon.bottom - icon.top));
 }
@@ -219,9 +221,13 @@ void TsSkinProvider::ReleaseMaxButton(cl::TMessage& Message) {
     SetHotButton(0, true);
     return CallSaved(Message);
   }
+  TsSkinProvider* parent = IsMDIChild() ? MDISkinProvider() : nullptr;
+  if (parent) parent->SkinData()->BeginUpdate();
   SetHotButton(0, true);
+  // A child's restore is its own system command; the MDI form's menu line learns of it there.
+  if (IsMDIChild()) SetLastActiveProvider(nullptr);
   if (IsMaximized()) {
-    m_form->SetWindowState(cl::wsNormal);
+    if (!IsMDIChild()) m_form->SetWindowState(cl::wsNormal);
     win::SendMessageA(m_form->Handle(), win::WM_SYSCOMMAND, win::SC_RESTORE, 0);
     m_form->Repaint();
   } else {
@@ -263,6 +269,10 @@ void TsSkinProvider::OnButtonUp(cl::TMessage& Message) {
     }
     SetHotButton(0, true);
     return;
+  }
+  if (IsIconic() && MDISkinProvider() && m_systemMenu) {
+    const win::POINT p = win::wm::CursorPosition();
+    return m_systemMenu->DropSystemMenu(p.x, p.y);
   }
   if (m_resizeMode == rmBorder && !IsMaximized() && EndBorderDragOnRelease()) return;
   CallSaved(Message);

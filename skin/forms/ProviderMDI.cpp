@@ -98,7 +98,10 @@ int TsSkinProvider::MDIRestoreImage() const {
   const TsLoadedSkin* skin = m_skinData->Skin();
   if (!skin) return -1;
   const int small = skin->FindGlobalMaskIndex("SICONNORM");
-  return small >= 0 ? small : skin->FindGlobalMaskIndex("BICONNORM");
+  if (small >= 0) return small;
+  // A skin without a restore picture shows the maximize one: the button stays where it can be seen.
+  const int large = skin->FindGlobalMaskIndex("BICONNORM");
+  return large >= 0 ? large : m_mdiMaxButton.ImageIndex;
 }
 
 void TsSkinProvider::PaintMDIButtons() {

@@ -133,7 +133,12 @@ void TsSkinProvider::StartBorderDrag(cl::TMessage& Message) {
     win::SendMessageA(m_form->Handle(), win::WM_SYSCOMMAND, move ? win::SC_MOVE : win::SC_SIZE, 0);
   }
   const int x = win::GET_X_LPARAM(Message.LParam), y = win::GET_Y_LPARAM(Message.LParam);
-  BeginBorderDrag(*m_form, x, y, 0, 0, {});
+  // A child's bounds are in its MDI client, the frame is drawn on the screen.
+  win::POINT offset{};
+  if (cl::TCustomForm* parent = IsMDIChild() && MDISkinProvider() ? MDISkinProvider()->Form() : nullptr;
+      parent && parent->ClientHandle())
+    win::ClientToScreen(parent->ClientHandle(), &offset);
+  BeginBorderDrag(*m_form, x, y, 0, 0, offset);
   if (move) return;
   // The size command forgot the edge, and no hit test comes while the form holds the mouse: the edge
   // pressed follows the mouse, from the point where it was pressed.

@@ -141,6 +141,8 @@ TEST_F(MDIForm, TheActiveChildsMenuIsMergedByGroupIndex) {
   main->Next();
   EXPECT_EQ(main->ActiveMDIChild(), withMenu);
   EXPECT_EQ(Bar(), (std::vector<std::u16string>{u"&File", u"&Edit", u"&Window"}));
+  // The items behind the bar, for those that draw it.
+  EXPECT_EQ(menu->BarItems(), (std::vector<TMenuItem*>{fileItem, edit, windowItem}));
   // A command of a merged item reaches the child's item.
   int clicks = 0;
   edit->OnClick = [&](TObject*) { ++clicks; };

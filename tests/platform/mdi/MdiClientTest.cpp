@@ -362,6 +362,35 @@ TEST_F(Mdi, SetMenuMovesTheListAndTheButtonsToTheNewMenus) {
   EXPECT_EQ(GetMenuItemCount(other), 5);
 }
 
+TEST_F(Mdi, MaximizeAndRestoreReachTheChildAsItsOwnSizeChangesAndRestoreUndoesMaximize) {
+  const HWND a = NewDocument(u"A", {20, 30, 200, 150});
+  const HWND b = NewDocument(u"B", {60, 40, 180, 120});
+  const RECT before = InClient(b);
+  // The size changes the child hears of, in order.
+  auto sizes = [&](HWND child) {
+    std::vector<WPARAM> found;
+    for (const Entry& e : log.Entries())
+      if (e.hwnd == child && e.msg == WM_SIZE) found.push_back(e.wp);
+    return found;
+  };
+  log.Clear();
+  SendMessageW(client, WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(b), 0);
+  EXPECT_EQ(sizes(b), std::vector<WPARAM>{SIZE_MAXIMIZED});
+  EXPECT_EQ(sizes(a), std::vector<WPARAM>{});
+  EXPECT_EQ(BarPictures().size(), 4u);
+  log.Clear();
+  // Restoring a child that is not maximized changes nothing.
+  SendMessageW(client, WM_MDIRESTORE, reinterpret_cast<WPARAM>(a), 0);
+  EXPECT_EQ(sizes(a), std::vector<WPARAM>{});
+  EXPECT_TRUE(IsZoomed(b));
+  SendMessageW(client, WM_MDIRESTORE, reinterpret_cast<WPARAM>(b), 0);
+  EXPECT_EQ(sizes(b), std::vector<WPARAM>{SIZE_RESTORED});
+  EXPECT_FALSE(IsZoomed(b));
+  EXPECT_EQ(InClient(b), before);
+  EXPECT_EQ(BarPictures().size(), 0u);
+  EXPECT_EQ(Active(), b);
+}
+
 TEST_F(Mdi, MinimizedChildrenLineUpAlongTheBottomAndHandOnTheActivation) {
   const HWND a = NewDocument(u"A", {0, 0, 100, 100});
   const HWND b = NewDocument(u"B", {0, 0, 100, 100});

@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -5,6 +6,7 @@
 #include "classlib/graphics/Canvas.h"
 #include "skin/adapters/MDIFrameLink.h"
 #include "skin/adapters/acMDIWnd.h"
+#include "skin/paint/SkinnedForms.h"
 #include "skin/paint/sCommonData.h"
 #include "tests/skin/adapters/AdapterFixture.h"
 #include "tests/skin/adapters/MessageTable.h"
@@ -64,6 +66,11 @@ class MDIWnd : public AdapterTest {
     data->BGChanged = false;
     frame.Data = data.get();
     SetMDIMainLink(&frame);
+    Attach();
+  }
+  // The adapter on the client window, made anew.
+  void Attach() {
+    adapter.reset();
     TacCreateParams params;
     params.Handle = mdi->ClientHandle();
     params.SkinManager = manager;
@@ -116,6 +123,60 @@ TEST_F(MDIWnd, ArrangingMenusAndStylesReachTheProviderAfterTheClientHadThem) {
   frame.Log.clear();
   win::SetWindowPos(mdi->ClientHandle(), nullptr, 0, 0, 300, 200, win::SWP_NOZORDER | win::SWP_NOACTIVATE);
   EXPECT_EQ(frame.Log, (Steps{"image stale", "image stale"}));
+}
+
+// The painting messages: whether they reach the client's own procedure, what they answer and whether
+// the form image lands in the context, by the state of the children and of the skin change.
+TEST_F(MDIWnd, PaintingFollowsTheMaximizedChildAndTheSkinChange) {
+  adapter.reset();
+  ProcLog client(mdi->ClientHandle());  // under the adapter
+  Attach();
+  cl::TBitmap canvas;
+  canvas.SetSize(50, 40);
+  const win::HDC dc = canvas.Canvas()->Handle();
+  const auto dcParam = reinterpret_cast<win::WPARAM>(dc);
+  constexpr cl::TColor kBlank = 0xFFFFFF;
+  struct Row {
+    const char* what;
+    win::UINT msg;
+    win::WPARAM wParam;
+    bool maximized, animating;
+    bool reaches;                        // the client's own procedure gets it
+    std::optional<win::LRESULT> answer;  // when the adapter answers itself
+    bool imagePainted;
+  };
+  const Row rows[] = {
+      {"erase", win::WM_ERASEBKGND, dcParam, false, false, false, 1, true},
+      {"erase without a context", win::WM_ERASEBKGND, 0, false, false, true, {}, false},
+      {"erase behind a maximized child", win::WM_ERASEBKGND, dcParam, true, false, false, 1, false},
+      {"erase during a skin change", win::WM_ERASEBKGND, dcParam, false, true, false, 0, false},
+      {"print", win::WM_PRINT, dcParam, false, false, false, 0, true},
+      {"print behind a maximized child", win::WM_PRINT, dcParam, true, false, false, 0, false},
+      {"frame behind a maximized child", win::WM_NCPAINT, 1, true, false, false, 1, false},
+      {"frame during a skin change", win::WM_NCPAINT, 1, false, true, false, 1, false},
+      {"paint during a skin change", win::WM_PAINT, 0, false, true, false, {}, false},
+      {"paint", win::WM_PAINT, 0, false, false, true, {}, false},
+  };
+  for (const Row& row : rows) {
+    if (row.maximized)
+      win::SendMessageA(mdi->ClientHandle(), win::WM_MDIMAXIMIZE,
+                        reinterpret_cast<win::WPARAM>(children.back()->Handle()), 0);
+    canvas.Canvas()->Brush()->SetColor(kBlank);
+    canvas.Canvas()->FillRect({0, 0, 50, 40});
+    client.Log.clear();
+    win::LRESULT answer = 0;
+    {
+      std::optional<TSkinChangeAnimatingScope> animating;
+      if (row.animating) animating.emplace();
+      answer = win::SendMessageA(mdi->ClientHandle(), row.msg, row.wParam, 0);
+    }
+    EXPECT_EQ(client.Saw(row.msg), row.reaches) << row.what;
+    if (row.answer) EXPECT_EQ(answer, *row.answer) << row.what;
+    EXPECT_EQ(win::GetPixel(dc, 25, 20), row.imagePainted ? kImage : kBlank) << row.what;
+    if (row.maximized)
+      win::SendMessageA(mdi->ClientHandle(), win::WM_MDIRESTORE,
+                        reinterpret_cast<win::WPARAM>(children.back()->Handle()), 0);
+  }
 }
 
 TEST_F(MDIWnd, SkinnedBarsHoldTheClientsDrawingWhileTheyScroll) {

@@ -9,6 +9,9 @@
 #include "classlib/graphics/Canvas.h"
 #include "classlib/menus/MainMenu.h"
 #include "platform/window/WindowLong.h"
+#include "skin/data/LoadedSkin.h"
+#include "skin/forms/BorderDrag.h"
+#include "skin/forms/DragFrameWindow.h"
 #include "skin/forms/SkinHook.h"
 #include "skin/forms/SystemMenu.h"
 #include "skin/forms/sMDIForm.h"
@@ -16,6 +19,8 @@
 #include "skin/paint/SkinStateTests.h"
 #include "tests/skin/adapters/MessageTable.h"
 #include "tests/skin/forms/ProviderFixture.h"
+#include "tests/support/ProjectSkins.h"
+#include "tests/support/SurfacePixel.h"
 
 namespace skin::test {
 namespace {
@@ -160,6 +165,27 @@ TEST_F(MDIProvider, AMaximizedChildsButtonsStandAtTheMenuLinesRightEndAndAct) {
   const int before = form->MDIChildCount();
   Click(Centre(provider->MDICloseButton().Rect));
   EXPECT_EQ(form->MDIChildCount(), before - 1);
+}
+
+TEST_F(MDIProvider, AChildsOwnMaximizeButtonPutsItsButtonsOnTheMenuLine) {
+  cl::TForm* child = NewChild("A");
+  child->Repaint();
+  Pump();
+  const TsCaptionButton& max = ProviderOf(child)->MaxButton();
+  ASSERT_GE(max.State, 0);
+  win::RECT place{};
+  win::GetWindowRect(child->Handle(), &place);
+  const win::POINT at{place.left + Centre(max.Rect).x, place.top + Centre(max.Rect).y};
+  clock.Advance(1000);
+  screen->MoveMouse(at.x, at.y);
+  Pump();
+  screen->Press(win::InputEvent::Button::Left, at.x, at.y);
+  Pump();
+  screen->Release(win::InputEvent::Button::Left, at.x, at.y);
+  Pump();
+  EXPECT_EQ(child->WindowState(), cl::wsMaximized);
+  EXPECT_EQ(LastActiveProvider(), ProviderOf(child));
+  EXPECT_TRUE(provider->MDIButtonsShown());
 }
 
 TEST_F(MDIProvider, AChildWithoutSystemMenuPutsNoButtonsOnTheMenuLine) {
@@ -308,6 +334,146 @@ TEST_F(ProviderTest, TheHookTakesOverAnMDIFormWithItsChildren) {
   Pump();
   EXPECT_TRUE(WindowAnswersOne(late->Handle(), CmdIsHandled));
 }
+
+TEST_F(MDIProvider, AChildsBorderDragShowsItsFrameWhereTheChildIsOnTheScreen) {
+  cl::TForm* child = NewChild("A");
+  child->SetBounds(30, 20, 200, 150);
+  ProviderOf(child)->SetResizeMode(rmBorder);
+  Pump();
+  win::RECT before{};
+  win::GetWindowRect(child->Handle(), &before);
+  // A press on the child's right edge, the mouse 25 pixels to the right.
+  const win::POINT start{before.right - 2, (before.top + before.bottom) / 2};
+  clock.Advance(1000);
+  screen->Press(win::InputEvent::Button::Left, start.x, start.y);
+  Pump();
+  screen->MoveMouse(start.x + 25, start.y);
+  Pump();
+  const TDragFrameWindow* frame = BorderDrag().Frame.get();
+  ASSERT_TRUE(frame && frame->Window());
+  win::RECT shown{};
+  win::GetWindowRect(frame->Window()->Handle(), &shown);
+  EXPECT_EQ(shown, (win::RECT{before.left, before.top, before.right + 25, before.bottom}));
+  screen->Release(win::InputEvent::Button::Left, start.x + 25, start.y);
+  Pump();
+  win::RECT after{};
+  win::GetWindowRect(child->Handle(), &after);
+  EXPECT_EQ(after, shown);
+}
+
+// The window named "acMDIIcons" among the application's components, nil without one.
+cl::TForm* MenuLoopStrip() {
+  for (int i = 0; i < cl::Application->ComponentCount(); ++i)
+    if (cl::Application->Components(i)->Name() == "acMDIIcons")
+      return dynamic_cast<cl::TForm*>(cl::Application->Components(i));
+  return nullptr;
+}
+
+TEST_F(MDIProvider, WhileTheMenuIsOpenWithAMaximizedChildAStripShowsTheMenuLinesRightEnd) {
+  cl::TForm* child = NewChild("A");
+  // Without a maximized child the menu opens as it is.
+  win::SendMessageA(form->Handle(), win::WM_ENTERMENULOOP, 0, 0);
+  EXPECT_EQ(MenuLoopStrip(), nullptr);
+  EXPECT_FALSE(provider->InMenuLoop());
+  win::SendMessageA(form->Handle(), win::WM_EXITMENULOOP, 0, 0);
+
+  SysCommand(child, win::SC_MAXIMIZE);
+  form->Repaint();
+  Pump();
+  win::SendMessageA(form->Handle(), win::WM_ENTERMENULOOP, 0, 0);
+  Pump();
+  EXPECT_TRUE(provider->InMenuLoop());
+  cl::TForm* strip = MenuLoopStrip();
+  ASSERT_NE(strip, nullptr);
+  EXPECT_TRUE(win::IsWindowVisible(strip->Handle()));
+  win::RECT place{};
+  win::GetWindowRect(strip->Handle(), &place);
+  EXPECT_EQ(place.right, form->Left() + form->Width());
+  EXPECT_EQ(place.right - place.left, 60);
+  EXPECT_EQ(place.top, form->Top() + provider->CaptionHeight());
+  // It shows the cached menu line: the close button of the child among it.
+  const win::RECT close = provider->MDICloseButton().Rect;
+  const win::POINT inStrip{Centre(close).x - (form->Width() - 60), Centre(close).y - provider->CaptionHeight()};
+  EXPECT_EQ(vesp::test::SurfacePixel(*screen->GetSurface(strip->Handle()), inStrip.x, inStrip.y),
+            CachePixel(Centre(close)));
+  win::SendMessageA(form->Handle(), win::WM_EXITMENULOOP, 0, 0);
+  Pump();
+  EXPECT_EQ(MenuLoopStrip(), nullptr);
+  EXPECT_FALSE(provider->InMenuLoop());
+}
+
+// The MDI form's own look on every skin: the skin's MDI area behind the client, the maximized child's
+// icon and buttons on the menu line.
+class MDIOnEverySkin : public MDIProvider, public ::testing::WithParamInterface<vesp::test::ProjectSkin> {
+ protected:
+  void SetUp() override {
+    ProviderTest::SetUp();
+    form = cl::NewComponent<TSkinnedTestForm>(cl::Application);
+    form->Manager->SetSkinDirectory(vesp::test::ProgramSkinDirectory);
+    form->Manager->SetSkinName(GetParam().Name);
+    form->SetFormStyle(cl::fsMDIForm);
+    form->SetBorderStyle(cl::bsSizeable);
+    form->SetBounds(40, 40, 520, 380);
+    auto* menu = cl::NewComponent<cl::TMainMenu>(form);
+    auto* item = cl::NewComponent<cl::TMenuItem>(form);
+    item->SetCaption("&File");
+    menu->Items()->Add(item);
+    menu->AttachTo(form);
+    form->Show();
+    Pump();
+    provider = form->Provider;
+  }
+  // The cache's pixels in R, row by row.
+  std::vector<win::COLORREF> Pixels(const win::RECT& R) const {
+    std::vector<win::COLORREF> found;
+    for (int y = R.top; y < R.bottom; ++y)
+      for (int x = R.left; x < R.right; ++x) found.push_back(CachePixel({x, y}));
+    return found;
+  }
+
+ private:
+  vesp::test::ScopedSkinFolder m_skins;
+};
+
+TEST_P(MDIOnEverySkin, TheMDIAreaLiesBehindTheClientAndTheMaximizedChildShowsOnTheMenuLine) {
+  const TsLoadedSkin* skin = provider->SkinData()->Skin();
+  const int area = skin->FindSectionIndex("MDIAREA");
+  ASSERT_GE(area, 0);
+  win::RECT outer{}, client{};
+  win::GetWindowRect(form->Handle(), &outer);
+  win::GetWindowRect(form->ClientHandle(), &client);
+  const win::POINT middle{(client.left + client.right) / 2 - outer.left, (client.top + client.bottom) / 2 - outer.top};
+  EXPECT_EQ(CachePixel(middle), static_cast<win::COLORREF>(cl::ColorToRGB(skin->gd[area].Color)));
+
+  // Before a child is maximized the menu line's right end and its first place are the plain line.
+  cl::TForm* child = NewChild("Document");
+  form->Repaint();
+  Pump();
+  const int row = provider->CaptionHeight() + provider->SysBorderHeight();
+  const int size = provider->MenuRowHeight() - 2;
+  const win::RECT icon{provider->SysBorderWidth() + 1, row + 1, provider->SysBorderWidth() + 1 + size, row + 1 + size};
+  const std::vector<win::COLORREF> plainIcon = Pixels(icon);
+  SysCommand(child, win::SC_MAXIMIZE);
+  form->Repaint();
+  Pump();
+  ASSERT_TRUE(provider->MDIButtonsShown());
+  EXPECT_NE(Pixels(icon), plainIcon);
+  const win::RECT buttons[] = {provider->MDICloseButton().Rect, provider->MDIMaxButton().Rect,
+                               provider->MDIMinButton().Rect};
+  std::vector<std::vector<win::COLORREF>> drawn;
+  for (const win::RECT& r : buttons) drawn.push_back(Pixels(r));
+  // Restored, the child's pictures leave the line plain where they were.
+  SysCommand(child, win::SC_RESTORE);
+  form->Repaint();
+  Pump();
+  for (std::size_t i = 0; i < std::size(buttons); ++i) {
+    ASSERT_FALSE(drawn[i].empty());
+    EXPECT_NE(Pixels(buttons[i]), drawn[i]) << "button " << i << " from the right";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllSkins, MDIOnEverySkin, ::testing::ValuesIn(vesp::test::ProjectSkins()),
+                         vesp::test::SkinTestName);
 
 }  // namespace
 }  // namespace skin::test

@@ -1,7 +1,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "classlib/forms/Application.h"
+#include "classlib/forms/Form.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/window/WindowPos.h"
 #include "skin/data/SkinCommands.h"
 #include "skin/paint/CaptureControlTree.h"
 #include "skin/paint/PaintBitmaps.h"
@@ -122,6 +125,31 @@ TEST_F(CaptureControlTreeTest, WindowlessAndHiddenControls) {
   EXPECT_TRUE(skin.messages.empty());
   EXPECT_EQ(shape->paints, paints);
   EXPECT_EQ(painttest::PixelAt(*bmp, 3, 3), kUntouched);
+}
+
+TEST_F(CaptureControlTreeTest, AnMDIFormsChildrenLieWhereTheyAreInItsWindowOverItsClient) {
+  cl::TForm* mdi = nullptr;
+  cl::Application->CreateForm(mdi);
+  mdi->SetFormStyle(cl::fsMDIForm);
+  mdi->SetBounds(20, 20, 300, 220);
+  mdi->Show();
+  cl::TForm* child = nullptr;
+  cl::Application->CreateForm(child);
+  child->SetBounds(30, 25, 100, 80);
+  child->SetFormStyle(cl::fsMDIChild);
+  Pump();
+  SkinnedLook frame(*mdi, 0x0000A0);
+  SkinnedLook document(*child, 0x505050);
+  const auto bmp = Capture(mdi);
+  win::RECT outer{}, inner{};
+  win::GetWindowRect(mdi->Handle(), &outer);
+  win::GetWindowRect(child->Handle(), &inner);
+  const int x = inner.left - outer.left, y = inner.top - outer.top;
+  ASSERT_GT(x, 30);  // the client's place in the form's window counts
+  EXPECT_EQ(painttest::PixelAt(*bmp, x + 1, y + 1), 0x505050);
+  EXPECT_EQ(painttest::PixelAt(*bmp, x + 98, y + 78), 0x505050);
+  EXPECT_EQ(painttest::PixelAt(*bmp, x - 2, y - 2), 0x0000A0);
+  EXPECT_EQ(painttest::PixelAt(*bmp, x + 102, y + 82), 0x0000A0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "skin/paint/ManagerLink.h"
 #include "skin/paint/SkinnedForms.h"
 #include "tests/skin/SkinCommandLog.h"
+#include "tests/skin/adapters/MessageTable.h"
 #include "tests/skin/paint/PaintFixtures.h"
 
 namespace skin::test {
@@ -61,6 +62,23 @@ class SkinnedFormsTest : public cl::test::ControlTest {
   }
   static inline bool animates = true;
 };
+
+TEST_F(SkinnedFormsTest, AnUnskinnedMDIFormsBroadcastReachesItsClientWindowButNotItsChildren) {
+  TForm* mdi = nullptr;
+  Application->CreateForm(mdi);
+  mdi->SetFormStyle(fsMDIForm);
+  mdi->Show();
+  TForm* child = nullptr;
+  Application->CreateForm(child);
+  child->SetFormStyle(fsMDIChild);
+  Pump();
+  ProcLog frame(mdi->Handle()), client(mdi->ClientHandle()), document(child->Handle());
+  BroadcastToAllForms({SM_ALPHACMD, SkinCommandWParam(CmdRefresh), 0, 0});
+  EXPECT_TRUE(frame.Saw(SM_ALPHACMD));
+  EXPECT_TRUE(client.Saw(SM_ALPHACMD));
+  // The child hears of it through its provider once the MDI form's provider takes it over.
+  EXPECT_FALSE(document.Saw(SM_ALPHACMD));
+}
 
 TEST_F(SkinnedFormsTest, UnregisteringMovesTheLastFormIntoTheHole) {
   TForm a(nullptr), b(nullptr), c(nullptr);
