@@ -5,6 +5,7 @@
 // gtest before Xlib: Xlib's macros (None, Bool) would break gtest's headers.
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -82,19 +83,22 @@ class SkinSwitchTest : public e2e::FormsOnXDisplayTest {
       XTranslateCoordinates(m_x->Get(), w, m_x->Root(), 0, 0, &left, &top, &child);
       return {left, top, left + a.width, top + a.height};
     }
-    // The popup that `count` open popups make the top one of, once it is there; 0 when it never came.
-    Window WaitPopups(std::size_t count) {
-      std::vector<Window> open;
-      if (!Eventually([&] { return (open = OpenPopups()).size() == count; }, 10s)) return 0;
-      return open.back();
-    }
-
     // Icon click, "Available skins" (the system menu's first item), then the skin's row of the
     // submenu, whose rows all have one height; the mouse ends on the desktop beside every window.
     // Says what went wrong, or nothing.
     std::string ChooseSkin(win::POINT icon, std::size_t row, std::size_t rows) {
       Click(icon.x, icon.y);
-      const Window menu = WaitPopups(1);
+      // The menu once it lies under the icon (a popup is made before it is placed).
+      Window menu = 0;
+      Eventually(
+          [&] {
+            for (Window w : OpenPopups()) {
+              const win::RECT r = Where(w);
+              if (std::abs(r.left - icon.x) < 80 && std::abs(r.top - icon.y) < 80) menu = w;
+            }
+            return menu != 0;
+          },
+          10s);
       if (!menu) return "the system menu never dropped";
       const win::RECT m = Where(menu);
       Click((m.left + m.right) / 2, m.top + 10);
