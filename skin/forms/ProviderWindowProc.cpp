@@ -13,6 +13,7 @@
 #include "skin/forms/SystemMenu.h"
 #include "skin/forms/VisibleStyleOff.h"
 #include "skin/forms/acCtrlAdapter.h"
+#include "skin/forms/sMDIForm.h"
 #include "skin/forms/sSkinProvider.h"
 #include "skin/paint/ChildBroadcasts.h"
 #include "skin/paint/ManagerLink.h"
@@ -132,7 +133,16 @@ void TsSkinProvider::OnCreate(cl::TMessage& Message) {
   SetMDIChildMaxAtCreate(IsMDIChild() && parent && parent->Form() && parent->Form()->ActiveMDIChild() &&
                          parent->Form()->ActiveMDIChild()->WindowState() == cl::wsMaximized);
   CallSaved(Message);
-  if (!IsMDIChild()) ApplyFormSkin();
+  if (IsMDIChild()) return;
+  ApplyFormSkin();
+  // A form that became an MDI form after its first window was made, or whose window was made anew,
+  // gets a new client window after this message: the adapter of the old one goes, and the new one
+  // gets its adapter when the form is shown.
+  if (m_form->FormStyle() != cl::fsMDIForm || !IsSkinned(m_skinData.get(), false) || HasState(cl::csDesigning)) return;
+  if (!m_mdiForm)
+    SetupMDIForm(true);
+  else
+    m_mdiForm->DetachClient();
 }
 
 void TsSkinProvider::OnActivate(cl::TMessage& Message) {
@@ -158,7 +168,9 @@ void TsSkinProvider::OnShowWindow(cl::TMessage& Message) {
   }
   CallSaved(Message);
   if (IsMDIChild() && IsMaximized()) RepaintCaption();
-  if (m_form->FormStyle() == cl::fsMDIForm) AttachMDIChildProviders(m_form);
+  if (m_form->FormStyle() != cl::fsMDIForm) return;
+  if (m_mdiForm) m_mdiForm->AttachClient();
+  AttachMDIChildProviders(m_form);
 }
 
 void TsSkinProvider::OnNcCalcSize(cl::TMessage& Message) {
