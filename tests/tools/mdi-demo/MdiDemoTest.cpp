@@ -66,9 +66,11 @@ TEST_P(MdiDemoOnSkin, GoldenCascaded) {
 
 TEST_P(MdiDemoOnSkin, GoldenMaximisedDocument) {
   TMdiFrameForm& f = ShowFrame(GetParam().Name);
-  // The active document, whose Edit menu stands on the frame's menu line.
-  Document("Notes").SetWindowState(cl::wsMaximized);
+  // The active document, whose Edit menu stands on the frame's menu line, maximised as its caption
+  // button does it.
+  win::SendMessageA(Document("Notes").Handle(), win::WM_SYSCOMMAND, win::SC_MAXIMIZE, 0);
   Pump();
+  EXPECT_TRUE(f.Provider->MDIButtonsShown());
   ASSERT_EQ(f.ActiveMDIChild(), &Document("Notes"));
   EXPECT_EQ(f.ActiveMDIChild()->WindowState(), cl::wsMaximized);
   EXPECT_TRUE(vesp::test::MatchesGolden(win::gdi::ViewOf(Surface()), Golden("maximised")));
