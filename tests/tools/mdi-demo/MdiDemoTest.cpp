@@ -52,6 +52,12 @@ TEST_P(MdiDemoOnSkin, EveryDocumentIsASkinnedFrameWhoseMenuShowsOnlyOnTheFramesM
   const int y = notes.Provider->CaptionHeight() + notes.Provider->SysBorderHeight() + 4;
   for (int x : {1, r.right - r.left - 2})
     EXPECT_EQ(SurfacePixel(Surface(), r.left + x, r.top + y), win::GetPixel(image, x, y)) << "x " << x;
+  // The frame's menu line runs on in the skin's look to its right end, where the background behind
+  // the caption buttons is kept: none of that keeping shows on the line.
+  const skin::TsSkinProvider& p = *f.Provider;
+  const int line = p.CaptionHeight() + p.SysBorderHeight() + p.MenuRowHeight() / 2;
+  const int kept = f.Width() - (p.CaptionButtonsWidth() + p.SysBorderWidth() + 10) - 1;
+  EXPECT_EQ(SurfacePixel(Surface(), f.Width() - p.SysBorderWidth() - 3, line), SurfacePixel(Surface(), kept - 4, line));
 }
 
 TEST_P(MdiDemoOnSkin, GoldenCascaded) {
