@@ -150,9 +150,11 @@ LRESULT OnMdiCreate(HWND client, LPARAM lp) {
   MDICREATESTRUCTW cs = *reinterpret_cast<const MDICREATESTRUCTW*>(lp);
   PlaceDefault(client, *st, cs);
   const DWORD given = cs.style;
-  const DWORD style = (GetWindowLongW(client, GWL_STYLE) & MDIS_ALLCHILDSTYLES)
-                          ? given | WS_CHILD
-                          : kStandardChildStyle | (given & (WS_HSCROLL | WS_VSCROLL | WS_DISABLED));
+  const bool allStyles = (GetWindowLongW(client, GWL_STYLE) & MDIS_ALLCHILDSTYLES) != 0;
+  const DWORD style =
+      allStyles ? given | WS_CHILD : kStandardChildStyle | (given & (WS_HSCROLL | WS_VSCROLL | WS_DISABLED));
+  // A child asked for without WS_VISIBLE stays hidden and inactive until its creator shows it.
+  const bool visible = !allStyles || (given & WS_VISIBLE);
   const bool maximize = (given & WS_MAXIMIZE) || (st->active && IsZoomed(st->active));
   const auto id = static_cast<UINT_PTR>(st->firstChildId + st->children.size());
   const HWND child =
@@ -160,8 +162,10 @@ LRESULT OnMdiCreate(HWND client, LPARAM lp) {
                       cs.y, cs.cx, cs.cy, client, reinterpret_cast<HMENU>(id), static_cast<HINSTANCE>(cs.hOwner), &cs);
   if (!child) return 0;
   if (std::find(st->children.begin(), st->children.end(), child) == st->children.end()) st->children.push_back(child);
-  ShowWindow(child, (given & WS_MINIMIZE) ? SW_SHOWMINNOACTIVE : maximize ? SW_SHOWMAXIMIZED : SW_SHOWNOACTIVATE);
-  if (IsWindow(child)) SwitchActive(client, child, false);
+  if (visible) {
+    ShowWindow(child, (given & WS_MINIMIZE) ? SW_SHOWMINNOACTIVE : maximize ? SW_SHOWMAXIMIZED : SW_SHOWNOACTIVATE);
+    if (IsWindow(child)) SwitchActive(client, child, false);
+  }
   RefreshWindowList(client);
   return reinterpret_cast<LRESULT>(child);
 }

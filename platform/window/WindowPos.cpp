@@ -70,7 +70,8 @@ void FixupFlags(const Window& w, WINDOWPOS& pos) {
   if (Width(w.window) == pos.cx && Height(w.window) == pos.cy) pos.flags |= SWP_NOSIZE;
   if (w.window.left == pos.x && w.window.top == pos.y) pos.flags |= SWP_NOMOVE;
   if (pos.hwndInsertAfter == w.handle) pos.flags |= SWP_NOZORDER;
-  if (w.style & WS_CHILD) pos.flags |= SWP_NOACTIVATE;
+  // An MDI child is the one child window that activation reaches (through WM_CHILDACTIVATE).
+  if ((w.style & WS_CHILD) && !(w.exStyle & WS_EX_MDICHILD)) pos.flags |= SWP_NOACTIVATE;
 }
 
 // The part of a window that its siblings above it cover, in screen coordinates.
@@ -388,6 +389,9 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
   if (!w || w->isDesktop) return FALSE;
   const bool wasVisible = (w->style & WS_VISIBLE) != 0;
   const bool topLevel = !(w->style & WS_CHILD);
+  // Of the child windows only an MDI child is activated, when it is shown: its WM_CHILDACTIVATE
+  // makes it the client's active child.
+  const bool activates = topLevel || (!wasVisible && (w->exStyle & WS_EX_MDICHILD));
   switch (cmd) {
     case SW_HIDE:
       if (!wasVisible) return FALSE;
@@ -400,13 +404,13 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
     case SW_SHOWMINNOACTIVE:
     case SW_FORCEMINIMIZE: return wm::ChangeState(hwnd, WS_MINIMIZE, true, false);
     case SW_SHOWMINIMIZED: return wm::ChangeState(hwnd, WS_MINIMIZE, true, topLevel);
-    case SW_SHOWMAXIMIZED: return wm::ChangeState(hwnd, WS_MAXIMIZE, true, topLevel);
+    case SW_SHOWMAXIMIZED: return wm::ChangeState(hwnd, WS_MAXIMIZE, true, activates);
     case SW_RESTORE:
     case SW_SHOWNORMAL:
     case SW_SHOWDEFAULT:
       if (w->style & (WS_MINIMIZE | WS_MAXIMIZE)) {
         const DWORD back = (cmd == SW_RESTORE && (w->style & WS_MINIMIZE) && w->wasMaximized) ? WS_MAXIMIZE : 0;
-        return wm::ChangeState(hwnd, back, true, topLevel);
+        return wm::ChangeState(hwnd, back, true, activates);
       }
       break;
     default: break;
@@ -418,7 +422,7 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
   }
   wm::Send(hwnd, WM_SHOWWINDOW, TRUE, 0);
   if (!(w = Find(hwnd))) return FALSE;
-  const bool activate = topLevel && cmd != SW_SHOWNA && cmd != SW_SHOWNOACTIVATE;
+  const bool activate = activates && cmd != SW_SHOWNA && cmd != SW_SHOWNOACTIVATE;
   SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
                SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | (activate ? 0 : SWP_NOACTIVATE));
   return FALSE;

@@ -174,10 +174,11 @@ void TsSkinProvider::PaintCaptionBar() {
 void TsSkinProvider::SaveButtonsBackground(bool FullHeight) {
   cl::TBitmap* cache = m_skinData->CacheBitmap.get();
   if (!cache) return;
-  const int width = CaptionButtonsWidth() + SysBorderWidth() + 10, height = NonClientTopHeight();
+  const int width = CaptionButtonsWidth() + SysBorderWidth() + 10;
+  // Only the rows taken are kept: restoring rows never taken would lay blank ones over the menu line.
+  const int rows = FullHeight ? NonClientTopHeight() : CaptionHeight() + SysBorderHeight();
   if (!m_buttonsBmp) m_buttonsBmp = NewBitmap24(0, 0);
-  m_buttonsBmp->SetSize(width, height);
-  const int rows = FullHeight ? height : CaptionHeight() + SysBorderHeight();
+  m_buttonsBmp->SetSize(width, rows);
   const int x = FormWidth() - width - 1;
   CopyBitmapArea(m_buttonsBmp.get(), {0, 0}, cache, {x, 0, x + width, rows});
 }

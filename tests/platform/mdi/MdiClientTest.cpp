@@ -121,6 +121,36 @@ class Mdi : public WindowTest {
   HWND frame = nullptr, client = nullptr;
 };
 
+// A client that keeps the child styles it is given makes a child asked for without WS_VISIBLE
+// hidden and leaves the active child alone; showing the child later (as a form shows itself once
+// it is set up) activates it, with the same traffic as a visible creation.
+TEST_F(Mdi, AHiddenChildIsActivatedWhenItIsShownNotWhenItIsMade) {
+  SetWindowLongW(client, GWL_STYLE, GetWindowLongW(client, GWL_STYLE) | MDIS_ALLCHILDSTYLES);
+  const HWND one = NewDocument(u"One", {10, 10, 200, 150}, WS_VISIBLE | WS_CAPTION);
+  ASSERT_EQ(Active(), one);
+  log.Clear();
+  const HWND two = NewDocument(u"Two", {40, 40, 200, 150}, WS_CAPTION);
+  ASSERT_TRUE(two);
+  EXPECT_FALSE(IsWindowVisible(two));
+  EXPECT_EQ(Active(), one) << "made hidden, it does not take over";
+  EXPECT_TRUE(Activations().empty()) << Describe(Activations());
+  ShowWindow(two, SW_SHOWNORMAL);
+  EXPECT_TRUE(IsWindowVisible(two));
+  EXPECT_EQ(Active(), two);
+  const Seq expected = {{two, WM_CHILDACTIVATE},
+                        {one, WM_NCACTIVATE},
+                        {one, WM_MDIACTIVATE},
+                        {two, WM_NCACTIVATE},
+                        {two, WM_MDIACTIVATE}};
+  EXPECT_EQ(Activations(), expected) << Describe(Activations());
+  // Shown again while visible, or moved, a child that is not active stays so: only showing activates.
+  log.Clear();
+  ShowWindow(one, SW_SHOWNORMAL);
+  SetWindowPos(one, nullptr, 20, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_EQ(Active(), two);
+  EXPECT_TRUE(Activations().empty()) << Describe(Activations());
+}
+
 TEST_F(Mdi, CreatingChildrenActivatesEachNewOneAfterDeactivatingTheLast) {
   const HWND one = NewDocument(u"One");
   ASSERT_TRUE(one);

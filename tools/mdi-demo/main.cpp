@@ -1,0 +1,55 @@
+// mdi-demo: the MDI demo's frame and its three documents on the X display, skinned with the skin
+// named on the command line (Pulsar, Umbra or Linen; Pulsar without one). Umbra and Linen are read
+// from the program's skin folder "c:\Skins", as the program reads them.
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <string>
+
+#include "classlib/forms/Application.h"
+#include "classlib/forms/FormsUnit.h"
+#include "platform/display/x11/X11Display.h"
+#include "platform/gdi/text/FontLibrary.h"
+#include "skin/data/SkinUnit.h"
+#include "skin/forms/SkinHook.h"
+#include "tools/mdi-demo/MdiDemoForms.h"
+
+namespace {
+
+// "Umbra" or "umbra" for the skin of that name; "Pulsar" for the stored one.
+std::string SkinNamed(std::string word) {
+  for (const std::string& name : mdidemo::TMdiFrameForm::SkinNames()) {
+    const std::string first = name.substr(0, name.find(' '));
+    if (first.size() == word.size() && std::equal(first.begin(), first.end(), word.begin(),
+                                                  [](char a, char b) { return std::tolower(a) == std::tolower(b); }))
+      return name;
+  }
+  return {};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string skinName = argc > 1 ? SkinNamed(argv[1]) : mdidemo::TMdiFrameForm::SkinNames().front();
+  if (argc > 2 || skinName.empty()) {
+    std::fprintf(stderr, "usage: mdi-demo [Pulsar|Umbra|Linen]\n");
+    return 2;
+  }
+  if (!win::UseX11Display()) {
+    std::fprintf(stderr, "mdi-demo: cannot open the X display (is DISPLAY set?)\n");
+    return 1;
+  }
+  win::FontLibrary::Instance().UseStandIns(win::StandIns::MetricCompatible);
+  cl::TFormsUnit forms;
+  skin::TSkinEngineUnit skinEngine;
+  skin::TSkinHookUnit skinHook;
+  cl::Application->Initialize();
+  cl::Application->SetTitle("MDI demo");
+  mdidemo::TMdiFrameForm* frame = nullptr;
+  cl::Application->CreateForm(frame);
+  frame->ShowSkin(skinName);
+  frame->Show();
+  frame->OpenStartDocuments();
+  cl::Application->Run();
+  return 0;
+}
