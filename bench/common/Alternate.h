@@ -2,12 +2,14 @@
 // Ours and the peer's doing the same job, timed turn by turn inside one benchmark: on a busy machine a
 // burst of load slows both sides of the same turn, so the ratio holds where two runs minutes apart
 // would swing. The side that goes first changes every turn, so neither always finds the other's
-// data in the cache. Times are wall clock (steady_clock).
+// data in the cache. Times are wall clock (steady_clock), and beside them the thread's processor time.
 #include <algorithm>
 #include <chrono>
+#include <utility>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 namespace benchcommon {
 
@@ -18,21 +20,31 @@ inline double Median(std::vector<double> values) {
   return *middle;
 }
 
+inline double ThreadCpuMicroseconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
 // Reports per turn the medians of both sides in microseconds ("ours_us", "peer_us") and the median
-// of the turns' own ratios ("ratio", ours over peer; under 1 means ours is faster).
+// of the turns' own ratios ("ratio", ours over peer; under 1 means ours is faster), all wall clock;
+// and the median ratio of the thread's processor time ("cpu_ratio"), which on a machine busy with
+// other work leaves out the waits for a processor that swing the wall clock's.
 template <class Ours, class Peer>
 void Alternate(benchmark::State& state, Ours&& ours, Peer&& peer) {
   using Clock = std::chrono::steady_clock;
   const auto timed = [](auto& job) {
     const auto start = Clock::now();
+    const double cpuStart = ThreadCpuMicroseconds();
     job();
     benchmark::ClobberMemory();
-    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+    return std::pair{std::chrono::duration<double, std::micro>(Clock::now() - start).count(),
+                     ThreadCpuMicroseconds() - cpuStart};
   };
-  std::vector<double> oursTimes, peerTimes, ratios;
+  std::vector<double> oursTimes, peerTimes, ratios, cpuRatios;
   bool oursFirst = true;
   for (auto _ : state) {
-    double o = 0, p = 0;
+    std::pair<double, double> o, p;
     if (oursFirst) {
       o = timed(ours);
       p = timed(peer);
@@ -41,13 +53,15 @@ void Alternate(benchmark::State& state, Ours&& ours, Peer&& peer) {
       o = timed(ours);
     }
     oursFirst = !oursFirst;
-    oursTimes.push_back(o);
-    peerTimes.push_back(p);
-    ratios.push_back(o / p);
+    oursTimes.push_back(o.first);
+    peerTimes.push_back(p.first);
+    ratios.push_back(o.first / p.first);
+    cpuRatios.push_back(o.second / p.second);
   }
   state.counters["ours_us"] = Median(oursTimes);
   state.counters["peer_us"] = Median(peerTimes);
   state.counters["ratio"] = Median(ratios);
+  state.counters["cpu_ratio"] = Median(cpuRatios);
 }
 
 }  // namespace benchcommon

@@ -59,13 +59,13 @@ std::vector<RECT> CornerRuns() {
 
 Region OursUnion(const std::vector<RECT>& rects) {
   Region update;
-  for (const RECT& r : rects) update = update.United(Region(r));
+  for (const RECT& r : rects) update.Unite(Region(r));
   return update;
 }
 
 Region OursWindowRegion(const std::vector<RECT>& runs) {
   Region shape(kWindow);
-  for (const RECT& r : runs) shape = shape.Subtracted(Region(r));
+  for (const RECT& r : runs) shape.Subtract(Region(r));
   return shape;
 }
 

@@ -53,7 +53,7 @@ BOOL BitBlt(HDC dstHandle, int x, int y, int width, int height, HDC srcHandle, i
   if (!src) return FALSE;
   if (width <= 0 || height <= 0) return TRUE;
   const gdi::DrawTarget dstTarget = dst->Target();
-  const gdi::DrawTarget srcTarget = src->Target(false);
+  const gdi::DrawTarget srcTarget = src->SourceTarget(RECT{sx, sy, sx + width, sy + height});
   if (!dstTarget.Visible() || !srcTarget.Visible()) return TRUE;
   const gdi::BrushPaint brush = gdi::ResolveBrush(*dst, dstTarget, dst->state.brush);
   const gdi::BlitColours mono = gdi::MonoRules(*dst, dstTarget, *src, srcTarget);

@@ -79,6 +79,8 @@ class DeviceContext {
   BitmapObject* SelectedBitmap() const;
   // Sources of blits ignore the DC's clip region and are bounded only by what the DC can reach.
   DrawTarget Target(bool withClipRegion = true) const;
+  // The source of a blit that copies `area` (logical): a screen DC reads only that part of the screen.
+  DrawTarget SourceTarget(const RECT& area) const;
   // The device area the DC can reach before its clip region: the bitmap, or the window's part.
   RECT DeviceBounds() const;
 
@@ -86,13 +88,18 @@ class DeviceContext {
   bool hasPaintClip = false;
   Region paintClip;
 
-  // Pixels of the screen DC: what the screen showed when it was first drawn on or read from. Most
-  // screen DCs only serve as a reference for compatible DCs, so the screen is read on demand.
+  // Pixels of the screen DC: what the screen showed in `screenArea` (screen coordinates) when it was
+  // first drawn on or read from there. Most screen DCs only serve as a reference for compatible DCs,
+  // so the screen is read on demand, and a blit from it reads only the part it copies.
   mutable std::vector<std::uint8_t> screenPixels;
+  mutable RECT screenArea{};
   int screenWidth = 0;
   int screenHeight = 0;
 
  private:
+  // The target over what the DC holds now, without reading the screen.
+  DrawTarget TargetAsRead(bool withClipRegion) const;
+
   DcKind m_kind;
   HWND m_window = nullptr;
   DWORD m_flags = 0;

@@ -97,6 +97,16 @@ RECT DeviceContext::DeviceBounds() const {
 }
 
 DrawTarget DeviceContext::Target(bool withClipRegion) const {
+  if (m_kind == DcKind::Screen) ReadScreenPixels(*this, DeviceBounds());
+  return TargetAsRead(withClipRegion);
+}
+
+DrawTarget DeviceContext::SourceTarget(const RECT& area) const {
+  if (m_kind == DcKind::Screen) ReadScreenPixels(*this, Normalized(LogicalToDevice(area)));
+  return TargetAsRead(false);
+}
+
+DrawTarget DeviceContext::TargetAsRead(bool withClipRegion) const {
   DrawTarget target;
   POINT deviceOrigin{};
   // A window DC's placement is asked once: it gives both the bounds and the visible part.
@@ -112,13 +122,15 @@ DrawTarget DeviceContext::Target(bool withClipRegion) const {
       }
       break;
     case DcKind::Screen:
-      ReadScreenPixels(*this);
       if (!screenPixels.empty()) {
+        // The pixels start at the top-left corner of the part read.
         target.view.row0 = const_cast<std::uint8_t*>(screenPixels.data());
-        target.view.stride = static_cast<std::ptrdiff_t>(screenWidth) * 4;
-        target.view.width = screenWidth;
-        target.view.height = screenHeight;
+        target.view.width = screenArea.right - screenArea.left;
+        target.view.height = screenArea.bottom - screenArea.top;
+        target.view.stride = static_cast<std::ptrdiff_t>(target.view.width) * 4;
         target.view.bitsPerPixel = 32;
+        deviceOrigin = POINT{-screenArea.left, -screenArea.top};
+        clip.Offset(deviceOrigin.x, deviceOrigin.y);
       }
       break;
     default: {
@@ -126,7 +138,7 @@ DrawTarget DeviceContext::Target(bool withClipRegion) const {
       target.view = placement.view;
       deviceOrigin = placement.origin;
       clip.Offset(deviceOrigin.x, deviceOrigin.y);
-      clip = clip.Intersected(placement.visible);
+      clip.Intersect(placement.visible);
       break;
     }
   }
@@ -352,7 +364,7 @@ int ExcludeClipRect(HDC handle, int left, int top, int right, int bottom) {
   if (!dc) return ERROR;
   const RECT r = gdi::Normalized(dc->LogicalToDevice(RECT{left, top, right, bottom}));
   Region& clip = gdi::ClipToChange(*dc);
-  clip = clip.Subtracted(Region(r));
+  clip.Subtract(Region(r));
   return RegionKindCode(gdi::DeviceClip(*dc));
 }
 
@@ -412,8 +424,7 @@ int GetClipBox(HDC handle, RECT* box) {
     *box = RECT{};
     return NULLREGION;
   }
-  Region visible;
-  for (const RECT& r : target.clip) visible = visible.United(Region(r));
+  const Region visible(target.clip);
   const RECT b = visible.Bounds();
   *box = RECT{b.left - target.offset.x, b.top - target.offset.y, b.right - target.offset.x, b.bottom - target.offset.y};
   return RegionKindCode(visible);

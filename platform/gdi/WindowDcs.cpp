@@ -1,7 +1,10 @@
 // Window and client device contexts draw into the surface of their top-level window, and the paint
 // cycle of the window manager gets its DCs from here.
+#include <algorithm>
+
 #include "platform/display/DisplayBackend.h"
 #include "platform/display/Surface.h"
+#include "platform/gdi/ClipRects.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/LayeredWindows.h"
@@ -101,11 +104,19 @@ bool QueryWindowDc(const DeviceContext& dc, WindowDcPlacement& placement) {
   return true;
 }
 
-void ReadScreenPixels(const DeviceContext& dc) {
-  if (!dc.screenPixels.empty() || dc.screenWidth <= 0 || dc.screenHeight <= 0) return;
+void ReadScreenPixels(const DeviceContext& dc, const RECT& area) {
+  const RECT wanted = Intersection(area, RECT{0, 0, dc.screenWidth, dc.screenHeight});
+  if (IsEmptyRect(wanted) || Intersection(wanted, dc.screenArea) == wanted) return;
+  // Beyond what was read: the screen is read again over both, so the pixels stay one rectangle.
+  const RECT& had = dc.screenArea;
+  const RECT read = IsEmptyRect(had) ? wanted
+                                     : RECT{std::min(had.left, wanted.left), std::min(had.top, wanted.top),
+                                            std::max(had.right, wanted.right), std::max(had.bottom, wanted.bottom)};
   Surface screen;
-  if (!CurrentDisplay().ReadScreen(RECT{0, 0, dc.screenWidth, dc.screenHeight}, screen)) ComposeScreen(screen);
-  if (screen.width == dc.screenWidth && screen.height == dc.screenHeight) dc.screenPixels = std::move(screen.pixels);
+  if (!CurrentDisplay().ReadScreen(read, screen)) ComposeScreen(read, screen);
+  if (screen.width != read.right - read.left || screen.height != read.bottom - read.top) return;
+  dc.screenPixels = std::move(screen.pixels);
+  dc.screenArea = read;
 }
 
 }  // namespace gdi

@@ -17,7 +17,7 @@ struct WindowDcPlacement {
 
 // False when the window is gone or has no surface: the DC then draws nothing.
 bool QueryWindowDc(const DeviceContext& dc, WindowDcPlacement& placement);
-// Fills a screen DC's pixels from the screen, once.
-void ReadScreenPixels(const DeviceContext& dc);
+// Gives a screen DC the pixels of `area` (screen coordinates) of the screen, unless it has them.
+void ReadScreenPixels(const DeviceContext& dc, const RECT& area);
 
 }  // namespace win::gdi

@@ -57,23 +57,29 @@ bool Region::Intersects(const RECT& rect) const {
 
 Region Region::Combine(const Region& a, const Region& b, Op op) {
   Region result;
-  pixman_region32_t* out = result.m_region.Get();
+  Combine(a, b, op, result);
+  return result;
+}
+
+void Region::Combine(const Region& a, const Region& b, Op op, Region& out) {
+  // pixman lets its result be one of its operands.
+  pixman_region32_t* result = out.m_region.Get();
   const pixman_region32_t* ra = a.m_region.Get();
   const pixman_region32_t* rb = b.m_region.Get();
   switch (op) {
-    case Op::And: PixmanRegion::Check(pixman_region32_intersect(out, ra, rb)); break;
-    case Op::Or: PixmanRegion::Check(pixman_region32_union(out, ra, rb)); break;
-    case Op::Diff: PixmanRegion::Check(pixman_region32_subtract(out, ra, rb)); break;
+    case Op::And: PixmanRegion::Check(pixman_region32_intersect(result, ra, rb)); break;
+    case Op::Or: PixmanRegion::Check(pixman_region32_union(result, ra, rb)); break;
+    case Op::Diff: PixmanRegion::Check(pixman_region32_subtract(result, ra, rb)); break;
     case Op::Xor: {
-      // pixman has no exclusive or: the parts of each that the other lacks.
-      Region onlyB;
-      PixmanRegion::Check(pixman_region32_subtract(out, ra, rb));
+      // pixman has no exclusive or: the parts of each that the other lacks, both taken before the
+      // result, which may be either of them, is written.
+      Region onlyA, onlyB;
+      PixmanRegion::Check(pixman_region32_subtract(onlyA.m_region.Get(), ra, rb));
       PixmanRegion::Check(pixman_region32_subtract(onlyB.m_region.Get(), rb, ra));
-      PixmanRegion::Check(pixman_region32_union(out, out, onlyB.m_region.Get()));
+      PixmanRegion::Check(pixman_region32_union(result, onlyA.m_region.Get(), onlyB.m_region.Get()));
       break;
     }
   }
-  return result;
 }
 
 }  // namespace win

@@ -33,6 +33,12 @@ class Region {
   void Offset(int dx, int dy) { pixman_region32_translate(m_region.Get(), dx, dy); }
 
   static Region Combine(const Region& a, const Region& b, Op op);
+  // The same into `out`, which may be `a` or `b` itself: built up piece by piece, a region keeps
+  // growing its own storage instead of being copied into a new one at every step.
+  static void Combine(const Region& a, const Region& b, Op op, Region& out);
+  Region& Intersect(const Region& other) { return CombineInPlace(other, Op::And); }
+  Region& Unite(const Region& other) { return CombineInPlace(other, Op::Or); }
+  Region& Subtract(const Region& other) { return CombineInPlace(other, Op::Diff); }
   Region Intersected(const Region& other) const { return Combine(*this, other, Op::And); }
   Region United(const Region& other) const { return Combine(*this, other, Op::Or); }
   Region Subtracted(const Region& other) const { return Combine(*this, other, Op::Diff); }
@@ -43,6 +49,11 @@ class Region {
   }
 
  private:
+  Region& CombineInPlace(const Region& other, Op op) {
+    Combine(*this, other, op, *this);
+    return *this;
+  }
+
   PixmanRegion m_region;
 };
 

@@ -75,7 +75,7 @@ int CombineRgn(HRGN dest, HRGN src1, HRGN src2, int mode) {
     case RGN_DIFF: op = Region::Op::Diff; break;
     default: return ERROR;
   }
-  *target = Region::Combine(*a, *b, op);
+  Region::Combine(*a, *b, op, *target);
   return RegionKindCode(*target);
 }
 

@@ -41,7 +41,7 @@ Region VisibleChildren(const wm::Window& parent, HWND stop, const RECT& within) 
     const RECT r{o.x, o.y, o.x + c->window.right - c->window.left, o.y + c->window.bottom - c->window.top};
     if (r.right <= within.left || r.left >= within.right || r.bottom <= within.top || r.top >= within.bottom) continue;
     if (c->shape)
-      shaped = shaped.United(ShapedAt(*c, r, o));
+      shaped.Unite(ShapedAt(*c, r, o));
     else
       plain.push_back(r);
   }
@@ -69,21 +69,22 @@ bool QueryDcGeometry(HWND hwnd, bool wholeWindow, DcGeometry& out) {
 
   Region clip = Shaped(*w, area);
   if (hwnd != topHandle && !wm::IsVisibleChain(*w)) clip.SetEmpty();
-  if (!wholeWindow && (w->style & WS_CLIPCHILDREN)) clip = clip.Subtracted(VisibleChildren(*w, nullptr, clip.Bounds()));
+  if (!wholeWindow && (w->style & WS_CLIPCHILDREN)) clip.Subtract(VisibleChildren(*w, nullptr, clip.Bounds()));
   for (const wm::Window* p = w; p && p->handle != topHandle; p = wm::Find(p->parent)) {
-    if (p->style & WS_CLIPSIBLINGS) clip = clip.Subtracted(SiblingsAbove(*p, clip.Bounds()));
+    if (p->style & WS_CLIPSIBLINGS) clip.Subtract(SiblingsAbove(*p, clip.Bounds()));
     const wm::Window* parent = wm::Find(p->parent);
-    if (parent) clip = clip.Intersected(Shaped(*parent, wm::ScreenClientRect(*parent)));
+    if (parent) clip.Intersect(Shaped(*parent, wm::ScreenClientRect(*parent)));
   }
-  clip = clip.Intersected(Shaped(*top, topRect));
+  clip.Intersect(Shaped(*top, topRect));
   clip.Offset(-topRect.left, -topRect.top);
   out.clip = clip;
   return true;
 }
 
-void ComposeScreen(Surface& out) {
+void ComposeScreen(const RECT& area, Surface& out) {
   const SIZE screen = CurrentDisplay().ScreenSize();
-  out.Resize(screen.cx, screen.cy);
+  out.Resize(area.right - area.left, area.bottom - area.top);
+  const Region wanted = Region(RECT{0, 0, screen.cx, screen.cy}).Intersected(Region(area));
   const auto tops = wm::Desktop().children;
   for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
     const wm::Window* w = wm::Find(*it);
@@ -91,14 +92,15 @@ void ComposeScreen(Surface& out) {
     const Surface* s = CurrentDisplay().GetSurface(*it);
     if (!s) continue;
     const RECT r = wm::ScreenWindowRect(*w);
-    Region visible = Shaped(*w, r).Intersected(Region(RECT{0, 0, screen.cx, screen.cy}));
+    const Region visible = Shaped(*w, r).Intersected(wanted);
     for (const RECT& band : visible.Rects()) {
       for (int y = band.top; y < band.bottom; ++y) {
         const int sy = y - r.top;
         if (sy < 0 || sy >= s->height) continue;
         const int x0 = std::max<int>(band.left, r.left), x1 = std::min<int>(band.right, r.left + s->width);
         if (x1 <= x0) continue;
-        std::memcpy(out.Row(y) + x0 * 4, s->Row(sy) + (x0 - r.left) * 4, static_cast<std::size_t>(x1 - x0) * 4);
+        std::memcpy(out.Row(y - area.top) + (x0 - area.left) * 4, s->Row(sy) + (x0 - r.left) * 4,
+                    static_cast<std::size_t>(x1 - x0) * 4);
       }
     }
   }

@@ -24,7 +24,8 @@ struct DcGeometry {
 
 // False for a dead handle or a window without a surface (message-only windows).
 bool QueryDcGeometry(HWND hwnd, bool wholeWindow, DcGeometry& out);
-// What the screen shows: the visible top-level surfaces composed bottom to top, for hwnd 0.
-void ComposeScreen(Surface& out);
+// What the screen shows in `area` (screen coordinates): the visible top-level surfaces composed
+// bottom to top, for hwnd 0.
+void ComposeScreen(const RECT& area, Surface& out);
 
 }  // namespace win

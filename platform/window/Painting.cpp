@@ -52,7 +52,7 @@ void SendNcPaint(HWND hwnd) {
   Region frame = Region(WholeRect(*w)).Subtracted(Region(ClientInWindow(*w)));
   if (w->shape) frame = frame.Intersected(*w->shape);
   Region part = w->update.Intersected(frame);
-  w->update = w->update.Subtracted(frame);
+  w->update.Subtract(frame);
   if (part.IsEmpty() || frame.Subtracted(part).IsEmpty()) {
     Send(hwnd, WM_NCPAINT, 1, 0);
     return;
@@ -103,7 +103,7 @@ void Apply(Window& w, const std::optional<Region>& area, UINT flags) {
     if (!(flags & RDW_FRAME)) r = r.Intersected(client);
     if (w.shape) r = r.Intersected(*w.shape);
     if (!r.IsEmpty()) {
-      w.update = w.update.United(r);
+      w.update.Unite(r);
       if (HasNonClientPart(w, r)) w.frameNeeded = true;
       if ((flags & RDW_ERASE) && !r.Intersected(client).IsEmpty()) w.eraseNeeded = true;
     }
@@ -111,7 +111,7 @@ void Apply(Window& w, const std::optional<Region>& area, UINT flags) {
   if ((flags & RDW_INTERNALPAINT) && IsVisibleChain(w)) w.internalPaint = true;
   if (flags & RDW_VALIDATE) {
     if (area) {
-      w.update = w.update.Subtracted(*area);
+      w.update.Subtract(*area);
     } else {
       w.update = (flags & RDW_NOFRAME) ? w.update.Subtracted(client) : Region();
     }

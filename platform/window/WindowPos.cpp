@@ -82,7 +82,7 @@ Region CoveredBySiblingsAbove(const Window& w) {
   for (HWND h : parent->children) {
     if (h == w.handle) break;
     const Window* s = Find(h);
-    if (s && (s->style & WS_VISIBLE)) covered = covered.United(Region(ScreenWindowRect(*s)));
+    if (s && (s->style & WS_VISIBLE)) covered.Unite(Region(ScreenWindowRect(*s)));
   }
   return covered.Intersected(Region(ScreenWindowRect(w)));
 }
@@ -264,7 +264,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
   const UINT everything = RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN;
   if (wasVisible && (!nowVisible || !(oldScreen == newScreen)) && redraw) {
     Region uncovered(oldScreen);
-    if (nowVisible) uncovered = uncovered.Subtracted(Region(newScreen));
+    if (nowVisible) uncovered.Subtract(Region(newScreen));
     wm::ExposeScreen(uncovered, hwnd);
   }
   // A surface that was off the screen holds nothing current, whatever SWP_NOREDRAW says.

@@ -298,7 +298,7 @@ void X11Display::Present(HWND hwnd, const RECT& damage) {
   Entry* entry = FindEntry(hwnd);
   if (!entry) return;
   const Region whole(RECT{0, 0, entry->surface.width, entry->surface.height});
-  entry->damage = entry->damage.United(Region(damage).Intersected(whole));
+  entry->damage.Unite(Region(damage).Intersected(whole));
 }
 
 void X11Display::Flush() {

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "platform/display/Surface.h"
 #include "platform/gdi/Gdi.h"
 #include "tests/platform/window/MessageLog.h"
@@ -126,6 +128,44 @@ TEST_F(WindowDcs, TheScreenDcShowsTheVisibleWindows) {
   EXPECT_NE(GetPixel(screenDc, 150, 160), kRed);
   ReleaseDC(nullptr, screenDc);
   EXPECT_EQ(GetDC(reinterpret_cast<HWND>(0x7777)), nullptr) << "no DC for a dead window";
+}
+
+TEST_F(WindowDcs, ABlitFromTheScreenReadsThePartItCopiesAndLaterReadsReachFurther) {
+  const HWND red = MakeTop(WS_POPUP | WS_VISIBLE, {50, 60, 150, 160});
+  const HWND other = MakeTop(WS_POPUP | WS_VISIBLE, {300, 300, 340, 340});
+  Pump();
+  for (const auto& [hwnd, colour] : {std::pair{red, kRed}, std::pair{other, kBlue}}) {
+    HDC dc = GetDC(hwnd);
+    Fill(dc, {0, 0, 100, 100}, colour);
+    ReleaseDC(hwnd, dc);
+  }
+  const HDC screenDc = GetDC(nullptr);
+  const HDC memory = CreateCompatibleDC(screenDc);
+  const HBITMAP bitmap = CreateCompatibleBitmap(screenDc, 20, 20);
+  const HGDIOBJ old = SelectObject(memory, bitmap);
+  // Across the red window's bottom-right corner.
+  BitBlt(memory, 0, 0, 20, 20, screenDc, 140, 150, SRCCOPY);
+  EXPECT_EQ(GetPixel(memory, 0, 0), kRed);
+  EXPECT_EQ(GetPixel(memory, 9, 9), kRed);
+  EXPECT_NE(GetPixel(memory, 10, 10), kRed);
+  EXPECT_NE(GetPixel(memory, 10, 9), kRed);
+
+  // The other window was not read with that part, so the screen DC shows it as it is now, and still
+  // what it read before.
+  HDC dc = GetDC(other);
+  Fill(dc, {0, 0, 40, 40}, kRed);
+  ReleaseDC(other, dc);
+  EXPECT_EQ(GetPixel(screenDc, 310, 310), kRed);
+  EXPECT_EQ(GetPixel(screenDc, 149, 159), kRed);
+  EXPECT_NE(GetPixel(screenDc, 150, 160), kRed);
+  BitBlt(memory, 0, 0, 20, 20, screenDc, 290, 290, SRCCOPY);
+  EXPECT_NE(GetPixel(memory, 9, 9), kRed);
+  EXPECT_EQ(GetPixel(memory, 10, 10), kRed);
+
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screenDc);
 }
 
 TEST_F(WindowDcs, WindowRegionClipsEveryDcOfTheWindow) {

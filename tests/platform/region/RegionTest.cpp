@@ -29,8 +29,7 @@ Region RandomRegion(std::mt19937& rng) {
   Region region;
   for (int n = count(rng); n > 0; --n) {
     int x0 = coord(rng), x1 = coord(rng), y0 = coord(rng), y1 = coord(rng);
-    region =
-        region.United(Region(RECT{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1) + 1, std::max(y0, y1) + 1}));
+    region.Unite(Region(RECT{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1) + 1, std::max(y0, y1) + 1}));
   }
   return region;
 }
@@ -77,6 +76,12 @@ TEST(Region, SetOperationsMatchAPixelModel) {
           ASSERT_EQ(pr[y][x], c.keep(pa[y][x], pb[y][x])) << "op " << int(c.op) << " at " << x << "," << y;
           ASSERT_EQ(result.Contains(x, y), pr[y][x]);
         }
+      // Written into one of its own operands, the result is the same.
+      Region intoA = a, intoB = b;
+      Region::Combine(intoA, b, c.op, intoA);
+      Region::Combine(a, intoB, c.op, intoB);
+      EXPECT_EQ(intoA.Rects(), result.Rects()) << "op " << int(c.op) << " into its first operand";
+      EXPECT_EQ(intoB.Rects(), result.Rects()) << "op " << int(c.op) << " into its second operand";
     }
   }
 }
