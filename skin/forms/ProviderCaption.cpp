@@ -136,18 +136,6 @@ void TsSkinProvider::PaintCaptionBar() {
                     m_captionAlignment, section, m_formActive, m_form->Enabled(), data.SkinManager());
   };
 
-  // The menu bar's strip in the menu-line section.
-  auto paintMenuLine = [&] {
-    if (!skin) return;
-    const std::string name =
-        !m_menuLineSkin.empty() && skin->FindSectionIndex(m_menuLineSkin) >= 0 ? m_menuLineSkin : "MENULINE";
-    const int top = CaptionHeight() + SysBorderHeight(), height = MenuLineCount() * MenuRowHeight();
-    const cl::TRect strip{0, top, cache->Width(), top + height};
-    PaintSkinItem(skin->FindSectionIndex(name), name, MakeCacheRef(cache, 0, 0), true, 0, strip, {0, 0}, cache,
-                  m_skinData->SkinManager());
-    PaintMDIChildIcon();
-  };
-
   const bool shortcut = !m_menuChanged && oneFrameImage && m_titleCache && m_titleCache->Width() == width &&
                         cache->Height() == m_form->Height() && caption;
   if (shortcut) {
@@ -183,7 +171,7 @@ void TsSkinProvider::PaintCaptionBar() {
         m_titleCache = NewBitmap24(width, bandBottom);
         CopyBitmapArea(m_titleCache.get(), {0, 0}, cache, {0, 0, width, bandBottom});
       }
-      if (HasVisibleMenu() && MenuRowHeight() > 0) paintMenuLine();
+      if (HasVisibleMenu()) PaintMenuLine(*cache);
       if (m_mdiForm) PaintMDIArea();
       if (caption && m_drawNonClientArea) paintCaption();
     }
@@ -206,16 +194,17 @@ void TsSkinProvider::SaveButtonsBackground(bool FullHeight) {
   const int width = CaptionButtonsWidth() + SysBorderWidth() + 10, height = NonClientTopHeight();
   if (!m_buttonsBmp) m_buttonsBmp = NewBitmap24(0, 0);
   m_buttonsBmp->SetSize(width, height);
-  const int rows = FullHeight ? height : CaptionHeight() + SysBorderHeight();
+  m_buttonsBmpRows = std::min(FullHeight ? height : CaptionHeight() + SysBorderHeight(), height);
   const int x = FormWidth() - width - 1;
-  CopyBitmapArea(m_buttonsBmp.get(), {0, 0}, cache, {x, 0, x + width, rows});
+  CopyBitmapArea(m_buttonsBmp.get(), {0, 0}, cache, {x, 0, x + width, m_buttonsBmpRows});
 }
 
 void TsSkinProvider::RestoreButtonsBackground() {
   cl::TBitmap* cache = m_skinData->CacheBitmap.get();
   if (!cache || !m_buttonsBmp || m_buttonsBmp->Empty()) return;
   const int x = FormWidth() - m_buttonsBmp->Width() - 1;
-  CopyBitmapArea(cache, {x, 0}, m_buttonsBmp.get(), {0, 0, m_buttonsBmp->Width(), m_buttonsBmp->Height()});
+  // Only the rows saved: those below the caption band belong to the menu line.
+  CopyBitmapArea(cache, {x, 0}, m_buttonsBmp.get(), {0, 0, m_buttonsBmp->Width(), m_buttonsBmpRows});
 }
 
 void TsSkinProvider::PaintCaptionButtons() {

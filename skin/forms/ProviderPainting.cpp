@@ -56,6 +56,7 @@ void TsSkinProvider::PaintFormNonClient(win::HDC DC) {
   const int width = m_form->Width(), height = m_form->Height();
   const int top = NonClientTopHeight(), side = SysBorderWidth(), bottom = FrameThickness();
   win::BitBlt(DC, 0, 0, width, top, source, 0, 0, win::SRCCOPY);
+  PaintOpenedMenuItem(DC);
   const int y = SysBorderHeight() + CaptionHeight() + (IsIconic() ? 1 : 0) + MenuLineCount() * MenuRowHeight();
   win::BitBlt(DC, 0, y, side, height - y - bottom, source, 0, y, win::SRCCOPY);
   win::BitBlt(DC, width - side, y, side, height - y - bottom, source, width - side, y, win::SRCCOPY);
