@@ -282,10 +282,15 @@ void TsSkinableMenus::MeasureMenuLineItem(cl::TMenuItem& Item, cl::TCanvas& Canv
 
 namespace {
 
-// The provider whose menu line a bar item lies on: the one its menu's form answers with; nil when
-// there is none or the asking fails.
+// The provider whose menu line a bar item lies on: the MDI form's for its own items and those of the
+// child merged into its bar, else the one its menu's form answers with; nil when there is none or the
+// asking fails.
 const TsSkinProvider* MenuLineProvider(cl::TMenuItem& Item) {
   auto* menu = dynamic_cast<cl::TMainMenu*>(Item.GetParentMenu());
+  if (const TsSkinProvider* mdi = MDISkinProvider(); mdi && menu && mdi->Form()) {
+    const cl::TMainMenu* bar = mdi->Form()->Menu();
+    if (bar && (bar == menu || bar->Merged() == menu)) return mdi;
+  }
   cl::TCustomForm* form = menu ? menu->Form() : nullptr;
   if (!form) return nullptr;
   try {

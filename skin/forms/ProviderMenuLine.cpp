@@ -39,13 +39,17 @@ std::vector<TsSkinProvider::TMenuLineItem> TsSkinProvider::MenuLineItems() const
   const TsSkinableMenus& skinner = SkinableMenusOf(*manager);
   const win::HWND wnd = m_form->Handle();
   const win::POINT origin = WindowOrigin();
-  // The bar holds the visible items in order: their place there is their position among those.
-  win::UINT position = 0;
-  for (int i = 0; i < menu->Items()->Count(); ++i) {
-    cl::TMenuItem* item = menu->Items()->Items(i);
-    if (!item->Visible()) continue;
+  // The bar holds the visible items in order, a merged MDI child's among them; the pictures of a
+  // maximized MDI child (its icon first, its buttons last) hold places of their own.
+  const std::vector<cl::TMenuItem*> barItems = menu->BarItems();
+  const int count = win::GetMenuItemCount(m_form->MenuHandle());
+  std::size_t next = 0;
+  for (int p = 0; p < count && next < barItems.size(); ++p) {
+    if (win::GetMenuState(m_form->MenuHandle(), static_cast<win::UINT>(p), win::MF_BYPOSITION) & win::MF_BITMAP)
+      continue;
+    cl::TMenuItem* item = barItems[next++];
     win::RECT r{};
-    const win::UINT at = position++;
+    const auto at = static_cast<win::UINT>(p);
     const bool placed = win::GetMenuItemRect(wnd, m_form->MenuHandle(), at, &r);
     if (!placed || !skinner.IsOwnDraw(item->OnAdvancedDrawItem) || !skinner.IsOwnMeasure(item->OnMeasureItem)) continue;
     items.push_back({item, at, {r.left - origin.x, r.top - origin.y, r.right - origin.x, r.bottom - origin.y}});
@@ -77,6 +81,7 @@ void TsSkinProvider::PaintMenuLine(cl::TBitmap& Cache) {
   PaintSkinItem(skin->FindSectionIndex(name), name, MakeCacheRef(&Cache, 0, 0), true, 0, {0, 0, Cache.Width(), height},
                 {0, top}, m_menuLineBmp.get(), m_skinData->SkinManager());
   CopyBitmapArea(&Cache, {0, top}, m_menuLineBmp.get(), {0, 0, Cache.Width(), height});
+  PaintMDIChildIcon();
   cl::TCanvas& canvas = *Cache.Canvas();
   for (const TMenuLineItem& i : items) {
     const win::DcStateSaver saved(canvas.Handle());
