@@ -41,7 +41,9 @@ void TMainMenu::Detach() {
 void TMainMenu::MenuChanged() {
   if (HasState(csDestroying)) return;
   TMenu::MenuChanged();
-  if (m_form) m_form->SetMenuHandle(Handle());
+  if (!m_form) return;
+  m_form->SetMenuHandle(Handle());
+  if (m_form->HandleAllocated()) m_form->Perform(CM_MENUCHANGED, 0, 0);
 }
 
 void TMainMenu::Merge(TMainMenu* menu) {

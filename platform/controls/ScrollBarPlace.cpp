@@ -21,7 +21,7 @@ std::optional<ScrollBarPlace> PlaceWindowBar(const wm::Window& w, int bar) {
   const bool vertical = bar == SB_VERT;
   if (!(w.style & (vertical ? WS_VSCROLL : WS_HSCROLL))) return std::nullopt;
   const RECT& c = w.client;
-  const RECT inner = wm::NonClientInsets(w.style, w.exStyle, wm::HasMenuBar(w));
+  const RECT inner = wm::NonClientInsets(w.style, w.exStyle, wm::MenuBarHeightOf(w, w.window.right - w.window.left));
   ScrollBarPlace place;
   place.vertical = vertical;
   place.enabled = !(w.style & WS_DISABLED);

@@ -1,5 +1,8 @@
 #include "platform/menus/MenuBar.h"
 
+#include <utility>
+
+#include "platform/controls/OwnerDraw.h"
 #include "platform/gdi/DcStateSaver.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Icons.h"
@@ -11,10 +14,13 @@
 #include "platform/window/MessageQueue.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Metrics.h"
+#include "platform/window/MousePipeline.h"
 #include "platform/window/NonClient.h"
 #include "platform/window/Painting.h"
 #include "platform/window/Styles.h"
+#include "platform/window/Window.h"
 #include "platform/window/WindowClass.h"
+#include "platform/window/WindowOwned.h"
 #include "platform/window/WindowPos.h"
 #include "platform/window/WindowState.h"
 
@@ -70,37 +76,111 @@ int TextWidth(HDC dc, std::u16string_view text) {
   return r.right - r.left;
 }
 
+int RowHeight() { return GetSystemMetrics(SM_CYMENU) - 1; }
+
+// An owner-drawn item is as wide as the window answers, with the padding of a text item.
+int ItemWidth(HWND hwnd, HDC dc, const MenuItem& item) {
+  if (IsChildIcon(item)) return GetSystemMetrics(SM_CYMENU);
+  if (IsFrameButton(item)) return GetSystemMetrics(SM_CXMENUSIZE);
+  if (item.IsSeparator() || (item.type & MFT_BITMAP)) return 0;
+  if (!item.IsOwnerDraw()) return TextWidth(dc, LabelOf(item)) + 2 * kBarItemPadding;
+  MEASUREITEMSTRUCT mis{ODT_MENU, 0, item.id, 0, static_cast<UINT>(RowHeight()), item.data};
+  SendMessageW(hwnd, WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&mis));
+  return static_cast<int>(mis.itemWidth) + 2 * kBarItemPadding;
+}
+
+// Which item the mouse is over; -1 for none. The item whose popup is open is hilited in the menu.
+struct MenuBarState {
+  int hot = -1;
+};
+
+// Bar items show no accelerator underlines.
+void DrawOwnerBarItem(HWND hwnd, HDC dc, const MenuItem& item, int index, const RECT& r) {
+  UINT state = OwnerDrawState(item) | ODS_NOACCEL;
+  const auto bar = FindWindowOwned<MenuBarState>(hwnd);
+  if (item.state & MFS_HILITE)
+    state |= ODS_SELECTED;
+  else if (bar && index == bar->hot)
+    state |= ODS_HOTLIGHT;
+  DRAWITEMSTRUCT dis{ODT_MENU, 0, item.id,  ODA_DRAWENTIRE, state, reinterpret_cast<HWND>(GetMenu(hwnd)),
+                     dc,       r, item.data};
+  const DcStateSaver saved(dc);
+  SendMessageW(hwnd, WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&dis));
+}
+
+// An owner-drawn item drawn again on the window, in its state now.
+void RedrawBarItem(HWND hwnd, int index) {
+  if (index < 0) return;
+  const std::vector<RECT> rects = LayoutMenuBar(hwnd);
+  const ItemRef ref = FindItem(GetMenu(hwnd), static_cast<UINT>(index), true);
+  if (!ref || static_cast<std::size_t>(index) >= rects.size() || !ref.item()->IsOwnerDraw()) return;
+  const MenuItem item = *ref.item();
+  const HDC dc = GetWindowDC(hwnd);
+  DrawOwnerBarItem(hwnd, dc, item, index, rects[static_cast<std::size_t>(index)]);
+  ReleaseDC(hwnd, dc);
+}
+
+// Marks the bar item that opens a popup as the one whose popup is open; found again by its popup, as
+// the menu may change while the popup is shown.
+void HiliteBarItem(HMENU menu, HMENU popup, bool on) {
+  Menu* m = FindMenu(menu);
+  if (!m) return;
+  for (MenuItem& item : m->items)
+    if (item.subMenu == popup) item.state = on ? item.state | MFS_HILITE : item.state & ~MFS_HILITE;
+}
+
+// The position of the bar item under a screen point, or -1; its screen rectangle in `screenRect`.
+int ItemAt(HWND hwnd, POINT p, RECT* screenRect) {
+  RECT window{0, 0, 0, 0};
+  if (!GetMenu(hwnd) || !GetWindowRect(hwnd, &window)) return -1;
+  const std::vector<RECT> items = LayoutMenuBar(hwnd);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const RECT r{items[i].left + window.left, items[i].top + window.top, items[i].right + window.left,
+                 items[i].bottom + window.top};
+    if (p.x < r.left || p.x >= r.right || p.y < r.top || p.y >= r.bottom) continue;
+    if (screenRect) *screenRect = r;
+    return static_cast<int>(i);
+  }
+  return -1;
+}
+
 }  // namespace
 
 std::vector<RECT> LayoutMenuBar(HWND hwnd) {
+  const wm::Window* w = TopLevelWithMenuSlot(hwnd);
+  return w ? LayoutMenuBar(hwnd, w->window.right - w->window.left) : std::vector<RECT>{};
+}
+
+std::vector<RECT> LayoutMenuBar(HWND hwnd, int windowWidth) {
   std::vector<RECT> rects;
   const wm::Window* w = TopLevelWithMenuSlot(hwnd);
   const Menu* menu = w ? FindMenu(reinterpret_cast<HMENU>(w->id)) : nullptr;
   if (!menu) return rects;
-  const RECT in = wm::NonClientInsets(w->style, w->exStyle, false);
-  const int top = in.top, height = GetSystemMetrics(SM_CYMENU);
+  const RECT in = wm::NonClientInsets(w->style, w->exStyle, 0);
+  const int height = RowHeight(), right = windowWidth - in.right;
+  // The window may change the menu while it measures an item.
+  const std::vector<MenuItem> items = menu->items;
   const HDC dc = CreateCompatibleDC(nullptr);
   SelectObject(dc, MenuFont());
-  int x = in.left;
-  std::size_t rightFrom = menu->items.size();
-  for (const MenuItem& item : menu->items) {
-    int width = 0;
-    if (IsChildIcon(item))
-      width = height;
-    else if (IsFrameButton(item))
-      width = GetSystemMetrics(SM_CXMENUSIZE);
-    else if (!item.IsSeparator() && !(item.type & MFT_BITMAP))
-      width = TextWidth(dc, LabelOf(item)) + 2 * kBarItemPadding;
-    if ((item.type & MFT_RIGHTJUSTIFY) && rightFrom == menu->items.size()) rightFrom = rects.size();
+  int x = in.left, top = in.top;
+  std::size_t rightFrom = items.size();
+  for (const MenuItem& item : items) {
+    const int width = ItemWidth(hwnd, dc, item);
+    if (x > in.left && x + width > right) {
+      x = in.left;
+      top += height;
+    }
+    if ((item.type & MFT_RIGHTJUSTIFY) && rightFrom == items.size()) rightFrom = rects.size();
     rects.push_back({x, top, x + width, top + height});
     x += width;
   }
   DeleteDC(dc);
-  // Right-justified items, from the first of them on, end flush with the bar's right edge.
+  // Right-justified items, from the first of them on, end flush with the right end of their row.
   if (rightFrom < rects.size()) {
-    const int shift = (w->window.right - w->window.left - in.right) - rects.back().right;
+    const int shift = right - rects.back().right;
     if (shift > 0)
       for (std::size_t i = rightFrom; i < rects.size(); ++i) {
+        if (rects[i].top != rects.back().top) continue;
         rects[i].left += shift;
         rects[i].right += shift;
       }
@@ -108,21 +188,33 @@ std::vector<RECT> LayoutMenuBar(HWND hwnd) {
   return rects;
 }
 
+int MenuBarHeight(HWND hwnd, int windowWidth) {
+  if (!TopLevelWithMenuSlot(hwnd) || !GetMenu(hwnd)) return 0;
+  const std::vector<RECT> items = LayoutMenuBar(hwnd, windowWidth);
+  const int rows = items.empty() ? 1 : 1 + (items.back().top - items.front().top) / RowHeight();
+  return rows * RowHeight() + 1;
+}
+
 void PaintMenuBar(HWND hwnd, HDC dc) {
   const std::vector<RECT> items = LayoutMenuBar(hwnd);
   const wm::Window* w = TopLevelWithMenuSlot(hwnd);
   const Menu* menu = w ? FindMenu(reinterpret_cast<HMENU>(w->id)) : nullptr;
   if (!menu || items.size() != menu->items.size()) return;
-  const RECT in = wm::NonClientInsets(w->style, w->exStyle, false);
+  const RECT in = wm::NonClientInsets(w->style, w->exStyle, 0);
   const int width = w->window.right - w->window.left;
-  const RECT bar{in.left, in.top, width - in.right, in.top + GetSystemMetrics(SM_CYMENU)};
+  const RECT bar{in.left, in.top, width - in.right, in.top + MenuBarHeight(hwnd, width)};
   FillRect(dc, &bar, GetSysColorBrush(COLOR_MENU));
   const DcStateSaver saved(dc);
   SelectObject(dc, MenuFont());
   SetBkMode(dc, TRANSPARENT);
+  const std::vector<MenuItem> shown = menu->items;
   for (std::size_t i = 0; i < items.size(); ++i) {
-    const MenuItem& item = menu->items[i];
+    const MenuItem& item = shown[i];
     if (item.IsSeparator()) continue;
+    if (item.IsOwnerDraw()) {
+      DrawOwnerBarItem(hwnd, dc, item, static_cast<int>(i), items[i]);
+      continue;
+    }
     if (item.type & MFT_BITMAP) {
       PaintPicture(dc, item, items[i]);
       continue;
@@ -141,24 +233,43 @@ void PaintMenuBar(HWND hwnd, HDC dc) {
 }
 
 void PressMenuBar(HWND hwnd, POINT p) {
-  const HMENU menu = GetMenu(hwnd);
-  const std::vector<RECT> items = LayoutMenuBar(hwnd);
-  RECT window{0, 0, 0, 0};
-  if (!menu || !GetWindowRect(hwnd, &window)) return;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    const RECT r{items[i].left + window.left, items[i].top + window.top, items[i].right + window.left,
-                 items[i].bottom + window.top};
-    if (p.x < r.left || p.x >= r.right || p.y < r.top || p.y >= r.bottom) continue;
-    const ItemRef ref = FindItem(menu, static_cast<UINT>(i), true);
-    const MenuItem* item = ref.item();
-    if (!item || item->IsSeparator() || !item->IsEnabled()) return;
-    if (item->subMenu)
-      TrackPopupMenu(item->subMenu, TPM_LEFTBUTTON, r.left, r.bottom, 0, hwnd, nullptr);
-    else
-      PostMessageW(hwnd, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(item->id), 0), 0);
+  RECT r{};
+  const int index = ItemAt(hwnd, p, &r);
+  if (index < 0) return;
+  const ItemRef ref = FindItem(GetMenu(hwnd), static_cast<UINT>(index), true);
+  const MenuItem* item = ref.item();
+  if (!item || item->IsSeparator() || !item->IsEnabled()) return;
+  if (!item->subMenu) {
+    PostMessageW(hwnd, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(item->id), 0), 0);
     return;
   }
+  const HMENU popup = item->subMenu, menu = ref.handle;
+  if (const auto bar = FindWindowOwned<MenuBarState>(hwnd)) bar->hot = -1;
+  HiliteBarItem(menu, popup, true);
+  RedrawBarItem(hwnd, index);
+  TrackPopupMenu(popup, TPM_LEFTBUTTON, r.left, r.bottom, 0, hwnd, nullptr);
+  HiliteBarItem(menu, popup, false);
+  // The window may be gone with the command.
+  if (IsWindow(hwnd)) RedrawBarItem(hwnd, index);
 }
+
+void TrackMenuBarHot(HWND hwnd, LRESULT hit, POINT p) {
+  int index = hit == HTMENU ? ItemAt(hwnd, p, nullptr) : -1;
+  if (index >= 0) {
+    const ItemRef ref = FindItem(GetMenu(hwnd), static_cast<UINT>(index), true);
+    if (!ref || ref.item()->IsSeparator() || !ref.item()->IsEnabled()) index = -1;
+  }
+  const auto bar = index >= 0 ? FindOrAttachToWindow<MenuBarState>(hwnd) : FindWindowOwned<MenuBarState>(hwnd);
+  if (!bar || bar->hot == index) return;
+  const int was = std::exchange(bar->hot, index);
+  RedrawBarItem(hwnd, was);
+  RedrawBarItem(hwnd, index);
+  if (index < 0) return;
+  TRACKMOUSEEVENT leave{sizeof(TRACKMOUSEEVENT), TME_LEAVE | TME_NONCLIENT, hwnd, 0};
+  TrackMouseEvent(&leave);
+}
+
+void EndMenuBarHot(HWND hwnd) { TrackMenuBarHot(hwnd, HTNOWHERE, POINT{0, 0}); }
 
 }  // namespace menus
 

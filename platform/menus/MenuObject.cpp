@@ -1,5 +1,6 @@
 #include "platform/menus/MenuObject.h"
 
+#include "platform/controls/OwnerDraw.h"
 #include "platform/menus/MenuTable.h"
 #include "platform/system/CaseFold.h"
 
@@ -33,6 +34,15 @@ ItemRef FindItem(HMENU handle, UINT item, bool byPosition) {
   if (!menu) return {};
   if (byPosition) return item < menu->items.size() ? ItemRef{menu, handle, item} : ItemRef{};
   return ByCommand(handle, item, 0);
+}
+
+UINT OwnerDrawState(const MenuItem& item) {
+  UINT state = 0;
+  if (item.state & MF_GRAYED) state |= ODS_GRAYED;
+  if (item.state & MF_DISABLED) state |= ODS_DISABLED;
+  if (item.state & MFS_CHECKED) state |= ODS_CHECKED;
+  if (item.state & MFS_DEFAULT) state |= ODS_DEFAULT;
+  return state;
 }
 
 UINT ItemFlags(const MenuItem& item) {

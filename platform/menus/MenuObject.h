@@ -46,6 +46,8 @@ ItemRef FindItem(HMENU menu, UINT item, bool byPosition);
 
 // The MF_* flags that describe an item, as GetMenuState and WM_MENUSELECT give them.
 UINT ItemFlags(const MenuItem& item);
+// The ODS_* bits of an owner-drawn item's state, as WM_DRAWITEM gives them (selection aside).
+UINT OwnerDrawState(const MenuItem& item);
 // The label without the accelerator text after a tab.
 std::u16string_view LabelOf(const MenuItem& item);
 std::u16string_view AcceleratorOf(const MenuItem& item);

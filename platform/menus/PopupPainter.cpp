@@ -18,19 +18,16 @@ bool Meets(const RECT& a, const RECT& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-UINT OwnerDrawState(const MenuItem& item, bool selected) {
-  UINT state = selected ? ODS_SELECTED : 0;
-  if (item.state & MF_GRAYED) state |= ODS_GRAYED;
-  if (item.state & MF_DISABLED) state |= ODS_DISABLED;
-  if (item.state & MFS_CHECKED) state |= ODS_CHECKED;
-  if (item.state & MFS_DEFAULT) state |= ODS_DEFAULT;
-  return state;
-}
-
 void DrawOwnerItem(HDC dc, const ShownPopup& popup, const MenuItem& item, const RECT& r, bool selected) {
-  DRAWITEMSTRUCT dis{
-      ODT_MENU, 0, item.id,  ODA_DRAWENTIRE, OwnerDrawState(item, selected), reinterpret_cast<HWND>(popup.menu),
-      dc,       r, item.data};
+  DRAWITEMSTRUCT dis{ODT_MENU,
+                     0,
+                     item.id,
+                     ODA_DRAWENTIRE,
+                     OwnerDrawState(item) | (selected ? ODS_SELECTED : 0),
+                     reinterpret_cast<HWND>(popup.menu),
+                     dc,
+                     r,
+                     item.data};
   // The owner may leave its pens, brushes and fonts behind.
   const DcStateSaver saved(dc);
   SendMessageW(popup.owner, WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&dis));

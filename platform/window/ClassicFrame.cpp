@@ -47,7 +47,7 @@ void PaintBorder(const Window& w, HDC dc, const RECT& whole) {
 void PaintEdges(const Window& w, HDC dc, const RECT& whole) {
   const bool client = (w.exStyle & WS_EX_CLIENTEDGE) != 0, still = (w.exStyle & WS_EX_STATICEDGE) != 0;
   if ((!client && !still) || (w.style & WS_MINIMIZE)) return;
-  const RECT in = NonClientInsets(w.style, w.exStyle, HasMenuBar(w));
+  const RECT in = NonClientInsets(w.style, w.exStyle, MenuBarHeightOf(w, whole.right - whole.left));
   const int edges = (client ? GetSystemMetrics(SM_CXEDGE) : 0) + (still ? GetSystemMetrics(SM_CXBORDER) : 0);
   RECT r{whole.left + in.left - edges, whole.top + in.top - edges, whole.right - in.right + edges,
          whole.bottom - in.bottom + edges};

@@ -354,7 +354,11 @@ LRESULT Default(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_NCLBUTTONDOWN: return OnNcLButtonDown(hwnd, wp, lp);
     case WM_NCLBUTTONUP: return OnButtonUp(hwnd, static_cast<LRESULT>(wp), lp);
     case WM_NCLBUTTONDBLCLK: return OnNcLButtonDblClk(hwnd, wp, lp);
-    case WM_NCMOUSEMOVE: ShowPress(hwnd, static_cast<LRESULT>(wp)); return 0;
+    case WM_NCMOUSEMOVE:
+      ShowPress(hwnd, static_cast<LRESULT>(wp));
+      menus::TrackMenuBarHot(hwnd, static_cast<LRESULT>(wp), PointOf(lp));
+      return 0;
+    case WM_NCMOUSELEAVE: menus::EndMenuBarHot(hwnd); return 0;
     case WM_MOUSEMOVE:
       if (FindWindowOwned<CaptionPress>(hwnd)) ShowPress(hwnd, HitAtClientPoint(hwnd, lp));
       return 0;

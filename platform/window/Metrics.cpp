@@ -77,7 +77,7 @@ UINT GetDoubleClickTime() { return 500; }
 
 BOOL AdjustWindowRectEx(RECT* rect, DWORD style, BOOL menu, DWORD exStyle) {
   if (!rect) return FALSE;
-  const RECT insets = wm::NonClientInsets(style, exStyle, menu != FALSE);
+  const RECT insets = wm::NonClientInsets(style, exStyle, menu ? GetSystemMetrics(SM_CYMENU) : 0);
   rect->left -= insets.left;
   rect->top -= insets.top;
   rect->right += insets.right;

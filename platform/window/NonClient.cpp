@@ -1,5 +1,6 @@
 #include "platform/window/NonClient.h"
 
+#include "platform/menus/MenuBar.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Metrics.h"
 #include "platform/window/Styles.h"
@@ -27,11 +28,15 @@ bool HasCaption(DWORD style) { return (style & WS_CAPTION) == WS_CAPTION; }
 
 bool HasMenuBar(const Window& w) { return !(w.style & WS_CHILD) && w.id != 0; }
 
-RECT NonClientInsets(DWORD style, DWORD exStyle, bool menu) {
+int MenuBarHeightOf(const Window& w, int windowWidth) {
+  return HasMenuBar(w) ? menus::MenuBarHeight(w.handle, windowWidth) : 0;
+}
+
+RECT NonClientInsets(DWORD style, DWORD exStyle, int menuBarHeight) {
   const int frame = FrameWidth(style, exStyle);
   RECT in{frame, frame, frame, frame};
   if (HasCaption(style)) in.top += CaptionHeight(exStyle);
-  if (menu && !(style & WS_CHILD)) in.top += GetSystemMetrics(SM_CYMENU);
+  if (!(style & WS_CHILD)) in.top += menuBarHeight;
   int edge = 0;
   if (exStyle & WS_EX_CLIENTEDGE) edge += GetSystemMetrics(SM_CXEDGE);
   if (exStyle & WS_EX_STATICEDGE) edge += GetSystemMetrics(SM_CXBORDER);
@@ -45,7 +50,7 @@ RECT NonClientInsets(DWORD style, DWORD exStyle, bool menu) {
 RECT DefaultClientRect(const Window& w, const RECT& windowRect, DWORD* bars) {
   if (bars) *bars = 0;
   if (w.style & WS_MINIMIZE) return {windowRect.left, windowRect.top, windowRect.left, windowRect.top};
-  const RECT in = NonClientInsets(w.style, w.exStyle, HasMenuBar(w));
+  const RECT in = NonClientInsets(w.style, w.exStyle, MenuBarHeightOf(w, windowRect.right - windowRect.left));
   RECT c{windowRect.left + in.left, windowRect.top + in.top, windowRect.right - in.right,
          windowRect.bottom - in.bottom};
   if ((w.style & WS_VSCROLL) && c.right - c.left >= GetSystemMetrics(SM_CXVSCROLL)) {
@@ -132,14 +137,14 @@ LRESULT DefaultHitTest(const Window& w, POINT screen) {
     }
   }
   if (HasMenuBar(w)) {
-    y += GetSystemMetrics(SM_CYMENU);
+    y += MenuBarHeightOf(w, width);
     if (p.y < y) return HTMENU;
   }
   const RECT client = ScreenClientRect(w);
   // The vertical bar's side of the client area (the left one with WS_EX_LEFTSCROLLBAR).
   const bool besideClient = (w.exStyle & WS_EX_LEFTSCROLLBAR) ? screen.x < client.left : screen.x >= client.right;
   const bool belowClient = screen.y >= client.bottom;
-  const RECT in = NonClientInsets(w.style, w.exStyle, HasMenuBar(w));
+  const RECT in = NonClientInsets(w.style, w.exStyle, MenuBarHeightOf(w, width));
   const bool insideEdges = p.x >= in.left && p.x < width - in.right && p.y >= in.top && p.y < height - in.bottom;
   if (insideEdges) {
     if ((w.style & WS_VSCROLL) && besideClient && !belowClient) return HTVSCROLL;

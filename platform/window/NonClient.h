@@ -12,8 +12,11 @@ bool HasMenuBar(const Window& w);
 bool HasCaption(DWORD style);
 // Width of the border (sizing, dialog or thin frame) on each side.
 int FrameWidth(DWORD style, DWORD exStyle);
-// How far the client area lies inside the window rectangle on each side, without scroll bars.
-RECT NonClientInsets(DWORD style, DWORD exStyle, bool menu);
+// Height of the window's menu bar when the window is that wide (0 without one).
+int MenuBarHeightOf(const Window& w, int windowWidth);
+// How far the client area lies inside the window rectangle on each side, without scroll bars, with a
+// menu bar that high.
+RECT NonClientInsets(DWORD style, DWORD exStyle, int menuBarHeight);
 // The client rectangle for a window rectangle (same coordinates), scroll bars included; `bars` gets
 // the scroll styles that were given room.
 RECT DefaultClientRect(const Window& w, const RECT& windowRect, DWORD* bars = nullptr);

@@ -1,25 +1,31 @@
 // Drawing skinned menu items: popup items over their popup's cached background, bar items over the
 // menu line.
 #include <algorithm>
+#include <exception>
 
+#include "classlib/forms/Form.h"
 #include "classlib/forms/Screen.h"
 #include "classlib/graphics/Bitmap.h"
 #include "classlib/graphics/Canvas.h"
 #include "classlib/graphics/ImageList.h"
+#include "classlib/menus/MainMenu.h"
 #include "classlib/menus/Menu.h"
 #include "platform/Api.h"
 #include "platform/ScopeGuard.h"
 #include "platform/gdi/text/Text.h"
 #include "skin/data/LoadedSkin.h"
+#include "skin/data/SkinCommands.h"
 #include "skin/data/WordUtils.h"
 #include "skin/data/sSkinManager.h"
 #include "skin/forms/sSkinMenus.h"
+#include "skin/forms/sSkinProvider.h"
 #include "skin/paint/Blends.h"
 #include "skin/paint/CanvasText.h"
 #include "skin/paint/ManagerLink.h"
 #include "skin/paint/MaskPainting.h"
 #include "skin/paint/MaskedCopies.h"
 #include "skin/paint/PaintBitmaps.h"
+#include "skin/paint/SkinCommandSenders.h"
 #include "skin/paint/SkinItems.h"
 #include "skin/paint/SkinText.h"
 
@@ -274,28 +280,66 @@ void TsSkinableMenus::MeasureMenuLineItem(cl::TMenuItem& Item, cl::TCanvas& Canv
     Width += menu->Images()->Width() + 6;
 }
 
+namespace {
+
+// The provider whose menu line a bar item lies on: the MDI form's for its own items and those of the
+// child merged into its bar, else the one its menu's form answers with; nil when there is none or the
+// asking fails.
+const TsSkinProvider* MenuLineProvider(cl::TMenuItem& Item) {
+  auto* menu = dynamic_cast<cl::TMainMenu*>(Item.GetParentMenu());
+  if (const TsSkinProvider* mdi = MDISkinProvider(); mdi && menu && mdi->Form()) {
+    const cl::TMainMenu* bar = mdi->Form()->Menu();
+    if (bar && (bar == menu || bar->Merged() == menu)) return mdi;
+  }
+  cl::TCustomForm* form = menu ? menu->Form() : nullptr;
+  if (!form) return nullptr;
+  try {
+    return dynamic_cast<TsSkinProvider*>(reinterpret_cast<cl::TObject*>(AskControl(form, CmdGetProvider)));
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
+}  // namespace
+
 void TsSkinableMenus::DrawMenuLineItem(cl::TMenuItem& Item, cl::TCanvas& Canvas, cl::TRect R,
                                        cl::TOwnerDrawState State) {
+  const TsSkinProvider* provider = m_manager ? MenuLineProvider(Item) : nullptr;
+  cl::TBitmap* line = provider ? provider->MenuLineBmp() : nullptr;
   const TsLoadedSkin* skin = LoadedSkinOf(m_manager);
   const int w = R.right - R.left, h = R.bottom - R.top;
-  if (!skin || w <= 0 || h <= 0) return;
+  if (!skin || !line || w <= 0 || h <= 0) return;
+  // Where the item lies on the menu line.
+  const cl::TPoint at{R.left, R.top - provider->MenuLineTop()};
   auto bmp = NewBitmap24(w, h);
-  const int line = skin->FindSectionIndex("MENULINE");
-  PaintSkinItemByName(bmp.get(), "MENULINE", "MENULINE", 0, m_manager, {R.left, R.top}, cl::clBtnFace, nullptr);
+  Blit(bmp->Canvas()->Handle(), 0, 0, w, h, *line, at.x, at.y);
   const bool hot = (State & (cl::odSelected | cl::odHotLight)) != 0;
   const int section = skin->FindSectionIndex("MENUITEM");
-  if (section >= 0 && hot)
-    PaintSkinItem(section, "MENUITEM", MakeCacheRef(bmp.get(), 0, 0), true, 1, {0, 0, w, h}, {0, 0}, bmp.get(),
+  if (section >= 0)
+    PaintSkinItem(section, "MENUITEM", MakeCacheRef(line, 0, 0), true, hot ? 1 : 0, {0, 0, w, h}, at, bmp.get(),
                   m_manager);
+
   cl::TCanvas& c = *bmp->Canvas();
-  if (cl::Screen) c.Font()->Assign(cl::Screen->MenuFont());
-  unsigned flags = win::DT_CENTER | win::DT_VCENTER | win::DT_SINGLELINE | win::DT_EXPANDTABS | win::DT_NOCLIP;
+  int glyphWidth = 0;
+  cl::TMenu* menu = Item.GetParentMenu();
+  if (Item.HasBitmap() && !Item.Bitmap()->Empty()) {
+    cl::TBitmap& picture = *Item.Bitmap();
+    glyphWidth = picture.Width();
+    c.Draw(3, (h - picture.Height()) / 2, &picture);
+  } else if (menu && menu->Images() && Item.ImageIndex() >= 0) {
+    glyphWidth = menu->Images()->Width();
+    menu->Images()->Draw(&c, 3, (h - menu->Images()->Height()) / 2, Item.ImageIndex(), true);
+  }
+  SetMenuFont(c, Item, (State & cl::odDefault) != 0);
+  unsigned flags = win::DT_CENTER | win::DT_VCENTER | win::DT_SINGLELINE | win::DT_EXPANDTABS | win::DT_NOCLIP |
+                   AlignmentFlag(Alignment);
   if (State & cl::odNoAccel) flags |= win::DT_HIDEPREFIX;
-  DrawSkinText(&c, Item.Caption().c_str(), true, {Margin, 0, w - Margin, h}, flags,
-               hot && section >= 0 ? section : line, hot, m_manager);
+  DrawSkinText(&c, Item.Caption().c_str(), true, {Margin + glyphWidth, 0, w - Margin, h}, flags,
+               skin->FindSectionIndex(provider->MenuLineSection()), hot, m_manager);
+  // A disabled item fades into the menu line under it.
   if (!Item.Enabled()) {
     auto under = NewBitmap24(w, h);
-    PaintSkinItemByName(under.get(), "MENULINE", "MENULINE", 0, m_manager, {R.left, R.top}, cl::clBtnFace, nullptr);
+    Blit(under->Canvas()->Handle(), 0, 0, w, h, *line, at.x, at.y);
     AlphaBlendRect(bmp.get(), under.get(), 102, {0, 0, w, h}, {0, 0});
   }
   Blit(Canvas.Handle(), R.left, R.top, w, h, *bmp, 0, 0);

@@ -107,18 +107,6 @@ void TsSkinProvider::PaintCaptionBar() {
                     m_captionAlignment, section, m_formActive, m_form->Enabled(), data.SkinManager());
   };
 
-  // The menu bar's strip in the menu-line section.
-  auto paintMenuLine = [&] {
-    if (!skin) return;
-    const std::string name =
-        !m_menuLineSkin.empty() && skin->FindSectionIndex(m_menuLineSkin) >= 0 ? m_menuLineSkin : "MENULINE";
-    const int top = CaptionHeight() + SysBorderHeight(), height = MenuLineCount() * MenuRowHeight();
-    const cl::TRect strip{0, top, cache->Width(), top + height};
-    PaintSkinItem(skin->FindSectionIndex(name), name, MakeCacheRef(cache, 0, 0), true, 0, strip, {0, 0}, cache,
-                  m_skinData->SkinManager());
-    PaintMDIChildIcon();
-  };
-
   const bool shortcut = !m_menuChanged && oneFrameImage && m_titleCache && m_titleCache->Width() == width &&
                         cache->Height() == m_form->Height() && caption;
   if (shortcut) {
@@ -154,7 +142,7 @@ void TsSkinProvider::PaintCaptionBar() {
         m_titleCache = NewBitmap24(width, bandBottom);
         CopyBitmapArea(m_titleCache.get(), {0, 0}, cache, {0, 0, width, bandBottom});
       }
-      if (HasVisibleMenu() && MenuRowHeight() > 0) paintMenuLine();
+      if (HasVisibleMenu()) PaintMenuLine(*cache);
       if (m_mdiForm) PaintMDIArea();
       if (caption && m_drawNonClientArea) paintCaption();
     }

@@ -190,12 +190,6 @@ win::POINT TsSkinProvider::CursorToWindow(int X, int Y) const {
   return {X - origin.x, Y - origin.y};
 }
 
-int TsSkinProvider::MenuLineCount() {
-  // Only items drawn by the skinned menus count, so a bar without them keeps one row.
-  if (m_menuLineCount < 0) m_menuLineCount = 1;
-  return m_menuLineCount;
-}
-
 win::POINT TsSkinProvider::GripPosition() const {
   const TsLoadedSkin* skin = m_skinData->Skin();
   const int grip = skin ? skin->FindGlobalMaskIndex("GRIPIMAGE") : -1;

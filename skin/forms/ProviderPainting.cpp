@@ -56,6 +56,7 @@ void TsSkinProvider::PaintFormNonClient(win::HDC DC) {
   const int width = m_form->Width(), height = m_form->Height();
   const int top = NonClientTopHeight(), side = SysBorderWidth(), bottom = FrameThickness();
   win::BitBlt(DC, 0, 0, width, top, source, 0, 0, win::SRCCOPY);
+  PaintOpenedMenuItem(DC);
   // An MDI child's menu shows on its parent's menu line: its side strips start under the caption.
   const int menuLine = HasVisibleMenu() ? MenuLineCount() * MenuRowHeight() : 0;
   const int y = SysBorderHeight() + CaptionHeight() + (IsIconic() ? 1 : 0) + menuLine;

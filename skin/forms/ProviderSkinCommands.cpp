@@ -152,7 +152,10 @@ void TsSkinProvider::RefreshSkin(cl::TMessage& Message) {
   SetupFormScrollBars();
   m_menuLineCount = -1;
   m_titleCache.reset();
-  if (!manager->HasState(cl::csLoading)) RefreshMenuBar();
+  if (!manager->HasState(cl::csLoading)) {
+    RefreshMenuBar();
+    UpdateMenus(IsSkinned(m_skinData.get(), false));
+  }
   if (IsBorderedForm()) m_rgnChanged = true;
   if (m_form->Visible()) {
     m_skinData->BGChanged = true;

@@ -110,8 +110,10 @@ void TsSkinProvider::HandleSkinnedMessage(cl::TMessage& Message) {
       if (!FormBeingCreated()) m_skinData->BGChanged = true;
       return CallSaved(Message);
     case cl::CM_MENUCHANGED:
-      if (m_form->Visible() && !FormBeingCreated()) m_menuChanged = true;
-      return CallSaved(Message);
+      CallSaved(Message);
+      // The bar's items and rows may have changed: the menu line is painted again.
+      if (m_form->Visible() && !FormBeingCreated()) RepaintCaption();
+      return;
     case cl::CM_SHOWINGCHANGED: return OnShowingChanged(Message);
     case cl::CM_CONTROLLISTCHANGE: return OnControlListChange(Message);
     case cl::CM_FLOAT:
@@ -152,6 +154,8 @@ void TsSkinProvider::OnActivate(cl::TMessage& Message) {
   if (FormBeingCreated()) return;
   m_menuLineCount = -1;
   if (IsMDIChild()) RepaintMDISiblingFrames();
+  if (TsSkinManager* manager = m_skinData->SkinManager(); manager && !manager->HasState(cl::csDesigning))
+    UpdateMenus(IsSkinned(m_skinData.get(), false));
   if (m_systemMenu) m_systemMenu->UpdateSystemMenuItems(false);
   if (m_form->BorderStyle() == cl::bsNone) RefreshChildControls(m_form);
 }

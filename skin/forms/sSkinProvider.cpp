@@ -160,6 +160,7 @@ void TsSkinProvider::ApplyFormSkin() {
   if (IsMDIChild() && IsSkinned(m_skinData.get(), false)) MarkMDIParentStale(false);
   const bool streaming = (m_form->ControlState() & (cl::csCreating | cl::csReadingState)) || HasState(cl::csLoading);
   if (!streaming) ApplyGlobalColor(manager);
+  UpdateMenus(IsSkinned(m_skinData.get(), false));
   if (!m_menuBarRefreshed) m_menuBarRefreshed = RefreshMenuBar();
 }
 

@@ -11,6 +11,7 @@
 // snapping (ProviderRegion.cpp), resizing (ProviderResizing.cpp) and showing (ProviderShowing.cpp).
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "classlib/Component.h"
@@ -27,6 +28,7 @@ namespace cl {
 class TBitmap;
 class TCustomForm;
 class TForm;
+class TMenuItem;
 class TWinControl;
 }  // namespace cl
 
@@ -158,8 +160,18 @@ class TsSkinProvider : public cl::TComponent,
   bool ShowsMaxButton() const;
   win::POINT WindowOrigin() const;
   win::POINT CursorToWindow(int X, int Y) const;
-  // Rows of the menu bar, recomputed when marked unknown.
+  // Rows of the menu bar, recomputed when marked unknown: the rows the skinned bar items were laid
+  // out in.
   int MenuLineCount();
+  // Window-relative top of the menu line, under the caption.
+  int MenuLineTop() const;
+  // The skin section of the menu line: MenuLineSkin when the skin has it, else "MENULINE".
+  std::string MenuLineSection() const;
+  // The menu line's strip as last painted (window wide, the rows high), behind the bar items; nil
+  // before the first.
+  cl::TBitmap* MenuLineBmp() const { return m_menuLineBmp.get(); }
+  // The menus the form owns are hooked for skinned drawing (Skinned) or let go.
+  void UpdateMenus(bool Skinned);
   // Places the caption buttons from right to left into their records (done while the caption is
   // painted; the hit test reads the rectangles).
   void LayoutCaptionButtons();
@@ -212,6 +224,18 @@ class TsSkinProvider : public cl::TComponent,
   bool EndBorderDragOnRelease();
   std::string CaptionSectionName() const;
   bool HasVisibleMenu() const;
+  // A bar item the menu line draws: its place on the bar and its window-relative rectangle.
+  struct TMenuLineItem {
+    cl::TMenuItem* Item;
+    win::UINT Position;
+    win::RECT Rect;
+  };
+  // The main menu's bar items the menu line draws (visible, drawn by the skinned menus), in bar order.
+  std::vector<TMenuLineItem> MenuLineItems() const;
+  // The menu line's section and its items into the window image, the strip kept in MenuLineBmp.
+  void PaintMenuLine(cl::TBitmap& Cache);
+  // The bar item whose popup is open, drawn so over the window image just copied to DC.
+  void PaintOpenedMenuItem(win::HDC DC);
   bool RegionChanging() const { return m_regionChanging; }
 
   // MDI support (ProviderMDI.cpp). The provider of the skinned MDI form is MDISkinProvider.
@@ -403,6 +427,7 @@ class TsSkinProvider : public cl::TComponent,
   int m_menuLineCount = -1;
   cl::TOwned<TsSystemMenu> m_systemMenu;
   std::unique_ptr<cl::TBitmap> m_titleCache;
+  std::unique_ptr<cl::TBitmap> m_menuLineBmp;
   std::unique_ptr<TCaptionCover> m_cover;
   std::unique_ptr<TsMDIForm> m_mdiForm;
   bool m_inMenuLoop = false;

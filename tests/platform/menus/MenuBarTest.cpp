@@ -1,3 +1,5 @@
+#include "platform/display/InputEvent.h"
+#include "platform/menus/MenuBar.h"
 #include "tests/platform/menus/MenuTest.h"
 
 namespace win::test {
@@ -24,8 +26,8 @@ TEST_F(MenuTest, SetMenuGivesTheWindowABarRowAndItsItemsAPlace) {
   ASSERT_TRUE(GetMenuItemRect(owner, bar, 0, &first));
   ASSERT_TRUE(GetMenuItemRect(owner, bar, 1, &second));
   EXPECT_EQ(first.left, window.left + GetSystemMetrics(SM_CXFRAME));
-  EXPECT_EQ(first.bottom, clientTop.y) << "the bar sits right above the client area";
-  EXPECT_EQ(first.bottom - first.top, GetSystemMetrics(SM_CYMENU));
+  EXPECT_EQ(first.bottom + 1, clientTop.y) << "the bar's row and its line sit right above the client area";
+  EXPECT_EQ(first.bottom - first.top, GetSystemMetrics(SM_CYMENU) - 1);
   EXPECT_EQ(second.left, first.right);
   EXPECT_GT(first.right, first.left);
   EXPECT_FALSE(GetMenuItemRect(owner, bar, 2, &first));
@@ -42,6 +44,112 @@ TEST_F(MenuTest, SetMenuGivesTheWindowABarRowAndItsItemsAPlace) {
   GetClientRect(owner, &after);
   EXPECT_EQ(after.bottom, before.bottom);
   EXPECT_TRUE(IsMenu(bar)) << "taking the bar away does not destroy it";
+  DestroyMenu(bar);
+}
+
+// Owner-drawn bar items 80 + 12 pixels wide in a sizeable window (frame 4): an item that would pass
+// the bar's right end starts the next row, one that is wider than the bar stays alone in its row, and
+// the client area starts below the last row and the bar's line.
+TEST_F(MenuTest, TheBarTakesAsManyRowsAsItsItemsNeedAtTheWindowsWidth) {
+  struct Case {
+    int items, windowWidth, rows;
+  };
+  const Case cases[] = {{3, 300, 1}, {3, 284, 1}, {3, 283, 2}, {3, 150, 3}, {1, 50, 1}, {0, 150, 1}, {5, 300, 2}};
+  const int row = GetSystemMetrics(SM_CYMENU) - 1, frame = GetSystemMetrics(SM_CYFRAME);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.items << " items, " << c.windowWidth << " wide");
+    const HMENU bar = CreateMenu();
+    for (int i = 0; i < c.items; ++i) AppendMenuW(bar, MF_OWNERDRAW, static_cast<UINT_PTR>(10 + i), nullptr);
+    SetWindowPos(owner, nullptr, 0, 0, c.windowWidth, 200, SWP_NOMOVE | SWP_NOZORDER);
+    ASSERT_TRUE(SetMenu(owner, bar));
+    POINT clientTop{0, 0};
+    ClientToScreen(owner, &clientTop);
+    RECT window;
+    GetWindowRect(owner, &window);
+    EXPECT_EQ(clientTop.y - window.top, frame + GetSystemMetrics(SM_CYCAPTION) + c.rows * row + 1);
+    const std::vector<RECT> items = menus::LayoutMenuBar(owner);
+    ASSERT_EQ(items.size(), static_cast<std::size_t>(c.items));
+    for (const RECT& r : items) EXPECT_EQ(r.right - r.left, static_cast<LONG>(ownerDrawWidth) + 12);
+    if (!items.empty()) {
+      EXPECT_EQ(items.back().top, frame + GetSystemMetrics(SM_CYCAPTION) + (c.rows - 1) * row);
+      EXPECT_EQ(items.front().left, frame);
+    }
+    // The last row answers as the bar, the row below it no more.
+    const int lastRowY = window.top + frame + GetSystemMetrics(SM_CYCAPTION) + (c.rows - 1) * row + row / 2;
+    EXPECT_EQ(SendMessageW(owner, WM_NCHITTEST, 0, MAKELPARAM(window.left + 20, lastRowY)), HTMENU);
+    EXPECT_EQ(SendMessageW(owner, WM_NCHITTEST, 0, MAKELPARAM(window.left + 20, lastRowY + row)), HTCLIENT);
+    SetMenu(owner, nullptr);
+    DestroyMenu(bar);
+  }
+}
+
+// The mouse over an owner-drawn bar item makes it hot (drawn again on the window with ODS_HOTLIGHT),
+// moving on makes the next one hot and the last one plain, and leaving the bar for the client area
+// leaves none hot. A press opens the item's popup: it is drawn selected while the popup is open, and
+// plain again once it has closed.
+TEST_F(MenuTest, BarItemsTurnHotUnderTheMouseAndSelectedWhileTheirPopupIsOpen) {
+  const HMENU bar = CreateMenu(), file = CreatePopupMenu();
+  AppendMenuW(file, MF_STRING, 30, u"Open");
+  AppendMenuW(bar, MF_OWNERDRAW | MF_POPUP, reinterpret_cast<UINT_PTR>(file), nullptr);
+  AppendMenuW(bar, MF_OWNERDRAW, 21, nullptr);
+  AppendMenuW(bar, MF_OWNERDRAW | MF_GRAYED, 22, nullptr);
+  ASSERT_TRUE(SetMenu(owner, bar));
+  Pump();
+  RECT first, second, third;
+  ASSERT_TRUE(GetMenuItemRect(owner, bar, 0, &first));
+  ASSERT_TRUE(GetMenuItemRect(owner, bar, 1, &second));
+  ASSERT_TRUE(GetMenuItemRect(owner, bar, 2, &third));
+  const auto centre = [](const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; };
+  // The states the items were drawn in since the last look, by id.
+  const auto drawnStates = [&] {
+    std::vector<std::pair<UINT, UINT>> states;
+    for (const DrawnItem& d : drawn) {
+      EXPECT_EQ(d.dcWindow, owner) << "bar items are drawn on the window";
+      EXPECT_EQ(d.menu, bar);
+      states.push_back({d.id, d.state & (ODS_HOTLIGHT | ODS_SELECTED)});
+    }
+    drawn.clear();
+    return states;
+  };
+  using States = std::vector<std::pair<UINT, UINT>>;
+  drawn.clear();
+
+  const POINT p2 = centre(second), p1 = centre(first);
+  screen->MoveMouse(p2.x, p2.y);
+  Pump();
+  EXPECT_EQ(drawnStates(), (States{{21, ODS_HOTLIGHT}}));
+  screen->MoveMouse(p2.x + 1, p2.y);
+  Pump();
+  EXPECT_EQ(drawnStates(), States{}) << "the same item is not drawn again";
+  screen->MoveMouse(p1.x, p1.y);
+  Pump();
+  const UINT fileId = static_cast<UINT>(reinterpret_cast<UINT_PTR>(file));
+  EXPECT_EQ(drawnStates(), (States{{21, 0}, {fileId, ODS_HOTLIGHT}}));
+  const POINT p3 = centre(third);
+  screen->MoveMouse(p3.x, p3.y);
+  Pump();
+  EXPECT_EQ(drawnStates(), (States{{fileId, 0}})) << "a greyed item does not turn hot";
+  screen->MoveMouse(p2.x, p2.y);
+  Pump();
+  drawn.clear();
+  screen->MoveMouse(p2.x, first.bottom + 30);
+  Pump();
+  EXPECT_EQ(drawnStates(), (States{{21, 0}})) << "leaving the bar leaves no item hot";
+
+  States whileOpen;
+  script.push_back([&] { whileOpen = drawnStates(); });
+  screen->MoveMouse(p1.x, p1.y);
+  Pump();
+  drawn.clear();
+  screen->Press(InputEvent::Button::Left, p1.x, p1.y);
+  screen->Release(InputEvent::Button::Left, p1.x, p1.y);
+  Pump();
+  EXPECT_EQ(whileOpen, (States{{fileId, ODS_SELECTED}}));
+  const States after = drawnStates();
+  ASSERT_FALSE(after.empty());
+  EXPECT_EQ(after.front(), (std::pair<UINT, UINT>{fileId, 0})) << "plain again once its popup closed";
+  for (const auto& drawnAfter : after) EXPECT_EQ(drawnAfter.second, 0u);
+  SetMenu(owner, nullptr);
   DestroyMenu(bar);
 }
 

@@ -188,6 +188,41 @@ TEST_F(MDIProvider, AChildsOwnMaximizeButtonPutsItsButtonsOnTheMenuLine) {
   EXPECT_TRUE(provider->MDIButtonsShown());
 }
 
+TEST_F(MDIProvider, TheMenuLineDrawsTheMergedChildsItemsBesideTheMaximizedChildsIcon) {
+  form->Menu()->Items()->Items(1)->SetGroupIndex(9);  // Window stays last
+  cl::TForm* child = NewChild("Document");
+  auto* childMenu = cl::NewComponent<cl::TMainMenu>(child);
+  auto* edit = cl::NewComponent<cl::TMenuItem>(child);
+  edit->SetCaption("&Edit");
+  edit->SetGroupIndex(1);
+  childMenu->Items()->Add(edit);
+  childMenu->AttachTo(child);
+  // A menu given after the skin: a refresh hands it to the skin's menus.
+  win::SendMessageA(child->Handle(), SM_ALPHACMD, Command(CmdRefresh),
+                    reinterpret_cast<win::LPARAM>(provider->SkinData()->SkinManager()));
+  // The child's menu is merged at its next activation.
+  NewChild("Other");
+  win::SendMessageA(form->ClientHandle(), win::WM_MDIACTIVATE, reinterpret_cast<win::WPARAM>(child->Handle()), 0);
+  SysCommand(child, win::SC_MAXIMIZE);
+  form->Repaint();
+  Pump();
+  ASSERT_TRUE(provider->MDIChildMaximized());
+  std::vector<std::string> captions;
+  std::vector<win::UINT> places;
+  for (const auto& i : provider->MenuLineItems()) {
+    captions.push_back(i.Item->Caption());
+    places.push_back(i.Position);
+  }
+  // The child's icon holds the bar's first place.
+  EXPECT_EQ(captions, (std::vector<std::string>{"&File", "&Edit", "&Window"}));
+  EXPECT_EQ(places, (std::vector<win::UINT>{1, 2, 3}));
+  // The child's item is drawn on the MDI form's menu line like the form's own.
+  const win::RECT r = provider->MenuLineItems()[1].Rect;
+  std::vector<win::COLORREF> pixels;
+  for (int x = r.left; x < r.right; ++x) pixels.push_back(CachePixel({x, (r.top + r.bottom) / 2}));
+  EXPECT_NE(std::count(pixels.begin(), pixels.end(), pixels.front()), static_cast<long>(pixels.size()));
+}
+
 TEST_F(MDIProvider, AChildWithoutSystemMenuPutsNoButtonsOnTheMenuLine) {
   cl::TForm* child = NewChild("Bare", cl::biMinimize | cl::biMaximize);
   SysCommand(child, win::SC_MAXIMIZE);

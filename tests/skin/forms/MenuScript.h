@@ -1,7 +1,8 @@
 #pragma once
 // Acting inside a shown menu of the class library: steps run one per WM_ENTERIDLE that the menu loop
-// sends the popup list's window, so a test looks at the open popups and moves the mouse while the
-// loop runs. When the steps have run out the loop finds no input and dismisses the menu.
+// sends the menu's owner (the popup list's window, or the form whose bar opened the menu), so a test
+// looks at the open popups and moves the mouse while the loop runs. When the steps have run out the
+// loop finds no input and dismisses the menu.
 #include <deque>
 #include <functional>
 
@@ -13,7 +14,7 @@ namespace skin::test {
 
 class MenuScript {
  public:
-  MenuScript() : m_window(cl::PopupList->Window()) {
+  explicit MenuScript(win::HWND owner = cl::PopupList->Window()) : m_window(owner) {
     Current() = this;
     m_saved = win::SetWindowLongPtrA(m_window, win::GWL_WNDPROC, reinterpret_cast<win::LONG_PTR>(&Proc));
   }

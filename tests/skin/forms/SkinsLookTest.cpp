@@ -1,13 +1,8 @@
 // A skinned form on every skin the program has: the paths that only a textured or shaded form, a
 // size grip or a missing caption picture reach.
 #include "classlib/graphics/Canvas.h"
-#include "platform/display/Surface.h"
-#include "platform/gdi/PixelView.h"
-#include "platform/gdi/text/FontLibrary.h"
 #include "skin/data/LoadedSkin.h"
-#include "tests/skin/forms/ProviderFixture.h"
-#include "tests/support/Golden.h"
-#include "tests/support/ProjectSkins.h"
+#include "tests/skin/forms/SkinsLookFixture.h"
 
 namespace skin::test {
 namespace {
@@ -15,38 +10,6 @@ namespace {
 using vesp::test::GoldenName;
 using vesp::test::ProjectSkin;
 using vesp::test::ProjectSkinNamed;
-
-class SkinsLookTest : public ProviderTest {
- protected:
-  void SetUp() override {
-    win::FontLibrary::Instance().UseStandIns(win::StandIns::MetricCompatible);
-    ProviderTest::SetUp();
-  }
-  void TearDown() override {
-    ProviderTest::TearDown();
-    win::FontLibrary::Instance().UseStandIns(win::StandIns::DejaVu);
-  }
-  // The form, not shown yet, on the skin.
-  TSkinnedTestForm& MakeForm(const ProjectSkin& skin) {
-    form = cl::NewComponent<TSkinnedTestForm>(cl::Application);
-    form->Manager->SetSkinDirectory(vesp::test::ProgramSkinDirectory);
-    form->Manager->SetSkinName(skin.Name);
-    return *form;
-  }
-  void ShowActive() {
-    form->Show();
-    win::SetForegroundWindow(form->Handle());
-    Pump();
-  }
-  ::testing::AssertionResult WindowMatches(const std::string& golden, const ProjectSkin& skin) {
-    win::Surface* surface = screen->GetSurface(form->Handle());
-    if (!surface) return ::testing::AssertionFailure() << "the form has no surface";
-    return vesp::test::MatchesGolden(win::gdi::ViewOf(*surface), GoldenName(golden, skin));
-  }
-
- private:
-  vesp::test::ScopedSkinFolder m_skins;
-};
 
 class OnEverySkin : public SkinsLookTest, public ::testing::WithParamInterface<ProjectSkin> {};
 

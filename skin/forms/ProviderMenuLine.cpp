@@ -1,0 +1,142 @@
+// The menu line of a skinned form: the rows its bar items take, the strip painted from the skin with
+// the items drawn over it by the skinned menus, and the hooking of the form's menus.
+#include "classlib/forms/Form.h"
+#include "classlib/graphics/Bitmap.h"
+#include "classlib/graphics/Canvas.h"
+#include "classlib/menus/MainMenu.h"
+#include "classlib/menus/PopupMenu.h"
+#include "platform/Api.h"
+#include "platform/gdi/DcStateSaver.h"
+#include "skin/data/LoadedSkin.h"
+#include "skin/data/sSkinManager.h"
+#include "skin/forms/CaptionPainting.h"
+#include "skin/forms/sSkinMenus.h"
+#include "skin/forms/sSkinProvider.h"
+#include "skin/paint/PaintBitmaps.h"
+#include "skin/paint/SkinItems.h"
+
+namespace skin {
+
+namespace {
+
+// The state the window image's bar items are drawn in: no accelerators, and bit 10 of the image.
+constexpr cl::TOwnerDrawState ImageItemState = 0x0500;
+
+}  // namespace
+
+int TsSkinProvider::MenuLineTop() const { return CaptionHeight() + SysBorderHeight(); }
+
+std::string TsSkinProvider::MenuLineSection() const {
+  const TsLoadedSkin* skin = m_skinData->Skin();
+  return !m_menuLineSkin.empty() && skin && skin->FindSectionIndex(m_menuLineSkin) >= 0 ? m_menuLineSkin : "MENULINE";
+}
+
+std::vector<TsSkinProvider::TMenuLineItem> TsSkinProvider::MenuLineItems() const {
+  std::vector<TMenuLineItem> items;
+  cl::TMainMenu* menu = m_form ? m_form->Menu() : nullptr;
+  TsSkinManager* manager = m_skinData->SkinManager();
+  if (!menu || !manager || !m_form->HandleAllocated() || !m_form->MenuHandle()) return items;
+  const TsSkinableMenus& skinner = SkinableMenusOf(*manager);
+  const win::HWND wnd = m_form->Handle();
+  const win::POINT origin = WindowOrigin();
+  // The bar holds the visible items in order, a merged MDI child's among them; the pictures of a
+  // maximized MDI child (its icon first, its buttons last) hold places of their own.
+  const std::vector<cl::TMenuItem*> barItems = menu->BarItems();
+  const int count = win::GetMenuItemCount(m_form->MenuHandle());
+  std::size_t next = 0;
+  for (int p = 0; p < count && next < barItems.size(); ++p) {
+    if (win::GetMenuState(m_form->MenuHandle(), static_cast<win::UINT>(p), win::MF_BYPOSITION) & win::MF_BITMAP)
+      continue;
+    cl::TMenuItem* item = barItems[next++];
+    win::RECT r{};
+    const auto at = static_cast<win::UINT>(p);
+    const bool placed = win::GetMenuItemRect(wnd, m_form->MenuHandle(), at, &r);
+    if (!placed || !skinner.IsOwnDraw(item->OnAdvancedDrawItem) || !skinner.IsOwnMeasure(item->OnMeasureItem)) continue;
+    items.push_back({item, at, {r.left - origin.x, r.top - origin.y, r.right - origin.x, r.bottom - origin.y}});
+  }
+  return items;
+}
+
+int TsSkinProvider::MenuLineCount() {
+  if (m_menuLineCount >= 0) return m_menuLineCount;
+  // The rows the bar was laid out in at the window's width: an item below the one before it starts
+  // a row. Only items drawn by the skinned menus count, so a bar without them keeps one row.
+  int rows = 1;
+  const auto items = MenuLineItems();
+  for (std::size_t i = 1; i < items.size(); ++i)
+    if (items[i].Rect.top > items[i - 1].Rect.top) ++rows;
+  m_menuLineCount = rows;
+  return rows;
+}
+
+void TsSkinProvider::PaintMenuLine(cl::TBitmap& Cache) {
+  const TsLoadedSkin* skin = m_skinData->Skin();
+  const auto items = MenuLineItems();
+  if (!skin || items.empty() || MenuRowHeight() <= 0) return;
+  const std::string name = MenuLineSection();
+  const int top = MenuLineTop(), height = MenuLineCount() * MenuRowHeight();
+  const cl::TRect strip{0, top, Cache.Width(), top + height};
+  m_menuLineBmp = NewBitmap24(Cache.Width(), height);
+  CopyBitmapArea(m_menuLineBmp.get(), {0, 0}, &Cache, strip);
+  PaintSkinItem(skin->FindSectionIndex(name), name, MakeCacheRef(&Cache, 0, 0), true, 0, {0, 0, Cache.Width(), height},
+                {0, top}, m_menuLineBmp.get(), m_skinData->SkinManager());
+  CopyBitmapArea(&Cache, {0, top}, m_menuLineBmp.get(), {0, 0, Cache.Width(), height});
+  PaintMDIChildIcon();
+  cl::TCanvas& canvas = *Cache.Canvas();
+  for (const TMenuLineItem& i : items) {
+    const win::DcStateSaver saved(canvas.Handle());
+    i.Item->OnAdvancedDrawItem(i.Item, &canvas, i.Rect, ImageItemState);
+  }
+}
+
+void TsSkinProvider::PaintOpenedMenuItem(win::HDC DC) {
+  if (!m_menuLineBmp || !HasVisibleMenu()) return;
+  for (const TMenuLineItem& i : MenuLineItems()) {
+    if (!(win::GetMenuState(m_form->MenuHandle(), i.Position, win::MF_BYPOSITION) & win::MF_HILITE)) continue;
+    cl::TCanvas canvas;
+    canvas.SetHandle(DC);
+    {
+      const win::DcStateSaver saved(DC);
+      i.Item->OnAdvancedDrawItem(i.Item, &canvas, i.Rect, ImageItemState | cl::odSelected);
+    }
+    canvas.SetHandle(nullptr);
+  }
+}
+
+namespace {
+
+// The components the form owns, and theirs below any that is not a menu or a menu item.
+template <class Visit>
+void VisitFormComponents(cl::TComponent& Owner, const Visit& V) {
+  for (int i = 0; i < Owner.ComponentCount(); ++i) {
+    cl::TComponent* c = Owner.Components(i);
+    if (!V(*c)) VisitFormComponents(*c, V);
+  }
+}
+
+}  // namespace
+
+void TsSkinProvider::UpdateMenus(bool Skinned) {
+  TsSkinManager* manager = m_skinData->SkinManager();
+  if (!m_form || HasState(cl::csDesigning) || !manager || !manager->IsDefault()) return;
+  TsSkinableMenus& skinner = SkinableMenusOf(*manager);
+  const bool popups = Skinned && manager->SkinnedPopups();
+  VisitFormComponents(*m_formComponent, [&](cl::TComponent& c) {
+    if (auto* main = dynamic_cast<cl::TMainMenu*>(&c)) {
+      skinner.HookMainMenu(*main, Skinned && m_drawNonClientArea);
+      for (int i = 0; i < main->Items()->Count(); ++i) skinner.HookMenuItems(*main->Items()->Items(i), popups);
+      return true;
+    }
+    if (auto* popup = dynamic_cast<cl::TPopupMenu*>(&c)) {
+      skinner.HookPopupMenu(*popup, popups);
+      return true;
+    }
+    if (auto* item = dynamic_cast<cl::TMenuItem*>(&c)) {
+      if (!dynamic_cast<cl::TMainMenu*>(item->GetParentMenu())) skinner.HookMenuItems(*item, popups);
+      return true;
+    }
+    return false;
+  });
+}
+
+}  // namespace skin

@@ -1,0 +1,185 @@
+// The menu line of a skinned form: its items drawn from the skin over the line's section, the rows
+// they take at the form's width, the hot item under the mouse and the item whose popup is open.
+#include <algorithm>
+
+#include "classlib/graphics/Bitmap.h"
+#include "classlib/menus/MainMenu.h"
+#include "classlib/menus/MenuItem.h"
+#include "skin/forms/sSkinMenus.h"
+#include "tests/skin/forms/MenuScript.h"
+#include "tests/skin/forms/SkinsLookFixture.h"
+#include "tests/support/SurfacePixel.h"
+
+namespace skin::test {
+namespace {
+
+using namespace cl;
+using vesp::test::ProjectSkin;
+
+class MenuLine : public SkinsLookTest {
+ protected:
+  TMenuItem* Add(TMenuItem* parent, const String& caption) {
+    auto* item = NewComponent<TMenuItem>(form);
+    item->SetCaption(caption);
+    parent->Add(item);
+    return item;
+  }
+  // A main menu on the form, not shown yet: items with a submenu, and a disabled one without.
+  TMainMenu* AddMenu(std::initializer_list<const char*> captions) {
+    menu = NewComponent<TMainMenu>(form);
+    for (const char* c : captions) Add(Add(menu->Items(), c), "&Open");
+    menu->AttachTo(form);
+    return menu;
+  }
+  // A bar item's rectangle, window-relative.
+  win::RECT ItemRect(int position) const {
+    win::RECT r{};
+    EXPECT_TRUE(win::GetMenuItemRect(form->Handle(), form->MenuHandle(), static_cast<win::UINT>(position), &r));
+    return {r.left - form->Left(), r.top - form->Top(), r.right - form->Left(), r.bottom - form->Top()};
+  }
+  // The form's pixels in a window-relative rectangle.
+  std::vector<win::COLORREF> Pixels(const win::RECT& r) {
+    std::vector<win::COLORREF> out;
+    const win::Surface* s = screen->GetSurface(form->Handle());
+    for (int y = r.top; s && y < r.bottom; ++y)
+      for (int x = r.left; x < r.right; ++x) out.push_back(vesp::test::SurfacePixel(*s, x, y));
+    return out;
+  }
+  void PressBarItem(int position) {
+    const win::RECT r = ItemRect(position);
+    Press(Centre(r));
+    Release(Centre(r));
+  }
+  ::testing::AssertionResult ShownMatches(win::Surface& shown, const std::string& golden, const ProjectSkin& skin) {
+    return vesp::test::MatchesGolden(win::gdi::ViewOf(shown), vesp::test::GoldenName(golden, skin));
+  }
+
+  TMainMenu* menu = nullptr;
+};
+
+class MenuLineOnEverySkin : public MenuLine, public ::testing::WithParamInterface<ProjectSkin> {};
+
+// The bar's items are drawn from the skin over the menu line, a disabled one faded into it; the
+// item under the mouse turns hot, and the item whose popup is open stays marked while it is open.
+TEST_P(MenuLineOnEverySkin, NormalHotAndOpened) {
+  MakeForm(GetParam());
+  AddMenu({"&File", "&Edit", "&View", "&Help"});
+  menu->Items()->Items(3)->SetEnabled(false);
+  ShowActive();
+  EXPECT_TRUE(WindowMatches("skin/forms/menu-line.png", GetParam()));
+
+  MoveMouse(Centre(ItemRect(1)));
+  EXPECT_TRUE(WindowMatches("skin/forms/menu-line-hot.png", GetParam()));
+
+  win::Surface opened;
+  {
+    MenuScript script(form->Handle());
+    script.steps.push_back([&] { opened = *screen->GetSurface(form->Handle()); });
+    PressBarItem(0);
+  }
+  EXPECT_TRUE(ShownMatches(opened, "skin/forms/menu-line-opened.png", GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(AllSkins, MenuLineOnEverySkin, ::testing::ValuesIn(vesp::test::ProjectSkins()),
+                         vesp::test::SkinTestName);
+
+// A form too narrow for its bar: the items that do not fit go to a second row, the menu line is two
+// rows high and the client area starts below it.
+TEST_F(MenuLine, ANarrowFormShowsItsMenuLineInTwoRows) {
+  MakeForm(vesp::test::ProjectSkinNamed("Pulsar (internal)"));
+  AddMenu({"&File", "&Edit", "&View", "&Window", "&Help"});
+  form->SetBounds(100, 100, 170, 110);
+  ShowActive();
+  ASSERT_EQ(form->Provider->MenuLineCount(), 2);
+  EXPECT_GT(ItemRect(4).top, ItemRect(0).top);
+  EXPECT_EQ(form->ClientOrigin().y - form->Top(),
+            form->Provider->MenuLineTop() + 2 * form->Provider->MenuRowHeight() + 1);
+  EXPECT_TRUE(WindowMatches("skin/forms/menu-line-two-rows.png", vesp::test::ProjectSkinNamed("Pulsar (internal)")));
+}
+
+// The rows counted are those the bar's skinned items were laid out in at the form's width; the
+// client area follows them as the form is narrowed and widened.
+TEST_F(MenuLine, RowsFollowTheFormsWidthAndCountOnlySkinnedVisibleItems) {
+  MakeForm(vesp::test::ProjectSkinNamed("Pulsar (internal)"));
+  AddMenu({"&File", "&Edit", "&View", "&Window"});
+  form->SetBounds(100, 100, 600, 110);
+  ShowActive();
+  // The items' widths, laid out in one row on the wide form.
+  std::vector<int> widths;
+  for (int i = 0; i < 4; ++i) widths.push_back(ItemRect(i).right - ItemRect(i).left);
+  const int frame = ItemRect(0).left, all = widths[0] + widths[1] + widths[2] + widths[3];
+  struct Case {
+    const char* what;
+    int width;
+    int rows;
+  };
+  const int twoPerRow = 2 * frame + std::max(widths[0] + widths[1], widths[2] + widths[3]);
+  const Case cases[] = {
+      {"all fit", 2 * frame + all, 1}, {"the last one is a pixel short", 2 * frame + all - 1, 2},
+      {"two per row", twoPerRow, 2},   {"each alone", 2 * frame + *std::max_element(widths.begin(), widths.end()), 4},
+      {"wide again", 600, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    form->SetBounds(100, 100, c.width, 110);
+    Pump();
+    EXPECT_EQ(form->Provider->MenuLineCount(), c.rows);
+    EXPECT_EQ(form->ClientOrigin().y - form->Top(),
+              form->Provider->MenuLineTop() + c.rows * form->Provider->MenuRowHeight() + 1);
+  }
+
+  form->SetBounds(100, 100, twoPerRow, 110);
+  Pump();
+  ASSERT_EQ(form->Provider->MenuLineCount(), 2);
+  menu->Items()->Items(3)->SetVisible(false);
+  Pump();
+  EXPECT_EQ(form->Provider->MenuLineCount(), 2) << "the third item is still below";
+  menu->Items()->Items(2)->SetVisible(false);
+  Pump();
+  EXPECT_EQ(form->Provider->MenuLineCount(), 1) << "hidden items take no place";
+  menu->Items()->Items(2)->SetVisible(true);
+  // An item the application draws itself is not the skin's: it does not count.
+  menu->Items()->Items(2)->OnAdvancedDrawItem = [](TObject*, TCanvas*, TRect, TOwnerDrawState) {};
+  form->Provider->RepaintCaption();
+  Pump();
+  EXPECT_EQ(form->Provider->MenuLineCount(), 1);
+}
+
+// Real mouse moves over the bar: the item under the mouse is drawn hot on the window, the one left
+// behind plain again, and leaving the bar for the client area leaves none hot. A press opens the
+// item's popup: the item is marked while it is open and plain once it closed.
+TEST_F(MenuLine, TheHotAndTheOpenedItemFollowTheMouse) {
+  MakeForm(vesp::test::ProjectSkinNamed("Pulsar (internal)"));
+  AddMenu({"&File", "&Edit", "&View"});
+  ShowActive();
+  const win::RECT file = ItemRect(0), edit = ItemRect(1);
+  const auto plainFile = Pixels(file), plainEdit = Pixels(edit);
+  ASSERT_FALSE(plainFile.empty());
+
+  MoveMouse(Centre(edit));
+  const auto hotEdit = Pixels(edit);
+  EXPECT_NE(hotEdit, plainEdit);
+  EXPECT_EQ(Pixels(file), plainFile);
+  MoveMouse(Centre(file));
+  EXPECT_EQ(Pixels(edit), plainEdit) << "the item left behind is plain again";
+  EXPECT_NE(Pixels(file), plainFile);
+  MoveMouse({Centre(file).x, file.bottom + 20});
+  EXPECT_EQ(Pixels(file), plainFile) << "leaving the bar leaves no item hot";
+
+  std::vector<win::COLORREF> fileWhileOpen, editWhileOpen;
+  {
+    MenuScript script(form->Handle());
+    script.steps.push_back([&] {
+      fileWhileOpen = Pixels(file);
+      editWhileOpen = Pixels(edit);
+    });
+    PressBarItem(0);
+  }
+  EXPECT_NE(fileWhileOpen, plainFile) << "the opened item is marked while its popup is open";
+  EXPECT_EQ(editWhileOpen, plainEdit);
+  MoveMouse({Centre(file).x, file.bottom + 20});
+  EXPECT_EQ(Pixels(file), plainFile) << "plain once the popup closed";
+}
+
+}  // namespace
+}  // namespace skin::test
