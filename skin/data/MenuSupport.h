@@ -6,6 +6,7 @@
 
 #include "classlib/Persistent.h"
 #include "classlib/Types.h"
+#include "classlib/graphics/Font.h"
 
 namespace cl {
 class TBitmap;
@@ -20,6 +21,9 @@ class TacMenuSupport : public cl::TPersistent {
   std::string IcoLineSkin;
   bool UseExtraLine = false;
   int ExtraLineWidth = 32;
+  // The extra line's caption is written upwards in this font's face, size (as the cell height),
+  // italic, underline, strike-out and charset, never bold.
+  std::unique_ptr<cl::TFont> ExtraLineFont = std::make_unique<cl::TFont>();
 };
 
 // Asked for each new popup with its first item: the line's section, caption and glyph, and whether

@@ -127,9 +127,26 @@ void TsSkinableMenus::PaintExtraLine(cl::TBitmap& Background, int Height) {
   auto strip = NewBitmap24(width, height);
   PaintSkinItem(section, m_extraLineSection, MakeCacheRef(&Background, sbw, sbw), true, 0, {0, 0, width, height},
                 {sbw, sbw}, strip.get(), m_manager);
-  if (m_extraLineGlyph && !m_extraLineGlyph->Empty())
+  const bool glyph = m_extraLineGlyph && !m_extraLineGlyph->Empty();
+  if (glyph)
     strip->Canvas()->Draw((width - m_extraLineGlyph->Width()) / 2, height - 12 - m_extraLineGlyph->Height(),
                           m_extraLineGlyph.get());
+  if (!m_extraLineCaption.empty()) {
+    cl::TCanvas& c = *strip->Canvas();
+    const cl::TFont& source = *Manager().MenuSupport().ExtraLineFont;
+    cl::TFont& font = *c.Font();
+    font.SetName(source.Name());
+    font.SetHeight(source.Size());
+    font.SetStyle(source.Style() & ~cl::fsBold);
+    font.SetCharset(source.Charset());
+    font.SetOrientation(-2700);
+    font.SetColor(LoadedSkinOf(m_manager)->gd[static_cast<std::size_t>(section)].FontColor[0]);
+    c.Brush()->SetStyle(cl::bsClear);
+    // Upwards from above the glyph: the text's height lies across the strip.
+    const int across = c.TextHeight(m_extraLineCaption);
+    const int bottom = height - 12 - (glyph ? m_extraLineGlyph->Height() + 8 : 0);
+    c.TextOut((width - across) / 2, bottom, m_extraLineCaption);
+  }
   CopyBitmap(Background, sbw, sbw, *strip);
 }
 

@@ -35,23 +35,27 @@ std::vector<TsSkinProvider::TMenuLineItem> TsSkinProvider::MenuLineItems() const
   std::vector<TMenuLineItem> items;
   cl::TMainMenu* menu = m_form ? m_form->Menu() : nullptr;
   TsSkinManager* manager = m_skinData->SkinManager();
-  if (!menu || !manager || !m_form->HandleAllocated() || !m_form->MenuHandle()) return items;
+  const win::HMENU bar = m_form ? m_form->MenuHandle() : nullptr;
+  if (!menu || !manager || !m_form->HandleAllocated() || !bar) return items;
   const TsSkinableMenus& skinner = SkinableMenusOf(*manager);
   const win::HWND wnd = m_form->Handle();
   const win::POINT origin = WindowOrigin();
-  // The bar holds the visible items in order, a merged MDI child's among them; the pictures of a
-  // maximized MDI child (its icon first, its buttons last) hold places of their own.
-  const std::vector<cl::TMenuItem*> barItems = menu->BarItems();
-  const int count = win::GetMenuItemCount(m_form->MenuHandle());
-  std::size_t next = 0;
-  for (int p = 0; p < count && next < barItems.size(); ++p) {
-    if (win::GetMenuState(m_form->MenuHandle(), static_cast<win::UINT>(p), win::MF_BYPOSITION) & win::MF_BITMAP)
-      continue;
-    cl::TMenuItem* item = barItems[next++];
+  // The bar's places hold the form's items and those merged in from another menu, besides pictures
+  // of the bar's own: each place is looked up by its command or its submenu.
+  auto itemAt = [&](cl::TMainMenu* owner, int position) -> cl::TMenuItem* {
+    if (!owner) return nullptr;
+    const win::HMENU submenu = win::GetSubMenu(bar, position);
+    return submenu ? owner->FindItemOfSubmenu(submenu) : owner->FindItem(win::GetMenuItemID(bar, position));
+  };
+  const int count = win::GetMenuItemCount(bar);
+  for (int position = 0; position < count; ++position) {
+    cl::TMenuItem* item = itemAt(menu, position);
+    if (!item) item = itemAt(menu->Merged(), position);
     win::RECT r{};
-    const auto at = static_cast<win::UINT>(p);
-    const bool placed = win::GetMenuItemRect(wnd, m_form->MenuHandle(), at, &r);
-    if (!placed || !skinner.IsOwnDraw(item->OnAdvancedDrawItem) || !skinner.IsOwnMeasure(item->OnMeasureItem)) continue;
+    const auto at = static_cast<win::UINT>(position);
+    if (!item || !item->Visible() || !win::GetMenuItemRect(wnd, bar, at, &r) ||
+        !skinner.IsOwnDraw(item->OnAdvancedDrawItem) || !skinner.IsOwnMeasure(item->OnMeasureItem))
+      continue;
     items.push_back({item, at, {r.left - origin.x, r.top - origin.y, r.right - origin.x, r.bottom - origin.y}});
   }
   return items;
@@ -71,8 +75,7 @@ int TsSkinProvider::MenuLineCount() {
 
 void TsSkinProvider::PaintMenuLine(cl::TBitmap& Cache) {
   const TsLoadedSkin* skin = m_skinData->Skin();
-  const auto items = MenuLineItems();
-  if (!skin || items.empty() || MenuRowHeight() <= 0) return;
+  if (!skin || MenuRowHeight() <= 0) return;
   const std::string name = MenuLineSection();
   const int top = MenuLineTop(), height = MenuLineCount() * MenuRowHeight();
   const cl::TRect strip{0, top, Cache.Width(), top + height};
@@ -83,7 +86,7 @@ void TsSkinProvider::PaintMenuLine(cl::TBitmap& Cache) {
   CopyBitmapArea(&Cache, {0, top}, m_menuLineBmp.get(), {0, 0, Cache.Width(), height});
   PaintMDIChildIcon();
   cl::TCanvas& canvas = *Cache.Canvas();
-  for (const TMenuLineItem& i : items) {
+  for (const TMenuLineItem& i : MenuLineItems()) {
     const win::DcStateSaver saved(canvas.Handle());
     i.Item->OnAdvancedDrawItem(i.Item, &canvas, i.Rect, ImageItemState);
   }

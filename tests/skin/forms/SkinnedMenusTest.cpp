@@ -18,6 +18,7 @@
 #include "skin/paint/SkinCommandSenders.h"
 #include "tests/skin/forms/MenuScript.h"
 #include "tests/skin/forms/ProviderFixture.h"
+#include "tests/skin/forms/SkinsLookFixture.h"
 #include "tests/support/Golden.h"
 #include "tests/support/SurfacePixel.h"
 
@@ -241,6 +242,69 @@ TEST_F(SkinnedMenus, ColumnsOfAPopupAddUpWithAGapAndTheTallestColumnCounts) {
   items[2]->SetVisible(false);
   EXPECT_EQ(menus->PopupContentHeight(c, *items[0]), 2 * menus->MenuItemHeight(c, *items[0]));
 }
+
+// The extra line's caption is written upwards across the strip, low in it, without its "&"; an empty
+// caption writes nothing.
+TEST_F(SkinnedMenus, TheExtraLinesCaptionIsWrittenUpwardsWithoutItsAmpersand) {
+  TMenuItem* a = Add(popup->Items(), "A");
+  Add(popup->Items(), "B");
+  form->Manager->MenuSupport().UseExtraLine = true;
+  std::string caption;
+  form->Manager->OnGetMenuExtraLineData = [&](TMenuItem*, std::string&, std::string& text, std::unique_ptr<TBitmap>&,
+                                              bool&) { text = caption; };
+  constexpr int Width = 120, Height = 160;
+  const int border = menus->SkinBorderWidth(), line = form->Manager->MenuSupport().ExtraLineWidth;
+  // The strip of the popup's background, built with that caption.
+  auto strip = [&](const std::string& text) {
+    caption = text;
+    menus->ClearMenuCache();
+    auto* rec = menus->FindPopupBackground(a, Width, nullptr, Height);
+    std::vector<TColor> pixels;
+    for (int y = border; rec && y < Height - border; ++y)
+      for (int x = border; x < border + line; ++x) pixels.push_back(rec->Background->Canvas()->Pixels(x, y));
+    return pixels;
+  };
+  const auto empty = strip(""), tools = strip("Tools");
+  ASSERT_EQ(empty.size(), tools.size());
+  EXPECT_EQ(strip("&Tools"), tools);
+  int left = line, right = -1, top = Height, bottom = -1;
+  for (std::size_t i = 0; i < tools.size(); ++i) {
+    if (tools[i] == empty[i]) continue;
+    const int x = static_cast<int>(i) % line, y = static_cast<int>(i) / line;
+    left = std::min(left, x);
+    right = std::max(right, x);
+    top = std::min(top, y);
+    bottom = std::max(bottom, y);
+  }
+  ASSERT_GE(right, 0) << "the caption shows";
+  EXPECT_GT(bottom - top, 2 * (right - left)) << "the text runs along the strip";
+  EXPECT_LE(bottom, Height - 2 * border - 12) << "it starts 12 pixels above the strip's end";
+  EXPECT_GT(bottom, Height - 2 * border - 12 - 6);
+  EXPECT_LT(std::abs((left + right) - line), 4) << "centred across the strip";
+}
+
+// A popup's background with the extra line and its caption, on every skin.
+class ExtraLineOnEverySkin : public SkinsLookTest, public ::testing::WithParamInterface<vesp::test::ProjectSkin> {};
+
+TEST_P(ExtraLineOnEverySkin, PopupBackgroundGolden) {
+  MakeForm(GetParam());
+  ShowActive();
+  auto* popup = NewComponent<TPopupMenu>(form);
+  auto* first = NewComponent<TMenuItem>(form);
+  first->SetCaption("First");
+  popup->Items()->Add(first);
+  form->Manager->MenuSupport().UseExtraLine = true;
+  form->Manager->OnGetMenuExtraLineData = [](TMenuItem*, std::string&, std::string& text, std::unique_ptr<TBitmap>&,
+                                             bool&) { text = "Vesperine"; };
+  TsSkinableMenus& skinner = SkinableMenusOf(*form->Manager);
+  auto* rec = skinner.FindPopupBackground(first, 140, nullptr, 120);
+  ASSERT_TRUE(rec);
+  EXPECT_TRUE(vesp::test::MatchesGolden(rec->Background->Handle(),
+                                        vesp::test::GoldenName("skin/forms/popup-extra-line.png", GetParam())));
+}
+
+INSTANTIATE_TEST_SUITE_P(AllSkins, ExtraLineOnEverySkin, ::testing::ValuesIn(vesp::test::ProjectSkins()),
+                         vesp::test::SkinTestName);
 
 // The form's own system menu, dropped and captured while it is open.
 class SkinnedSystemMenu : public SkinnedMenus {
