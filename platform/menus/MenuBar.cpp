@@ -8,6 +8,7 @@
 #include "platform/menus/MenuLook.h"
 #include "platform/menus/MenuObject.h"
 #include "platform/menus/MenuTracking.h"
+#include "platform/system/CaseFold.h"
 #include "platform/window/MessageQueue.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Metrics.h"
@@ -140,6 +141,34 @@ void PaintMenuBar(HWND hwnd, HDC dc) {
   }
 }
 
+namespace {
+
+// Bar item `index` (its rectangle on the screen) as a press or its accelerator takes it: an item
+// with a submenu drops it below itself, any other enabled item is posted as WM_COMMAND.
+void TakeBarItem(HWND hwnd, HMENU menu, std::size_t index, const RECT& screenRect) {
+  const ItemRef ref = FindItem(menu, static_cast<UINT>(index), true);
+  const MenuItem* item = ref.item();
+  if (!item || item->IsSeparator() || !item->IsEnabled()) return;
+  if (item->subMenu)
+    TrackPopupMenu(item->subMenu, TPM_LEFTBUTTON, screenRect.left, screenRect.bottom, 0, hwnd, nullptr);
+  else
+    PostMessageW(hwnd, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(item->id), 0), 0);
+}
+
+// The bar item whose accelerator a typed character is: the platform's own in the item's text,
+// else the owner's answer to WM_MENUCHAR (owner-drawn items carry no text); -1 for none.
+int BarItemOfKey(HWND hwnd, HMENU menu, char16_t key) {
+  const Menu* m = FindMenu(menu);
+  if (!m) return -1;
+  for (std::size_t i = 0; i < m->items.size(); ++i)
+    if (!m->items[i].IsSeparator() && MnemonicOf(m->items[i]) == FoldChar(key)) return static_cast<int>(i);
+  const LRESULT answer = SendMessageW(hwnd, WM_MENUCHAR, MAKEWPARAM(key, 0), reinterpret_cast<LPARAM>(menu));
+  const WORD action = HIWORD(static_cast<DWORD_PTR>(answer));
+  return action == MNC_EXECUTE || action == MNC_SELECT ? LOWORD(static_cast<DWORD_PTR>(answer)) : -1;
+}
+
+}  // namespace
+
 void PressMenuBar(HWND hwnd, POINT p) {
   const HMENU menu = GetMenu(hwnd);
   const std::vector<RECT> items = LayoutMenuBar(hwnd);
@@ -149,15 +178,21 @@ void PressMenuBar(HWND hwnd, POINT p) {
     const RECT r{items[i].left + window.left, items[i].top + window.top, items[i].right + window.left,
                  items[i].bottom + window.top};
     if (p.x < r.left || p.x >= r.right || p.y < r.top || p.y >= r.bottom) continue;
-    const ItemRef ref = FindItem(menu, static_cast<UINT>(i), true);
-    const MenuItem* item = ref.item();
-    if (!item || item->IsSeparator() || !item->IsEnabled()) return;
-    if (item->subMenu)
-      TrackPopupMenu(item->subMenu, TPM_LEFTBUTTON, r.left, r.bottom, 0, hwnd, nullptr);
-    else
-      PostMessageW(hwnd, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(item->id), 0), 0);
+    TakeBarItem(hwnd, menu, i, r);
     return;
   }
+}
+
+void KeyMenuBar(HWND hwnd, char16_t key) {
+  const HMENU menu = GetMenu(hwnd);
+  RECT window{0, 0, 0, 0};
+  if (!menu || !GetWindowRect(hwnd, &window)) return;
+  const int index = BarItemOfKey(hwnd, menu, key);
+  const std::vector<RECT> items = LayoutMenuBar(hwnd);
+  if (index < 0 || static_cast<std::size_t>(index) >= items.size()) return;
+  const RECT& r = items[static_cast<std::size_t>(index)];
+  TakeBarItem(hwnd, menu, static_cast<std::size_t>(index),
+              RECT{r.left + window.left, r.top + window.top, r.right + window.left, r.bottom + window.top});
 }
 
 }  // namespace menus

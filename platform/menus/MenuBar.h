@@ -19,6 +19,8 @@ void PaintMenuBar(HWND hwnd, HDC windowDc);
 // A press on the bar at a screen point: an item with a submenu drops it below itself, any other
 // enabled item is posted to the window as WM_COMMAND.
 void PressMenuBar(HWND hwnd, POINT screenPoint);
+// Alt with a bar item's accelerator: the item is taken as a press on it would take it.
+void KeyMenuBar(HWND hwnd, char16_t key);
 }  // namespace menus
 
 }  // namespace win
