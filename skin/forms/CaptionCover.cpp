@@ -15,10 +15,12 @@ namespace skin {
 
 TCaptionCover::~TCaptionCover() { Hide(); }
 
-void TCaptionCover::Show(cl::TBitmap* Picture, const win::RECT& Place, win::HWND After) {
+void TCaptionCover::Show(cl::TBitmap* Picture, const win::RECT& Place, win::HWND After, win::POINT Source) {
   m_picture = Picture;
+  m_source = Source;
   if (!m_form) {
     m_form = cl::NewComponent<cl::TForm>(cl::Application);
+    if (!m_name.empty()) m_form->SetName(m_name);
     m_form->SetTag(AuxWindowTag);
     m_form->SetBorderStyle(cl::bsNone);
     m_form->OnPaint = [this](cl::TObject*) { Paint(); };
@@ -44,8 +46,8 @@ void TCaptionCover::Hide() {
 
 void TCaptionCover::Paint() {
   if (!m_form || m_form->HasState(cl::csDestroying) || !m_picture) return;
-  win::BitBlt(m_form->Canvas()->Handle(), 0, 0, m_form->Width(), m_form->Height(), m_picture->Canvas()->Handle(), 0, 0,
-              win::SRCCOPY);
+  win::BitBlt(m_form->Canvas()->Handle(), 0, 0, m_form->Width(), m_form->Height(), m_picture->Canvas()->Handle(),
+              m_source.x, m_source.y, win::SRCCOPY);
 }
 
 }  // namespace skin

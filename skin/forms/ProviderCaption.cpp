@@ -124,7 +124,8 @@ void TsSkinProvider::PaintCaptionBar() {
     const int strip = skin && formSection >= 0 ? skin->FindMaskIndex(formSection, data.SkinSection(), "TITLEBAR") : -1;
     if (skin && VisibleButtonCount() > 0 && skin->MaskAt(strip))
       PaintTitleBarStrip(cache, *skin->MaskAt(strip), width, band.bottom, CaptionButtonsWidth(), StateOf(m_formActive));
-    SaveButtonsBackground(false);
+    // The maximized child's buttons on the menu line are repainted from the same strip.
+    SaveButtonsBackground(MDIButtonsShown());
     PaintCaptionButtons();
     cl::TCanvas* canvas = cache->Canvas();
     SetCaptionFont(canvas, m_form->Font());
@@ -144,6 +145,7 @@ void TsSkinProvider::PaintCaptionBar() {
     const cl::TRect strip{0, top, cache->Width(), top + height};
     PaintSkinItem(skin->FindSectionIndex(name), name, MakeCacheRef(cache, 0, 0), true, 0, strip, {0, 0}, cache,
                   m_skinData->SkinManager());
+    PaintMDIChildIcon();
   };
 
   const bool shortcut = !m_menuChanged && oneFrameImage && m_titleCache && m_titleCache->Width() == width &&
@@ -182,6 +184,7 @@ void TsSkinProvider::PaintCaptionBar() {
         CopyBitmapArea(m_titleCache.get(), {0, 0}, cache, {0, 0, width, bandBottom});
       }
       if (HasVisibleMenu() && MenuRowHeight() > 0) paintMenuLine();
+      if (m_mdiForm) PaintMDIArea();
       if (caption && m_drawNonClientArea) paintCaption();
     }
   }
@@ -243,6 +246,7 @@ void TsSkinProvider::PaintCaptionButtons() {
     draw(button.Data, button.Data.ImageIndex, button.Enabled());
     if (button.Data.State >= 0) DrawTitleButtonGlyph(cache, button.Data.Rect, button.Glyph(), button.Data.State == 2);
   }
+  PaintMDIButtons();
 }
 
 void TsSkinProvider::PaintTitleIcon() {
@@ -296,7 +300,11 @@ void TsSkinProvider::RepaintTitleButton(int Code) {
     }
   } else if (titleButton) {
     enabled = m_titleButtons->Items(Code - HTTITLEBUTTON)->Enabled();
+  } else if (const TsSystemMenu* child = LastActiveProvider() ? LastActiveProvider()->SystemMenu() : nullptr) {
+    if (Code == HTCHILDRESTORE) enabled = child->EnabledRestore();
+    if (Code == HTCHILDMIN) enabled = child->EnabledMin();
   }
+  if (Code == HTCHILDRESTORE) image = MDIRestoreImage();
   if (const TsMaskData* mask = skin->MaskAt(image)) {
     const int mode = titleButton ? RepaintedTitleButtonMode(m_formActive, button->State)
                                  : RepaintedSystemButtonMode(m_formActive, enabled, button->State);
@@ -318,6 +326,10 @@ void TsSkinProvider::RepaintTitleButton(int Code) {
 
 void TsSkinProvider::RepaintFormFrame() {
   if (SkinChangeAnimating() || !m_form || !m_form->HandleAllocated()) return;
+  // A maximized child's caption is the MDI form's.
+  if (TsSkinProvider* parent = MDISkinProvider();
+      parent && parent != this && IsMDIChild() && IsMaximized() && parent->m_form && parent->m_form->HandleAllocated())
+    return parent->RepaintFormFrame();
   m_skinData->BGChanged = true;
   PaintFormNonClientOnWindow();
 }

@@ -55,7 +55,7 @@ void TsSkinProvider::PaintClientBackground(win::HDC DC) {
     if (!DC) win::ReleaseDC(wnd, dc);
   });
   m_skinData->SetUpdating(false);
-  if (m_inAnimation || FormGoing()) return;
+  if (m_inAnimation || FormGoing() || HiddenBehindMaximizedSibling()) return;
   {
     win::DcStateSaver state(dc);
     ClipOutGraphicChildren(dc, m_form, 0, 0, 0);
@@ -73,7 +73,7 @@ void TsSkinProvider::PaintClient() {
   win::ScopeGuard end([&] { begun ? void(win::EndPaint(wnd, &ps)) : void(win::ReleaseDC(wnd, dc)); });
   win::DcStateSaver state(dc);
   m_skinData->SetUpdating(false);
-  if (!m_inAnimation && !FormGoing()) PaintClientArea(dc);
+  if (!m_inAnimation && !FormGoing() && !HiddenBehindMaximizedSibling()) PaintClientArea(dc);
 }
 
 void TsSkinProvider::PaintSizeGrip(win::HDC DC) {
@@ -95,7 +95,15 @@ void TsSkinProvider::OnEraseBkgnd(cl::TMessage& Message) {
     if (!NeedsSkinPaint(&data)) return FillRectColor(dc, client, QueryWindowColor(m_form->Handle()));
     return BlitCacheExcludingControls(m_form, data, ClientImageRect(), client, dc, false, 0, 0);
   }
-  if (!NeedsSkinPaint(&data)) return PaintClientBackground(CompositionEnabled() && EmptyClip(dc) ? nullptr : dc);
+  if (!NeedsSkinPaint(&data) || (m_form->FormStyle() == cl::fsMDIForm && ActiveChildMaximized())) {
+    PaintClientBackground(CompositionEnabled() && EmptyClip(dc) ? nullptr : dc);
+    // A child made while another was maximized has been painted: it is the last active one now.
+    if (MDIChildMaxAtCreate()) {
+      SetMDIChildMaxAtCreate(false);
+      if (IsMDIChild()) SetLastActiveProvider(this);
+    }
+    return;
+  }
   // The skinned look comes with WM_PAINT; a paint that reaches nothing still refreshes the children.
   if (!data.Updating() && EmptyClip(dc)) {
     RefreshChildControls(m_form);
@@ -119,10 +127,25 @@ void TsSkinProvider::OnPaint(cl::TMessage& Message) {
   if (!FormShowing()) return;
   PaintClient();
   Message.Result = 0;
+  // A child made while another was maximized is shown normal first and maximizes itself now.
+  if (MDIChildMaxAtCreate()) {
+    SetMDIChildMaxAtCreate(false);
+    if (IsMDIChild()) win::SendMessageA(m_form->Handle(), win::WM_SYSCOMMAND, win::SC_MAXIMIZE, 0);
+  }
+  if (m_form->FormStyle() == cl::fsMDIForm) {
+    const auto given = reinterpret_cast<win::HDC>(Message.WParam);
+    const win::HDC dc = given ? given : win::GetDC(m_form->Handle());
+    const win::ScopeGuard release([&] {
+      if (!given) win::ReleaseDC(m_form->Handle(), dc);
+    });
+    PaintGraphicChildren(dc, m_form, {0, 0});
+  }
 }
 
 void TsSkinProvider::OnPrint(cl::TMessage& Message) {
-  if (!m_form->Visible() || FormBeingCreated() || FormGoing() || HasState(cl::csLoading)) return;
+  if (!m_form->Visible() || FormBeingCreated() || FormGoing() || HasState(cl::csLoading) ||
+      HiddenBehindMaximizedSibling())
+    return;
   const auto dc = reinterpret_cast<win::HDC>(Message.WParam);
   if (!m_menuBarRefreshed) m_menuBarRefreshed = RefreshMenuBar();
   m_skinData->SetUpdating(false);
@@ -139,6 +162,8 @@ void TsSkinProvider::OnPrint(cl::TMessage& Message) {
     BlitCacheExcludingControls(m_form, *m_skinData, ClientImageRect(), client, dc, false, 0, 0);
     PaintGraphicChildren(dc, m_form, {0, 0});
   }
+  if (m_form->FormStyle() == cl::fsMDIForm && m_form->ClientHandle())
+    win::SendMessageA(m_form->ClientHandle(), win::WM_PRINT, Message.WParam, Message.LParam);
   PaintFormOnPaint(dc);
 }
 

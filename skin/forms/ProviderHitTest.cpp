@@ -19,6 +19,8 @@ bool IsSystemButtonCode(int Code) {
   return Code == win::HTMINBUTTON || Code == win::HTMAXBUTTON || Code == win::HTCLOSE || Code == win::HTHELP;
 }
 
+bool IsMDIButtonCode(int Code) { return Code == HTCHILDCLOSE || Code == HTCHILDRESTORE || Code == HTCHILDMIN; }
+
 win::POINT ScreenPointOf(const cl::TMessage& Message) {
   return {win::GET_X_LPARAM(Message.LParam), win::GET_Y_LPARAM(Message.LParam)};
 }
@@ -124,6 +126,10 @@ int TsSkinProvider::HitTestNonClient(cl::TMessage& Message) {
     const win::POINT grip = GripPosition();
     if (p.x >= grip.x && p.y >= grip.y) return static_cast<int>(win::HTBOTTOMRIGHT);
   }
+  if (const int code = MDIButtonCodeAt(p)) {
+    SetHotButton(code, true);
+    return code;
+  }
   SetHotButton(0, true);
   if (IsMaximized() && (p.x < 2 || p.y < 2 || p.x >= m_form->Width() - 4 || p.y >= m_form->Height() - 4))
     return static_cast<int>(win::HTTRANSPARENT);
@@ -155,6 +161,14 @@ void TsSkinProvider::OnNcLButtonDown(cl::TMessage& Message) {
   }
   if (!m_drawNonClientArea) return CallSaved(Message);
   if (IsSystemButtonCode(code)) return SetPressedButton(code);
+  if (IsMDIButtonCode(code)) {
+    // The maximized child's system menu decides whether its buttons act.
+    if (const TsSystemMenu* child = LastActiveProvider() ? LastActiveProvider()->SystemMenu() : nullptr) {
+      if (code == HTCHILDMIN && !child->EnabledMin()) return;
+      if (code == HTCHILDRESTORE && !child->EnabledRestore()) return;
+    }
+    return SetPressedButton(code);
+  }
   if (code >= HTTITLEBUTTON && code < HTTITLEBUTTON + m_titleButtons->Count()) {
     SetPressedButton(code);
     const win::POINT p = ScreenPointOf(Message);
@@ -238,6 +252,9 @@ void TsSkinProvider::OnButtonUp(cl::TMessage& Message) {
         win::SendMessageA(m_form->Handle(), win::WM_SYSCOMMAND, win::SC_CLOSE, 0);
       }
       return;
+    case HTCHILDCLOSE:
+    case HTCHILDRESTORE:
+    case HTCHILDMIN: return ReleaseMDIButton(code);
   }
   if (code >= HTTITLEBUTTON && code < HTTITLEBUTTON + m_titleButtons->Count()) {
     if (g_buttonPressed) {

@@ -5,9 +5,17 @@
 #include "classlib/graphics/Bitmap.h"
 #include "platform/Api.h"
 #include "skin/adapters/MDIFrameLink.h"
+#include "skin/data/LoadedSkin.h"
+#include "skin/data/RectUtils.h"
+#include "skin/forms/CaptionCover.h"
+#include "skin/forms/CaptionPainting.h"
 #include "skin/forms/SystemMenu.h"
 #include "skin/forms/sMDIForm.h"
 #include "skin/forms/sSkinProvider.h"
+#include "skin/paint/CacheRef.h"
+#include "skin/paint/ControlTree.h"
+#include "skin/paint/SkinItems.h"
+#include "skin/paint/SkinStateTests.h"
 #include "skin/paint/sCommonData.h"
 
 namespace skin {
@@ -19,6 +27,13 @@ TsSkinProvider* g_lastActiveProvider = nullptr;
 bool g_mdiChildMaxAtCreate = false;
 
 constexpr win::UINT RedrawFrameNow = win::RDW_INVALIDATE | win::RDW_FRAME;
+// The child's buttons without a close image in the skin.
+constexpr int MissingMDIButtonSize = 16;
+// The strip window over the menu line's right end while the MDI form's menu is open.
+constexpr int MenuLoopStripWidth = 60;
+constexpr const char* MenuLoopStripName = "acMDIIcons";
+// The maximized child's icon on the menu line is a small one.
+constexpr int SmallIconSize = 16;
 
 // The MDI form's provider, when it is there to be told and not going.
 TsSkinProvider* LiveMDIProvider() {
@@ -41,6 +56,7 @@ void ForgetMDISkinProvider() {
 }
 
 void ForgetLastActiveProvider() { g_lastActiveProvider = nullptr; }
+void SetLastActiveProvider(TsSkinProvider* Provider) { g_lastActiveProvider = Provider; }
 
 void TsSkinProvider::SetupMDIForm(bool Create) {
   if (!Create) {
@@ -56,6 +72,12 @@ void TsSkinProvider::SetupMDIForm(bool Create) {
 
 bool TsSkinProvider::ActiveChildMaximized() const { return m_form && IsMaximizedForm(m_form->ActiveMDIChild()); }
 
+bool TsSkinProvider::HiddenBehindMaximizedSibling() const {
+  if (!IsMDIChild() || !g_mdiSkinProvider || !g_mdiSkinProvider->m_form) return false;
+  const cl::TCustomForm* active = g_mdiSkinProvider->m_form->ActiveMDIChild();
+  return active && active != m_form && IsMaximizedForm(active);
+}
+
 bool TsSkinProvider::MDIChildMaximized() const {
   const cl::TCustomForm* child = m_form ? m_form->ActiveMDIChild() : nullptr;
   return IsMaximizedForm(child) && (child->BorderIcons() & cl::biSystemMenu);
@@ -64,6 +86,95 @@ bool TsSkinProvider::MDIChildMaximized() const {
 bool TsSkinProvider::MDIButtonsShown() const {
   return g_lastActiveProvider && m_form && m_form->FormStyle() == cl::fsMDIForm && m_form->MenuHandle() &&
          MDIChildMaximized();
+}
+
+win::SIZE TsSkinProvider::MDIButtonSize() const {
+  const TsLoadedSkin* skin = m_skinData->Skin();
+  if (!skin || !skin->MaskAt(m_mdiCloseButton.ImageIndex)) return {MissingMDIButtonSize, MissingMDIButtonSize};
+  return skin->GetMaskImageSize(m_mdiCloseButton.ImageIndex);
+}
+
+int TsSkinProvider::MDIRestoreImage() const {
+  const TsLoadedSkin* skin = m_skinData->Skin();
+  if (!skin) return -1;
+  const int small = skin->FindGlobalMaskIndex("SICONNORM");
+  return small >= 0 ? small : skin->FindGlobalMaskIndex("BICONNORM");
+}
+
+void TsSkinProvider::PaintMDIButtons() {
+  TsCaptionButton* const buttons[] = {&m_mdiMinButton, &m_mdiMaxButton, &m_mdiCloseButton};
+  const TsLoadedSkin* skin = m_skinData->Skin();
+  cl::TBitmap* cache = m_skinData->CacheBitmap.get();
+  if (!MDIButtonsShown() || !skin || !cache) {
+    for (TsCaptionButton* b : buttons) {
+      b->State = -1;
+      b->Rect = {};
+    }
+    return;
+  }
+  const win::SIZE s = MDIButtonSize();
+  const int top = NonClientTopHeight() - (MenuRowHeight() - s.cy) / 2 - s.cy - 1;
+  const TsSystemMenu* child = g_lastActiveProvider->m_systemMenu.get();
+  const struct {
+    TsCaptionButton& Button;
+    int Slot;  // from the right
+    int Image;
+    bool Enabled;
+  } rows[] = {
+      {m_mdiMinButton, 3, m_mdiMinButton.ImageIndex, child && child->EnabledMin()},
+      {m_mdiMaxButton, 2, MDIRestoreImage(), child && child->EnabledRestore()},
+      {m_mdiCloseButton, 1, m_mdiCloseButton.ImageIndex, true},
+  };
+  for (const auto& row : rows) {
+    const int left = m_form->Width() - SysBorderWidth() - row.Slot * (s.cx + 1);
+    row.Button.Rect = {left, top, left + s.cx, top + s.cy};
+    if (row.Button.State < 0) row.Button.State = 0;
+    if (const TsMaskData* mask = skin->MaskAt(row.Image))
+      DrawCaptionButton(cache, row.Button.Rect, *mask, row.Button.State, CaptionButtonMode(m_formActive, row.Enabled));
+  }
+}
+
+void TsSkinProvider::PaintMDIChildIcon() {
+  cl::TBitmap* cache = m_skinData->CacheBitmap.get();
+  if (g_mdiSkinProvider != this || !cache || !MDIChildMaximized()) return;
+  const int size = MenuRowHeight() - 2;
+  const cl::TRect at{SysBorderWidth() + 1, CaptionHeight() + SysBorderHeight() + 1, 0, 0};
+  DrawTitleIconHandle(cache, at, ChooseTitleIcon(m_form->ActiveMDIChild()->Icon(), nullptr, SmallIconSize), size, size);
+}
+
+void TsSkinProvider::PaintMDIArea() {
+  const TsLoadedSkin* skin = m_skinData->Skin();
+  cl::TBitmap* cache = m_skinData->CacheBitmap.get();
+  const int section = skin ? skin->FindSectionIndex("MDIAREA") : -1;
+  if (section < 0 || !cache) return;
+  const int menu = HasVisibleMenu() ? MenuLineCount() * MenuRowHeight() : 0;
+  const cl::TRect area{SumAlignedSizes(m_form, cl::alLeft, false) + FrameThickness(),
+                       2 * SysBorderHeight() + CaptionHeight() + menu - 2 + SumAlignedSizes(m_form, cl::alTop, false),
+                       m_form->Width() - FrameThickness() - SumAlignedSizes(m_form, cl::alRight, false),
+                       m_form->Height() - FrameThickness() - SumAlignedSizes(m_form, cl::alBottom, false)};
+  PaintSkinItem(section, "MDIAREA", MakeCacheRef(cache, 0, 0), true, 0, area, {0, 0}, cache, m_skinData->SkinManager());
+}
+
+int TsSkinProvider::MDIButtonCodeAt(win::POINT P) const {
+  if (!MDIButtonsShown()) return 0;
+  if (m_mdiCloseButton.State >= 0 && PointInRect(m_mdiCloseButton.Rect, P)) return HTCHILDCLOSE;
+  if (m_mdiMaxButton.State >= 0 && PointInRect(m_mdiMaxButton.Rect, P)) return HTCHILDRESTORE;
+  if (m_mdiMinButton.State >= 0 && PointInRect(m_mdiMinButton.Rect, P)) return HTCHILDMIN;
+  return 0;
+}
+
+void TsSkinProvider::ReleaseMDIButton(int Code) {
+  cl::TCustomForm* child = m_form ? m_form->ActiveMDIChild() : nullptr;
+  if (CaptionButtonPressed() && child) {
+    win::WPARAM command = win::SC_CLOSE;
+    if (Code == HTCHILDRESTORE) command = win::SC_RESTORE;
+    if (Code == HTCHILDMIN) {
+      m_skinData->BeginUpdate();
+      command = win::SC_MINIMIZE;
+    }
+    win::SendMessageA(child->Handle(), win::WM_SYSCOMMAND, command, 0);
+  }
+  SetHotButton(0, true);
 }
 
 void TsSkinProvider::RefreshMDIMainForm() {
@@ -152,6 +263,26 @@ void TsSkinProvider::NcActivateMDIChild() {
   win::SendMessageA(parent->m_form->Handle(), win::WM_NCPAINT, 0, 0);
 }
 
+void TsSkinProvider::RepaintMDISiblingFrames() {
+  TsSkinProvider* parent = g_mdiSkinProvider;
+  if (!parent || !parent->m_form) return;
+  for (int i = 0; i < parent->m_form->MDIChildCount(); ++i) {
+    cl::TCustomForm* other = parent->m_form->MDIChildren(i);
+    if (other != m_form && other->Visible()) win::SendMessageA(other->Handle(), win::WM_NCPAINT, 0, 0);
+  }
+  parent->m_skinData->BGChanged = true;
+}
+
+void TsSkinProvider::AfterMDIChildDestroyed() {
+  TsSkinProvider* parent = LiveMDIProvider();
+  if (!parent || !parent->m_mdiForm || !IsSkinned(parent->m_skinData.get(), true)) return;
+  parent->RepaintCaption();
+  if (!parent->m_form->ActiveMDIChild() && parent->m_form->ClientHandle())
+    win::RedrawWindow(
+        parent->m_form->ClientHandle(), nullptr, nullptr,
+        win::RDW_INVALIDATE | win::RDW_INTERNALPAINT | win::RDW_ERASE | win::RDW_UPDATENOW | win::RDW_FRAME);
+}
+
 void TsSkinProvider::OnChildActivate(cl::TMessage& Message) {
   CallSaved(Message);
   RefreshMenuBar();
@@ -160,12 +291,21 @@ void TsSkinProvider::OnChildActivate(cl::TMessage& Message) {
 }
 
 void TsSkinProvider::OnEnterMenuLoop(cl::TMessage& Message) {
-  if (m_form->FormStyle() == cl::fsMDIForm && !m_inMenuLoop && ActiveChildMaximized()) m_inMenuLoop = true;
+  if (m_form->FormStyle() == cl::fsMDIForm && !m_inMenuLoop && ActiveChildMaximized()) {
+    m_inMenuLoop = true;
+    // While the menu is open the system draws the menu bar: the strip keeps the child's buttons on it.
+    if (!m_menuLoopStrip) m_menuLoopStrip = std::make_unique<TCaptionCover>(MenuLoopStripName);
+    const int right = m_form->Left() + m_form->Width(), top = m_form->Top() + CaptionHeight();
+    const win::RECT place{right - MenuLoopStripWidth, top, right, top + win::GetSystemMetrics(win::SM_CYMENU) + 3};
+    m_menuLoopStrip->Show(m_skinData->CacheBitmap.get(), place, win::HWND_TOP,
+                          {m_form->Width() - MenuLoopStripWidth, CaptionHeight()});
+  }
   CallSaved(Message);
 }
 
 void TsSkinProvider::OnExitMenuLoop(cl::TMessage& Message) {
   m_inMenuLoop = false;
+  m_menuLoopStrip.reset();
   CallSaved(Message);
 }
 

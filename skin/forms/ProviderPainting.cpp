@@ -19,7 +19,7 @@ void TsSkinProvider::PaintNonClient() {
   win::ScopeGuard regionDone([&] {
     if (!handedOver) m_regionChanging = false;
   });
-  if (!m_drawNonClientArea) return;
+  if (!m_drawNonClientArea || MDIChildMaxAtCreate() || HiddenBehindMaximizedSibling()) return;
   if (!m_menuBarRefreshed) m_menuBarRefreshed = RefreshMenuBar();
   if (!m_regionChanging && m_rgnChanged && (IsBorderedForm() || IsIconic())) {
     BuildBorderRegionRects();

@@ -73,6 +73,10 @@ void TsSkinProvider::OnSize(cl::TMessage& Message) {
     if (needRedraw && !CompositionEnabled()) win::InvalidateRect(wnd, nullptr, win::FALSE);
   } else if (m_form->FormStyle() == cl::fsMDIForm && skinPaint) {
     win::SendMessageA(wnd, win::WM_NCPAINT, 0, 0);
+  } else if (Message.WParam == win::SIZE_MAXIMIZED && IsMDIChild() && IsMaximized()) {
+    // The maximized child's caption, icon and buttons are on the MDI form's menu line now.
+    if (TsSkinProvider* parent = MDISkinProvider()) parent->FrameImageStale();
+    win::RedrawWindow(wnd, nullptr, nullptr, win::RDW_INVALIDATE | win::RDW_ALLCHILDREN | win::RDW_FRAME);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "skin/forms/CaptionCover.h"
 #include "skin/forms/sSkinProvider.h"
 #include "skin/paint/AnimatedShow.h"
+#include "skin/paint/ControlTree.h"
 #include "skin/paint/SkinStateTests.h"
 #include "skin/paint/SkinnedForms.h"
 
@@ -37,6 +38,8 @@ void TsSkinProvider::OnShowingChanged(cl::TMessage& Message) {
   if (IsMDIChild() || m_form->Parent() || !animation || !animation->Active) {
     CallSaved(Message);
     SetupFormScrollBars();
+    // A maximized child shows its caption on the MDI form's menu line.
+    if (TsSkinProvider* parent = MDISkinProvider(); parent && IsMDIChild() && IsMaximized()) parent->RepaintCaption();
     return;
   }
   // Whatever happens on the way, the region change ends with the show.
@@ -74,6 +77,15 @@ void TsSkinProvider::ShowAnimated(cl::TMessage& Message, int Time) {
 
 void TsSkinProvider::OnSetText(cl::TMessage& Message) {
   if (!FormShowing() || FormBeingCreated() || !m_drawNonClientArea) return CallSaved(Message);
+  if (IsMDIChild() && IsMaximized()) {
+    // The child's caption is on the MDI form: that form's cover keeps it on the screen.
+    TsSkinProvider* parent = MDISkinProvider();
+    if (!parent) return CallSaved(Message);
+    parent->m_skinData->BGChanged = true;
+    parent->ShowCaptionCover();
+    const win::ScopeGuard cover([parent] { parent->HideCaptionCover(); });
+    return CallSaved(Message);
+  }
   if (CompositionEnabled()) {
     CallSaved(Message);
     RepaintFormFrame();
@@ -90,10 +102,18 @@ void TsSkinProvider::OnSetText(cl::TMessage& Message) {
 void TsSkinProvider::ShowCaptionCover() {
   if (!m_drawNonClientArea || !m_form) return;
   if (!m_cover) m_cover = std::make_unique<TCaptionCover>();
-  const win::RECT place{m_form->Left(), m_form->Top(), m_form->Left() + m_form->Width(),
-                        m_form->Top() + NonClientTopHeight()};
+  win::POINT at{m_form->Left(), m_form->Top()};
+  cl::TCustomForm* parent = MDISkinProvider() ? MDISkinProvider()->Form() : nullptr;
+  const bool child = IsMDIChild() && parent && parent->HandleAllocated();
+  if (child) {
+    // A child lies in the MDI client, past the client's edge and the form's aligned controls.
+    at.x += 2 + SumAlignedSizes(parent, cl::alLeft, true);
+    at.y += 2 + SumAlignedSizes(parent, cl::alTop, true);
+    win::ClientToScreen(parent->Handle(), &at);
+  }
+  const win::RECT place{at.x, at.y, at.x + m_form->Width(), at.y + NonClientTopHeight()};
   m_cover->Show(m_skinData->CacheBitmap.get(), place,
-                FormHasExStyle(win::WS_EX_TOPMOST) ? win::HWND_TOPMOST : win::HWND_TOP);
+                !child && FormHasExStyle(win::WS_EX_TOPMOST) ? win::HWND_TOPMOST : win::HWND_TOP);
 }
 
 void TsSkinProvider::HideCaptionCover() {

@@ -2,6 +2,7 @@
 // an unskinned (or going) form answers, and what a skinned one answers.
 #include "classlib/forms/Application.h"
 #include "classlib/forms/Form.h"
+#include "classlib/forms/Screen.h"
 #include "classlib/graphics/Bitmap.h"
 #include "platform/Api.h"
 #include "skin/data/SkinCommands.h"
@@ -109,6 +110,10 @@ void TsSkinProvider::ApplyNewSkinUnskinned(cl::TMessage& Message) {
   TsSkinManager* manager = m_skinData->SkinManager();
   ReadNewSkin(*manager);
   SetSysMenuStyle(true);
+  // The MDI form's caption is drawn active while its active child is the screen's active form.
+  if (cl::TCustomForm* child = m_form->FormStyle() == cl::fsMDIForm ? m_form->ActiveMDIChild() : nullptr;
+      child && cl::Screen && cl::Screen->ActiveForm() == child)
+    m_formActive = true;
   m_skinData->BGChanged = true;
   m_menuLineCount = -1;
   if (m_form->FormStyle() == cl::fsMDIForm && !m_mdiForm) SetupMDIForm(true);
@@ -123,7 +128,9 @@ void TsSkinProvider::HandleUnskinnedMessage(cl::TMessage& Message) {
       case CmdGetProvider: Message.Result = reinterpret_cast<win::LRESULT>(static_cast<cl::TObject*>(this)); return;
     }
   }
+  const bool childGoing = Message.Msg == win::WM_NCDESTROY && IsMDIChild();
   CallSaved(Message);
+  if (childGoing) AfterMDIChildDestroyed();
 }
 
 void TsSkinProvider::ApplyNewSkinSkinned(cl::TMessage& Message) {
@@ -149,16 +156,26 @@ void TsSkinProvider::RefreshSkin(cl::TMessage& Message) {
   if (IsBorderedForm()) m_rgnChanged = true;
   if (m_form->Visible()) {
     m_skinData->BGChanged = true;
-    if (!SkinChangeAnimating() && m_form->HandleAllocated())
-      win::RedrawWindow(
-          m_form->Handle(), nullptr, nullptr,
-          win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_UPDATENOW | win::RDW_FRAME | win::RDW_NOCHILDREN);
+    if (!SkinChangeAnimating() && m_form->HandleAllocated()) RedrawAfterRefresh();
     ApplyGlobalColor(manager);
     if (m_form->FormStyle() == cl::fsMDIForm && !m_mdiForm) SetupMDIForm(true);
     if (m_mdiForm) m_mdiForm->AttachClient();
     m_skinData->SetUpdating(false);
   }
   SendToAdapterItems(Message);
+}
+
+void TsSkinProvider::RedrawAfterRefresh() {
+  // A maximized child covers the MDI form's client window: the frame and the child are enough.
+  if (m_form->FormStyle() == cl::fsMDIForm && ActiveChildMaximized()) {
+    win::SendMessageA(m_form->Handle(), win::WM_NCPAINT, 0, 0);
+    win::InvalidateRect(m_form->ActiveMDIChild()->Handle(), nullptr, win::TRUE);
+    return;
+  }
+  constexpr win::UINT flags =
+      win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_UPDATENOW | win::RDW_FRAME | win::RDW_NOCHILDREN;
+  win::RedrawWindow(m_form->Handle(), nullptr, nullptr, flags);
+  if (m_form->ClientHandle()) win::RedrawWindow(m_form->ClientHandle(), nullptr, nullptr, flags);
 }
 
 void TsSkinProvider::AddControlOfCommand(const cl::TMessage& Message) {

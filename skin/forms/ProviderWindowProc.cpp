@@ -1,5 +1,6 @@
 // The form's window procedure while a provider is attached: the skin commands first, then every
 // other message to its handler or unchanged to the procedure the provider saved.
+#include "classlib/forms/Application.h"
 #include "classlib/forms/Form.h"
 #include "classlib/graphics/Bitmap.h"
 #include "platform/Api.h"
@@ -8,9 +9,11 @@
 #include "platform/commctrl/TabControl.h"
 #include "skin/data/SkinCommands.h"
 #include "skin/data/sSkinManager.h"
+#include "skin/forms/SkinHook.h"
 #include "skin/forms/SystemMenu.h"
 #include "skin/forms/VisibleStyleOff.h"
 #include "skin/forms/acCtrlAdapter.h"
+#include "skin/forms/sMDIForm.h"
 #include "skin/forms/sSkinProvider.h"
 #include "skin/paint/ChildBroadcasts.h"
 #include "skin/paint/ManagerLink.h"
@@ -123,10 +126,23 @@ void TsSkinProvider::HandleSkinnedMessage(cl::TMessage& Message) {
 void TsSkinProvider::OnCreate(cl::TMessage& Message) {
   m_titleCache.reset();
   TsSkinProvider* parent = MDISkinProvider();
+  // A child made before its MDI form was skinned: the MDI form (the main form) is taken over now.
+  if (IsMDIChild() && !parent && cl::Application->MainForm() && cl::Application->MainForm()->HandleAllocated())
+    AttachProviderToWindow(cl::Application->MainForm()->Handle());
+  parent = MDISkinProvider();
   SetMDIChildMaxAtCreate(IsMDIChild() && parent && parent->Form() && parent->Form()->ActiveMDIChild() &&
                          parent->Form()->ActiveMDIChild()->WindowState() == cl::wsMaximized);
   CallSaved(Message);
-  if (!IsMDIChild()) ApplyFormSkin();
+  if (IsMDIChild()) return;
+  ApplyFormSkin();
+  // A form that became an MDI form after its first window was made, or whose window was made anew,
+  // gets a new client window after this message: the adapter of the old one goes, and the new one
+  // gets its adapter when the form is shown.
+  if (m_form->FormStyle() != cl::fsMDIForm || !IsSkinned(m_skinData.get(), false) || HasState(cl::csDesigning)) return;
+  if (!m_mdiForm)
+    SetupMDIForm(true);
+  else
+    m_mdiForm->DetachClient();
 }
 
 void TsSkinProvider::OnActivate(cl::TMessage& Message) {
@@ -135,6 +151,7 @@ void TsSkinProvider::OnActivate(cl::TMessage& Message) {
   if (!FormShowing()) return;
   if (FormBeingCreated()) return;
   m_menuLineCount = -1;
+  if (IsMDIChild()) RepaintMDISiblingFrames();
   if (m_systemMenu) m_systemMenu->UpdateSystemMenuItems(false);
   if (m_form->BorderStyle() == cl::bsNone) RefreshChildControls(m_form);
 }
@@ -150,6 +167,10 @@ void TsSkinProvider::OnShowWindow(cl::TMessage& Message) {
     if (Message.LParam == win::SW_PARENTCLOSING) m_showState = IsIconic() ? 2 : IsMaximized() ? 3 : 1;
   }
   CallSaved(Message);
+  if (IsMDIChild() && IsMaximized()) RepaintCaption();
+  if (m_form->FormStyle() != cl::fsMDIForm) return;
+  if (m_mdiForm) m_mdiForm->AttachClient();
+  AttachMDIChildProviders(m_form);
 }
 
 void TsSkinProvider::OnNcCalcSize(cl::TMessage& Message) {

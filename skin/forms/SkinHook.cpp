@@ -95,7 +95,21 @@ bool AttachProviderToWindow(win::HWND Wnd) {
   auto* provider = cl::NewComponent<TacProvider>(form);
   provider->Wnd = Wnd;
   CreateFormSkinProvider(provider, form);
+  AttachMDIChildProviders(form);
   return true;
+}
+
+void AttachMDIChildProviders(cl::TCustomForm* Form) {
+  // Children are activated inside the MDI client, never as top-level windows: the hook would not
+  // see them.
+  if (Form->FormStyle() != cl::fsMDIForm) return;
+  for (int i = 0; i < Form->MDIChildCount(); ++i) {
+    cl::TCustomForm* child = Form->MDIChildren(i);
+    if (WindowAnswersOne(child->Handle(), CmdIsHandled)) continue;
+    auto* provider = cl::NewComponent<TacProvider>(child);
+    provider->Wnd = child->Handle();
+    CreateFormSkinProvider(provider, child);
+  }
 }
 
 bool AttachDialogWnd(TacProvider* Provider, win::HWND Wnd) {

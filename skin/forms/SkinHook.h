@@ -31,6 +31,8 @@ bool AttachProviderToWindow(win::HWND Wnd);
 bool AttachDialogWnd(TacProvider* Provider, win::HWND Wnd);
 // A descendant of Wnd whose lower-cased class name is LowerName.
 bool ContainsChildClass(win::HWND Wnd, std::string_view LowerName);
+// Gives every MDI child of an MDI form that is not skinned yet a provider of its own.
+void AttachMDIChildProviders(cl::TCustomForm* Form);
 // Gives Form a skin provider under Provider.
 void CreateFormSkinProvider(TacProvider* Provider, cl::TCustomForm* Form);
 

@@ -229,6 +229,21 @@ class TsSkinProvider : public cl::TComponent,
   void EndFormUpdate(bool WithMDI);
   // The window region is left alone while the MDI form's menu is open or a maximized child closes.
   bool InMenuLoop() const { return m_inMenuLoop; }
+  // One image of the maximized child's buttons on the menu line.
+  win::SIZE MDIButtonSize() const;
+  // The restore image of the maximized child's buttons.
+  int MDIRestoreImage() const;
+  // Places and draws the maximized child's buttons at the right end of the menu line in the cache;
+  // without them shown, they hold no place.
+  void PaintMDIButtons();
+  // The maximized child's icon at the start of the menu line in the cache.
+  void PaintMDIChildIcon();
+  // The skin's "MDIAREA" behind the MDI client window, in the cache.
+  void PaintMDIArea();
+  // The maximized child's button under a window point (HTCHILDCLOSE .. HTCHILDMIN), 0 for none.
+  int MDIButtonCodeAt(win::POINT P) const;
+  // A released button of the maximized child: its command goes to the active child.
+  void ReleaseMDIButton(int Code);
   const TsCaptionButton& MDIMinButton() const { return m_mdiMinButton; }
   const TsCaptionButton& MDIMaxButton() const { return m_mdiMaxButton; }
   const TsCaptionButton& MDICloseButton() const { return m_mdiCloseButton; }
@@ -263,6 +278,8 @@ class TsSkinProvider : public cl::TComponent,
   void ApplyNewSkinUnskinned(cl::TMessage& Message);
   void ApplyNewSkinSkinned(cl::TMessage& Message);
   void RefreshSkin(cl::TMessage& Message);
+  // The repaint that ends a refresh of a visible form.
+  void RedrawAfterRefresh();
   void AnswerBackground(cl::TMessage& Message);
   void OnCreate(cl::TMessage& Message);
   void OnActivate(cl::TMessage& Message);
@@ -285,8 +302,14 @@ class TsSkinProvider : public cl::TComponent,
   // The parent's provider is told that this child's look changed: its image and menu line are stale.
   void MarkMDIParentStale(bool Repaint);
   bool ActiveChildMaximized() const;
+  // An MDI child behind the maximized active child of its MDI form: it paints nothing.
+  bool HiddenBehindMaximizedSibling() const;
   // WM_NCACTIVATE of a shown MDI child: skinned now if not yet, and the MDI form repainted.
   void NcActivateMDIChild();
+  // An activated child: the other children's frames are painted again, and the MDI form's image.
+  void RepaintMDISiblingFrames();
+  // A child's window is gone: the MDI form's caption and menu line no longer show it.
+  void AfterMDIChildDestroyed();
   void OnNotify(cl::TMessage& Message);
   // Makes the child-control adapter, or hooks the form's new controls with the one there is.
   void AdaptChildControls();
@@ -383,6 +406,8 @@ class TsSkinProvider : public cl::TComponent,
   std::unique_ptr<TCaptionCover> m_cover;
   std::unique_ptr<TsMDIForm> m_mdiForm;
   bool m_inMenuLoop = false;
+  // Over the menu line's right end while the MDI form's menu is open with a maximized child.
+  std::unique_ptr<TCaptionCover> m_menuLoopStrip;
   // Until a skin is applied with the manager's skin active; then an MDI form gets its TsMDIForm.
   bool m_firstApply = true;
 };
@@ -397,6 +422,7 @@ void SetMDIChildMaxAtCreate(bool Value);
 // The MDI form's provider and the last active one are going.
 void ForgetMDISkinProvider();
 void ForgetLastActiveProvider();
+void SetLastActiveProvider(TsSkinProvider* Provider);
 
 // A caption button is held down (set by a press, cleared by any hot change).
 bool CaptionButtonPressed();

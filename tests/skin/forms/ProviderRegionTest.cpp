@@ -99,6 +99,25 @@ TEST_F(ProviderRegionTest, MovesSnapToTheWorkAreaWhenAskedButNotWhileTheRegionCh
   EXPECT_EQ(Bounds().left, 1024 - width);
 }
 
+// A hidden form given a new region (as a skin change gives every skinned form) gets no paint to end
+// the region change: its moves still snap, hidden and once it shows again.
+TEST_F(ProviderRegionTest, AHiddenFormGivenANewRegionStillSnaps) {
+  screen->SetWorkArea({0, 24, 1024, 740});
+  TSkinnedTestForm& f = ShowForm();
+  f.Provider->SetScreenSnap(true);
+  const int width = f.Width();
+  f.Hide();
+  Pump();
+  f.Provider->RebuildBorderRegion();
+  EXPECT_TRUE(CutToTheSkinsCorners(f));
+  MoveTo(1024 - width - 9, 300);
+  EXPECT_EQ(Bounds().left, 1024 - width) << "hidden";
+  f.Show();
+  Pump();
+  MoveTo(1024 - width - 8, 300);
+  EXPECT_EQ(Bounds().left, 1024 - width) << "shown again";
+}
+
 // With two monitors the form snaps to the edges of the one it is on, not to the screen's outer edges.
 TEST_F(ProviderRegionTest, MovesSnapToTheMonitorTheFormIsOn) {
   screen->SetMonitors({{0, 0, 1024, 768}, {1024, 0, 2048, 768}});

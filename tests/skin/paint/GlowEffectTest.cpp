@@ -11,6 +11,7 @@
 #include "skin/paint/ManagerLink.h"
 #include "skin/paint/MaskPainting.h"
 #include "tests/classlib/controls/ControlFixture.h"
+#include "tests/skin/paint/CommonDataFixture.h"
 #include "tests/skin/paint/PaintFixtures.h"
 
 namespace skin::test {
@@ -209,6 +210,56 @@ TEST_F(Glow, TheSkinStateReachesTheGlowsFromStartUpToTheEnd) {
   DoneGlows();
   EXPECT_EQ(FindGlow(left), nullptr) << "the end takes every glow";
   EXPECT_TRUE(ShowSectionGlow(control, {0, 0, 60, 30}, "BUTTON", nullptr, nullptr, 2).Empty());
+}
+
+// The mouse enters a glowing control a second time while the glow of the first entry still stands
+// (its leave went unheard while another control held the mouse): one glow stays, and when the
+// control's glow goes no glow window is left on the screen.
+TEST_F(Glow, ASecondMouseEnterReplacesTheGlowItFinds) {
+  TsGeneralData button;
+  button.ClassName = "BUTTON";
+  button.GlowCount = 1;
+  button.GlowMargin = 2;
+  s_skin->gd.push_back(button);
+  SetManagerLink({[] { return Manager(); },
+                  [](const TsSkinManager* m) -> const TsLoadedSkin* { return m == Manager() ? s_skin.get() : nullptr; },
+                  nullptr, nullptr, nullptr, [](const TsSkinManager*) { return true; },
+                  [](TsSkinManager*, win::HWND) {}});
+  InitGlows();
+  auto form = MakeShownForm(100, 100, 300, 200);
+  auto* glowing = cl::NewComponent<statetest::TSkinned<cl::test::TTestPanel>>(form.get());
+  glowing->SetBounds(20, 20, 60, 30);
+  glowing->SetParent(form.get());
+  glowing->SkinData->SetSkinSection("BUTTON");
+  auto* holder = cl::NewComponent<cl::test::TTestPanel>(form.get());
+  holder->SetBounds(200, 20, 60, 30);
+  holder->SetParent(form.get());
+  Pump();
+  auto glowsOnScreen = [] {
+    int count = 0;
+    win::EnumWindows(
+        [](win::HWND wnd, win::LPARAM counted) {
+          if (win::IsWindowVisible(wnd) && (win::GetWindowLongW(wnd, win::GWL_EXSTYLE) & win::WS_EX_LAYERED))
+            ++*reinterpret_cast<int*>(counted);
+          return win::TRUE;
+        },
+        reinterpret_cast<win::LPARAM>(&count));
+    return count;
+  };
+  auto mouseTo = [&](int x, int y) {
+    screen->MoveMouse(100 + x, 100 + y);
+    Pump();
+  };
+
+  mouseTo(50, 35);
+  ASSERT_EQ(glowsOnScreen(), 1) << "the first entry glows";
+  cl::SetCaptureControl(holder);  // as a control tracking a drag holds the mouse
+  mouseTo(150, 150);
+  cl::SetCaptureControl(nullptr);
+  mouseTo(50, 35);
+  EXPECT_EQ(glowsOnScreen(), 1) << "the second entry replaced the glow";
+  glowing->SetEnabled(false);
+  EXPECT_EQ(glowsOnScreen(), 0) << "the control's glow went and none of it stayed";
 }
 
 TEST_F(Glow, NothingIsShownWithoutLayeredWindowsOrWithoutTheMask) {
