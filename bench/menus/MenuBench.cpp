@@ -1,7 +1,6 @@
 // Goals: the main window's system menu from the click on its title icon to its painted popup in
 // under 5 ms; one item's hover repaint in under 0.2 ms. The main window runs headless, skinned by its
 // stored skin; the popup is the skinned one, opened through the real press on the icon.
-#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <functional>
@@ -13,6 +12,7 @@
 #include "platform/display/InputEvent.h"
 #include "platform/menus/MenuTracking.h"
 #include "platform/menus/MenuTypes.h"
+#include "tests/support/TitleIcon.h"
 
 namespace {
 
@@ -55,26 +55,6 @@ class IdleSteps {
   win::LONG_PTR m_saved = 0;
 };
 
-// The middle of the main window's title icon, on the screen. The provider answers HTSYSMENU up to the
-// window's top edge, where the window's region has cut the corner away and a click reaches no window:
-// only points the window owns count.
-win::POINT TitleIcon() {
-  const win::HWND wnd = app::RSSTreeForm->Handle();
-  win::RECT r;
-  win::GetWindowRect(wnd, &r);
-  win::RECT icon{r.right, r.bottom, r.left, r.top};
-  for (int y = r.top; y < r.top + 40; ++y)
-    for (int x = r.left; x < r.left + 40; ++x) {
-      const win::POINT p{x, y};
-      if (win::WindowFromPoint(p) != wnd ||
-          win::SendMessageA(wnd, win::WM_NCHITTEST, 0, win::MAKELPARAM(x, y)) != win::HTSYSMENU)
-        continue;
-      icon = {std::min(icon.left, x), std::min(icon.top, y), std::max(icon.right, x), std::max(icon.bottom, y)};
-    }
-  if (icon.left > icon.right) return {-1, -1};
-  return {(icon.left + icon.right) / 2, (icon.top + icon.bottom) / 2};
-}
-
 win::HeadlessDisplay& Screen() { return static_cast<win::HeadlessDisplay&>(win::CurrentDisplay()); }
 
 void Click(win::POINT p) {
@@ -95,7 +75,7 @@ void ClickIcon(win::POINT icon) {
 
 void BM_SystemMenuClickToPaintedPopup(benchmark::State& state) {
   bench::SharedMainWindow();
-  const win::POINT icon = TitleIcon();
+  const win::POINT icon = vesp::test::TitleIconPoint(app::RSSTreeForm->Handle());
   if (icon.x < 0) return state.SkipWithError("no title icon");
   for (auto _ : state) {
     Clock::time_point painted{};
@@ -110,7 +90,7 @@ void BM_SystemMenuClickToPaintedPopup(benchmark::State& state) {
 
 void BM_ItemHoverRepaint(benchmark::State& state) {
   bench::SharedMainWindow();
-  const win::POINT icon = TitleIcon();
+  const win::POINT icon = vesp::test::TitleIconPoint(app::RSSTreeForm->Handle());
   if (icon.x < 0) return state.SkipWithError("no title icon");
   win::HWND popup = nullptr;
   win::RECT item{};
