@@ -305,6 +305,7 @@ void TTreeView::CreateParams(TCreateParams& params) {
 void TTreeView::CreateWnd() {
   TWinControl::CreateWnd();
   win::SendMessageA(Handle(), win::TVM_SETINDENT, static_cast<win::WPARAM>(m_indent), 0);
+  ShowColours();
   // The nodes come back quietly: nothing about them changed.
   {
     const win::TemporaryChange refilling(m_refilling, true);
@@ -352,12 +353,19 @@ void TTreeView::Notify(TMessage& message) {
   }
 }
 
+void TTreeView::ShowColours() {
+  // The tree window paints in the control's colours, not the system's window colours.
+  win::SendMessageA(Handle(), win::TVM_SETBKCOLOR, 0, ColorToRGB(Color()));
+  win::SendMessageA(Handle(), win::TVM_SETTEXTCOLOR, 0, ColorToRGB(Font()->Color()));
+}
+
 void TTreeView::WndProc(TMessage& message) {
   if (message.Msg == CN_NOTIFY) {
     Notify(message);
     return;
   }
   TWinControl::WndProc(message);
+  if ((message.Msg == CM_COLORCHANGED || message.Msg == CM_FONTCHANGED) && HandleAllocated()) ShowColours();
 }
 
 }  // namespace cl

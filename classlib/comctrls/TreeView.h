@@ -164,6 +164,7 @@ class TTreeView : public TWinControl {
   friend class TTreeNode;
   friend class TTreeNodes;
   void Notify(TMessage& message);
+  void ShowColours();
   // Makes the window and answers it (the nodes' changes need it).
   win::HWND TreeHandle() const;
 

@@ -22,6 +22,15 @@ namespace cl {
 
 namespace {
 
+// The colours a child edit or list asks its parent for: the control's own, not the system's window
+// colours.
+void AnswerCtlColor(TWinControl& control, TMessage& message) {
+  const auto dc = reinterpret_cast<win::HDC>(message.WParam);
+  win::SetTextColor(dc, static_cast<win::COLORREF>(ColorToRGB(control.Font()->Color())));
+  win::SetBkColor(dc, static_cast<win::COLORREF>(ColorToRGB(control.Brush()->Color())));
+  message.Result = reinterpret_cast<win::LRESULT>(control.Brush()->Handle());
+}
+
 // The control a window is bound to, kept on the window so that the binding goes with it.
 struct BoundControl {
   TWinControl* control;
@@ -671,6 +680,8 @@ void TWinControl::WndProc(TMessage& message) {
     case CM_SHOWHINTCHANGED: NotifyControls(CM_PARENTSHOWHINTCHANGED); break;
     case CM_INVALIDATE: CMInvalidate(message); return;
     case CM_FOCUSCHANGED: Broadcast(message); return;
+    case CN_CTLCOLOREDIT:
+    case CN_CTLCOLORLISTBOX: AnswerCtlColor(*this, message); return;
     case CN_KEYDOWN:
       if (IsMenuKey(message) || CNKeyDown(message)) return;
       break;

@@ -4,6 +4,7 @@
 
 #include "classlib/Consts.h"
 #include "classlib/Exceptions.h"
+#include "classlib/TypInfo.h"
 #include "platform/Api.h"
 #include "platform/controls/DialogCodes.h"
 #include "platform/controls/ScrollInfo.h"
@@ -13,6 +14,12 @@ namespace cl {
 namespace {
 
 bool KeyHeld(int key) { return win::GetKeyState(key) < 0; }
+
+// What code that knows a grid only by its class name may read and write by name.
+const bool g_published =
+    (PublishProperties(TStringGrid::StaticClass(),
+                       {OrdProperty("FixedColor", &TStringGrid::FixedColor, &TStringGrid::SetFixedColor)}),
+     true);
 
 }  // namespace
 

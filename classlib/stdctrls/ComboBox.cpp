@@ -81,6 +81,11 @@ void TComboBox::DestroyWnd() {
 }
 
 void TComboBox::WndProc(TMessage& message) {
+  // The box's own edit and drop-down list ask it for their colours: they are the box's.
+  if (message.Msg == win::WM_CTLCOLOREDIT || message.Msg == win::WM_CTLCOLORLISTBOX) {
+    message.Result = Perform(CN_BASE + message.Msg, message.WParam, message.LParam);
+    return;
+  }
   if (message.Msg == CN_COMMAND) {
     switch (message.WParamHi()) {
       case win::CBN_SELCHANGE:

@@ -1,6 +1,7 @@
 #include "platform/gdi/Raster.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <vector>
 
@@ -102,8 +103,16 @@ void LoadRow(const PixelView& view, int x, int y, int n, Bgra* out, const MonoCo
     std::memcpy(out, row + x * 4, static_cast<std::size_t>(n) * 4);
   } else if (view.bitsPerPixel == 24) {
     const std::uint8_t* p = row + x * 3;
-    for (int i = 0; i < n; ++i, p += 3)
-      out[i] = (static_cast<Bgra>(p[2]) << 16) | (static_cast<Bgra>(p[1]) << 8) | p[0];
+    int i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+      // Four bytes at a time, the next pixel's first byte masked off; the last pixel has no next one.
+      for (; i + 1 < n; ++i, p += 3) {
+        std::uint32_t v;
+        std::memcpy(&v, p, 4);
+        out[i] = v & 0x00FFFFFF;
+      }
+    }
+    for (; i < n; ++i, p += 3) out[i] = (static_cast<Bgra>(p[2]) << 16) | (static_cast<Bgra>(p[1]) << 8) | p[0];
   } else if (view.bitsPerPixel == 1 && mono) {
     for (int i = 0; i < n; ++i) out[i] = ReadIndex(view, x + i, y) ? mono->one : mono->zero;
   } else {
@@ -117,7 +126,13 @@ void StoreRow(const PixelView& view, int x, int y, int n, const Bgra* in, const 
     std::memcpy(row + x * 4, in, static_cast<std::size_t>(n) * 4);
   } else if (view.bitsPerPixel == 24) {
     std::uint8_t* p = row + x * 3;
-    for (int i = 0; i < n; ++i, p += 3) {
+    int i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+      // Four bytes at a time: the fourth lands on the next pixel, which is written next; the last
+      // pixel has no next one.
+      for (; i + 1 < n; ++i, p += 3) std::memcpy(p, &in[i], 4);
+    }
+    for (; i < n; ++i, p += 3) {
       p[0] = static_cast<std::uint8_t>(in[i]);
       p[1] = static_cast<std::uint8_t>(in[i] >> 8);
       p[2] = static_cast<std::uint8_t>(in[i] >> 16);
@@ -146,16 +161,14 @@ void FillRect(const PixelView& view, const RECT& r, Bgra colour) {
       std::fill_n(p, w, colour);
     }
   } else if (view.bitsPerPixel == 24) {
-    const std::uint8_t b = static_cast<std::uint8_t>(colour), g = static_cast<std::uint8_t>(colour >> 8),
-                       rd = static_cast<std::uint8_t>(colour >> 16);
-    for (int y = r.top; y < r.bottom; ++y) {
-      std::uint8_t* p = view.Row(y) + r.left * 3;
-      for (int i = 0; i < w; ++i, p += 3) {
-        p[0] = b;
-        p[1] = g;
-        p[2] = rd;
-      }
-    }
+    // The first row is laid out by doubling what is there; the others are copies of it.
+    const auto bytes = static_cast<std::size_t>(w) * 3;
+    std::uint8_t* first = view.Row(r.top) + r.left * 3;
+    first[0] = static_cast<std::uint8_t>(colour);
+    first[1] = static_cast<std::uint8_t>(colour >> 8);
+    first[2] = static_cast<std::uint8_t>(colour >> 16);
+    for (std::size_t done = 3; done < bytes; done *= 2) std::memcpy(first + done, first, std::min(done, bytes - done));
+    for (int y = r.top + 1; y < r.bottom; ++y) std::memcpy(view.Row(y) + r.left * 3, first, bytes);
   } else {
     const unsigned index = NearestIndex(view, colour);
     for (int y = r.top; y < r.bottom; ++y)

@@ -45,7 +45,7 @@ bool EntryIsFirst(const TacHookEntry& Entry) {
 }  // namespace
 
 std::shared_ptr<TacHookEntry> InstallHookEntry(TacMainWnd& Adapter, win::HWND Wnd, cl::TControl* Control) {
-  return InstallHookEntry([&Adapter](cl::TMessage& Message) { Adapter.AdapterWndProc(Message); }, Wnd, Control);
+  return InstallHookEntry([&Adapter](cl::TMessage& Message) { Adapter.TakeMessage(Message); }, Wnd, Control);
 }
 
 std::shared_ptr<TacHookEntry> InstallHookEntry(cl::TWndMethod Handler, win::HWND Wnd, cl::TControl* Control) {

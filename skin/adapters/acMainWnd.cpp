@@ -4,6 +4,7 @@
 #include "classlib/forms/Application.h"
 #include "classlib/forms/Form.h"
 #include "classlib/graphics/Colors.h"
+#include "platform/ScopeGuard.h"
 #include "platform/window/Activation.h"
 #include "platform/window/MessageQueue.h"
 #include "platform/window/Messages.h"
@@ -85,9 +86,19 @@ void TacMainWnd::Destroy() {
       LetGo();
     }
   }
+  // A message in progress still reads them; they go with the adapter.
+  if (m_messagesInProgress > 0) return;
   m_ownSkinData.reset();
   SkinData = nullptr;
   SkinManager = nullptr;
+}
+
+void TacMainWnd::TakeMessage(cl::TMessage& Message) {
+  ++m_messagesInProgress;
+  win::ScopeGuard done([this] {
+    if (--m_messagesInProgress == 0 && m_freeWhenDone) std::default_delete<TacMainWnd>()(this);
+  });
+  AdapterWndProc(Message);
 }
 
 void TacMainWnd::PaintThroughErase() {
@@ -258,7 +269,10 @@ TacMainWnd* GetAdapterOfWindow(win::HWND Wnd) {
 
 void TacAdapterDeleter::operator()(TacMainWnd* Adapter) const {
   Adapter->Destroy();
-  std::default_delete<TacMainWnd>()(Adapter);
+  if (Adapter->m_messagesInProgress > 0)
+    Adapter->m_freeWhenDone = true;
+  else
+    std::default_delete<TacMainWnd>()(Adapter);
 }
 
 }  // namespace skin

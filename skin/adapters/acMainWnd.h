@@ -51,6 +51,10 @@ class TacMainWnd : public cl::TObject {
   virtual void RestoreStandardColors() {}
   virtual void ApplySkinColors() { ColorsApplied = true; }
   virtual void AdapterWndProc(cl::TMessage& Message);
+  // What the window's hook entry calls for every message. An adapter freed while it handles a message
+  // of its own (a handler inside removes the skin, say) lets go of the window at once and leaves
+  // memory when the outermost of those messages is done.
+  void TakeMessage(cl::TMessage& Message);
 
   // The hook step of Create: AttachAdapter here; the scroll-bar adapters set up their bars first.
   virtual void AttachHook(bool Repaint);
@@ -115,13 +119,17 @@ class TacMainWnd : public cl::TObject {
   // Stops taking messages without touching the window: the hook entry only passes them on.
   void FallSilent();
 
+  friend struct TacAdapterDeleter;
+
   std::unique_ptr<TsCommonData> m_ownSkinData;
   std::shared_ptr<TacHookEntry> m_hook;
+  int m_messagesInProgress = 0;
+  bool m_freeWhenDone = false;
   bool m_windowGoing = false;  // the window is being destroyed: from now on nothing is done to it
   bool m_destroyed = false;
 };
 
-// Runs the adapter's Destroy, then frees it.
+// Runs the adapter's Destroy, then frees it, or has it free itself once its messages in progress are done.
 struct TacAdapterDeleter {
   void operator()(TacMainWnd* Adapter) const;
 };

@@ -1,5 +1,7 @@
 #include "skin/adapters/acPanelWnd.h"
 
+#include <memory>
+
 #include "classlib/extctrls/Panel.h"
 #include "classlib/forms/Application.h"
 #include "classlib/graphics/Bitmap.h"
@@ -153,6 +155,9 @@ void TacPanelWnd::PrepareCache() {
   Cache().SetSize(panel->Width(), panel->Height());
   CacheRef parent;
   GetParentCache(*SkinData, parent);
+  // A see-through panel shows a picture beside it on the parent, not the parent's face.
+  const std::unique_ptr<cl::TBitmap> behind = PaintedBehind(*panel, parent);
+  if (behind) parent = MakeCacheRef(behind.get(), -panel->Left(), -panel->Top());
   PaintControlItem(*SkinData, parent, true, 0, {0, 0, panel->Width(), panel->Height()}, {panel->Left(), panel->Top()},
                    &Cache(), false);
   win::RECT client{};

@@ -17,6 +17,7 @@
 #include "skin/forms/CaptionPainting.h"
 #include "skin/forms/SizeGrip.h"
 #include "skin/forms/SystemMenu.h"
+#include "skin/forms/TitleButtonGlow.h"
 #include "skin/forms/TitleButtons.h"
 #include "skin/forms/sSkinProvider.h"
 #include "skin/paint/ChildBroadcasts.h"
@@ -38,36 +39,6 @@ int StateOf(bool Active) { return Active ? 1 : 0; }
 void Take(TsCaptionButton& Button, const TCaptionImage& Image) {
   Button.ImageIndex = Image.ImageIndex;
   Button.HaveAlignment = Image.HaveAlignment;
-}
-
-// The glow of the minimise, maximise and close buttons: its strength and margin in the skin.
-struct ButtonGlow {
-  int Strength = 0, Margin = 0;
-};
-
-// Shown around the hot minimise, maximise or close button of a top-level form; hidden otherwise.
-void UpdateButtonGlow(TsSkinProvider& P, int Code, TsCaptionButton& Button) {
-  const TsLoadedSkin* skin = P.SkinData()->Skin();
-  ButtonGlow glow;
-  if (Code == win::HTCLOSE) glow = {skin->SkinData.BICloseGlow, skin->SkinData.BICloseGlowMargin};
-  if (Code == win::HTMAXBUTTON) glow = {skin->SkinData.BIMaxGlow, skin->SkinData.BIMaxGlowMargin};
-  if (Code == win::HTMINBUTTON) glow = {skin->SkinData.BIMinGlow, skin->SkinData.BIMinGlowMargin};
-  TsSkinManager* manager = P.SkinData()->SkinManager();
-  const TsMaskData* image = skin->MaskAt(Button.ImageIndex);
-  const bool glows = Button.State == 1 && glow.Strength > 0 && manager && manager->AllowGlowing() &&
-                     !P.Form()->Parent() && P.Form()->FormStyle() != cl::fsMDIChild && image;
-  if (!glows) {
-    HideGlow(Button.GlowID);
-    Button.GlowID = {};
-    return;
-  }
-  if (!Button.GlowID.Empty()) return;
-  const win::POINT origin = P.WindowOrigin();
-  const win::RECT& r = Button.Rect;
-  const cl::TRect screen{origin.x + r.left, origin.y + r.top, origin.x + r.right, origin.y + r.bottom};
-  const std::string mask = image->PropertyName + "GLOW";
-  Button.GlowID = ShowGlow(screen, {0, 0, r.right - r.left, r.bottom - r.top}, "GLOBALINFO", manager,
-                           P.Form()->Handle(), 255, glow.Margin, mask);
 }
 
 }  // namespace
@@ -321,7 +292,12 @@ void TsSkinProvider::RepaintTitleButton(int Code) {
     win::DcStateSaver state(dc);
     win::BitBlt(dc, r.left, r.top, w, h, cache->Canvas()->Handle(), r.left, r.top, win::SRCCOPY);
   }
-  UpdateButtonGlow(*this, Code, *button);
+  const win::POINT origin = WindowOrigin();
+  // A glow belongs to a top-level window only.
+  const bool hot = button->State == 1 && !m_form->Parent() && m_form->FormStyle() != cl::fsMDIChild;
+  UpdateTitleButtonGlow(button->GlowID, Code, hot, *skin, skin->MaskAt(button->ImageIndex),
+                        {origin.x + r.left, origin.y + r.top, origin.x + r.right, origin.y + r.bottom},
+                        m_skinData->SkinManager(), wnd);
 }
 
 void TsSkinProvider::RepaintFormFrame() {

@@ -36,14 +36,13 @@ const StandardCommand StandardCommands[] = {
 struct StandardItem {
   const char* Name;
   win::UINT Command;
-  const char* Caption;  // when the real system menu has none
 };
 
 const StandardItem StandardItems[] = {
-    {"acIR", win::SC_RESTORE, "Restore"},   {"acIM", win::SC_MOVE, "Move"},         {"acIS", win::SC_SIZE, "Size"},
-    {"acIN", win::SC_MINIMIZE, "Minimize"}, {"acIX", win::SC_MAXIMIZE, "Maximize"},
+    {"acIR", win::SC_RESTORE},  {"acIM", win::SC_MOVE},     {"acIS", win::SC_SIZE},
+    {"acIN", win::SC_MINIMIZE}, {"acIX", win::SC_MAXIMIZE},
 };
-const StandardItem CloseItem = {"acIC", win::SC_CLOSE, "Close"};
+const StandardItem CloseItem = {"acIC", win::SC_CLOSE};
 
 // The caption of an item of the real menu without its shortcut text; false when it has none.
 bool GetMenuCaption(win::HMENU Menu, win::UINT Item, win::UINT Flags, cl::String& Caption) {
@@ -55,6 +54,18 @@ bool GetMenuCaption(win::HMENU Menu, win::UINT Item, win::UINT Flags, cl::String
 }
 
 }  // namespace
+
+const char* StandardCommandCaption(win::UINT Command) {
+  switch (Command) {
+    case win::SC_RESTORE: return "Restore";
+    case win::SC_MOVE: return "Move";
+    case win::SC_SIZE: return "Size";
+    case win::SC_MINIMIZE: return "Minimize";
+    case win::SC_MAXIMIZE: return "Maximize";
+    case win::SC_CLOSE: return "Close";
+  }
+  return "";
+}
 
 TsSystemMenu::TsSystemMenu(cl::TComponent* Owner, TsSkinProvider* Provider)
     : TPopupMenu(Owner), m_provider(Provider), m_form(Provider->Form()) {
@@ -96,7 +107,8 @@ void TsSystemMenu::BuildSystemMenuItems() {
       m_form && m_form->HandleAllocated() ? win::GetSystemMenu(m_form->Handle(), win::FALSE) : nullptr;
   auto add = [&](const StandardItem& standard) {
     cl::String caption;
-    if (!GetMenuCaption(real, standard.Command, win::MF_BYCOMMAND, caption)) caption = standard.Caption;
+    if (!GetMenuCaption(real, standard.Command, win::MF_BYCOMMAND, caption))
+      caption = StandardCommandCaption(standard.Command);
     AddItem(standard.Name, caption, standard.Command, false);
   };
   for (const StandardItem& standard : StandardItems) add(standard);

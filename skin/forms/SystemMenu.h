@@ -15,6 +15,9 @@ namespace skin {
 
 class TsSkinProvider;
 
+// The caption of a standard window command (SC_RESTORE ... SC_CLOSE) where the system gives none.
+const char* StandardCommandCaption(win::UINT Command);
+
 // The name of the skins submenu; its items are named after it, followed by their index.
 inline const std::string SkinSelectItemName = "SkinSelectItem";
 

@@ -30,6 +30,9 @@
 #include "skin/data/SkinCommands.h"
 #include "skin/data/sSkinManager.h"
 #include "skin/forms/DialogChildren.h"
+#include "skin/forms/DialogSystemMenu.h"
+#include "skin/forms/TitleButtonGlow.h"
+#include "skin/forms/sSkinMenus.h"
 #include "skin/forms/sSkinProvider.h"
 #include "skin/paint/BackgroundQuery.h"
 #include "skin/paint/CanvasText.h"
@@ -69,6 +72,11 @@ void TacDialogWnd::Create(const TacCreateParams& Params) {
   TacScrollWnd::Create(Params);
   m_buttonStrip = std::make_unique<cl::TBitmap>();
   m_captionFont = std::make_unique<cl::TFont>();
+  m_systemMenu = cl::MakeComponent<TacSystemMenu>();
+  m_systemMenu->DialogWnd = this;
+  m_systemMenu->UpdateDialogSystemMenu();
+  if (TsSkinManager* manager = TsSkinManager::DefaultManager(); manager && manager->SkinnedPopups())
+    SkinableMenusOf(*manager).HookPopupMenu(*m_systemMenu, true);
   // Children that ask whether the dialog is still being set up wait for its first paint.
   SkinData->SetUpdating(true);
 }
@@ -502,6 +510,11 @@ void TacDialogWnd::RepaintTitleButton(int Code) {
   const win::HDC dc = win::GetWindowDC(Handle);
   win::BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, cacheDc, r.left, r.top, win::SRCCOPY);
   win::ReleaseDC(Handle, dc);
+  win::RECT window{};
+  win::GetWindowRect(Handle, &window);
+  UpdateTitleButtonGlow(button->Glow, Code, button->State == 1, *skin, skin->MaskAt(mask),
+                        {window.left + r.left, window.top + r.top, window.left + r.right, window.top + r.bottom},
+                        SkinData->SkinManager(), Handle);
 }
 
 // Messages.
@@ -546,10 +559,29 @@ void TacDialogWnd::OnHitTest(cl::TMessage& Message) {
 
 void TacDialogWnd::SendSysCommand(win::WPARAM Command) { win::SendMessageA(Handle, win::WM_SYSCOMMAND, Command, 0); }
 
+void TacDialogWnd::DropSystemMenuBelowIcon() {
+  m_systemMenu->DropAt(m_dlgRect.left + FrameWidth(), m_dlgRect.top + FrameHeight() + Metric(win::SM_CYSMICON));
+}
+
+void TacDialogWnd::OnSysCommand(cl::TMessage& Message) {
+  const win::WPARAM command = Message.WParam & 0xFFF0;
+  // Without WS_SYSMENU on the window the system ignores Alt+Space: the skinned menu answers it.
+  if (command == win::SC_KEYMENU && win::LOWORD(Message.LParam) == ' ' && HasStyle(win::WS_SYSMENU) &&
+      CaptionHeight() != 0) {
+    win::GetWindowRect(Handle, &m_dlgRect);
+    return DropSystemMenuBelowIcon();
+  }
+  TacScrollWnd::AdapterWndProc(Message);
+  if ((command == win::SC_MAXIMIZE || command == win::SC_RESTORE) && HasStyle(win::WS_MAXIMIZEBOX)) {
+    m_maxButton.State = 0;
+    RepaintTitleButton(win::HTMAXBUTTON);
+  }
+}
+
 void TacDialogWnd::OnButtonDown(cl::TMessage& Message) {
   const int code = static_cast<int>(Message.WParam);
   switch (code) {
-    case win::HTSYSMENU: SetHotButton(0); return;
+    case win::HTSYSMENU: SetHotButton(0); return DropSystemMenuBelowIcon();
     case win::HTMINBUTTON:
     case win::HTMAXBUTTON:
     case win::HTCLOSE:
@@ -719,9 +751,13 @@ void TacDialogWnd::AdapterWndProc(cl::TMessage& Message) {
       return TacScrollWnd::AdapterWndProc(Message);
     case win::WM_NCRBUTTONUP:
       if (Message.WParam == static_cast<win::WPARAM>(win::HTCAPTION) ||
-          Message.WParam == static_cast<win::WPARAM>(win::HTSYSMENU))
+          Message.WParam == static_cast<win::WPARAM>(win::HTSYSMENU)) {
         SetHotButton(0);
+        m_systemMenu->DropAt(static_cast<short>(win::LOWORD(Message.LParam)),
+                             static_cast<short>(win::HIWORD(Message.LParam)));
+      }
       return;
+    case win::WM_SYSCOMMAND: return OnSysCommand(Message);
     case win::WM_CTLCOLORDLG: return OnColorDialog(Message);
     case win::WM_MOUSEMOVE:
       if (win::IsWindowEnabled(Handle) && SkinData->SkinManager()) SkinData->SkinManager()->SetHotWindow(nullptr);

@@ -4,13 +4,17 @@
 // and background, the "FORMTITLE" caption strip with the window's small icon and text, the title
 // buttons from the GLOBALINFO glyphs, and a region that cuts the transparent corners away. Everything
 // is painted into the cache bitmap of its skin state, the size of the whole window, and copied out.
+// As the window loses WS_SYSMENU, the adapter opens its own system menu (TacSystemMenu) from the icon,
+// a right click on the caption and Alt+Space.
 //
 // Made with CreateAdapter<TacDialogWnd>(Params); the hook calls ReadWindowStyles once the children
 // are adapted.
 #include <memory>
 
+#include "classlib/Component.h"
 #include "skin/adapters/acScrollWnd.h"
 #include "skin/data/sMaskData.h"
+#include "skin/paint/GlowHandle.h"
 
 namespace cl {
 class TBitmap;
@@ -20,6 +24,7 @@ class TFont;
 namespace skin {
 
 class TacProvider;
+class TacSystemMenu;
 struct TsLoadedSkin;
 
 // One title button: State 0 normal, 1 hot, 2 pressed; MaskIndex -1 when the skin has no glyph.
@@ -28,6 +33,8 @@ struct DialogTitleButton {
   int MaskIndex = -1;
   cl::TRect Rect{};
   bool BigIcon = false;
+  // The glow around the hot button, empty without one.
+  TGlowHandle Glow;
 };
 
 // 0 modal frame (DS_MODALFRAME without WS_THICKFRAME), 1 styles not read yet, 2 a pop-up without a
@@ -62,11 +69,14 @@ class TacDialogWnd : public TacScrollWnd {
 
   TacBorderKind BorderKind() const { return m_borderKind; }
   win::DWORD WndStyle() const { return m_wndStyle; }
+  // All of Bits in the style as last read.
+  bool HasStyle(win::DWORD Bits) const { return (m_wndStyle & Bits) == Bits; }
   bool IsActive() const { return m_isActive; }
   int HotButton() const { return m_hotButton; }
   const DialogTitleButton& CloseButton() const { return m_closeButton; }
   const DialogTitleButton& MinButton() const { return m_minButton; }
   const DialogTitleButton& MaxButton() const { return m_maxButton; }
+  TacSystemMenu* SystemMenu() const { return m_systemMenu.get(); }
 
   TacProvider* Provider = nullptr;
 
@@ -74,7 +84,6 @@ class TacDialogWnd : public TacScrollWnd {
   static bool Busy();
 
  private:
-  bool HasStyle(win::DWORD Bits) const { return (m_wndStyle & Bits) == Bits; }
   const TsLoadedSkin* LoadedSkin() const;
   // The thickness of the skinned bar of that kind while it shows, else 0.
   int ShownBarThickness(int Kind) const;
@@ -96,6 +105,9 @@ class TacDialogWnd : public TacScrollWnd {
   void OnColorDialog(cl::TMessage& Message);
   void RepaintWhenVisible(cl::TMessage& Message);
   void SendSysCommand(win::WPARAM Command);
+  void OnSysCommand(cl::TMessage& Message);
+  // The system menu below the caption icon.
+  void DropSystemMenuBelowIcon();
   DialogTitleButton* ButtonOfCode(int Code);
   int RestoreGlyph() const;
   void SetHotButton(int Code, bool Repaint = true);
@@ -118,6 +130,7 @@ class TacDialogWnd : public TacScrollWnd {
   int m_dlgHeight = 0;
   TacBorderKind m_borderKind = bkUnread;
   std::unique_ptr<cl::TBitmap> m_buttonStrip;
+  cl::TOwned<TacSystemMenu> m_systemMenu;
   // The background brush handed out for WM_CTLCOLORDLG: one per dialog, made again after a skin change.
   win::HBRUSH m_brush = nullptr;
 };

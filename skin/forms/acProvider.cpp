@@ -13,7 +13,11 @@ std::vector<TacProvider*> g_providers;
 
 TacProvider::TacProvider(cl::TComponent* AOwner) : cl::TComponent(AOwner) { g_providers.push_back(this); }
 
-TacProvider::~TacProvider() { std::erase(g_providers, this); }
+TacProvider::~TacProvider() {
+  std::erase(g_providers, this);
+  // An adapter at work outlives its record.
+  if (DialogWnd) DialogWnd->Provider = nullptr;
+}
 
 TacProvider* FindProviderOfWindow(win::HWND Wnd) {
   const auto found = std::find_if(g_providers.begin(), g_providers.end(),

@@ -14,10 +14,12 @@
 #include "platform/gdi/DcStateSaver.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/window/Messages.h"
+#include "skin/data/RectUtils.h"
 #include "skin/data/SkinCommands.h"
 #include "skin/data/sMaskData.h"
 #include "skin/paint/BackgroundQuery.h"
 #include "skin/paint/DcFills.h"
+#include "skin/paint/PaintBitmaps.h"
 #include "skin/paint/SkinCommandSenders.h"
 
 namespace skin {
@@ -30,12 +32,16 @@ bool LeftToToolBar(const cl::TControl& Child) {
   return button && button->Style() < cl::tbsSeparator;
 }
 
-bool PaintsAsGraphicChild(win::HDC DC, const cl::TControl& Child) {
+bool PaintsAsGraphicChild(const cl::TControl& Child) {
   if (!Child.Visible() && !Child.HasState(cl::csDesigning)) return false;
   if (!dynamic_cast<const cl::TGraphicControl*>(&Child)) return false;
   if (Child.Width() < 1 || Child.Height() < 1) return false;
   if ((Child.ControlStyle() & cl::csNoDesignVisible) || Child.HasState(cl::csDestroying)) return false;
-  if (LeftToToolBar(Child)) return false;
+  return !LeftToToolBar(Child);
+}
+
+bool PaintsAsGraphicChild(win::HDC DC, const cl::TControl& Child) {
+  if (!PaintsAsGraphicChild(Child)) return false;
   const cl::TRect bounds = Child.BoundsRect();
   return win::RectVisible(DC, &bounds);
 }
@@ -78,9 +84,10 @@ void FillChildBackgrounds(win::HDC DC, win::HDC Memory, cl::TWinControl& Parent,
   }
 }
 
-void PaintChild(win::HDC Memory, const cl::TWinControl& Parent, cl::TControl& Child) {
+// Origin is the parent's client origin in Memory.
+void PaintChild(win::HDC Memory, const cl::TWinControl& Parent, cl::TControl& Child, const cl::TPoint& Origin = {}) {
   const win::DcStateSaver saved(Memory);
-  cl::MoveWindowOrg(Memory, Child.Left(), Child.Top());
+  cl::MoveWindowOrg(Memory, Origin.x + Child.Left(), Origin.y + Child.Top());
   win::IntersectClipRect(Memory, 0, 0, Child.Width(), Child.Height());
   const cl::TControlState before = Child.ControlState();
   const win::ScopeGuard restoreState([&Child, before] { Child.SetControlState(before); });
@@ -121,6 +128,28 @@ void PaintGraphicChildren(win::HDC DC, cl::TWinControl* Parent, const cl::TPoint
     win::BitBlt(DC, child->Left() + Offset.x, child->Top() + Offset.y, child->Width(), child->Height(),
                 canvas->Handle(), child->Left(), child->Top(), win::SRCCOPY);
   }
+}
+
+std::unique_ptr<cl::TBitmap> PaintedBehind(const cl::TControl& Control, const CacheRef& Behind) {
+  cl::TWinControl* parent = Control.Parent();
+  if (!parent) return nullptr;
+  const cl::TRect place = Control.BoundsRect();
+  std::unique_ptr<cl::TBitmap> picture;
+  for (int i = 0; i < parent->ControlCount(); ++i) {
+    cl::TControl* child = parent->Controls(i);
+    if (!RectsOverlap(place, child->BoundsRect()) || !PaintsAsGraphicChild(*child)) continue;
+    if (!picture) {
+      picture = NewBitmap24(Control.Width(), Control.Height());
+      const win::HDC dc = picture->Canvas()->Handle();
+      if (Behind.Ready && Behind.Bitmap)
+        win::BitBlt(dc, 0, 0, Control.Width(), Control.Height(), Behind.Bitmap->Canvas()->Handle(),
+                    Behind.X + place.left, Behind.Y + place.top, win::SRCCOPY);
+      else
+        FillRectColor(dc, {0, 0, Control.Width(), Control.Height()}, Behind.FillColor);
+    }
+    PaintChild(picture->Canvas()->Handle(), *parent, *child, {-place.left, -place.top});
+  }
+  return picture;
 }
 
 }  // namespace skin

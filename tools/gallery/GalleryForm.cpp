@@ -27,7 +27,6 @@
 #include "classlib/stdctrls/Edit.h"
 #include "classlib/stdctrls/GroupBox.h"
 #include "skin/data/PulsarSkin.h"
-#include "skin/data/StoredSkins.h"
 #include "skin/data/sSkinManager.h"
 #include "skin/forms/sSkinProvider.h"
 #include "tools/gallery/GalleryClasses.h"
@@ -37,15 +36,6 @@ namespace gallery {
 namespace {
 
 using namespace cl;
-
-// The skins the gallery carries, each added to the manager's stored skins under its own name.
-struct TGallerySkin {
-  const char* Name;
-  skin::TsStoredSkin& (*Add)(skin::TsStoredSkins& Skins);
-};
-const TGallerySkin kSkins[] = {
-    {skin::PulsarSkinName, skin::AddPulsarSkin},
-};
 
 // One class a line after a line with one blank, as a form stores the lists.
 void ListClasses(skin::TsSkinManager& m) {
@@ -117,9 +107,11 @@ const TFormDescription& Description() {
                                                   })
                                                   .Add(&F::Manager, "sSkinManager1", "",
                                                        [](skin::TsSkinManager& m) {
-                                                         for (const TGallerySkin& s : kSkins) s.Add(m.InternalSkins());
+                                                         skin::AddPulsarSkin(m.InternalSkins());
+                                                         // The program's skin folder holds the others.
+                                                         m.SetSkinDirectory("c:\\Skins");
                                                          ListClasses(m);
-                                                         m.SetSkinName(kSkins[0].Name);
+                                                         m.SetSkinName(skin::PulsarSkinName);
                                                        })
                                                   .Add(&F::Provider, "sSkinProvider1", "", [](skin::TsSkinProvider& p) {
                                                     p.SkinData()->SetSkinSection("FORM");
@@ -148,12 +140,6 @@ TGalleryForm::TGalleryForm(TComponent* owner) : TForm(owner, &Description()) {
 }
 
 TGalleryForm::~TGalleryForm() = default;
-
-std::vector<std::string> TGalleryForm::SkinNames() {
-  std::vector<std::string> names;
-  for (const TGallerySkin& s : kSkins) names.push_back(s.Name);
-  return names;
-}
 
 void TGalleryForm::ShowSkin(const std::string& Name) { Manager->SetSkinName(Name); }
 

@@ -3,7 +3,6 @@
 // manager's class-name lists, on a form that scrolls, so that every window adapter can be seen and
 // checked at once. Used by the control-gallery program, its tests and its benchmark.
 #include <string>
-#include <vector>
 
 #include "classlib/forms/Form.h"
 
@@ -27,8 +26,7 @@ class TGalleryForm : public cl::TForm {
   explicit TGalleryForm(cl::TComponent* owner);
   ~TGalleryForm() override;
 
-  // The stored skins the gallery can show, by the names the manager knows them.
-  static std::vector<std::string> SkinNames();
+  // The stored skin or one of the program's skin folder, by the name the manager knows it.
   void ShowSkin(const std::string& Name);
 
   skin::TsSkinManager* Manager = nullptr;

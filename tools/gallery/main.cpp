@@ -1,5 +1,5 @@
-// control-gallery: every control that a skinned form hooks, shown on the X display with the stored
-// skin named on the command line (the first stored skin without one).
+// control-gallery: every control that a skinned form hooks, shown on the X display with the skin named
+// on the command line: the stored one or one of the program's skin folder (the stored one without).
 #include <cstdio>
 #include <string>
 

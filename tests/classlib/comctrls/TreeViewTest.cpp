@@ -1,5 +1,6 @@
 #include <cstring>
 #include <map>
+#include <utility>
 
 #include "classlib/comctrls/TreeView.h"
 #include "platform/commctrl/TreeView.h"
@@ -167,6 +168,18 @@ TEST_F(TreeViewTest, NodesAndSelectionComeBackQuietlyInANewWindow) {
   EXPECT_EQ(tree->Selected(), root->Item(1));
   EXPECT_EQ(log, Log{});
   EXPECT_EQ(win::SendMessageA(tree->Handle(), win::TVM_GETINDENT, 0, 0), 19);
+}
+
+TEST_F(TreeViewTest, TheWindowTakesTheControlsColoursNowAndInANewWindow) {
+  const auto colours = [&] {
+    return std::pair{win::SendMessageA(tree->Handle(), win::TVM_GETBKCOLOR, 0, 0),
+                     win::SendMessageA(tree->Handle(), win::TVM_GETTEXTCOLOR, 0, 0)};
+  };
+  tree->SetColor(static_cast<TColor>(win::RGB(40, 50, 60)));
+  tree->Font()->SetColor(static_cast<TColor>(win::RGB(220, 230, 240)));
+  EXPECT_EQ(colours(), (std::pair<win::LRESULT, win::LRESULT>{win::RGB(40, 50, 60), win::RGB(220, 230, 240)}));
+  tree->SetShowLines(false);  // a new window
+  EXPECT_EQ(colours(), (std::pair<win::LRESULT, win::LRESULT>{win::RGB(40, 50, 60), win::RGB(220, 230, 240)}));
 }
 
 TEST_F(TreeViewTest, AClickOnAnItemSelectsIt) {

@@ -1,5 +1,6 @@
 #include "tests/e2e/app/VesperineFixture.h"
 // The headers below may bring Xlib in.
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -332,7 +333,8 @@ TEST_F(VesperineTest, TheOwnLinkInputBoxComesUpSkinnedThroughTheHook) {
 }
 
 // A second start of the program finds the first one running and says so in a message box, which the
-// skin hook skins like the program's own windows; Enter closes it and the second instance ends.
+// skin hook skins like the program's own windows; Alt+Space drops the box's skinned system menu, and
+// after Escape has closed that, Enter closes the box and the second instance ends.
 TEST_F(VesperineTest, ASecondStartShowsTheSkinnedAlreadyRunningBox) {
   LocalHttpServer server;
   server.Serve("/feed.xml", {LocalHttpServer::Behaviour::Answer, LocalHttpServer::Ok(Feed(4))});
@@ -359,6 +361,36 @@ TEST_F(VesperineTest, ASecondStartShowsTheSkinnedAlreadyRunningBox) {
   EXPECT_NE(caption, win::GetSysColor(win::COLOR_GRADIENTACTIVECAPTION));
   EXPECT_NE(caption, win::GetSysColor(win::COLOR_INACTIVECAPTION));
   EXPECT_NE(caption, win::GetSysColor(win::COLOR_GRADIENTINACTIVECAPTION));
+
+  // Alt+Space drops the box's skinned system menu below its caption icon; Escape closes it.
+  Xdotool({"key", "alt+space"});
+  Window menu = 0;
+  ASSERT_TRUE(Eventually([&] {
+    const auto open = OpenPopups(X());
+    return open.size() == 1 && (menu = open[0]) != 0;
+  })) << "Alt+Space dropped no menu";
+  ASSERT_TRUE(WaitMapped(menu));
+  win::Surface shot = SettledTopLevelShot(menu);
+  Save(shot, "e2e/app/already-running-box-system-menu.png");
+  const int y = shot.height / 2;
+  EXPECT_NE(SurfacePixel(shot, 6, y), SurfacePixel(shot, shot.width - 8, y)) << "no icon column";
+  EXPECT_NE(SurfacePixel(shot, 0, y), win::GetSysColor(win::COLOR_3DLIGHT)) << "the platform's frame";
+  EXPECT_NE(SurfacePixel(shot, shot.width / 2, y), win::GetSysColor(win::COLOR_MENU));
+  int boxLeft = 0, boxTop = 0, menuLeft = 0, menuTop = 0;
+  Window child = 0;
+  XTranslateCoordinates(X().Get(), found[0], X().Root(), 0, 0, &boxLeft, &boxTop, &child);
+  XTranslateCoordinates(X().Get(), menu, X().Root(), 0, 0, &menuLeft, &menuTop, &child);
+  EXPECT_GT(menuTop, boxTop) << "below the caption icon";
+  EXPECT_LT(menuTop, boxTop + 40);
+  EXPECT_GE(menuLeft, boxLeft);
+  EXPECT_LT(menuLeft, boxLeft + 12);
+  XWindowAttributes boxSize{};
+  XGetWindowAttributes(X().Get(), found[0], &boxSize);
+  win::Surface both = Screenshot(boxLeft, boxTop, std::max(boxSize.width, menuLeft - boxLeft + shot.width),
+                                 std::max(boxSize.height, menuTop - boxTop + shot.height));
+  Save(both, "e2e/app/already-running-box-with-its-system-menu.png");
+  Xdotool({"key", "Escape"});
+  EXPECT_TRUE(Eventually([&] { return OpenPopups(X()).empty(); })) << "Escape left the menu open";
   Xdotool({"key", "Return"});
   EXPECT_NE(second.Wait(10s), -1000) << "the second instance ends once the box is closed";
   EXPECT_TRUE(first.Running());

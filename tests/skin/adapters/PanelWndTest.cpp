@@ -1,5 +1,7 @@
 // The container adapters: panels by their bevels, a panel over a picture, the dialog panel with and
 // without a control of the application, and the transparent panel.
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "classlib/extctrls/Image.h"
@@ -44,6 +46,16 @@ class PanelWnd : public EditAdapterTest {
   std::vector<std::unique_ptr<TsCommonData>> states;
 };
 
+// The same on each of the program's skins.
+class PanelLook : public PanelWnd, public testing::WithParamInterface<vesp::test::ProjectSkin> {
+ protected:
+  void SetUp() override {
+    PanelWnd::SetUp();
+    UseSkin(GetParam());
+  }
+  std::string Golden(const char* Name) const { return vesp::test::GoldenName(Name, GetParam()); }
+};
+
 TEST_F(PanelWnd, TheBevelsChooseTheSection) {
   struct Case {
     cl::TPanelBevel outer, inner;
@@ -61,7 +73,7 @@ TEST_F(PanelWnd, TheBevelsChooseTheSection) {
   }
 }
 
-TEST_F(PanelWnd, GoldenBevelsAndAPanelOverAPicture) {
+TEST_P(PanelLook, GoldenBevelsAndAPanelOverAPicture) {
   Skin(*MakePanel({8, 8, 98, 48}, cl::bvRaised, cl::bvNone, "Raised"));
   Skin(*MakePanel({104, 8, 194, 48}, cl::bvLowered, cl::bvNone, "Lowered"));
   Skin(*MakePanel({200, 8, 290, 48}, cl::bvRaised, cl::bvLowered, "Framed"));
@@ -75,7 +87,10 @@ TEST_F(PanelWnd, GoldenBevelsAndAPanelOverAPicture) {
     bmp.Canvas()->FillRect({x, 0, x + 10, 60});
   }
   Skin(*MakePanel({20, 64, 176, 108}, cl::bvNone, cl::bvNone, "Over a picture"));
-  EXPECT_TRUE(vesp::test::MatchesGolden(Shot({0, 0, 300, 124})->Handle(), "skin/adapters/panels.png"));
+  const auto shown = Shot({0, 0, 300, 124});
+  // The panel's left edge, below its caption, across two bands of the picture: their colours show.
+  EXPECT_NE(PixelOf(*shown, 34, 100), PixelOf(*shown, 44, 100)) << "the picture shows through the panel";
+  EXPECT_TRUE(vesp::test::MatchesGolden(shown->Handle(), Golden("skin/adapters/panels.png")));
 }
 
 TEST_F(PanelWnd, ADialogPanelWithoutAnApplicationControlIsGuarded) {
@@ -107,7 +122,7 @@ TEST_F(PanelWnd, ADialogPanelOfTheApplicationTakesTheGlobalColourAndGivesItBack)
   cl::Application->RemoveComponent(panel);  // freed here
 }
 
-TEST_F(PanelWnd, GoldenDialogAndTransparentPanels) {
+TEST_P(PanelLook, GoldenDialogAndTransparentPanels) {
   const win::HWND dialogWnd = win::CreateWindowExA(0, "Static", "", win::WS_CHILD | win::WS_VISIBLE, 8, 8, 130, 70,
                                                    form->Handle(), nullptr, nullptr, nullptr);
   const win::HWND clearWnd = win::CreateWindowExA(0, "Static", "", win::WS_CHILD | win::WS_VISIBLE, 150, 8, 130, 70,
@@ -117,10 +132,12 @@ TEST_F(PanelWnd, GoldenDialogAndTransparentPanels) {
   for (const win::HWND wnd : {dialogWnd, clearWnd})
     win::RedrawWindow(wnd, nullptr, nullptr,
                       win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_FRAME | win::RDW_UPDATENOW);
-  EXPECT_TRUE(vesp::test::MatchesGolden(Shot({0, 0, 290, 86})->Handle(), "skin/adapters/dialog-panels.png"));
+  EXPECT_TRUE(vesp::test::MatchesGolden(Shot({0, 0, 290, 86})->Handle(), Golden("skin/adapters/dialog-panels.png")));
   dialogPanel.reset();
   clear.reset();
 }
+
+INSTANTIATE_TEST_SUITE_P(AllSkins, PanelLook, testing::ValuesIn(vesp::test::ProjectSkins()), vesp::test::SkinTestName);
 
 }  // namespace
 

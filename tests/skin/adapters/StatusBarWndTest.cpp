@@ -1,4 +1,6 @@
 // The skinned status bar: simple, with parts and their texts, and with the skin's grip.
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "classlib/comctrls/StatusBar.h"
@@ -41,7 +43,17 @@ class StatusBarWnd : public EditAdapterTest {
   }
 };
 
-TEST_F(StatusBarWnd, GoldenSimplePartsAndGrip) {
+// The same on each of the program's skins.
+class StatusBarLook : public StatusBarWnd, public testing::WithParamInterface<vesp::test::ProjectSkin> {
+ protected:
+  void SetUp() override {
+    StatusBarWnd::SetUp();
+    UseSkin(GetParam());
+  }
+  std::string Golden(const char* Name) const { return vesp::test::GoldenName(Name, GetParam()); }
+};
+
+TEST_P(StatusBarLook, GoldenSimplePartsAndGrip) {
   cl::TStatusBar* simple = MakeBar(4, false);
   simple->SetSimplePanel(true);
   simple->SetSimpleText("Loading the feed");
@@ -50,7 +62,7 @@ TEST_F(StatusBarWnd, GoldenSimplePartsAndGrip) {
   cl::TStatusBar* grip = MakeBar(64, true);
   AddParts(*grip);
   for (cl::TStatusBar* bar : {simple, parts, grip}) Skin(*bar);
-  EXPECT_TRUE(vesp::test::MatchesGolden(Shot({0, 0, 300, 90})->Handle(), "skin/adapters/status-bars.png"));
+  EXPECT_TRUE(vesp::test::MatchesGolden(Shot({0, 0, 300, 90})->Handle(), Golden("skin/adapters/status-bars.png")));
 }
 
 TEST_F(StatusBarWnd, EachPartShowsItsText) {
@@ -68,6 +80,9 @@ TEST_F(StatusBarWnd, EachPartShowsItsText) {
     EXPECT_TRUE(differs) << "a text in the part from " << left;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(AllSkins, StatusBarLook, testing::ValuesIn(vesp::test::ProjectSkins()),
+                         vesp::test::SkinTestName);
 
 }  // namespace
 

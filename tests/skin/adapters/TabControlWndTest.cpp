@@ -42,6 +42,16 @@ class TabControlWnd : public EditAdapterTest {
   }
 };
 
+// The same on each of the program's skins.
+class TabStripLook : public TabControlWnd, public testing::WithParamInterface<vesp::test::ProjectSkin> {
+ protected:
+  void SetUp() override {
+    TabControlWnd::SetUp();
+    UseSkin(GetParam());
+  }
+  std::string Golden(const char* Name) const { return vesp::test::GoldenName(Name, GetParam()); }
+};
+
 TEST_F(TabControlWnd, MessageTable) {
   const win::HWND wnd = MakeTabs({10, 10, 210, 110});
   ProcLog log(wnd);
@@ -156,7 +166,7 @@ TEST_F(TabControlWnd, GoldenSideTabsTurnTheirCaptions) {
   EXPECT_TRUE(vesp::test::MatchesGolden(Shot({6, 6, 284, 184})->Handle(), "skin/adapters/tab-control-sides.png"));
 }
 
-TEST_F(TabControlWnd, EveryRowOfAMultiRowStripIsDrawn) {
+TEST_P(TabStripLook, EveryRowOfAMultiRowStripIsDrawn) {
   const std::initializer_list<const char*> many = {"General",  "Feeds",   "Skin",  "Status", "Tray",
                                                    "Rotation", "Network", "Fonts", "About"};
   const win::HWND top = MakeTabs({10, 10, 200, 150}, win::TCS_MULTILINE, many);
@@ -179,8 +189,11 @@ TEST_F(TabControlWnd, EveryRowOfAMultiRowStripIsDrawn) {
     EXPECT_EQ(*rows.rbegin(), strip.rows);
     win::RedrawWindow(strip.wnd, nullptr, nullptr, win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_UPDATENOW);
   }
-  EXPECT_TRUE(vesp::test::MatchesGolden(Shot({6, 6, 298, 194})->Handle(), "skin/adapters/tab-strip-rows.png"));
+  EXPECT_TRUE(vesp::test::MatchesGolden(Shot({6, 6, 298, 194})->Handle(), Golden("skin/adapters/tab-strip-rows.png")));
 }
+
+INSTANTIATE_TEST_SUITE_P(AllSkins, TabStripLook, testing::ValuesIn(vesp::test::ProjectSkins()),
+                         vesp::test::SkinTestName);
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 // The skinned tool bar: its buttons in every state, the hot look following the mouse, texts of any
-// length, and a caption laid out on one line or broken into two.
+// length read into a buffer of its length, and a caption laid out on one line or broken into two.
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,7 +37,9 @@ win::TBBUTTON Button(int image, int id, const char16_t* text, win::BYTE style = 
 class ToolBarWnd : public EditAdapterTest {
  protected:
   // A bar along the top of the form with 16 x 16 images and the buttons given.
-  win::HWND MakeBar(const std::vector<win::TBBUTTON>& buttons) {
+  // BeforeSkin sees the bar before the adapter takes it.
+  win::HWND MakeBar(const std::vector<win::TBBUTTON>& buttons,
+                    const std::function<void(win::HWND)>& BeforeSkin = nullptr) {
     bar = win::CreateWindowExA(0, "ToolbarWindow32", "", win::WS_CHILD | win::WS_VISIBLE | win::CCS_NODIVIDER, 0, 0,
                                300, 40, form->Handle(), nullptr, nullptr, nullptr);
     images = cl::NewComponent<cl::TImageList>(form.get());
@@ -50,6 +54,7 @@ class ToolBarWnd : public EditAdapterTest {
     win::SendMessageW(bar, win::TB_SETEXTENDEDSTYLE, 0, win::TBSTYLE_EX_DRAWDDARROWS);
     win::SendMessageW(bar, win::TB_ADDBUTTONSW, buttons.size(), reinterpret_cast<win::LPARAM>(buttons.data()));
     win::SendMessageW(bar, win::TB_AUTOSIZE, 0, 0);
+    if (BeforeSkin) BeforeSkin(bar);
     adapter = CreateAdapter<TacToolBarWnd>({bar, nullptr, manager, "BAR", true});
     win::RedrawWindow(bar, nullptr, nullptr, win::RDW_INVALIDATE | win::RDW_UPDATENOW);
     return bar;
@@ -76,7 +81,17 @@ class ToolBarWnd : public EditAdapterTest {
   TacAdapterPtr<TacToolBarWnd> adapter;
 };
 
-TEST_F(ToolBarWnd, GoldenButtonsInEveryState) {
+// The same on each of the program's skins.
+class ToolBarLook : public ToolBarWnd, public testing::WithParamInterface<vesp::test::ProjectSkin> {
+ protected:
+  void SetUp() override {
+    ToolBarWnd::SetUp();
+    UseSkin(GetParam());
+  }
+  std::string Golden(const char* Name) const { return vesp::test::GoldenName(Name, GetParam()); }
+};
+
+TEST_P(ToolBarLook, GoldenButtonsInEveryState) {
   MakeBar({Button(0, 1, u"Plain"), Button(1, 2, u"Hot"),
            Button(0, 3, u"Down", win::BTNS_BUTTON, win::TBSTATE_ENABLED | win::TBSTATE_PRESSED),
            Button(1, 4, u"Check", win::BTNS_CHECK, win::TBSTATE_ENABLED | win::TBSTATE_CHECKED),
@@ -88,7 +103,7 @@ TEST_F(ToolBarWnd, GoldenButtonsInEveryState) {
   win::POINT origin{0, 0};
   win::ClientToScreen(form->Handle(), &origin);
   EXPECT_TRUE(vesp::test::MatchesGolden(Shot({0, 0, all.right - origin.x + 2, all.bottom - origin.y + 2})->Handle(),
-                                        "skin/adapters/tool-bar-buttons.png"));
+                                        Golden("skin/adapters/tool-bar-buttons.png")));
 }
 
 TEST_F(ToolBarWnd, AButtonGoesHotUnderTheMouseAndBack) {
@@ -103,17 +118,59 @@ TEST_F(ToolBarWnd, AButtonGoesHotUnderTheMouseAndBack) {
   EXPECT_TRUE(SamePixels(*ShotOf(1), *normal)) << "and back when it leaves";
 }
 
-TEST_F(ToolBarWnd, ATextOfAnyLengthIsReadWhole) {
-  const std::u16string tail = u" end";
-  std::u16string longText(3000, u'w');
-  longText += tail;
-  MakeBar({Button(0, 1, longText.c_str())});
-  const auto shown = ShotOf(0);
-  const cl::TColor corner = PixelOf(*shown, 1, shown->Height() - 2);
-  bool drawn = false;
-  for (int y = 0; y < shown->Height() && !drawn; ++y)
-    for (int x = 0; x < shown->Width() && !drawn; ++x) drawn = PixelOf(*shown, x, y) != corner;
-  EXPECT_TRUE(drawn) << "the button is painted";
+// The bar's own procedure under the adapter, noting every read of a button text: whether it came
+// with a buffer, and what the buffer then held.
+class TextReads {
+ public:
+  struct Read {
+    win::WPARAM command;
+    bool buffered;
+    win::LRESULT length;
+    std::string text;
+  };
+  explicit TextReads(win::HWND Bar) {
+    s_reads = this;
+    s_previous = reinterpret_cast<win::WNDPROC>(
+        win::SetWindowLongPtrA(Bar, win::GWL_WNDPROC, reinterpret_cast<win::LONG_PTR>(&Proc)));
+  }
+  ~TextReads() { s_reads = nullptr; }
+  TextReads(const TextReads&) = delete;
+  TextReads& operator=(const TextReads&) = delete;
+
+  std::vector<Read> reads;
+
+ private:
+  static win::LRESULT Proc(win::HWND Wnd, win::UINT Msg, win::WPARAM WParam, win::LPARAM LParam) {
+    // The window may outlive the record: it then only passes messages on.
+    const win::LRESULT result = win::CallWindowProcA(s_previous, Wnd, Msg, WParam, LParam);
+    if (s_reads && Msg == win::TB_GETBUTTONTEXTA)
+      s_reads->reads.push_back({WParam, LParam != 0, result, LParam ? reinterpret_cast<const char*>(LParam) : ""});
+    return result;
+  }
+  static inline TextReads* s_reads = nullptr;
+  static inline win::WNDPROC s_previous = nullptr;
+};
+
+TEST_F(ToolBarWnd, ATextOfAnyLengthIsReadWholeIntoABufferOfItsLength) {
+  // Far longer than any fixed buffer a painter would keep for a caption.
+  const std::string longText = std::string(3000, 'w') + " end";
+  const std::u16string longText16(longText.begin(), longText.end());
+  std::unique_ptr<TextReads> spy;
+  MakeBar({Button(0, 7, longText16.c_str())}, [&](win::HWND Bar) { spy = std::make_unique<TextReads>(Bar); });
+  ASSERT_FALSE(spy->reads.empty()) << "the painter reads the text";
+  int buffered = 0;
+  for (std::size_t i = 0; i < spy->reads.size(); ++i) {
+    const TextReads::Read& read = spy->reads[i];
+    if (!read.buffered) continue;
+    ++buffered;
+    ASSERT_GT(i, 0u) << "a text is read into a buffer only after its length was asked";
+    const TextReads::Read& asked = spy->reads[i - 1];
+    EXPECT_FALSE(asked.buffered) << "the length is asked with a null buffer";
+    EXPECT_EQ(asked.command, read.command);
+    EXPECT_EQ(asked.length, static_cast<win::LRESULT>(longText.size()));
+    EXPECT_EQ(read.text, longText) << "the whole text";
+  }
+  EXPECT_GT(buffered, 0);
 }
 
 TEST(ToolButtonCaption, OneLineWhenItFitsElseAsManyWordsAsFitOnTheFirst) {
@@ -141,6 +198,9 @@ TEST(ToolButtonCaption, OneLineWhenItFitsElseAsManyWordsAsFitOnTheFirst) {
     EXPECT_EQ(lines.Line2, c.line2);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(AllSkins, ToolBarLook, testing::ValuesIn(vesp::test::ProjectSkins()),
+                         vesp::test::SkinTestName);
 
 }  // namespace
 

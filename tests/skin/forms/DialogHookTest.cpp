@@ -1,15 +1,21 @@
 // Foreign dialogs under the skin hook: the message box, dialogs of each border kind, the tab-control
 // rule, and what a skinned dialog gives back when it goes.
+#include "platform/ScopeGuard.h"
 #include "platform/controls/Button.h"
 #include "platform/dialogs/MessageBox.h"
+#include "platform/display/InputEvent.h"
 #include "platform/display/Surface.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/LayeredWindows.h"
 #include "platform/gdi/PixelView.h"
 #include "platform/system/GuiResources.h"
 #include "platform/window/Activation.h"
 #include "skin/data/WindowHook.h"
 #include "skin/forms/acDialogWnd.h"
+#include "skin/paint/GlowEffect.h"
+#include "skin/paint/LayeredWindows.h"
 #include "tests/skin/forms/HookFixture.h"
+#include "tests/skin/forms/MenuScript.h"
 #include "tests/support/Golden.h"
 
 namespace skin::test {
@@ -36,9 +42,6 @@ TEST_F(DialogHook, TheMessageBoxComesUpSkinnedAndItsRecordGoesWithIt) {
     EXPECT_EQ(record->DialogWnd->BorderKind(), bkModalFrame);
     EXPECT_TRUE(Handled(box));
     EXPECT_TRUE(Handled(win::GetDlgItem(box, win::IDOK)));
-    win::Surface* surface = screen->GetSurface(box);
-    ASSERT_NE(surface, nullptr);
-    EXPECT_TRUE(vesp::test::MatchesGolden(win::gdi::ViewOf(*surface), "skin/forms/message-box-pulsar.png"));
     screen->KeyDown(win::VK_RETURN, '\r');
     screen->KeyUp(win::VK_RETURN);
   }};
@@ -58,7 +61,23 @@ TEST_F(DialogHook, TheMessageBoxComesUpSkinnedAndItsRecordGoesWithIt) {
   EXPECT_EQ(ProviderCount(), 0u);
 }
 
-TEST_F(DialogHook, EachBorderKindPaintsItsFrameActiveAndInactive) {
+using DialogHookOnEverySkin = SkinHookOnEverySkin;
+
+TEST_P(DialogHookOnEverySkin, TheMessageBoxWhole) {
+  bool seen = false;
+  IdleScript() = {[&](win::HWND box) {
+    seen = true;
+    win::Surface* surface = screen->GetSurface(box);
+    ASSERT_NE(surface, nullptr);
+    EXPECT_TRUE(vesp::test::MatchesGolden(win::gdi::ViewOf(*surface), Golden("message-box")));
+    screen->KeyDown(win::VK_RETURN, '\r');
+    screen->KeyUp(win::VK_RETURN);
+  }};
+  EXPECT_EQ(win::MessageBoxA(owner, "This program is already running.", "Vesperine", win::MB_OK), win::IDOK);
+  EXPECT_TRUE(seen);
+}
+
+TEST_P(DialogHookOnEverySkin, EachBorderKindPaintsItsFrameActiveAndInactive) {
   struct Case {
     const char* name;
     win::DWORD style;
@@ -84,17 +103,63 @@ TEST_F(DialogHook, EachBorderKindPaintsItsFrameActiveAndInactive) {
     EXPECT_TRUE(Handled(win::GetDlgItem(dialog, win::IDOK)));
     win::Surface* surface = screen->GetSurface(dialog);
     ASSERT_NE(surface, nullptr);
-    const std::string name = std::string("skin/forms/dialog-") + c.name;
-    EXPECT_TRUE(vesp::test::MatchesGolden(win::gdi::ViewOf(*surface), name + "-active-pulsar.png"));
+    const std::string name = std::string("dialog-") + c.name;
+    EXPECT_TRUE(vesp::test::MatchesGolden(win::gdi::ViewOf(*surface), Golden(name + "-active")));
     win::SetActiveWindow(form->Handle());
     Pump();
     EXPECT_FALSE(record->DialogWnd->IsActive());
-    EXPECT_TRUE(vesp::test::MatchesGolden(win::gdi::ViewOf(*surface), name + "-inactive-pulsar.png"));
+    EXPECT_TRUE(vesp::test::MatchesGolden(win::gdi::ViewOf(*surface), Golden(name + "-inactive")));
     win::DestroyWindow(dialog);
     EXPECT_EQ(FindProviderOfWindow(dialog), nullptr);
   }
   EXPECT_EQ(ProviderCount(), 0u);
 }
+
+// The hot close button glows around it where the skin gives it a glow (Linen's buttons have none);
+// the glow goes when the mouse leaves the button.
+TEST_P(DialogHookOnEverySkin, TheHotCloseButtonGlowsWhereTheSkinGivesItAGlow) {
+  const bool glows = GetParam().Name != "Linen";
+  win::gdi::RegisterUser32Procs();
+  InitLayeredWindows();
+  win::ScopeGuard noLayers([] {
+    ClearGlows();
+    DoneLayeredWindows();
+  });
+  const win::HWND dialog = MakeDialog(win::WS_POPUP | win::WS_VISIBLE | win::WS_CAPTION | win::WS_SYSMENU |
+                                      win::WS_THICKFRAME | win::WS_MINIMIZEBOX | win::WS_MAXIMIZEBOX);
+  win::SetActiveWindow(dialog);
+  Pump();
+  TacProvider* record = FindProviderOfWindow(dialog);
+  ASSERT_TRUE(record && record->DialogWnd);
+  const TacDialogWnd& adapter = *record->DialogWnd;
+  win::RECT window{};
+  win::GetWindowRect(dialog, &window);
+  const cl::TRect& r = adapter.CloseButton().Rect;
+  const win::RECT onScreen{window.left + r.left, window.top + r.top, window.left + r.right, window.top + r.bottom};
+  screen->MoveMouse((onScreen.left + onScreen.right) / 2, (onScreen.top + onScreen.bottom) / 2);
+  Pump();
+  EXPECT_EQ(adapter.HotButton(), win::HTCLOSE);
+  const TGlowHandle shown = adapter.CloseButton().Glow;
+  const TacGlowEffect* glow = FindGlow(shown);
+  ASSERT_EQ(glow != nullptr, glows);
+  if (glow) {
+    win::RECT around{};
+    win::GetWindowRect(glow->GlowForm->Handle(), &around);
+    EXPECT_LT(around.left, onScreen.left);
+    EXPECT_LT(around.top, onScreen.top);
+    EXPECT_GT(around.right, onScreen.right);
+    EXPECT_GT(around.bottom, onScreen.bottom);
+  }
+  screen->MoveMouse(window.left + 60, window.bottom - 20);
+  Pump();
+  EXPECT_EQ(adapter.HotButton(), 0);
+  EXPECT_TRUE(adapter.CloseButton().Glow.Empty());
+  EXPECT_EQ(FindGlow(shown), nullptr);
+  win::DestroyWindow(dialog);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllSkins, DialogHookOnEverySkin, ::testing::ValuesIn(vesp::test::ProjectSkins()),
+                         vesp::test::SkinTestName);
 
 TEST_F(DialogHook, ATabControlOfTheOneRefusedSizeKeepsTheWholeDialogPlain) {
   struct Case {
@@ -154,6 +219,84 @@ TEST_F(DialogHook, TheManagerReachesTheSkinnedDialogsOnScreen) {
   win::DestroyWindow(dialog);
 }
 
+// The dialog's own procedure: counts the user's commands (a click on OK, maximise) and runs g_onCommand
+// for each.
+int g_commands = 0;
+std::function<void()> g_onCommand;
+win::WNDPROC g_dialogClassProc = nullptr;
+
+win::LRESULT CommandHandlingProc(win::HWND wnd, win::UINT msg, win::WPARAM wp, win::LPARAM lp) {
+  if ((msg == win::WM_COMMAND && win::LOWORD(wp) == win::IDOK) ||
+      (msg == win::WM_SYSCOMMAND && (wp & 0xFFF0) == win::SC_MAXIMIZE)) {
+    ++g_commands;
+    if (g_onCommand) g_onCommand();
+  }
+  return win::CallWindowProcA(g_dialogClassProc, wnd, msg, wp, lp);
+}
+
+// A handler that the dialog runs removes the skin, or removes it and applies it again, while the
+// adapters of the dialog (and of its clicked button) are still at work on the message: the windows are
+// let go at once, the adapters leave memory once their messages are done, and the dialog works on.
+TEST_F(DialogHook, TheSkinGoesFromAHandlerTheDialogRuns) {
+  TsSkinManager& manager = *form->Manager;
+  const std::function<void()> inactive = [&] { manager.SetActive(false); };
+  const std::function<void()> again = [&] {
+    manager.SetActive(false);
+    manager.SetActive(true);
+  };
+  enum Gesture { ClickOk, DoubleClickCaption };
+  const struct {
+    const char* name;
+    Gesture gesture;
+    std::function<void()> act;
+  } cases[] = {
+      {"a click on OK, the manager made inactive", ClickOk, inactive},
+      {"a click on OK, the skin removed and applied again", ClickOk, again},
+      {"a double click on the caption, the manager made inactive", DoubleClickCaption, inactive},
+      {"a double click on the caption, the skin removed and applied again", DoubleClickCaption, again},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    g_commands = 0;
+    g_onCommand = c.act;
+    // Its procedure goes in before the hook puts the adapter in front of it.
+    const win::HWND dialog =
+        MakeDialog(win::WS_POPUP | win::WS_CAPTION | win::WS_SYSMENU | win::WS_THICKFRAME | win::WS_MAXIMIZEBOX);
+    g_dialogClassProc = reinterpret_cast<win::WNDPROC>(
+        win::SetWindowLongPtrA(dialog, win::GWL_WNDPROC, reinterpret_cast<win::LONG_PTR>(&CommandHandlingProc)));
+    win::ShowWindow(dialog, win::SW_SHOW);
+    win::SetActiveWindow(dialog);
+    Pump();
+    const win::HWND button = win::GetDlgItem(dialog, win::IDOK);
+    ASSERT_TRUE(Handled(dialog));
+    ASSERT_TRUE(Handled(button));
+    const auto act = [&] {
+      win::RECT r{};
+      if (c.gesture == ClickOk) {
+        win::GetWindowRect(button, &r);
+        screen->Click(win::InputEvent::Button::Left, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+      } else {
+        win::GetWindowRect(dialog, &r);
+        screen->Click(win::InputEvent::Button::Left, r.left + 80, r.top + 12);
+        screen->Click(win::InputEvent::Button::Left, r.left + 80, r.top + 12);
+      }
+      Pump();
+    };
+    act();
+    EXPECT_EQ(g_commands, 1);
+    EXPECT_FALSE(Handled(dialog));
+    EXPECT_FALSE(Handled(button));
+    EXPECT_EQ(ProviderCount(), 0u);
+    g_onCommand = nullptr;
+    if (c.gesture == ClickOk) {
+      act();
+      EXPECT_EQ(g_commands, 2) << "the dialog works on with its own procedure";
+    }
+    win::DestroyWindow(dialog);
+    manager.SetActive(true);
+  }
+}
+
 TEST_F(DialogHook, WhileASkinnedDialogIsShownAnotherIsTakenOnlyWithAToolBar) {
   const win::DWORD style = win::WS_POPUP | win::WS_VISIBLE | win::WS_CAPTION | win::DS_MODALFRAME;
   const win::HWND first = MakeDialog(style);
@@ -170,16 +313,29 @@ TEST_F(DialogHook, WhileASkinnedDialogIsShownAnotherIsTakenOnlyWithAToolBar) {
   EXPECT_EQ(ProviderCount(), 0u);
 }
 
-TEST_F(DialogHook, AThousandSkinnedMessageBoxesAndPopupsLeaveNoObjectBehind) {
+TEST_F(DialogHook, AThousandSkinnedMessageBoxesSystemMenusAndPopupsLeaveNoObjectBehind) {
+  // Each box drops its skinned system menu (Alt+Space), which Escape closes, before Enter closes it.
+  MenuScript menus;
   const auto showBox = [&] {
-    bool skinned = false;
-    IdleScript() = {[&](win::HWND box) {
-      skinned = Handled(box);
-      screen->KeyDown(win::VK_RETURN, '\r');
-      screen->KeyUp(win::VK_RETURN);
+    bool skinned = false, menuSkinned = false;
+    menus.steps = {[&] {
+      const std::vector<win::HWND> open = MenuScript::OpenPopups();
+      menuSkinned = open.size() == 1 && Handled(open[0]);
+      screen->KeyDown(win::VK_ESCAPE);
     }};
+    IdleScript() = {[&](win::HWND box) {
+                      skinned = Handled(box);
+                      screen->KeyDown(win::VK_MENU);
+                      screen->KeyDown(win::VK_SPACE, u' ');
+                      screen->KeyUp(win::VK_SPACE);
+                      screen->KeyUp(win::VK_MENU);
+                    },
+                    [&](win::HWND) {
+                      screen->KeyDown(win::VK_RETURN, '\r');
+                      screen->KeyUp(win::VK_RETURN);
+                    }};
     EXPECT_EQ(win::MessageBoxA(owner, "This program is already running.", "Vesperine", win::MB_OK), win::IDOK);
-    return skinned;
+    return skinned && menuSkinned;
   };
   // A pop-up without caption keeps its own region: the one made for it must go again.
   const auto showPopup = [&] {

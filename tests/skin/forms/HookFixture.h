@@ -18,6 +18,7 @@
 #include "skin/paint/SkinCommandSenders.h"
 #include "skin/paint/SkinnedForms.h"
 #include "tests/classlib/controls/ControlFixture.h"
+#include "tests/support/ProjectSkins.h"
 
 namespace skin::test {
 
@@ -105,6 +106,25 @@ class SkinHook : public cl::test::ControlTest {
   TManagerForm* form = nullptr;
   // Owns the modal boxes of a test.
   win::HWND owner = nullptr;
+};
+
+// The same on each skin of the project.
+class SkinHookOnEverySkin : public SkinHook, public ::testing::WithParamInterface<vesp::test::ProjectSkin> {
+ protected:
+  void SetUp() override {
+    SkinHook::SetUp();
+    form->Manager->SetSkinDirectory(vesp::test::ProgramSkinDirectory);
+    form->Manager->SetSkinName(GetParam().Name);
+    Pump();
+  }
+  // "skin/forms/`stem`-pulsar.png", "-umbra.png" or "-linen.png".
+  std::string Golden(const std::string& stem) const {
+    const std::string& tag = GetParam().Tag;
+    return "skin/forms/" + stem + "-" + (tag.empty() ? "pulsar" : tag) + ".png";
+  }
+
+ private:
+  vesp::test::ScopedSkinFolder m_skins;
 };
 
 }  // namespace skin::test

@@ -1,29 +1,12 @@
 #include "classlib/menus/MenuItem.h"
 #include "skin/forms/SystemMenu.h"
+#include "tests/skin/forms/MenuItemStates.h"
 #include "tests/skin/forms/ProviderFixture.h"
 
 namespace skin::test {
 namespace {
 
 using namespace cl;
-
-struct ItemState {
-  String caption;
-  bool visible, enabled;
-  bool operator==(const ItemState&) const = default;
-  friend void PrintTo(const ItemState& s, std::ostream* os) {
-    *os << s.caption << (s.visible ? " visible" : " hidden") << (s.enabled ? " enabled" : " disabled");
-  }
-};
-
-std::vector<ItemState> StatesOf(const TsSystemMenu& menu) {
-  std::vector<ItemState> states;
-  for (int i = 0; i < menu.Items()->Count(); ++i) {
-    const TMenuItem* item = menu.Items()->Items(i);
-    states.push_back({item->Caption(), item->Visible(), item->Enabled()});
-  }
-  return states;
-}
 
 // The captions are the real system menu's, accelerators and all.
 TEST_F(ProviderTest, SystemMenuOfASingleBorderFormWithMinimise) {

@@ -9,6 +9,7 @@
 #include "platform/gdi/text/FontLibrary.h"
 #include "skin/paint/SkinnedForms.h"
 #include "tests/classlib/controls/ControlFixture.h"
+#include "tests/support/ProjectSkins.h"
 #include "tools/gallery/GalleryForm.h"
 
 namespace gallery::test {
@@ -24,16 +25,20 @@ class GalleryTest : public cl::test::ControlTest {
     ControlTest::TearDown();
     win::FontLibrary::Instance().UseStandIns(win::StandIns::DejaVu);
   }
-  TGalleryForm& ShowGallery() {
+  // The gallery on the skin named, the stored one or one of the program's skin folder.
+  TGalleryForm& ShowGallery(const std::string& Skin = {}) {
     form = cl::NewComponent<TGalleryForm>(cl::Application);
     form->Show();
     win::SetForegroundWindow(form->Handle());
+    Pump();
+    if (!Skin.empty()) form->ShowSkin(Skin);
     Pump();
     return *form;
   }
   // The window as the screen holds it.
   win::Surface& Surface() { return *screen->GetSurface(form->Handle()); }
 
+  vesp::test::ScopedSkinFolder skinFolder;
   TGalleryForm* form = nullptr;
 };
 

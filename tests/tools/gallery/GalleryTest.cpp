@@ -1,5 +1,5 @@
 // The control gallery: every control of the listed classes is hooked with the window adapter and
-// section of its row; the whole window on every stored skin; hardly any of it left in the platform's
+// section of its row; the whole window on every skin the program has; hardly any of it left in the platform's
 // plain face; the form's own scroll bars scroll it.
 #include <map>
 #include <set>
@@ -28,6 +28,7 @@
 #include "skin/adapters/acVirtualTreeViewWnd.h"
 #include "skin/adapters/acWWComboBoxWnd.h"
 #include "skin/data/RectUtils.h"
+#include "skin/data/sSkinManager.h"
 #include "skin/forms/acCtrlAdapter.h"
 #include "skin/forms/sSkinProvider.h"
 #include "skin/paint/sCommonData.h"
@@ -117,27 +118,26 @@ double ClientPlainShare(cl::TForm& form, win::Surface& surface) {
                         skin::MovedRect(client, origin.x - window.left, origin.y - window.top));
 }
 
-TEST_F(GalleryTest, GoldenWholeWindowOnEverySkin) {
-  TGalleryForm& gallery = ShowGallery();
-  for (const std::string& name : TGalleryForm::SkinNames()) {
-    SCOPED_TRACE(name);
-    gallery.ShowSkin(name);
+// The same on each of the program's skins.
+class GalleryLook : public GalleryTest, public testing::WithParamInterface<vesp::test::ProjectSkin> {
+ protected:
+  std::string Golden(const std::string& Name) const { return vesp::test::GoldenName(Name, GetParam()); }
+};
+
+TEST_P(GalleryLook, GoldenWholeWindowOfEveryPage) {
+  TGalleryForm& gallery = ShowGallery(GetParam().Name);
+  ASSERT_EQ(gallery.Manager->SkinName(), GetParam().Name);
+  for (int page = 0; page < gallery.Pages->PageCount(); ++page) {
+    gallery.Pages->SetActivePageIndex(page);
     Pump();
-    std::string file = name.substr(0, name.find(' '));
-    for (auto& c : file) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    for (int page = 0; page < gallery.Pages->PageCount(); ++page) {
-      gallery.Pages->SetActivePageIndex(page);
-      Pump();
-      EXPECT_LT(ClientPlainShare(gallery, Surface()), 0.05) << "page " << page;
-      EXPECT_TRUE(vesp::test::MatchesGolden(win::gdi::ViewOf(Surface()),
-                                            "tools/gallery/" + file + "-page" + std::to_string(page) + ".png"));
-    }
-    gallery.Pages->SetActivePageIndex(0);
+    EXPECT_LT(ClientPlainShare(gallery, Surface()), 0.05) << "page " << page;
+    EXPECT_TRUE(vesp::test::MatchesGolden(win::gdi::ViewOf(Surface()),
+                                          Golden("tools/gallery/page" + std::to_string(page) + ".png")));
   }
 }
 
-TEST_F(GalleryTest, TheFormsOwnScrollBarsAreSkinnedAndScrollIt) {
-  TGalleryForm& gallery = ShowGallery();
+TEST_P(GalleryLook, TheFormsOwnScrollBarsAreSkinnedAndScrollIt) {
+  TGalleryForm& gallery = ShowGallery(GetParam().Name);
   ASSERT_TRUE(gallery.VertScrollBar()->IsScrollBarVisible()) << "the pages reach below the client area";
   skin::TacScrollWnd* bars = gallery.Provider->ScrollWnd();
   ASSERT_NE(bars, nullptr) << "the form's bars are the skin's";
@@ -153,8 +153,11 @@ TEST_F(GalleryTest, TheFormsOwnScrollBarsAreSkinnedAndScrollIt) {
   // At the end of the range the status bar shows, its grip in the corner.
   gallery.VertScrollBar()->SetPosition(gallery.VertScrollBar()->Range());
   Pump();
-  EXPECT_TRUE(vesp::test::MatchesGolden(win::gdi::ViewOf(Surface()), "tools/gallery/pulsar-scrolled.png"));
+  EXPECT_TRUE(vesp::test::MatchesGolden(win::gdi::ViewOf(Surface()), Golden("tools/gallery/scrolled.png")));
 }
+
+INSTANTIATE_TEST_SUITE_P(AllSkins, GalleryLook, testing::ValuesIn(vesp::test::ProjectSkins()),
+                         vesp::test::SkinTestName);
 
 }  // namespace
 }  // namespace gallery::test
