@@ -5,6 +5,7 @@
 #include "classlib/Consts.h"
 #include "classlib/Exceptions.h"
 #include "classlib/Format.h"
+#include "classlib/actnlist/Action.h"
 #include "classlib/forms/Application.h"
 #include "platform/window/MessageQueue.h"
 
@@ -57,6 +58,15 @@ bool TActionList::UpdateAction(TBasicAction* action) {
   bool handled = false;
   CallEvent(OnUpdate, action, handled);
   return handled;
+}
+
+bool TActionList::IsShortCut(TShortCut shortCut) {
+  if (shortCut == scNone) return false;
+  for (TContainedAction* action : m_actions) {
+    auto* custom = dynamic_cast<TCustomAction*>(action);
+    if (custom && custom->ShortCut() == shortCut) return custom->Execute();
+  }
+  return false;
 }
 
 }  // namespace cl

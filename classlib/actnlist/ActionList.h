@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "classlib/actnlist/BasicAction.h"
+#include "classlib/menus/ShortCuts.h"
 
 namespace cl {
 
@@ -47,6 +48,9 @@ class TActionList : public TComponent {
   // True when OnExecute (or OnUpdate) said it handled the action.
   bool ExecuteAction(TBasicAction* action) override;
   bool UpdateAction(TBasicAction* action);
+  // A key pressed in a form that owns the list: the first action with that shortcut runs. False
+  // when none has it, or it is disabled or nobody handles it.
+  bool IsShortCut(TShortCut shortCut);
 
   TActionEvent OnExecute;
   TActionEvent OnUpdate;

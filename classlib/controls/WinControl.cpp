@@ -9,6 +9,7 @@
 #include "classlib/forms/Screen.h"
 #include "classlib/graphics/GdiHandle.h"
 #include "classlib/graphics/MemoryDC.h"
+#include "classlib/menus/ShortCuts.h"
 #include "platform/Api.h"
 #include "platform/ScopeGuard.h"
 #include "platform/controls/DialogCodes.h"
@@ -682,7 +683,10 @@ void TWinControl::WndProc(TMessage& message) {
     case CN_CTLCOLOREDIT:
     case CN_CTLCOLORLISTBOX: AnswerCtlColor(*this, message); return;
     case CN_KEYDOWN:
-      if (CNKeyDown(message)) return;
+      if (IsMenuKey(message) || CNKeyDown(message)) return;
+      break;
+    case CN_SYSKEYDOWN:
+      if (IsMenuKey(message)) return;
       break;
     case CN_SYSCHAR:
       if (CNSysChar(message)) return;
@@ -816,6 +820,13 @@ bool TWinControl::CNKeyDown(TMessage& message) {
   if (!mask || Perform(CM_WANTSPECIALKEY, message.WParam, message.LParam) || (Perform(win::WM_GETDLGCODE, 0, 0) & mask))
     return false;
   return PassToForm(CM_DIALOGKEY, message);
+}
+
+bool TWinControl::IsMenuKey(TMessage& message) {
+  TCustomForm* form = GetParentForm(this);
+  if (!form || !form->IsShortCut(ShortCutOfKey(message.WParam, message.LParam))) return false;
+  message.Result = 1;
+  return true;
 }
 
 bool TWinControl::CNSysChar(TMessage& message) { return PassToForm(CM_DIALOGCHAR, message); }

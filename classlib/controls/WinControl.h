@@ -162,6 +162,8 @@ class TWinControl : public TControl {
   void CMFontChanged();
   void CMInvalidate(TMessage& message);
   bool CNKeyDown(TMessage& message);
+  // A key that is a shortcut of the parent form's menus or actions runs it and goes no further.
+  bool IsMenuKey(TMessage& message);
   bool CNSysChar(TMessage& message);
   // Hands a key to the parent form as msg; true when the form took it.
   bool PassToForm(win::UINT msg, TMessage& message);

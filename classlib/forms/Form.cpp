@@ -1,10 +1,13 @@
 #include "classlib/forms/Form.h"
 
 #include "classlib/Exceptions.h"
+#include "classlib/actnlist/ActionList.h"
 #include "classlib/forms/Application.h"
 #include "classlib/forms/FormDescription.h"
 #include "classlib/forms/Screen.h"
+#include "classlib/menus/MainMenu.h"
 #include "classlib/menus/MenuItem.h"
+#include "classlib/menus/PopupMenu.h"
 #include "platform/Api.h"
 #include "platform/ScopeGuard.h"
 
@@ -437,6 +440,16 @@ void TCustomForm::WndProc(TMessage& message) {
     default: break;
   }
   TScrollingWinControl::WndProc(message);
+}
+
+bool TCustomForm::IsShortCut(TShortCut shortCut) {
+  if (m_mainMenu && m_mainMenu->IsShortCut(shortCut)) return true;
+  for (int i = 0; i < ComponentCount(); ++i) {
+    TComponent* component = Components(i);
+    if (auto* list = dynamic_cast<TActionList*>(component); list && list->IsShortCut(shortCut)) return true;
+    if (auto* popup = dynamic_cast<TPopupMenu*>(component); popup && popup->IsShortCut(shortCut)) return true;
+  }
+  return false;
 }
 
 }  // namespace cl

@@ -6,6 +6,7 @@
 
 #include "classlib/controls/ControlCanvas.h"
 #include "classlib/controls/ScrollingWinControl.h"
+#include "classlib/menus/ShortCuts.h"
 
 namespace cl {
 
@@ -128,6 +129,9 @@ class TCustomForm : public TScrollingWinControl {
   void SetModalResult(TModalResult result) { m_modalResult = result; }
 
   void Notification(TComponent* component, TOperation operation) override;
+  // A key pressed in the form: the main menu, then the form's action lists and popup menus get to
+  // run what has that shortcut. True when one did.
+  bool IsShortCut(TShortCut shortCut);
 
   TNotifyEvent OnCreate;
   TNotifyEvent OnDestroy;

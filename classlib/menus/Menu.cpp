@@ -2,6 +2,7 @@
 
 #include "classlib/graphics/Canvas.h"
 #include "classlib/graphics/ImageList.h"
+#include "classlib/menus/Hotkeys.h"
 #include "platform/ScopeGuard.h"
 #include "platform/controls/OwnerDraw.h"
 #include "platform/gdi/DcStateSaver.h"
@@ -63,16 +64,20 @@ TMenuItem* TMenu::FindItem(win::UINT command) const {
   return item && item->GetParentMenu() == this ? item : nullptr;
 }
 
-TMenuItem* TMenu::FindItemOfSubmenu(win::HMENU submenu) const {
-  if (!submenu) return nullptr;
+TMenuItem* TMenu::FindItemWhere(const std::function<bool(const TMenuItem&)>& wanted) const {
   std::function<TMenuItem*(TMenuItem*)> find = [&](TMenuItem* parent) -> TMenuItem* {
     for (TMenuItem* item : parent->m_items) {
-      if (item->m_handle == submenu) return item;
+      if (wanted(*item)) return item;
       if (TMenuItem* inner = find(item)) return inner;
     }
     return nullptr;
   };
   return find(m_items.get());
+}
+
+TMenuItem* TMenu::FindItemOfSubmenu(win::HMENU submenu) const {
+  if (!submenu) return nullptr;
+  return FindItemWhere([submenu](const TMenuItem& item) { return item.m_handle == submenu; });
 }
 
 TMenuItem* TMenu::ItemOfDrawing(win::UINT command, win::ULONG_PTR data) const {
@@ -90,6 +95,7 @@ bool TMenu::DispatchMenuMessage(TMessage& message) {
     case win::WM_INITMENUPOPUP: return DispatchPopup(message);
     case win::WM_MEASUREITEM: return MeasureOwnerItem(message);
     case win::WM_DRAWITEM: return DrawOwnerItem(message);
+    case win::WM_MENUCHAR: return ProcessMenuChar(message);
     default: return false;
   }
 }
@@ -141,6 +147,46 @@ bool TMenu::DrawOwnerItem(TMessage& message) {
   }
   canvas.SetHandle(nullptr);
   message.Result = 1;
+  return true;
+}
+
+bool TMenu::ProcessMenuChar(TMessage& message) {
+  const auto menu = reinterpret_cast<win::HMENU>(message.LParam);
+  if (!menu || (menu != m_handle && !FindItemOfSubmenu(menu))) return false;
+  const auto key = static_cast<char16_t>(message.WParamLo());
+  // Disabled items are passed over; among several matches each press moves to the next one.
+  int first = -1, afterHighlight = -1, highlighted = -1, matches = 0;
+  const int count = win::GetMenuItemCount(menu);
+  for (int i = 0; i < count; ++i) {
+    win::MENUITEMINFOA info;
+    info.fMask = win::MIIM_ID | win::MIIM_STATE;
+    if (!win::GetMenuItemInfoA(menu, static_cast<win::UINT>(i), win::TRUE, &info)) continue;
+    const TMenuItem* item = TMenuItem::FindByCommand(info.wID);
+    if (!item || !IsAccel(key, item->Caption()) || (info.fState & win::MFS_GRAYED)) continue;
+    ++matches;
+    if (first < 0) first = i;
+    if (info.fState & win::MFS_HILITE)
+      highlighted = i;
+    else if (highlighted >= 0 && afterHighlight < 0)
+      afterHighlight = i;
+  }
+  if (matches == 0)
+    message.Result = win::MAKELRESULT(0, win::MNC_IGNORE);
+  else if (matches == 1)
+    message.Result = win::MAKELRESULT(static_cast<win::WORD>(first), win::MNC_EXECUTE);
+  else
+    message.Result =
+        win::MAKELRESULT(static_cast<win::WORD>(afterHighlight >= 0 ? afterHighlight : first), win::MNC_SELECT);
+  return true;
+}
+
+bool TMenu::IsShortCut(TShortCut shortCut) {
+  if (shortCut == scNone) return false;
+  TMenuItem* item = FindItemWhere([shortCut](const TMenuItem& each) { return each.ShortCut() == shortCut; });
+  if (!item) return false;
+  item->InitiateAction();
+  if (!item->Enabled() || item->ShortCut() != shortCut) return false;
+  item->Click();
   return true;
 }
 

@@ -3,6 +3,7 @@
 // menu is made from it on demand and again after any change. A window that shows the menu hands
 // its menu messages to DispatchMenuMessage: a chosen command reaches its item's OnClick, an opened
 // submenu its parent item's OnClick, and owner-draw requests the items' measure and draw methods.
+#include <functional>
 #include <memory>
 
 #include "classlib/Component.h"
@@ -31,9 +32,12 @@ class TMenu : public TComponent {
   TMenuItem* FindItem(win::UINT command) const;
   // The item whose submenu this is, among this menu's items; nullptr when none.
   TMenuItem* FindItemOfSubmenu(win::HMENU submenu) const;
-  // Handles WM_COMMAND, WM_INITMENUPOPUP, WM_MEASUREITEM and WM_DRAWITEM for this menu's
-  // items; false for a message that is not about them.
+  // Handles WM_COMMAND, WM_INITMENUPOPUP, WM_MEASUREITEM, WM_DRAWITEM and WM_MENUCHAR for this
+  // menu's items; false for a message that is not about them.
   bool DispatchMenuMessage(TMessage& message);
+  // A key pressed while no menu is open: the enabled item with that shortcut is clicked (after its
+  // action has brought it up to date). False when no such item takes it.
+  bool IsShortCut(TShortCut shortCut);
 
  protected:
   friend class TMenuItem;
@@ -46,12 +50,17 @@ class TMenu : public TComponent {
   void FreeHandle();
 
  private:
+  // The first item, depth first, that is wanted.
+  TMenuItem* FindItemWhere(const std::function<bool(const TMenuItem&)>& wanted) const;
   TMenuItem* ItemOfDrawing(win::UINT command, win::ULONG_PTR data) const;
   // The handlers of DispatchMenuMessage, one per message; false for a message not about our items.
   bool DispatchCommand(TMessage& message);
   bool DispatchPopup(TMessage& message);
   bool MeasureOwnerItem(TMessage& message);
   bool DrawOwnerItem(TMessage& message);
+  // A typed character in an open menu of ours: the platform finds no accelerator in owner-drawn
+  // items, so the items' captions answer.
+  bool ProcessMenuChar(TMessage& message);
 
   TOwned<TMenuItem> m_items;
   win::HMENU m_handle = nullptr;

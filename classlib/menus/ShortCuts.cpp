@@ -1,6 +1,7 @@
 #include "classlib/menus/ShortCuts.h"
 
 #include "classlib/SysUtils.h"
+#include "platform/Api.h"
 
 namespace cl {
 namespace {
@@ -72,6 +73,15 @@ TShortCut TextToShortCut(const String& text) {
     if (!name.empty() && CompareText(name, rest) == 0) return static_cast<TShortCut>(key | modifiers);
   }
   return scNone;
+}
+
+TShortCut ShortCutOfKey(win::WPARAM key, win::LPARAM keyData) {
+  constexpr win::LPARAM kAltDown = 0x20000000;
+  TShiftState shift = 0;
+  if (win::GetKeyState(static_cast<int>(win::VK_SHIFT)) < 0) shift |= ssShift;
+  if (win::GetKeyState(static_cast<int>(win::VK_CONTROL)) < 0) shift |= ssCtrl;
+  if (keyData & kAltDown) shift |= ssAlt;
+  return ShortCut(static_cast<std::uint16_t>(key), shift);
 }
 
 }  // namespace cl

@@ -5,6 +5,7 @@
 
 #include "classlib/Types.h"
 #include "classlib/controls/Control.h"
+#include "platform/window/WindowTypes.h"
 
 namespace cl {
 
@@ -20,5 +21,8 @@ TShortCut ShortCut(std::uint16_t key, TShiftState shift);
 String ShortCutToText(TShortCut shortCut);
 // scNone for a text that names no key (modifier names and key names are matched ignoring case).
 TShortCut TextToShortCut(const String& text);
+// The shortcut a key-down message stands for: its key with Shift and Ctrl as they are held now and
+// Alt as the key data says.
+TShortCut ShortCutOfKey(win::WPARAM key, win::LPARAM keyData);
 
 }  // namespace cl

@@ -11,6 +11,7 @@
 #include "platform/menus/MenuLook.h"
 #include "platform/menus/MenuObject.h"
 #include "platform/menus/MenuTracking.h"
+#include "platform/system/CaseFold.h"
 #include "platform/window/MessageQueue.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Metrics.h"
@@ -232,10 +233,12 @@ void PaintMenuBar(HWND hwnd, HDC dc) {
   }
 }
 
-void PressMenuBar(HWND hwnd, POINT p) {
-  RECT r{};
-  const int index = ItemAt(hwnd, p, &r);
-  if (index < 0) return;
+namespace {
+
+// Bar item `index` (its rectangle on the screen) as a press or its accelerator takes it: an item
+// with a submenu drops it below itself, lit while it is open; any other enabled item is posted as
+// WM_COMMAND.
+void TakeBarItem(HWND hwnd, int index, const RECT& screenRect) {
   const ItemRef ref = FindItem(GetMenu(hwnd), static_cast<UINT>(index), true);
   const MenuItem* item = ref.item();
   if (!item || item->IsSeparator() || !item->IsEnabled()) return;
@@ -247,10 +250,30 @@ void PressMenuBar(HWND hwnd, POINT p) {
   if (const auto bar = FindWindowOwned<MenuBarState>(hwnd)) bar->hot = -1;
   HiliteBarItem(menu, popup, true);
   RedrawBarItem(hwnd, index);
-  TrackPopupMenu(popup, TPM_LEFTBUTTON, r.left, r.bottom, 0, hwnd, nullptr);
+  TrackPopupMenu(popup, TPM_LEFTBUTTON, screenRect.left, screenRect.bottom, 0, hwnd, nullptr);
   HiliteBarItem(menu, popup, false);
   // The window may be gone with the command.
   if (IsWindow(hwnd)) RedrawBarItem(hwnd, index);
+}
+
+// The bar item whose accelerator a typed character is: the platform's own in the item's text,
+// else the owner's answer to WM_MENUCHAR (owner-drawn items carry no text); -1 for none.
+int BarItemOfKey(HWND hwnd, HMENU menu, char16_t key) {
+  const Menu* m = FindMenu(menu);
+  if (!m) return -1;
+  for (std::size_t i = 0; i < m->items.size(); ++i)
+    if (!m->items[i].IsSeparator() && MnemonicOf(m->items[i]) == FoldChar(key)) return static_cast<int>(i);
+  const LRESULT answer = SendMessageW(hwnd, WM_MENUCHAR, MAKEWPARAM(key, 0), reinterpret_cast<LPARAM>(menu));
+  const WORD action = HIWORD(static_cast<DWORD_PTR>(answer));
+  return action == MNC_EXECUTE || action == MNC_SELECT ? LOWORD(static_cast<DWORD_PTR>(answer)) : -1;
+}
+
+}  // namespace
+
+void PressMenuBar(HWND hwnd, POINT p) {
+  RECT r{};
+  const int index = ItemAt(hwnd, p, &r);
+  if (index >= 0) TakeBarItem(hwnd, index, r);
 }
 
 void TrackMenuBarHot(HWND hwnd, LRESULT hit, POINT p) {
@@ -270,6 +293,17 @@ void TrackMenuBarHot(HWND hwnd, LRESULT hit, POINT p) {
 }
 
 void EndMenuBarHot(HWND hwnd) { TrackMenuBarHot(hwnd, HTNOWHERE, POINT{0, 0}); }
+
+void KeyMenuBar(HWND hwnd, char16_t key) {
+  const HMENU menu = GetMenu(hwnd);
+  RECT window{0, 0, 0, 0};
+  if (!menu || !GetWindowRect(hwnd, &window)) return;
+  const int index = BarItemOfKey(hwnd, menu, key);
+  const std::vector<RECT> items = LayoutMenuBar(hwnd);
+  if (index < 0 || static_cast<std::size_t>(index) >= items.size()) return;
+  const RECT& r = items[static_cast<std::size_t>(index)];
+  TakeBarItem(hwnd, index, RECT{r.left + window.left, r.top + window.top, r.right + window.left, r.bottom + window.top});
+}
 
 }  // namespace menus
 

@@ -29,6 +29,8 @@ void PressMenuBar(HWND hwnd, POINT screenPoint);
 void TrackMenuBarHot(HWND hwnd, LRESULT hit, POINT screenPoint);
 // The mouse left the window's frame: no bar item is hot.
 void EndMenuBarHot(HWND hwnd);
+// Alt with a bar item's accelerator: the item is taken as a press on it would take it.
+void KeyMenuBar(HWND hwnd, char16_t key);
 }  // namespace menus
 
 }  // namespace win

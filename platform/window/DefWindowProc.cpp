@@ -172,7 +172,10 @@ LRESULT OnSysCommand(HWND hwnd, WPARAM wp, LPARAM lp) {
     case SC_HSCROLL:
     case SC_VSCROLL: controls::StartWindowScrollBarPress(hwnd, wp, lp); break;
     case SC_KEYMENU:
-      if (lp == u' ') DropSystemMenu(hwnd);
+      if (lp == u' ')
+        DropSystemMenu(hwnd);
+      else if (lp != 0)
+        menus::KeyMenuBar(hwnd, static_cast<char16_t>(lp));
       break;
   }
   return 0;
@@ -345,8 +348,9 @@ LRESULT Default(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_CLOSE: DestroyWindow(hwnd); return 0;
     case WM_SYSCOMMAND: return OnSysCommand(hwnd, wp, lp);
     case WM_SYSCHAR:
-      // Alt+Space asks the top-level window for its system menu, wherever the focus is.
-      if (wp == u' ') Send(GetAncestor(hwnd, GA_ROOT), WM_SYSCOMMAND, SC_KEYMENU, u' ');
+      // Alt+Space asks the top-level window for its system menu, Alt with a letter for the bar item
+      // it underlines, wherever the focus is.
+      if (wp != 0) Send(GetAncestor(hwnd, GA_ROOT), WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(wp));
       return 0;
     case WM_SYSKEYDOWN:
       if (wp == VK_F4 && (lp & 0x20000000)) Send(GetAncestor(hwnd, GA_ROOT), WM_SYSCOMMAND, SC_CLOSE, 0);

@@ -174,6 +174,12 @@ TEST_F(VesperineTest, TheTitleIconDropsTheSkinnedSystemMenuThatEscapeAndTheDeskt
     const int row = (m.height - 6 - 2) / 5;
     ClickAt(x + m.width / 2, y + 3 + 3 * row + row / 2);
   });
+
+  // Typed, the underlined letter of "Mi&nimize" chooses it too: the window goes to the tray again.
+  ASSERT_NE(drop(), 0u);
+  Xdotool({"key", "n"});
+  EXPECT_TRUE(closed()) << "\"n\" left the menu open";
+  EXPECT_TRUE(Eventually([&] { return !Viewable(form); })) << "\"n\" did not minimise the window";
   program.Stop();
 }
 

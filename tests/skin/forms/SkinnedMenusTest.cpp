@@ -20,6 +20,7 @@
 #include "tests/skin/forms/ProviderFixture.h"
 #include "tests/skin/forms/SkinsLookFixture.h"
 #include "tests/support/Golden.h"
+#include "tests/support/ProjectSkins.h"
 #include "tests/support/SurfacePixel.h"
 
 namespace skin::test {
@@ -324,10 +325,47 @@ class SkinnedSystemMenu : public SkinnedMenus {
   }
 };
 
-TEST_F(SkinnedSystemMenu, PulsarGolden) {
+// The form on each skin the program has.
+class SkinnedMenusOnEverySkin : public SkinnedSystemMenu,
+                                public ::testing::WithParamInterface<vesp::test::ProjectSkin> {
+ protected:
+  void SetUp() override {
+    SkinnedSystemMenu::SetUp();
+    form->Manager->SetSkinDirectory(vesp::test::ProgramSkinDirectory);
+    form->Manager->SetSkinName(GetParam().Name);
+    Pump();
+  }
+  std::string Golden(const std::string& name) const { return vesp::test::GoldenName(name, GetParam()); }
+
+ private:
+  vesp::test::ScopedSkinFolder m_skins;
+};
+
+TEST_P(SkinnedMenusOnEverySkin, SystemMenuGolden) {
+  ASSERT_EQ(form->Manager->SkinName(), GetParam().Name);
   std::vector<win::Surface> shown = DropAndCapture();
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_TRUE(vesp::test::MatchesGolden(win::gdi::ViewOf(shown[0]), "skin/forms/system-menu-pulsar.png"));
+  EXPECT_TRUE(vesp::test::MatchesGolden(win::gdi::ViewOf(shown[0]), Golden("skin/forms/system-menu.png")));
+}
+
+// The skinned items are drawn by the program, so the platform cannot read their underlined letters:
+// the menu's own captions answer a typed letter.
+TEST_F(SkinnedSystemMenu, TheUnderlinedLetterOfAnEnabledItemChoosesIt) {
+  {
+    MenuScript script;
+    script.steps = {[&] { screen->KeyDown('R', u'r'); },  // "&Restore" is disabled: nothing happens
+                    [&] { screen->KeyDown(win::VK_ESCAPE); }};
+    form->Provider->SystemMenu()->DropSystemMenu(form->Left() + 4, form->Top() + 24);
+    Pump();
+  }
+  EXPECT_FALSE(win::IsIconic(form->Handle()));
+  {
+    MenuScript script;
+    script.steps = {[&] { screen->KeyDown('N', u'n'); }};  // "Mi&nimize"
+    form->Provider->SystemMenu()->DropSystemMenu(form->Left() + 4, form->Top() + 24);
+    Pump();
+  }
+  EXPECT_TRUE(win::IsIconic(form->Handle()));
 }
 
 // The popup adapter hung on every popup window as it is made, as the hook does: it answers for the
@@ -395,7 +433,7 @@ TEST_F(SkinnedSystemMenu, PopupAdaptersFollowTheirWindowsAndTheLastOneEndsTheSki
 
 // A popup menu of the application, skinned: a submenu, check marks, a picture, shortcuts, a
 // divider and a disabled item.
-TEST_F(SkinnedSystemMenu, PopupWithSubmenuGolden) {
+TEST_P(SkinnedMenusOnEverySkin, PopupWithSubmenuGolden) {
   TMenuItem* open = Add(popup->Items(), "&Open");
   open->SetShortCut(ShortCut('O', ssCtrl));
   auto picture = std::make_unique<TBitmap>();
@@ -431,9 +469,12 @@ TEST_F(SkinnedSystemMenu, PopupWithSubmenuGolden) {
                   }};
   popup->Popup(form->Left() + 20, form->Top() + 40);
   ASSERT_EQ(shown.size(), 2u);
-  EXPECT_TRUE(vesp::test::MatchesGolden(win::gdi::ViewOf(shown[0]), "skin/forms/popup-menu-pulsar.png"));
-  EXPECT_TRUE(vesp::test::MatchesGolden(win::gdi::ViewOf(shown[1]), "skin/forms/popup-submenu-pulsar.png"));
+  EXPECT_TRUE(vesp::test::MatchesGolden(win::gdi::ViewOf(shown[0]), Golden("skin/forms/popup-menu.png")));
+  EXPECT_TRUE(vesp::test::MatchesGolden(win::gdi::ViewOf(shown[1]), Golden("skin/forms/popup-submenu.png")));
 }
+
+INSTANTIATE_TEST_SUITE_P(AllSkins, SkinnedMenusOnEverySkin, ::testing::ValuesIn(vesp::test::ProjectSkins()),
+                         vesp::test::SkinTestName);
 
 // Two skins in the skin folder besides the stored one, one of them with "&" in its name.
 class SkinChoice : public SkinnedSystemMenu {
