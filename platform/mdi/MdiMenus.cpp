@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "platform/mdi/MdiClient.h"
@@ -45,6 +46,11 @@ void RemoveWindowList(ClientState& st) {
   // The separator the list brought along is the menu's last item once the list is gone.
   const int last = GetMenuItemCount(st.windowMenu) - 1;
   if (last >= 0 && menu->items.back().IsSeparator()) DeleteMenu(st.windowMenu, static_cast<UINT>(last), MF_BYPOSITION);
+}
+
+bool HoldsFrameButtons(HMENU menu) {
+  const menus::Menu* m = menus::FindMenu(menu);
+  return m && std::any_of(m->items.begin(), m->items.end(), IsFrameButton);
 }
 
 void RemoveFrameButtons(ClientState& st) {
@@ -106,7 +112,8 @@ void RefreshFrameButtons(HWND client) {
   if (!st) return;
   const HWND child = ButtonsChild(*st);
   const HMENU menu = GetMenu(st->frame);
-  if (menu == st->buttonsMenu && child == st->buttonsChild) return;
+  // A menu its owner filled again in place has lost the buttons while keeping its handle.
+  if (menu == st->buttonsMenu && child == st->buttonsChild && (!child || HoldsFrameButtons(menu))) return;
   RemoveFrameButtons(*st);
   if (child && menu) AddFrameButtons(*st, menu, child);
   DrawMenuBar(st->frame);

@@ -372,6 +372,12 @@ void TsSkinProvider::OnMDIChildSysCommand(cl::TMessage& Message) {
     case win::SC_MAXIMIZE:
       g_lastActiveProvider = this;
       BeginFormUpdate(true);
+      // A maximized child's icon and buttons take their places on the MDI form's menu bar only
+      // while it has a system menu; restoring takes it away again.
+      if (withMDIForm && m_haveSysMenu) {
+        const win::LONG style = win::GetWindowLongA(m_form->Handle(), win::GWL_STYLE);
+        win::SetWindowLongA(m_form->Handle(), win::GWL_STYLE, style | static_cast<win::LONG>(win::WS_SYSMENU));
+      }
       CallSaved(Message);
       EndFormUpdate(true);
       win::RedrawWindow(m_form->Handle(), nullptr, nullptr,

@@ -43,7 +43,9 @@ std::vector<TsSkinProvider::TMenuLineItem> TsSkinProvider::MenuLineItems() const
   // The bar's places hold the form's items and those merged in from another menu, besides pictures
   // of the bar's own: each place is looked up by its command or its submenu.
   auto itemAt = [&](cl::TMainMenu* owner, int position) -> cl::TMenuItem* {
-    if (!owner) return nullptr;
+    // A picture (a maximized MDI child's icon or buttons) has no item of ours, whatever its command.
+    if (!owner || win::GetMenuState(bar, static_cast<win::UINT>(position), win::MF_BYPOSITION) & win::MF_BITMAP)
+      return nullptr;
     const win::HMENU submenu = win::GetSubMenu(bar, position);
     return submenu ? owner->FindItemOfSubmenu(submenu) : owner->FindItem(win::GetMenuItemID(bar, position));
   };
