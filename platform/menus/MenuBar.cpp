@@ -302,7 +302,8 @@ void KeyMenuBar(HWND hwnd, char16_t key) {
   const std::vector<RECT> items = LayoutMenuBar(hwnd);
   if (index < 0 || static_cast<std::size_t>(index) >= items.size()) return;
   const RECT& r = items[static_cast<std::size_t>(index)];
-  TakeBarItem(hwnd, index, RECT{r.left + window.left, r.top + window.top, r.right + window.left, r.bottom + window.top});
+  TakeBarItem(hwnd, index,
+              RECT{r.left + window.left, r.top + window.top, r.right + window.left, r.bottom + window.top});
 }
 
 }  // namespace menus
