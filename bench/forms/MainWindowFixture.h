@@ -3,20 +3,15 @@
 // registry of its own and the build's skin folder, shared by the benchmarks of one program.
 #include <filesystem>
 #include <memory>
-#include <string>
+#include <optional>
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
-#include <unistd.h>
 
 #include "app/rssTree.h"
+#include "bench/common/SkinnedHeadless.h"
 #include "classlib/Registry.h"
 #include "classlib/forms/Application.h"
-#include "classlib/forms/FormsUnit.h"
-#include "platform/Api.h"
-#include "platform/display/headless/HeadlessDisplay.h"
-#include "skin/data/SkinUnit.h"
-#include "skin/forms/SkinHook.h"
 #include "skin/forms/sSkinProvider.h"
 #include "skin/paint/FormProvider.h"
 
@@ -24,19 +19,10 @@ namespace bench {
 
 struct MainWindowFixture {
   MainWindowFixture() {
-    folder = std::filesystem::temp_directory_path() / ("vesp-forms-bench-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-    setenv("VESPERINE_REGISTRY", (folder / "registry.sqlite3").c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
-    // The program's skin folder "c:\Skins" holds the skins the build made, and nothing a user has.
-    std::filesystem::create_directories(folder / "drives/c");
-    std::filesystem::create_directory_symlink(VESP_BINARY_DIR "/Skins", folder / "drives/c/Skins");
-    setenv("VESPERINE_DRIVES", (folder / "drives").c_str(), 1);
-    std::filesystem::current_path(folder);
-    win::SetDisplayBackend(std::make_unique<win::HeadlessDisplay>(win::SIZE{1024, 768}));
-    forms = std::make_unique<cl::TFormsUnit>();
-    skinEngine = std::make_unique<skin::TSkinEngineUnit>();
-    skinHook = std::make_unique<skin::TSkinHookUnit>();
+    setenv("VESPERINE_REGISTRY", (folder.path / "registry.sqlite3").c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", folder.path.c_str(), 1);
+    std::filesystem::current_path(folder.path);
+    units.emplace();
     cl::TRegistry registry;
     registry.OpenKey("\\Software\\Yahoo\\Pager", true);
     registry.WriteString("Yahoo! User ID", "bench");
@@ -45,17 +31,8 @@ struct MainWindowFixture {
     cl::Application->ProcessMessages();
     provider = dynamic_cast<skin::TsSkinProvider*>(skin::FormProviderOf(app::RSSTreeForm));
   }
-  ~MainWindowFixture() {
-    skinHook.reset();
-    skinEngine.reset();
-    forms.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-  }
-  std::filesystem::path folder;
-  std::unique_ptr<cl::TFormsUnit> forms;
-  std::unique_ptr<skin::TSkinEngineUnit> skinEngine;
-  std::unique_ptr<skin::TSkinHookUnit> skinHook;
+  BenchFolder folder{"vesp-forms-bench-"};
+  std::optional<SkinnedUnits> units;  // made once the folder's environment is set
   skin::TsSkinProvider* provider = nullptr;
 };
 

@@ -1,21 +1,14 @@
 // Goal: cascading 20 skinned MDI documents and painting the frame with them in under 20 ms, on each
 // skin the project has. The MDI demo's frame runs headless; before each turn its documents are
 // tiled (not timed), so that cascading moves every one of them.
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
-#include <unistd.h>
 
+#include "bench/common/SkinnedHeadless.h"
 #include "classlib/forms/Application.h"
-#include "classlib/forms/FormsUnit.h"
-#include "platform/Api.h"
-#include "platform/display/headless/HeadlessDisplay.h"
-#include "skin/data/SkinUnit.h"
 #include "skin/data/sSkinManager.h"
-#include "skin/forms/SkinHook.h"
 #include "skin/forms/sSkinProvider.h"
 #include "skin/paint/sCommonData.h"
 #include "tools/mdi-demo/MdiDemoForms.h"
@@ -29,31 +22,14 @@ constexpr win::UINT RedrawWhole =
 // The frame with its documents on the headless screen, the build's skins in the program's skin folder.
 struct MdiFrameFixture {
   MdiFrameFixture() {
-    folder = std::filesystem::temp_directory_path() / ("vesp-mdi-bench-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder / "drives/c");
-    std::filesystem::create_directory_symlink(VESP_BINARY_DIR "/Skins", folder / "drives/c/Skins");
-    setenv("VESPERINE_DRIVES", (folder / "drives").c_str(), 1);
-    win::SetDisplayBackend(std::make_unique<win::HeadlessDisplay>(win::SIZE{1024, 768}));
-    forms = std::make_unique<cl::TFormsUnit>();
-    skinEngine = std::make_unique<skin::TSkinEngineUnit>();
-    skinHook = std::make_unique<skin::TSkinHookUnit>();
     cl::Application->CreateForm(frame);
     frame->Show();
     for (int i = 0; i < kDocuments; ++i)
       frame->OpenDocument({"Document " + std::to_string(i + 1), {8 * i, 8 * i, 8 * i + 260, 8 * i + 180}, false});
     cl::Application->ProcessMessages();
   }
-  ~MdiFrameFixture() {
-    skinHook.reset();
-    skinEngine.reset();
-    forms.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-  }
-  std::filesystem::path folder;
-  std::unique_ptr<cl::TFormsUnit> forms;
-  std::unique_ptr<skin::TSkinEngineUnit> skinEngine;
-  std::unique_ptr<skin::TSkinHookUnit> skinHook;
+  bench::BenchFolder folder{"vesp-mdi-bench-"};
+  bench::SkinnedUnits units;
   mdidemo::TMdiFrameForm* frame = nullptr;
 };
 

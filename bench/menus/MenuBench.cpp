@@ -12,48 +12,12 @@
 #include "platform/display/InputEvent.h"
 #include "platform/menus/MenuTracking.h"
 #include "platform/menus/MenuTypes.h"
+#include "tests/skin/forms/MenuScript.h"
 #include "tests/support/TitleIcon.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// Runs one step at each idle moment of the menu loop (the popup is painted by then) and closes the
-// menu after the last.
-class IdleSteps {
- public:
-  explicit IdleSteps(std::deque<std::function<void()>> steps)
-      : m_steps(std::move(steps)), m_window(cl::PopupList->Window()) {
-    Current() = this;
-    m_saved = win::SetWindowLongPtrA(m_window, win::GWL_WNDPROC, reinterpret_cast<win::LONG_PTR>(&Proc));
-  }
-  ~IdleSteps() {
-    win::SetWindowLongPtrA(m_window, win::GWL_WNDPROC, m_saved);
-    Current() = nullptr;
-  }
-  IdleSteps(const IdleSteps&) = delete;
-  IdleSteps& operator=(const IdleSteps&) = delete;
-  bool Done() const { return m_steps.empty(); }
-
- private:
-  static IdleSteps*& Current() {
-    static IdleSteps* current = nullptr;
-    return current;
-  }
-  static win::LRESULT Proc(win::HWND w, win::UINT msg, win::WPARAM wp, win::LPARAM lp) {
-    IdleSteps* s = Current();
-    if (msg == win::WM_ENTERIDLE && wp == win::MSGF_MENU && s && !s->m_steps.empty()) {
-      auto step = std::move(s->m_steps.front());
-      s->m_steps.pop_front();
-      step();
-      if (s->m_steps.empty()) win::EndMenu();
-    }
-    return win::CallWindowProcA(reinterpret_cast<win::WNDPROC>(s->m_saved), w, msg, wp, lp);
-  }
-  std::deque<std::function<void()>> m_steps;
-  win::HWND m_window;
-  win::LONG_PTR m_saved = 0;
-};
 
 win::HeadlessDisplay& Screen() { return static_cast<win::HeadlessDisplay&>(win::CurrentDisplay()); }
 
@@ -79,7 +43,9 @@ void BM_SystemMenuClickToPaintedPopup(benchmark::State& state) {
   if (icon.x < 0) return state.SkipWithError("no title icon");
   for (auto _ : state) {
     Clock::time_point painted{};
-    IdleSteps steps({[&] { painted = Clock::now(); }});
+    // The menu loop's first idle moment comes once the popup is painted.
+    skin::test::MenuScript script;
+    script.steps = {[&] { painted = Clock::now(); }};
     const auto start = Clock::now();
     ClickIcon(icon);
     if (painted == Clock::time_point{}) return state.SkipWithError("the menu never opened");
@@ -94,25 +60,26 @@ void BM_ItemHoverRepaint(benchmark::State& state) {
   if (icon.x < 0) return state.SkipWithError("no title icon");
   win::HWND popup = nullptr;
   win::RECT item{};
-  IdleSteps steps({[&] {
-                     // The mouse onto the second item ("Move"), which turns hot.
-                     popup = win::FindWindowA("#32768", nullptr);
-                     const auto menu = reinterpret_cast<win::HMENU>(win::SendMessageA(popup, win::MN_GETHMENU, 0, 0));
-                     win::GetMenuItemRect(nullptr, menu, 1, &item);
-                     Screen().MoveMouse((item.left + item.right) / 2, (item.top + item.bottom) / 2);
-                   },
-                   [&] {
-                     // What the loop does for each item the hover changes: the item's rectangle
-                     // invalidated and painted at once.
-                     win::RECT r = item;
-                     win::MapWindowPoints(nullptr, popup, reinterpret_cast<win::POINT*>(&r), 2);
-                     for (auto _ : state) {
-                       win::InvalidateRect(popup, &r, win::FALSE);
-                       win::UpdateWindow(popup);
-                     }
-                   }});
+  skin::test::MenuScript script;
+  script.steps = {[&] {
+                    // The mouse onto the second item ("Move"), which turns hot.
+                    popup = win::FindWindowA("#32768", nullptr);
+                    const auto menu = reinterpret_cast<win::HMENU>(win::SendMessageA(popup, win::MN_GETHMENU, 0, 0));
+                    win::GetMenuItemRect(nullptr, menu, 1, &item);
+                    Screen().MoveMouse((item.left + item.right) / 2, (item.top + item.bottom) / 2);
+                  },
+                  [&] {
+                    // What the loop does for each item the hover changes: the item's rectangle
+                    // invalidated and painted at once.
+                    win::RECT r = item;
+                    win::MapWindowPoints(nullptr, popup, reinterpret_cast<win::POINT*>(&r), 2);
+                    for (auto _ : state) {
+                      win::InvalidateRect(popup, &r, win::FALSE);
+                      win::UpdateWindow(popup);
+                    }
+                  }};
   ClickIcon(icon);
-  if (!steps.Done()) return state.SkipWithError("the menu never opened");
+  if (!script.steps.empty()) return state.SkipWithError("the menu never opened");
   state.SetLabel("Time: wall clock, CPU: this process");
 }
 
