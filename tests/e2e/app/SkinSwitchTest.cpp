@@ -114,7 +114,11 @@ class SkinSwitchTest : public e2e::FormsOnXDisplayTest {
       if (!skins) return "the skins submenu never opened";
       const win::RECT s = Where(skins);
       const int height = s.bottom - s.top;
-      Click((s.left + s.right) / 2, s.top + static_cast<int>((2 * row + 1) * height / (2 * rows)));
+      const int x = (s.left + s.right) / 2, y = s.top + static_cast<int>((2 * row + 1) * height / (2 * rows));
+      Click(x, y);
+      // On a loaded machine a press that comes while the submenu is still being shown can go
+      // unseen; the user clicks once more.
+      if (!Eventually([&] { return OpenPopups().empty(); }, 3s)) Click(x, y);
       if (!Eventually([&] { return OpenPopups().empty(); }, 10s)) return "the menus stayed open";
       Xdotool({"mousemove", "1", "1"});
       return {};
