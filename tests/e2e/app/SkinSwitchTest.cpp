@@ -27,6 +27,7 @@
 #include "skin/data/sSkinManager.h"
 #include "skin/forms/sSkinProvider.h"
 #include "tests/e2e/support/FormsOnXDisplayTest.h"
+#include "tests/e2e/support/OpenPopupMenus.h"
 #include "tests/e2e/support/PumpUntil.h"
 #include "tests/platform/system/ScopedEnvironment.h"
 #include "tests/support/Golden.h"
@@ -64,16 +65,7 @@ class SkinSwitchTest : public e2e::FormsOnXDisplayTest {
     explicit Hand(const std::string& display) : m_x(win::x11::XConnection::Open(display.c_str())) {}
     bool Connected() const { return m_x != nullptr; }
 
-    // The open popup menus, in stacking order (a submenu above its parent).
-    std::vector<Window> OpenPopups() {
-      const std::string cls = "#32768";
-      std::vector<Window> viewable;
-      for (Window w : win::x11::FindTopLevelWindows(*m_x, &cls, nullptr)) {
-        XWindowAttributes a{};
-        if (XGetWindowAttributes(m_x->Get(), w, &a) && a.map_state == IsViewable) viewable.push_back(w);
-      }
-      return viewable;
-    }
+    std::vector<Window> OpenPopups() { return e2e::OpenPopupMenus(*m_x); }
     // The root rectangle of a window.
     win::RECT Where(Window w) {
       XWindowAttributes a{};

@@ -7,6 +7,7 @@
 
 #include "platform/display/x11/XConnection.h"
 #include "platform/gdi/SysColors.h"
+#include "tests/e2e/support/OpenPopupMenus.h"
 #include "tests/e2e/support/XSession.h"
 
 namespace {
@@ -94,17 +95,6 @@ TEST_F(VesperineTest, MinimisesIntoTheTrayByItsCaptionButtonAndAClickOnTheIconBr
   program.Stop();
 }
 
-// The open popup menus of the program (the system menu and its submenus), in stacking order.
-std::vector<Window> OpenPopups(win::x11::XConnection& x) {
-  const std::string cls = "#32768";
-  std::vector<Window> viewable;
-  for (Window w : win::x11::FindTopLevelWindows(x, &cls, nullptr)) {
-    XWindowAttributes a{};
-    if (XGetWindowAttributes(x.Get(), w, &a) && a.map_state == IsViewable) viewable.push_back(w);
-  }
-  return viewable;
-}
-
 // A click on the title icon drops the skin's own system menu: its frame and icon column come from the
 // skin, not from the platform's plain menu. Escape closes it, so does a click on the desktop beside
 // every window, and its Minimize sends the window to the tray.
@@ -124,12 +114,12 @@ TEST_F(VesperineTest, TheTitleIconDropsTheSkinnedSystemMenuThatEscapeAndTheDeskt
     ClickAt(icon.x, icon.y);
     Window popup = 0;
     EXPECT_TRUE(Eventually([&] {
-      const auto open = OpenPopups(X());
+      const auto open = e2e::OpenPopupMenus(X());
       return open.size() == 1 && (popup = open[0]) != 0;
     })) << "the system menu never dropped";
     return popup;
   };
-  auto closed = [&] { return Eventually([&] { return OpenPopups(X()).empty(); }); };
+  auto closed = [&] { return Eventually([&] { return e2e::OpenPopupMenus(X()).empty(); }); };
 
   const Window popup = drop();
   ASSERT_NE(popup, 0u);
@@ -366,7 +356,7 @@ TEST_F(VesperineTest, ASecondStartShowsTheSkinnedAlreadyRunningBox) {
   Xdotool({"key", "alt+space"});
   Window menu = 0;
   ASSERT_TRUE(Eventually([&] {
-    const auto open = OpenPopups(X());
+    const auto open = e2e::OpenPopupMenus(X());
     return open.size() == 1 && (menu = open[0]) != 0;
   })) << "Alt+Space dropped no menu";
   ASSERT_TRUE(WaitMapped(menu));
@@ -390,7 +380,7 @@ TEST_F(VesperineTest, ASecondStartShowsTheSkinnedAlreadyRunningBox) {
                                  std::max(boxSize.height, menuTop - boxTop + shot.height));
   Save(both, "e2e/app/already-running-box-with-its-system-menu.png");
   Xdotool({"key", "Escape"});
-  EXPECT_TRUE(Eventually([&] { return OpenPopups(X()).empty(); })) << "Escape left the menu open";
+  EXPECT_TRUE(Eventually([&] { return e2e::OpenPopupMenus(X()).empty(); })) << "Escape left the menu open";
   Xdotool({"key", "Return"});
   EXPECT_NE(second.Wait(10s), -1000) << "the second instance ends once the box is closed";
   EXPECT_TRUE(first.Running());
