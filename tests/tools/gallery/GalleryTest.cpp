@@ -1,9 +1,11 @@
 // The control gallery: every control of the listed classes is hooked with the window adapter and
 // section of its row; the whole window on every skin the program has; hardly any of it left in the platform's
 // plain face; the form's own scroll bars scroll it.
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +35,7 @@
 #include "skin/forms/sSkinProvider.h"
 #include "skin/paint/sCommonData.h"
 #include "tests/support/Golden.h"
+#include "tests/support/SurfacePixel.h"
 #include "tests/tools/gallery/GalleryFixture.h"
 #include "tools/gallery/PlainFace.h"
 
@@ -134,6 +137,37 @@ TEST_P(GalleryLook, GoldenWholeWindowOfEveryPage) {
     EXPECT_TRUE(vesp::test::MatchesGolden(win::gdi::ViewOf(Surface()),
                                           Golden("tools/gallery/page" + std::to_string(page) + ".png")));
   }
+}
+
+// The pixels of the active page's sheet that no control covers, as the window's surface holds them.
+std::vector<win::COLORREF> BareSheet(TGalleryForm& gallery, win::Surface& surface) {
+  const win::HWND sheet = gallery.Pages->ActivePage()->Handle();
+  win::RECT window{}, r{};
+  win::GetWindowRect(gallery.Handle(), &window);
+  win::GetWindowRect(sheet, &r);
+  std::vector<win::RECT> covered;
+  for (win::HWND child = win::GetWindow(sheet, win::GW_CHILD); child; child = win::GetWindow(child, win::GW_HWNDNEXT))
+    win::GetWindowRect(child, &covered.emplace_back());
+  std::vector<win::COLORREF> pixels;
+  for (int y = r.top; y < r.bottom; ++y)
+    for (int x = r.left; x < r.right; ++x)
+      if (std::none_of(covered.begin(), covered.end(),
+                       [&](const win::RECT& c) { return x >= c.left && x < c.right && y >= c.top && y < c.bottom; }))
+        pixels.push_back(vesp::test::SurfacePixel(surface, x - window.left, y - window.top));
+  return pixels;
+}
+
+// Started with the skin, the window paints the active page's sheet at once, not only at the next
+// repaint.
+TEST_P(GalleryLook, ASkinTakenBeforeTheWindowFirstShowsPaintsTheActiveSheet) {
+  TGalleryForm& gallery = ShowGallery(GetParam().Name, SkinWhen::BeforeShowing);
+  ASSERT_EQ(gallery.Manager->SkinName(), GetParam().Name);
+  const std::vector<win::COLORREF> first = BareSheet(gallery, Surface());
+  ASSERT_FALSE(first.empty());
+  win::RedrawWindow(gallery.Handle(), nullptr, nullptr,
+                    win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_FRAME | win::RDW_ALLCHILDREN | win::RDW_UPDATENOW);
+  Pump();
+  EXPECT_TRUE(first == BareSheet(gallery, Surface()));
 }
 
 TEST_P(GalleryLook, TheFormsOwnScrollBarsAreSkinnedAndScrollIt) {
