@@ -51,6 +51,11 @@ void TacPageControlWnd::AdapterWndProc(cl::TMessage& Message) {
         Message.Result = 1;
         return;
       case win::WM_NCPAINT: AttachPages(); return;
+      case win::WM_PRINT:
+        // The show animation prints a form before anything of it paints: the pages' children then
+        // take their backgrounds from the pages.
+        AttachPages();
+        break;
       case win::WM_PARENTNOTIFY:
         if (win::LOWORD(Message.WParam) == win::WM_CREATE) AttachPages();
         break;

@@ -2,6 +2,8 @@
 // section of its row; the whole window on every skin the program has; hardly any of it left in the platform's
 // plain face; the form's own scroll bars scroll it.
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -9,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "classlib/comctrls/ListView.h"
 #include "classlib/comctrls/PageControl.h"
 #include "classlib/comctrls/ToolBar.h"
 #include "platform/controls/ScrollInfo.h"
@@ -35,7 +38,6 @@
 #include "skin/forms/sSkinProvider.h"
 #include "skin/paint/sCommonData.h"
 #include "tests/support/Golden.h"
-#include "tests/support/SurfacePixel.h"
 #include "tests/tools/gallery/GalleryFixture.h"
 #include "tools/gallery/PlainFace.h"
 
@@ -139,35 +141,40 @@ TEST_P(GalleryLook, GoldenWholeWindowOfEveryPage) {
   }
 }
 
-// The pixels of the active page's sheet that no control covers, as the window's surface holds them.
-std::vector<win::COLORREF> BareSheet(TGalleryForm& gallery, win::Surface& surface) {
-  const win::HWND sheet = gallery.Pages->ActivePage()->Handle();
-  win::RECT window{}, r{};
-  win::GetWindowRect(gallery.Handle(), &window);
-  win::GetWindowRect(sheet, &r);
-  std::vector<win::RECT> covered;
-  for (win::HWND child = win::GetWindow(sheet, win::GW_CHILD); child; child = win::GetWindow(child, win::GW_HWNDNEXT))
-    win::GetWindowRect(child, &covered.emplace_back());
-  std::vector<win::COLORREF> pixels;
-  for (int y = r.top; y < r.bottom; ++y)
-    for (int x = r.left; x < r.right; ++x)
-      if (std::none_of(covered.begin(), covered.end(),
-                       [&](const win::RECT& c) { return x >= c.left && x < c.right && y >= c.top && y < c.bottom; }))
-        pixels.push_back(vesp::test::SurfacePixel(surface, x - window.left, y - window.top));
+// The window's pixels as its surface holds them, those of the child window Left out left as zero.
+std::vector<std::uint8_t> PixelsWithout(cl::TForm& form, win::Surface& surface, win::HWND left) {
+  win::RECT window{}, out{};
+  win::GetWindowRect(form.Handle(), &window);
+  win::GetWindowRect(left, &out);
+  std::vector<std::uint8_t> pixels = surface.pixels;
+  for (int y = out.top - window.top; y < out.bottom - window.top; ++y)
+    std::fill(pixels.begin() + (y * surface.width + out.left - window.left) * 4,
+              pixels.begin() + (y * surface.width + out.right - window.left) * 4, std::uint8_t{0});
   return pixels;
 }
 
-// Started with the skin, the window paints the active page's sheet at once, not only at the next
-// repaint.
-TEST_P(GalleryLook, ASkinTakenBeforeTheWindowFirstShowsPaintsTheActiveSheet) {
-  TGalleryForm& gallery = ShowGallery(GetParam().Name, SkinWhen::BeforeShowing);
-  ASSERT_EQ(gallery.Manager->SkinName(), GetParam().Name);
-  const std::vector<win::COLORREF> first = BareSheet(gallery, Surface());
-  ASSERT_FALSE(first.empty());
-  win::RedrawWindow(gallery.Handle(), nullptr, nullptr,
-                    win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_FRAME | win::RDW_ALLCHILDREN | win::RDW_UPDATENOW);
+win::HWND ListViewOf(TGalleryForm& gallery) {
+  for (int i = 0; i < gallery.ComponentCount(); ++i)
+    if (auto* list = dynamic_cast<cl::TListView*>(gallery.Components(i))) return list->Handle();
+  return nullptr;
+}
+
+// Started with the skin, the window looks just as when it is switched to the skin once shown: the
+// active page's sheet is painted at once, the controls on it show the sheet behind their corners, and
+// nothing of an earlier look stays outside the window's shape. The list view is left out: whether its
+// vertical bar shows still depends on when the skin came.
+TEST_P(GalleryLook, StartedWithTheSkinTheWindowLooksAsWhenSwitchedToIt) {
+  TGalleryForm& started = ShowGallery(GetParam().Name, SkinWhen::BeforeShowing);
+  ASSERT_EQ(started.Manager->SkinName(), GetParam().Name);
+  const std::vector<std::uint8_t> first = PixelsWithout(started, Surface(), ListViewOf(started));
+  delete &started;
   Pump();
-  EXPECT_TRUE(first == BareSheet(gallery, Surface()));
+  TGalleryForm& switched = ShowGallery(GetParam().Name);
+  const std::vector<std::uint8_t> second = PixelsWithout(switched, Surface(), ListViewOf(switched));
+  ASSERT_EQ(first.size(), second.size());
+  EXPECT_EQ(std::mismatch(first.begin(), first.end(), second.begin()).first - first.begin(),
+            static_cast<std::ptrdiff_t>(first.size()))
+      << "the first byte that differs";
 }
 
 TEST_P(GalleryLook, TheFormsOwnScrollBarsAreSkinnedAndScrollIt) {
