@@ -1,17 +1,12 @@
 // The control gallery: every control of the listed classes is hooked with the window adapter and
 // section of its row; the whole window on every skin the program has; hardly any of it left in the platform's
 // plain face; the form's own scroll bars scroll it.
-#include <algorithm>
-#include <cstddef>
-#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
-#include "classlib/comctrls/ListView.h"
 #include "classlib/comctrls/PageControl.h"
 #include "classlib/comctrls/ToolBar.h"
 #include "platform/controls/ScrollInfo.h"
@@ -141,40 +136,13 @@ TEST_P(GalleryLook, GoldenWholeWindowOfEveryPage) {
   }
 }
 
-// The window's pixels as its surface holds them, those of the child window Left out left as zero.
-std::vector<std::uint8_t> PixelsWithout(cl::TForm& form, win::Surface& surface, win::HWND left) {
-  win::RECT window{}, out{};
-  win::GetWindowRect(form.Handle(), &window);
-  win::GetWindowRect(left, &out);
-  std::vector<std::uint8_t> pixels = surface.pixels;
-  for (int y = out.top - window.top; y < out.bottom - window.top; ++y)
-    std::fill(pixels.begin() + (y * surface.width + out.left - window.left) * 4,
-              pixels.begin() + (y * surface.width + out.right - window.left) * 4, std::uint8_t{0});
-  return pixels;
-}
-
-win::HWND ListViewOf(TGalleryForm& gallery) {
-  for (int i = 0; i < gallery.ComponentCount(); ++i)
-    if (auto* list = dynamic_cast<cl::TListView*>(gallery.Components(i))) return list->Handle();
-  return nullptr;
-}
-
 // Started with the skin, the window looks just as when it is switched to the skin once shown: the
 // active page's sheet is painted at once, the controls on it show the sheet behind their corners, and
-// nothing of an earlier look stays outside the window's shape. The list view is left out: whether its
-// vertical bar shows still depends on when the skin came.
+// the list counts its header in a page though it was filled before the window showed.
 TEST_P(GalleryLook, StartedWithTheSkinTheWindowLooksAsWhenSwitchedToIt) {
-  TGalleryForm& started = ShowGallery(GetParam().Name, SkinWhen::BeforeShowing);
-  ASSERT_EQ(started.Manager->SkinName(), GetParam().Name);
-  const std::vector<std::uint8_t> first = PixelsWithout(started, Surface(), ListViewOf(started));
-  delete &started;
-  Pump();
-  TGalleryForm& switched = ShowGallery(GetParam().Name);
-  const std::vector<std::uint8_t> second = PixelsWithout(switched, Surface(), ListViewOf(switched));
-  ASSERT_EQ(first.size(), second.size());
-  EXPECT_EQ(std::mismatch(first.begin(), first.end(), second.begin()).first - first.begin(),
-            static_cast<std::ptrdiff_t>(first.size()))
-      << "the first byte that differs";
+  TGalleryForm& gallery = ShowGallery(GetParam().Name, SkinWhen::BeforeShowing);
+  ASSERT_EQ(gallery.Manager->SkinName(), GetParam().Name);
+  EXPECT_TRUE(vesp::test::MatchesGolden(win::gdi::ViewOf(Surface()), Golden("tools/gallery/page0.png")));
 }
 
 TEST_P(GalleryLook, TheFormsOwnScrollBarsAreSkinnedAndScrollIt) {
