@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "classlib/FileUtils.h"
+#include "classlib/Streams.h"
 #include "classlib/StringList.h"
 #include "classlib/SysUtils.h"
 
@@ -27,7 +27,8 @@ TMemIniFile::TMemIniFile(const String& fileName) : m_fileName(fileName) { LoadFi
 
 void TMemIniFile::LoadFile() {
   TStringList lines;
-  if (FileExists(m_fileName)) lines.LoadFromFile(m_fileName);
+  if (const auto file = TFileStream::OpenExisting(m_fileName, fmOpenRead | fmShareDenyWrite))
+    lines.LoadFromStream(*file);
   SetStrings(lines);
 }
 
