@@ -15,9 +15,9 @@
 #include "platform/system/SessionEnd.h"
 #include "platform/system/StartupTrace.h"
 #include "platform/uxtheme/VisualStyles.h"
-#include "skin/data/SkinUnit.h"
 #include "skin/data/acShellCtrls.h"
 #include "skin/forms/SkinHook.h"
+#include "skin/forms/SkinUnit.h"
 #include "theme/ThemeUnit.h"
 #include "unicode/UnicodeUnit.h"
 

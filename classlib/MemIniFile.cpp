@@ -3,20 +3,19 @@
 #include <algorithm>
 #include <utility>
 
-#include "classlib/FileUtils.h"
+#include "classlib/Streams.h"
 #include "classlib/StringList.h"
 #include "classlib/SysUtils.h"
 
 namespace cl {
 
-namespace {
+std::size_t TMemIniFile::NameHash::operator()(const String& name) const { return AnsiTextHash(name); }
 
-bool SameName(const String& a, const String& b) { return a.size() == b.size() && AnsiCompareText(a, b) == 0; }
-
-}  // namespace
+bool TMemIniFile::SameName::operator()(const String& a, const String& b) const { return AnsiSameText(a, b); }
 
 const TMemIniFile::Entry* TMemIniFile::Section::Find(const String& key) const {
-  const auto it = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return SameName(e.key, key); });
+  const auto it =
+      std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return AnsiSameText(e.key, key); });
   return it == entries.end() ? nullptr : &*it;
 }
 
@@ -28,7 +27,8 @@ TMemIniFile::TMemIniFile(const String& fileName) : m_fileName(fileName) { LoadFi
 
 void TMemIniFile::LoadFile() {
   TStringList lines;
-  if (FileExists(m_fileName)) lines.LoadFromFile(m_fileName);
+  if (const auto file = TFileStream::OpenExisting(m_fileName, fmOpenRead | fmShareDenyWrite))
+    lines.LoadFromStream(*file);
   SetStrings(lines);
 }
 
@@ -43,10 +43,19 @@ void TMemIniFile::UpdateFile() const {
   lines.SaveToFile(m_fileName);
 }
 
+void TMemIniFile::Clear() {
+  m_sections.clear();
+  m_sectionIndex.clear();
+}
+
+void TMemIniFile::IndexSections() {
+  m_sectionIndex.clear();
+  for (std::size_t i = 0; i < m_sections.size(); ++i) m_sectionIndex.emplace(m_sections[i].name, i);
+}
+
 const TMemIniFile::Section* TMemIniFile::FindSection(const String& name) const {
-  const auto it =
-      std::find_if(m_sections.begin(), m_sections.end(), [&](const Section& s) { return SameName(s.name, name); });
-  return it == m_sections.end() ? nullptr : &*it;
+  const auto it = m_sectionIndex.find(name);
+  return it == m_sectionIndex.end() ? nullptr : &m_sections[it->second];
 }
 
 TMemIniFile::Section* TMemIniFile::FindSection(const String& name) {
@@ -55,6 +64,7 @@ TMemIniFile::Section* TMemIniFile::FindSection(const String& name) {
 
 TMemIniFile::Section& TMemIniFile::AddSection(const String& name) {
   if (Section* existing = FindSection(name)) return *existing;
+  m_sectionIndex.emplace(name, m_sections.size());
   m_sections.push_back(Section{name, {}});
   return m_sections.back();
 }
@@ -155,12 +165,13 @@ bool TMemIniFile::ValueExists(const String& section, const String& ident) const 
 }
 
 void TMemIniFile::EraseSection(const String& section) {
-  std::erase_if(m_sections, [&](const Section& s) { return SameName(s.name, section); });
+  std::erase_if(m_sections, [&](const Section& s) { return AnsiSameText(s.name, section); });
+  IndexSections();
 }
 
 void TMemIniFile::DeleteKey(const String& section, const String& ident) {
   if (Section* s = FindSection(section))
-    std::erase_if(s->entries, [&](const Entry& e) { return SameName(e.key, ident); });
+    std::erase_if(s->entries, [&](const Entry& e) { return AnsiSameText(e.key, ident); });
 }
 
 }  // namespace cl

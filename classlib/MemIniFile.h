@@ -7,6 +7,7 @@
 // first section are dropped. Section and key names match without regard to letter case. When a key
 // occurs twice in a section the first counts; a section header that repeats an earlier one (in any
 // letter case) continues that section, so its keys stay reachable.
+#include <unordered_map>
 #include <vector>
 
 #include "classlib/Object.h"
@@ -28,7 +29,7 @@ class TMemIniFile : public TObject {
   void Rename(const String& fileName, bool reload);
   void UpdateFile() const;
 
-  void Clear() { m_sections.clear(); }
+  void Clear();
   void SetStrings(const TStrings& lines);
   // Every section as "[name]", its key=value lines and one empty line.
   void GetStrings(TStrings& lines) const;
@@ -72,9 +73,19 @@ class TMemIniFile : public TObject {
   Section* FindSection(const String& name);
   Section& AddSection(const String& name);
   void LoadFile();
+  void IndexSections();
 
   String m_fileName;
   std::vector<Section> m_sections;
+  struct NameHash {
+    std::size_t operator()(const String& name) const;
+  };
+  struct SameName {
+    bool operator()(const String& a, const String& b) const;
+  };
+  // Position of each section by its name in any letter case: a skin reads thousands of values,
+  // each through its section and that section's ancestors.
+  std::unordered_map<String, std::size_t, NameHash, SameName> m_sectionIndex;
 };
 
 }  // namespace cl

@@ -81,11 +81,17 @@ Int64 TMemoryStream::Write(const void* buffer, Int64 count) {
   return count;
 }
 
-void TMemoryStream::SetSize(Int64 size) {
+void TMemoryStream::Resize(Int64 size) {
   if (size < 0) throw EStreamError(SMemoryStreamError);
   m_data.resize(static_cast<std::size_t>(size));
   SetPointer(m_data.data(), size);
   if (m_position > size) m_position = size;
+}
+
+void TMemoryStream::SetSize(Int64 size) {
+  const std::size_t old = m_data.size();
+  Resize(size);
+  if (m_data.size() > old) std::fill(m_data.begin() + static_cast<std::ptrdiff_t>(old), m_data.end(), Byte{0});
 }
 
 void TMemoryStream::Clear() {
@@ -96,7 +102,7 @@ void TMemoryStream::Clear() {
 void TMemoryStream::LoadFromStream(TStream& stream) {
   stream.SetPosition(0);
   const Int64 size = stream.Size();
-  SetSize(size);
+  Resize(size);
   stream.ReadBuffer(m_data.data(), size);
   m_position = 0;
 }
@@ -113,16 +119,29 @@ TFileStream::TFileStream(const String& fileName, Word mode) : m_fileName(fileNam
     if (m_fd < 0) throw EFCreateError(Format(SFCreateError, {fileName, SystemErrorText(errno)}));
     return;
   }
+  m_fd = OpenHost(path, mode);
+  if (m_fd < 0) throw EFOpenError(Format(SFOpenError, {fileName, SystemErrorText(errno)}));
+}
+
+int TFileStream::OpenHost(const String& hostPath, Word mode) {
   const int access = (mode & 3) == fmOpenWrite ? O_WRONLY : (mode & 3) == fmOpenReadWrite ? O_RDWR : O_RDONLY;
-  m_fd = ::open(path.c_str(), access | O_CLOEXEC);
+  const int fd = ::open(hostPath.c_str(), access | O_CLOEXEC);
   // A directory opens read-only here but is no file to the library.
   struct stat info {};
-  if (m_fd >= 0 && ::fstat(m_fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-    ::close(m_fd);
-    m_fd = -1;
+  if (fd >= 0 && ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    ::close(fd);
     errno = EISDIR;
+    return -1;
   }
-  if (m_fd < 0) throw EFOpenError(Format(SFOpenError, {fileName, SystemErrorText(errno)}));
+  return fd;
+}
+
+std::unique_ptr<TFileStream> TFileStream::OpenExisting(const String& fileName, Word mode) {
+  if (fileName.empty()) return nullptr;
+  const int fd = OpenHost(HostPath(fileName), mode);
+  if (fd < 0 && (errno == ENOENT || errno == ENOTDIR || errno == EISDIR)) return nullptr;
+  if (fd < 0) throw EFOpenError(Format(SFOpenError, {fileName, SystemErrorText(errno)}));
+  return std::unique_ptr<TFileStream>(new TFileStream(fileName, Opened{fd}));
 }
 
 TFileStream::~TFileStream() {

@@ -1,9 +1,11 @@
 #pragma once
 // Streams: the abstract TStream with its buffer helpers, memory and file streams.
+#include <memory>
 #include <vector>
 
 #include "classlib/Object.h"
 #include "classlib/Resources.h"
+#include "classlib/UninitializedAllocator.h"
 
 namespace cl {
 
@@ -64,7 +66,10 @@ class TMemoryStream : public TCustomMemoryStream {
   void LoadFromFile(const String& fileName);
 
  private:
-  std::vector<Byte> m_data;
+  // Grows without zero-filling; SetSize zeroes what it adds, a load overwrites it.
+  void Resize(Int64 size);
+
+  std::vector<Byte, UninitializedAllocator<Byte>> m_data;
 };
 
 // File open modes; the share flags are accepted and have no effect here.
@@ -84,6 +89,9 @@ class TFileStream : public TStream {
   // EFCreateError or EFOpenError with the file name and the system's reason.
   TFileStream(const String& fileName, Word mode);
   ~TFileStream() override;
+  // The file opened with mode (not fmCreate); null when there is no such file or it is a folder,
+  // where the constructor raises EFOpenError. Other failures raise it here too.
+  static std::unique_ptr<TFileStream> OpenExisting(const String& fileName, Word mode);
 
   Int64 Read(void* buffer, Int64 count) override;
   Int64 Write(const void* buffer, Int64 count) override;
@@ -93,6 +101,13 @@ class TFileStream : public TStream {
   const String& FileName() const { return m_fileName; }
 
  private:
+  struct Opened {
+    int fd;
+  };
+  TFileStream(const String& fileName, Opened opened) : m_fileName(fileName), m_fd(opened.fd) {}
+  // The descriptor, or -1 with errno set; a folder fails with EISDIR.
+  static int OpenHost(const String& hostPath, Word mode);
+
   String m_fileName;
   int m_fd = -1;
 };

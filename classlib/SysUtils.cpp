@@ -189,14 +189,16 @@ char AnsiUpperChar(char c) { return static_cast<char>(UpperTable()[ToByte(c)]); 
 char AnsiLowerChar(char c) { return static_cast<char>(LowerTable()[ToByte(c)]); }
 
 String AnsiUpperCase(const String& s) {
+  const CaseTable& upper = UpperTable();
   String r = s;
-  for (char& c : r) c = AnsiUpperChar(c);
+  for (char& c : r) c = static_cast<char>(upper[ToByte(c)]);
   return r;
 }
 
 String AnsiLowerCase(const String& s) {
+  const CaseTable& lower = LowerTable();
   String r = s;
-  for (char& c : r) c = AnsiLowerChar(c);
+  for (char& c : r) c = static_cast<char>(lower[ToByte(c)]);
   return r;
 }
 
@@ -210,6 +212,14 @@ int AnsiCompareText(const String& a, const String& b) {
   return CompareFolded(a, b, [&lower](int c) { return lower[c]; });
 }
 bool AnsiSameText(const String& a, const String& b) { return a.size() == b.size() && AnsiCompareText(a, b) == 0; }
+
+std::size_t AnsiTextHash(const String& s) {
+  // FNV-1a over the letters as AnsiCompareText folds them.
+  const CaseTable& lower = LowerTable();
+  std::size_t h = 14695981039346656037ull;
+  for (const char c : s) h = (h ^ lower[ToByte(c)]) * 1099511628211ull;
+  return h;
+}
 
 String TrimLeft(const String& s) {
   std::size_t i = 0;

@@ -43,6 +43,8 @@ bool SameText(const String& a, const String& b);
 int AnsiCompareStr(const String& a, const String& b);
 int AnsiCompareText(const String& a, const String& b);
 bool AnsiSameText(const String& a, const String& b);
+// A hash on which names that AnsiSameText finds equal agree.
+std::size_t AnsiTextHash(const String& s);
 
 // Trim removes every character up to and including the blank (control characters too).
 String Trim(const String& s);

@@ -28,8 +28,8 @@ inline double ThreadCpuMicroseconds() {
 
 // Reports per turn the medians of both sides in microseconds ("ours_us", "peer_us") and the median
 // of the turns' own ratios ("ratio", ours over peer; under 1 means ours is faster), all wall clock;
-// and the median ratio of the thread's processor time ("cpu_ratio"), which on a machine busy with
-// other work leaves out the waits for a processor that swing the wall clock's.
+// and the same in the thread's processor time ("ours_cpu_us", "peer_cpu_us", "cpu_ratio"), which on
+// a machine busy with other work leaves out the waits for a processor that swing the wall clock's.
 template <class Ours, class Peer>
 void Alternate(benchmark::State& state, Ours&& ours, Peer&& peer) {
   using Clock = std::chrono::steady_clock;
@@ -41,7 +41,7 @@ void Alternate(benchmark::State& state, Ours&& ours, Peer&& peer) {
     return std::pair{std::chrono::duration<double, std::micro>(Clock::now() - start).count(),
                      ThreadCpuMicroseconds() - cpuStart};
   };
-  std::vector<double> oursTimes, peerTimes, ratios, cpuRatios;
+  std::vector<double> oursTimes, peerTimes, ratios, oursCpu, peerCpu, cpuRatios;
   bool oursFirst = true;
   for (auto _ : state) {
     std::pair<double, double> o, p;
@@ -56,11 +56,15 @@ void Alternate(benchmark::State& state, Ours&& ours, Peer&& peer) {
     oursTimes.push_back(o.first);
     peerTimes.push_back(p.first);
     ratios.push_back(o.first / p.first);
+    oursCpu.push_back(o.second);
+    peerCpu.push_back(p.second);
     cpuRatios.push_back(o.second / p.second);
   }
   state.counters["ours_us"] = Median(oursTimes);
   state.counters["peer_us"] = Median(peerTimes);
   state.counters["ratio"] = Median(ratios);
+  state.counters["ours_cpu_us"] = Median(oursCpu);
+  state.counters["peer_cpu_us"] = Median(peerCpu);
   state.counters["cpu_ratio"] = Median(cpuRatios);
 }
 

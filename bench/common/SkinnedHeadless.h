@@ -11,8 +11,8 @@
 #include "classlib/forms/FormsUnit.h"
 #include "platform/Api.h"
 #include "platform/display/headless/HeadlessDisplay.h"
-#include "skin/data/SkinUnit.h"
 #include "skin/forms/SkinHook.h"
+#include "skin/forms/SkinUnit.h"
 
 namespace bench {
 

@@ -1,18 +1,22 @@
 // Loading each skin of the program end to end (the stored "Pulsar", the packed "Umbra", the folder
 // "Linen": read or inflate the pictures, parse the options, decode the master bitmap, cut the masks,
-// fill the records) beside the floor that zlib and libpng alone need for the same pictures:
-// inflating every entry of a container, decoding the master bitmap's pixels from a PNG made here with
-// libpng, and decoding the skin's own PNG pictures; both timed turn by turn.
+// fill the records) beside the floor that zlib and libpng alone need for the same pictures: reading
+// from disk every file the load reads there (the packed file, the folder's files), inflating every
+// entry of a container, decoding the master bitmap's pixels from a PNG made here with libpng, and
+// decoding the skin's own PNG pictures; both timed turn by turn.
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include "bench/common/Alternate.h"
@@ -97,17 +101,35 @@ MasterPng MasterAsPng(const TsSkinRequest& request) {
   return out;
 }
 
-Bytes ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+// A file read whole as a plain program reads it: one open, one read into a buffer that is not
+// zero-filled first.
+struct FileBytes {
+  std::unique_ptr<std::uint8_t[]> data;
+  std::size_t size = 0;
+  std::span<const std::uint8_t> Span() const { return {data.get(), size}; }
+};
+
+FileBytes ReadFile(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat info {};
+  if (fd < 0 || ::fstat(fd, &info) != 0) throw std::runtime_error("cannot read " + path.string());
+  FileBytes file{std::unique_ptr<std::uint8_t[]>(new std::uint8_t[static_cast<std::size_t>(info.st_size)]),
+                 static_cast<std::size_t>(info.st_size)};
+  for (std::size_t at = 0; at < file.size;) {
+    const ssize_t n = ::read(fd, file.data.get() + at, file.size - at);
+    if (n <= 0) break;
+    at += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  return file;
 }
 
-// A skin as the load takes it and the bytes the floor works on: the container (none for a folder)
-// and, for a folder, its own PNG pictures.
+// A skin as the load takes it and what the floor works on: the files the load reads from disk (the
+// packed file, or the folder's files), the stored container, the master bitmap as a PNG.
 struct BenchSkin {
   TsSkinRequest request;
-  Bytes packed;
-  std::vector<Bytes> ownPngs;
+  std::vector<std::filesystem::path> files;
+  std::span<const std::uint8_t> stored;
   MasterPng master;
   std::int64_t bytes = 0;
 };
@@ -119,22 +141,20 @@ const BenchSkin& Skin(int which) {
   static const std::vector<BenchSkin> skins = [] {
     std::vector<BenchSkin> all(3);
     all[0].request = PulsarRequest();
-    all[0].packed.assign(PulsarSkinData().begin(), PulsarSkinData().end());
+    all[0].stored = PulsarSkinData();
+    all[0].bytes = static_cast<std::int64_t>(PulsarSkinData().size());
     for (int i : {1, 2}) {
       all[i].request.SkinDirectory = SkinFolder.string();
       all[i].request.StoredSkins = all[0].request.StoredSkins;
     }
     all[1].request.SkinName = "Umbra";
-    all[1].packed = ReadBytes(SkinFolder / "Umbra.asz");
+    all[1].files = {SkinFolder / "Umbra.asz"};
     all[2].request.SkinName = "Linen";
-    for (const auto& file : std::filesystem::directory_iterator(SkinFolder / "Linen")) {
-      const Bytes data = ReadBytes(file.path());
-      all[2].bytes += static_cast<std::int64_t>(data.size());
-      if (file.path().extension() == ".PNG") all[2].ownPngs.push_back(data);
-    }
+    for (const auto& file : std::filesystem::directory_iterator(SkinFolder / "Linen"))
+      all[2].files.push_back(file.path());
     for (auto& s : all) {
       s.master = MasterAsPng(s.request);
-      if (!s.packed.empty()) s.bytes = static_cast<std::int64_t>(s.packed.size());
+      for (const auto& file : s.files) s.bytes += static_cast<std::int64_t>(std::filesystem::file_size(file));
     }
     return all;
   }();
@@ -148,7 +168,7 @@ void LoadOneSkin(const TsSkinRequest& request) {
 }
 
 // One PNG file decoded by libpng into pixels of the given format.
-void DecodeWithLibpng(const Bytes& file, png_uint_32 format, Bytes& pixels) {
+void DecodeWithLibpng(std::span<const std::uint8_t> file, png_uint_32 format, Bytes& pixels) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&image, file.data(), file.size())) throw std::runtime_error("png");
@@ -170,6 +190,14 @@ void LoadStoredSkin_ZlibInflateEntries(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(PulsarSkinData().size()));
 }
 
+// Every entry of a container inflated, and its own PNG pictures (the glows) decoded as stored.
+void InflateAndDecode(std::span<const std::uint8_t> packed, Bytes& pixels) {
+  auto entries = InflateEntries(packed);
+  benchmark::DoNotOptimize(entries.data());
+  for (const auto& entry : entries)
+    if (entry.Name.ends_with(".PNG")) DecodeWithLibpng(entry.Data, PNG_FORMAT_BGRA, pixels);
+}
+
 // The whole load beside zlib and libpng decoding the same pictures, turn by turn.
 void LoadSkin_ZlibAndLibpngSamePictures(benchmark::State& state, int which) {
   const BenchSkin& skin = Skin(which);
@@ -178,13 +206,13 @@ void LoadSkin_ZlibAndLibpngSamePictures(benchmark::State& state, int which) {
       state, [&] { LoadOneSkin(skin.request); },
       [&] {
         DecodeWithLibpng(skin.master.file, PNG_FORMAT_BGR, pixels);
-        for (const Bytes& png : skin.ownPngs) DecodeWithLibpng(png, PNG_FORMAT_BGRA, pixels);
-        if (skin.packed.empty()) return;
-        auto entries = InflateEntries(skin.packed);
-        benchmark::DoNotOptimize(entries.data());
-        // The skin's own PNG pictures (the glows) as they are stored.
-        for (const auto& entry : entries)
-          if (entry.Name.ends_with(".PNG")) DecodeWithLibpng(entry.Data, PNG_FORMAT_BGRA, pixels);
+        for (const auto& path : skin.files) {
+          const FileBytes file = ReadFile(path);
+          benchmark::DoNotOptimize(file.data.get());
+          if (path.extension() == ".asz") InflateAndDecode(file.Span(), pixels);
+          if (path.extension() == ".PNG") DecodeWithLibpng(file.Span(), PNG_FORMAT_BGRA, pixels);
+        }
+        if (!skin.stored.empty()) InflateAndDecode(skin.stored, pixels);
       });
   state.SetBytesProcessed(state.iterations() * skin.bytes);
 }

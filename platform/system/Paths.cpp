@@ -148,11 +148,29 @@ std::optional<std::string> HostPathFromProgram(std::u16string_view path) {
     }
   }
 
-  std::string host = base;
-  std::string folder = rooted ? (base.empty() ? "/" : base) : ".";
+  std::vector<std::string> names;
+  names.reserve(parts.size());
+  for (const auto& part : parts) names.push_back(WideToUtf8(part));
+  const auto joined = [&](std::size_t count) {
+    std::string path = base;
+    for (std::size_t i = 0; i < count; ++i) {
+      if (!path.empty() || rooted) path += "/";
+      path += names[i];
+    }
+    return path;
+  };
+  // Nearly every name the program uses exists as it is written, or all but its last part does: one
+  // lstat then stands for the lookups of every folder on the way.
+  std::size_t known = 0;  // leading components that exist as written
+  if (!names.empty() && std::find(names.begin(), names.end(), "..") == names.end()) {
+    if (std::string whole = joined(names.size()); Exists(whole)) return whole;
+    if (names.size() > 1 && Exists(joined(names.size() - 1))) known = names.size() - 1;
+  }
+  std::string host = joined(known);
+  std::string folder = rooted ? (host.empty() ? "/" : host) : known ? "./" + host : ".";
   bool lookingUp = true;  // until a component is missing, later ones cannot exist either
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    std::string name = WideToUtf8(parts[i]);
+  for (std::size_t i = known; i < names.size(); ++i) {
+    std::string name = names[i];
     if (lookingUp && name != "..") {
       if (auto found = FindEntry(folder, name)) {
         name = *found;

@@ -15,20 +15,39 @@ namespace {
 const std::string Absent = "?";
 const std::string ParentKey = "PARENTCLASS";
 
-// Walks Section and its ancestors until read() gives something other than absent.
-template <typename T, typename Read>
-T ReadInherited(const cl::TMemIniFile& ini, const std::string& section, const T& absent, Read read) {
+// The section and its ancestors through PARENTCLASS, nearest first. Every value of a section is
+// looked up along the same chain, so a section's records walk it once instead of once per key.
+std::vector<std::string> InheritanceChain(const cl::TMemIniFile& ini, const std::string& section) {
+  std::vector<std::string> chain{section};
   std::set<std::string> visited{cl::AnsiUpperCase(section)};
-  std::string current = section;
-  T v = read(current);
-  while (v == absent) {
-    const std::string parent = ini.ReadString(current, ParentKey, Absent);
-    if (parent.empty() || parent == Absent || parent == current) break;
+  for (;;) {
+    const std::string parent = ini.ReadString(chain.back(), ParentKey, Absent);
+    if (parent.empty() || parent == Absent || parent == chain.back()) break;
     if (!visited.insert(cl::AnsiUpperCase(parent)).second) break;
-    current = parent;
-    v = read(current);
+    chain.push_back(parent);
   }
-  return v;
+  return chain;
+}
+
+// The first value along the chain that is not absent.
+template <typename T, typename Read>
+T ReadInherited(const std::vector<std::string>& chain, const T& absent, Read read) {
+  for (const std::string& section : chain)
+    if (T v = read(section); v != absent) return v;
+  return absent;
+}
+
+std::string ReadChainString(const cl::TMemIniFile& ini, const std::vector<std::string>& chain, const std::string& key,
+                            const std::string& dflt) {
+  const auto v =
+      ReadInherited<std::string>(chain, Absent, [&](const std::string& s) { return ini.ReadString(s, key, Absent); });
+  return v == Absent ? dflt : v;
+}
+
+int ReadChainInteger(const cl::TMemIniFile& ini, const std::vector<std::string>& chain, const std::string& key,
+                     int dflt) {
+  const int v = ReadInherited<int>(chain, -1, [&](const std::string& s) { return ini.ReadInteger(s, key, -1); });
+  return v == -1 ? dflt : v;
 }
 
 bool IsTrue(const std::string& s) { return cl::AnsiUpperCase(s) == "TRUE"; }
@@ -37,14 +56,11 @@ bool IsTrue(const std::string& s) { return cl::AnsiUpperCase(s) == "TRUE"; }
 
 std::string ReadInheritedString(const cl::TMemIniFile& Ini, const std::string& Section, const std::string& Key,
                                 const std::string& Default) {
-  const auto v = ReadInherited<std::string>(Ini, Section, Absent,
-                                            [&](const std::string& s) { return Ini.ReadString(s, Key, Absent); });
-  return v == Absent ? Default : v;
+  return ReadChainString(Ini, InheritanceChain(Ini, Section), Key, Default);
 }
 
 int ReadInheritedInteger(const cl::TMemIniFile& Ini, const std::string& Section, const std::string& Key, int Default) {
-  const int v = ReadInherited<int>(Ini, Section, -1, [&](const std::string& s) { return Ini.ReadInteger(s, Key, -1); });
-  return v == -1 ? Default : v;
+  return ReadChainInteger(Ini, InheritanceChain(Ini, Section), Key, Default);
 }
 
 void ReadGlobalInfo(const cl::TMemIniFile& Ini, TsSkinData& d) {
@@ -77,8 +93,9 @@ TsGeneralDataArray ReadSectionRecords(const cl::TMemIniFile& Ini) {
   result.reserve(static_cast<std::size_t>(names.Count()));
   for (int i = 0; i < names.Count(); ++i) {
     const std::string s = names.Strings(i);
-    auto integer = [&](const char* key, int dflt) { return ReadInheritedInteger(Ini, s, key, dflt); };
-    auto boolean = [&](const char* key) { return IsTrue(ReadInheritedString(Ini, s, key, "FALSE")); };
+    const std::vector<std::string> chain = InheritanceChain(Ini, s);
+    auto integer = [&](const char* key, int dflt) { return ReadChainInteger(Ini, chain, key, dflt); };
+    auto boolean = [&](const char* key) { return IsTrue(ReadChainString(Ini, chain, key, "FALSE")); };
     TsGeneralData g;
     g.ClassName = s;
     g.ParentClass = Ini.ReadString(s, ParentKey, "");
@@ -95,7 +112,7 @@ TsGeneralDataArray ReadSectionRecords(const cl::TMemIniFile& Ini) {
     g.ReservedBoolean = boolean("RESERVEDBOOLEAN");
     g.Transparency = integer("TRANSPARENCY", 0);
     g.GradientPercent = integer("GRADIENTPERCENT", 0);
-    g.GradientData = ReadInheritedString(Ini, s, "GRADIENTDATA", " ");
+    g.GradientData = ReadChainString(Ini, chain, "GRADIENTDATA", " ");
     ParseSectionGradient(g.GradientData, g.GradientArray);
     g.ImagePercent = integer("IMAGEPERCENT", 0);
     g.ShowFocus = boolean("SHOWFOCUS");
@@ -104,7 +121,7 @@ TsGeneralDataArray ReadSectionRecords(const cl::TMemIniFile& Ini) {
     g.HotColor = integer("HOTCOLOR", 0xFFFFFF);
     g.HotTransparency = integer("HOTTRANSPARENCY", 0);
     g.HotGradientPercent = integer("HOTGRADIENTPERCENT", 0);
-    g.HotGradientData = ReadInheritedString(Ini, s, "HOTGRADIENTDATA", "");
+    g.HotGradientData = ReadChainString(Ini, chain, "HOTGRADIENTDATA", "");
     ParseSectionGradient(g.HotGradientData, g.HotGradientArray);
     g.HotImagePercent = integer("HOTIMAGEPERCENT", 0);
     result.push_back(std::move(g));

@@ -1,6 +1,5 @@
 #include "skin/data/SkinPictures.h"
 
-#include "classlib/FileUtils.h"
 #include "classlib/Streams.h"
 #include "classlib/graphics/Bitmap.h"
 #include "skin/data/PNGGraphic.h"
@@ -33,11 +32,11 @@ std::unique_ptr<cl::TCustomMemoryStream> TsPictureSource::Open(const std::string
     if (!item) return nullptr;
     return std::make_unique<ReadOnlyBytes>(item->Data);
   }
-  const std::string file = Name.find(':') == std::string::npos ? m_skinPath + Name : Name;
-  if (!cl::FileExists(file)) return nullptr;
+  const std::string name = Name.find(':') == std::string::npos ? m_skinPath + Name : Name;
+  const auto file = cl::TFileStream::OpenExisting(name, cl::fmOpenRead | cl::fmShareDenyWrite);
+  if (!file) return nullptr;
   auto stream = std::make_unique<cl::TMemoryStream>();
-  stream->LoadFromFile(file);
-  stream->SetPosition(0);
+  stream->LoadFromStream(*file);
   return stream;
 }
 

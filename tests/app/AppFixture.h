@@ -9,7 +9,7 @@
 
 #include "app/AppServices.h"
 #include "app/rssTree.h"
-#include "skin/data/SkinUnit.h"
+#include "skin/forms/SkinUnit.h"
 #include "tests/classlib/controls/ControlFixture.h"
 #include "tests/platform/system/ScopedEnvironment.h"
 #include "unicode/UnicodeUnit.h"

@@ -144,6 +144,21 @@ TEST(MemIniFile, WritesReplaceTheFirstKeyOrAppend) {
   EXPECT_EQ(Lines(lines), (std::vector<String>{"[A]", "k=new", "n=-5", ""}));
 }
 
+TEST(MemIniFile, SectionsAfterAnErasedOneAreStillFoundAndTheNameCanReturn) {
+  auto ini = FromText("[A]\nk=1\n[Gone]\nk=2\n[C]\nk=3\n[D]\nk=4");
+  ini->EraseSection("GONE");
+  EXPECT_FALSE(ini->SectionExists("gone"));
+  EXPECT_EQ(ini->ReadString("a", "k", ""), "1");
+  EXPECT_EQ(ini->ReadString("c", "k", ""), "3");
+  EXPECT_EQ(ini->ReadString("d", "k", ""), "4");
+  ini->WriteString("gone", "k", "5");
+  EXPECT_EQ(ini->ReadString("D", "k", ""), "4");
+  EXPECT_EQ(ini->ReadString("Gone", "K", ""), "5");
+  TStringList sections;
+  ini->ReadSections(sections);
+  EXPECT_EQ(Lines(sections), (std::vector<String>{"A", "C", "D", "gone"}));
+}
+
 TEST(MemIniFile, SetStringsReplacesEverything) {
   auto ini = FromText("[Old]\nk=1");
   TStringList lines{"[New]", "k=2"};

@@ -43,6 +43,8 @@ TEST(MemoryStream, WriteSeekReadAndGrowth) {
   stream.SetPosition(10);
   stream.SetSize(2);
   EXPECT_EQ(stream.Position(), 2);
+  stream.SetSize(5);  // grown again: what was cut off does not come back
+  EXPECT_EQ(Contents(stream, stream), String("ab\0\0\0", 5));
   stream.Clear();
   EXPECT_EQ(stream.Size(), 0);
 }
@@ -100,6 +102,22 @@ TEST(FileStream, CreateWriteReopenAndTruncate) {
   EXPECT_EQ(String(buffer, 6), "012345");
   EXPECT_EQ(file.Write("x", 1), 0);  // opened for reading
   EXPECT_EQ(file.FileName(), name);
+}
+
+TEST(FileStream, OpenExistingGivesNothingWhereThereIsNoFile) {
+  TempDir dir;
+  dir.Write("data.bin", "0123456789");
+  for (const String& absent : {dir.File("none.bin"), dir.File("no/x.bin"), dir.File(""), String()})
+    EXPECT_EQ(TFileStream::OpenExisting(absent, fmOpenRead), nullptr) << absent;
+
+  const auto file = TFileStream::OpenExisting(dir.File("DATA.BIN"), fmOpenRead | fmShareDenyWrite);
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(file->FileName(), dir.File("DATA.BIN"));
+  file->SetPosition(6);
+  TMemoryStream memory;
+  memory.LoadFromStream(*file);  // the whole file, wherever the stream stood
+  EXPECT_EQ(Contents(memory, memory), "0123456789");
+  EXPECT_EQ(memory.Position(), 0);
 }
 
 TEST(FileStream, OpenAndCreateErrorsCarryNameAndReason) {

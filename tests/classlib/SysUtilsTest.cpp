@@ -209,6 +209,7 @@ TEST(LetterCase, EachRuleFoldsItsOwnRange) {
     if (!row.ansi) continue;
     EXPECT_EQ(AnsiSameText(a, b), *row.ansi);
     EXPECT_EQ(AnsiUpperCase(a) == AnsiUpperCase(b), *row.ansi);
+    if (*row.ansi) EXPECT_EQ(AnsiTextHash(a), AnsiTextHash(b));
     EXPECT_EQ(SameText(a, b), *row.plain);
     EXPECT_EQ(UpperCase(a) == UpperCase(b), *row.plain);
   }

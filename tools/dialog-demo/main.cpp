@@ -9,10 +9,10 @@
 #include "classlib/forms/FormsUnit.h"
 #include "platform/display/x11/X11Display.h"
 #include "skin/data/PulsarSkin.h"
-#include "skin/data/SkinUnit.h"
 #include "skin/data/StoredSkins.h"
 #include "skin/data/sSkinManager.h"
 #include "skin/forms/SkinHook.h"
+#include "skin/forms/SkinUnit.h"
 
 int main(int argc, char** argv) {
   const bool input = argc > 1 && std::strcmp(argv[1], "input") == 0;

@@ -7,7 +7,7 @@
 #include "classlib/forms/FormsUnit.h"
 #include "platform/display/x11/X11Display.h"
 #include "platform/gdi/text/FontLibrary.h"
-#include "skin/data/SkinUnit.h"
+#include "skin/forms/SkinUnit.h"
 #include "tools/gallery/GalleryForm.h"
 
 int main(int argc, char** argv) {

@@ -10,8 +10,8 @@
 #include "classlib/forms/FormsUnit.h"
 #include "platform/display/x11/X11Display.h"
 #include "platform/gdi/text/FontLibrary.h"
-#include "skin/data/SkinUnit.h"
 #include "skin/forms/SkinHook.h"
+#include "skin/forms/SkinUnit.h"
 #include "tools/mdi-demo/MdiDemoForms.h"
 
 namespace {

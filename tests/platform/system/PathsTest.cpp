@@ -66,8 +66,10 @@ TEST_F(Paths, DrivePathsMapToFoldersWithCaseBlindLookup) {
       {"C:/Skins/Pulsar", c + "/Skins/Pulsar"},
       {"C:\\Skins\\\\Pulsar\\", c + "/Skins/Pulsar"},
       {"C:\\Skins\\..\\skins\\.\\pulsar", c + "/Skins/Pulsar"},
-      {"C:\\..\\..\\etc\\passwd", c + "/etc/passwd"},           // never above the drive's root
-      {"c:\\skins\\New\\file.TXT", c + "/Skins/New/file.TXT"},  // missing parts keep their spelling
+      {"C:\\..\\..\\etc\\passwd", c + "/etc/passwd"},                       // never above the drive's root
+      {"c:\\skins\\New\\file.TXT", c + "/Skins/New/file.TXT"},              // missing parts keep their spelling
+      {"C:\\Skins\\Pulsar\\OPTIONS.DAT", c + "/Skins/Pulsar/Options.dat"},  // only the last part in another case
+      {"C:\\Skins\\Pulsar\\Umbra.asz", c + "/Skins/Pulsar/Umbra.asz"},      // only the last part missing
       {"C:", c},
       {"C:\\", c},
       {"d:\\Data", m_drives + "/d/Data"},

@@ -15,7 +15,6 @@
 #include "skin/data/AlphaImageList.h"
 #include "skin/data/GraphicErrors.h"
 #include "skin/data/PNGGraphic.h"
-#include "skin/data/SkinUnit.h"
 #include "skin/data/StdGlyphList.h"
 #include "tests/skin/data/png/PngPixels.h"
 #include "tests/skin/paint/PaintFixtures.h"
@@ -372,7 +371,8 @@ TEST(AlphaImageListItems, AssignCopiesFormatPixelFormatAndBytes) {
 // The list as the program's start-up leaves it.
 class StdGlyphs : public ::testing::Test {
  protected:
-  TSkinEngineUnit m_unit;
+  void SetUp() override { InitStdGlyphList(); }
+  void TearDown() override { DoneStdGlyphList(); }
 };
 
 // The five glyph strips, in resource order, each with the alpha of its picture.

@@ -1,4 +1,4 @@
-#include "skin/data/SkinUnit.h"
+#include "skin/forms/SkinUnit.h"
 
 #include "classlib/forms/Application.h"
 #include "classlib/forms/FormsUnit.h"
