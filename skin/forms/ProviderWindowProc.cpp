@@ -85,6 +85,8 @@ void TsSkinProvider::HandleSkinnedMessage(cl::TMessage& Message) {
     case win::WM_MOUSEMOVE: return OnMouseMove(Message);
     case win::WM_PARENTNOTIFY: return OnParentNotify(Message);
     case win::WM_NOTIFY: return OnNotify(Message);
+    case win::WM_MEASUREITEM:
+    case win::WM_DRAWITEM: PrepareMenuItemOf(Message); return CallSaved(Message);
     case win::WM_CHILDACTIVATE: return OnChildActivate(Message);
     case win::WM_ENTERMENULOOP: return OnEnterMenuLoop(Message);
     case win::WM_EXITMENULOOP: return OnExitMenuLoop(Message);

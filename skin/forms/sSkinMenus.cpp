@@ -167,6 +167,22 @@ void TsSkinableMenus::HookMenuItems(cl::TMenuItem& Item, bool Skinned) {
   }
 }
 
+void TsSkinableMenus::HookMainMenuItem(cl::TMenuItem& Item, bool Skinned) {
+  if (cl::TMenu* menu = Item.GetParentMenu(); menu && !menu->HasState(cl::csDestroying)) menu->SetOwnerDraw(Skinned);
+  if (!Skinned) {
+    Unhook<PopupDraw>(Item.OnAdvancedDrawItem, this);
+    Unhook<PopupMeasure>(Item.OnMeasureItem, this);
+    return;
+  }
+  if (IsTopLevelMainMenuItem(Item)) {
+    if (!Item.OnAdvancedDrawItem) Item.OnAdvancedDrawItem = LineDraw{this};
+    if (!Item.OnMeasureItem) Item.OnMeasureItem = LineMeasure{this};
+  } else if (m_manager->SkinnedPopups()) {
+    if (!Item.OnAdvancedDrawItem) Item.OnAdvancedDrawItem = PopupDraw{this};
+    if (!Item.OnMeasureItem) Item.OnMeasureItem = PopupMeasure{this};
+  }
+}
+
 bool TsSkinableMenus::IsOwnMeasure(const cl::TMenuMeasureItemEvent& Event) const {
   return IsHandlerOf<PopupMeasure>(Event, this) || IsHandlerOf<LineMeasure>(Event, this);
 }

@@ -57,6 +57,10 @@ class TsSkinableMenus : public cl::TPersistent, public TsMenuSkinner {
   void HookPopupMenu(cl::TPopupMenu& Menu, bool Skinned);
   // Every item below Item, at any depth; top-level items of a main menu are left to HookMainMenu.
   void HookMenuItems(cl::TMenuItem& Item, bool Skinned);
+  // One item of a main menu, such as one added after the menu was hooked: a bar item gets the menu
+  // line's handlers, any other the popup handlers (with skinned popups), each only where empty.
+  // Unskinned, only this skinner's popup handlers go.
+  void HookMainMenuItem(cl::TMenuItem& Item, bool Skinned);
   // A skinner's own handlers, told apart from the application's.
   bool IsOwnMeasure(const cl::TMenuMeasureItemEvent& Event) const;
   bool IsOwnDraw(const cl::TAdvancedMenuDrawItemEvent& Event) const;

@@ -335,6 +335,9 @@ class TsSkinProvider : public cl::TComponent,
   // A child's window is gone: the MDI form's caption and menu line no longer show it.
   void AfterMDIChildDestroyed();
   void OnNotify(cl::TMessage& Message);
+  // WM_MEASUREITEM and WM_DRAWITEM of a main-menu item: one added after the menus were hooked gets
+  // the skinned handlers before the form's menu measures or draws it.
+  void PrepareMenuItemOf(const cl::TMessage& Message);
   // Makes the child-control adapter, or hooks the form's new controls with the one there is.
   void AdaptChildControls();
   void AddControlOfCommand(const cl::TMessage& Message);
