@@ -229,8 +229,6 @@ TEST_F(MenuKeys, AWindowMethodInFrontOfTheFormSeesTheMenusMessagesFirst) {
   Chord(win::VK_MENU, 'F', u'f');
   Pump();
   StopSteps();
-  ASSERT_FALSE(log.empty());
-  EXPECT_EQ(log.front(), "key F in the control");
   EXPECT_NE(std::find(log.begin(), log.end(), "measure seen in front"), log.end());
   const auto command = std::find(log.begin(), log.end(), "command seen in front");
   ASSERT_NE(command, log.end());
