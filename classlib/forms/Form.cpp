@@ -400,6 +400,7 @@ TModalResult TCustomForm::ShowModal() {
 
 void TCustomForm::WndProc(TMessage& message) {
   using namespace win;
+  if (m_mainMenu && m_mainMenu->DispatchBarMessage(message)) return;
   switch (message.Msg) {
     case WM_CLOSE: Close(); return;
     case WM_SYSCOMMAND:

@@ -19,20 +19,18 @@ void TMainMenu::AttachTo(TCustomForm* form) {
   if (!form) return;
   m_form = form;
   form->FreeNotification(this);
-  m_formWindowProc = form->WindowProc();
-  form->SetWindowProc([this](TMessage& message) {
-    if (!DispatchMenuMessage(message) && !(m_merged && m_merged->DispatchMenuMessage(message)))
-      m_formWindowProc(message);
-  });
   form->SetMainMenu(this);
   form->SetMenuHandle(Handle());
+}
+
+bool TMainMenu::DispatchBarMessage(TMessage& message) {
+  return DispatchMenuMessage(message) || (m_merged && m_merged->DispatchMenuMessage(message));
 }
 
 void TMainMenu::Detach() {
   if (!m_form) return;
   TCustomForm* form = m_form;
   m_form = nullptr;
-  form->SetWindowProc(m_formWindowProc);
   if (form->Menu() == this) form->SetMainMenu(nullptr);
   if (!form->HasState(csDestroying)) form->SetMenuHandle(nullptr);
   form->RemoveFreeNotification(this);

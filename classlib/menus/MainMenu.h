@@ -1,6 +1,7 @@
 #pragma once
-// TMainMenu: a form's menu bar. AttachTo puts it on a form, whose window method then hands the
-// menu's messages to the menu first; a change of the items shows on the bar at once.
+// TMainMenu: a form's menu bar. AttachTo puts it on a form, whose own window method then hands the
+// menu's messages to the menu (so a replaced WindowProc in front of it sees them first); a change of
+// the items shows on the bar at once.
 #include <vector>
 
 #include "classlib/menus/Menu.h"
@@ -23,6 +24,8 @@ class TMainMenu : public TMenu {
   void Merge(TMainMenu* menu);
   void Unmerge(TMainMenu* menu);
   TMainMenu* Merged() const { return m_merged; }
+  // A menu message for this menu's items or the merged menu's, handled; false for any other.
+  bool DispatchBarMessage(TMessage& message);
   // The visible items in the order the menu bar shows them, the merged menu's among them.
   std::vector<TMenuItem*> BarItems() const;
 
@@ -36,7 +39,6 @@ class TMainMenu : public TMenu {
   void Detach();
 
   TCustomForm* m_form = nullptr;
-  TWndMethod m_formWindowProc;
   TMainMenu* m_merged = nullptr;
 };
 

@@ -93,12 +93,12 @@ int ItemWidth(HWND hwnd, HDC dc, const MenuItem& item) {
 // Which item the mouse is over; -1 for none. The item whose popup is open is hilited in the menu.
 struct MenuBarState {
   int hot = -1;
+  bool cues = false;  // the keyboard cues are shown
 };
 
-// Bar items show no accelerator underlines.
 void DrawOwnerBarItem(HWND hwnd, HDC dc, const MenuItem& item, int index, const RECT& r) {
-  UINT state = OwnerDrawState(item) | ODS_NOACCEL;
   const auto bar = FindWindowOwned<MenuBarState>(hwnd);
+  UINT state = OwnerDrawState(item) | (bar && bar->cues ? 0 : ODS_NOACCEL);
   if (item.state & MFS_HILITE)
     state |= ODS_SELECTED;
   else if (bar && index == bar->hot)
@@ -302,8 +302,21 @@ void KeyMenuBar(HWND hwnd, char16_t key) {
   const std::vector<RECT> items = LayoutMenuBar(hwnd);
   if (index < 0 || static_cast<std::size_t>(index) >= items.size()) return;
   const RECT& r = items[static_cast<std::size_t>(index)];
+  // Entered from the keyboard: the cues stay while its menu is open, whatever Alt does meanwhile.
+  ShowMenuBarCues(hwnd, true);
   TakeBarItem(hwnd, index,
               RECT{r.left + window.left, r.top + window.top, r.right + window.left, r.bottom + window.top});
+  if (IsWindow(hwnd)) ShowMenuBarCues(hwnd, (GetKeyState(VK_MENU) & 0x8000) != 0);
+}
+
+void ShowMenuBarCues(HWND hwnd, bool shown) {
+  const HMENU menu = GetMenu(hwnd);
+  const auto bar = menu ? FindOrAttachToWindow<MenuBarState>(hwnd) : nullptr;
+  if (!bar || bar->cues == shown) return;
+  bar->cues = shown;
+  const Menu* m = FindMenu(menu);
+  for (std::size_t i = 0; m && i < m->items.size(); ++i)
+    if (m->items[i].IsOwnerDraw()) RedrawBarItem(hwnd, static_cast<int>(i));
 }
 
 }  // namespace menus

@@ -31,6 +31,9 @@ void TrackMenuBarHot(HWND hwnd, LRESULT hit, POINT screenPoint);
 void EndMenuBarHot(HWND hwnd);
 // Alt with a bar item's accelerator: the item is taken as a press on it would take it.
 void KeyMenuBar(HWND hwnd, char16_t key);
+// The keyboard cues of the bar: owner-drawn items are drawn with their underlines while Alt is
+// held and while a menu entered from the keyboard is open, else without (ODS_NOACCEL).
+void ShowMenuBarCues(HWND hwnd, bool shown);
 }  // namespace menus
 
 }  // namespace win

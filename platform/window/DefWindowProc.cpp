@@ -354,6 +354,11 @@ LRESULT Default(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     case WM_SYSKEYDOWN:
       if (wp == VK_F4 && (lp & 0x20000000)) Send(GetAncestor(hwnd, GA_ROOT), WM_SYSCOMMAND, SC_CLOSE, 0);
+      if (wp == VK_MENU) menus::ShowMenuBarCues(GetAncestor(hwnd, GA_ROOT), true);
+      return 0;
+    case WM_SYSKEYUP:
+    case WM_KEYUP:
+      if (wp == VK_MENU) menus::ShowMenuBarCues(GetAncestor(hwnd, GA_ROOT), false);
       return 0;
     case WM_NCLBUTTONDOWN: return OnNcLButtonDown(hwnd, wp, lp);
     case WM_NCLBUTTONUP: return OnButtonUp(hwnd, static_cast<LRESULT>(wp), lp);

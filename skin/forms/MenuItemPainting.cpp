@@ -83,35 +83,39 @@ unsigned AlignmentFlag(cl::TAlignment A) {
 
 }  // namespace
 
-void TsSkinableMenus::PaintPopupFrame(win::HWND Wnd, cl::TBitmap& Background, cl::TMenuItem& Item, cl::TRect R,
+void TsSkinableMenus::PaintPopupFrame(win::HWND Wnd, cl::TBitmap& Background, bool First, bool Last, cl::TRect R,
                                       int ExtraW) {
   const win::HDC dc = win::GetWindowDC(Wnd);
   const win::ScopeGuard release([Wnd, dc] { win::ReleaseDC(Wnd, dc); });
   const int w = Background.Width(), h = Background.Height(), bw = BorderWidth;
-  if (IsFirstVisible(Item)) Blit(dc, 0, 0, w, bw, Background, 0, 0);
-  if (!NextVisible(Item)) Blit(dc, 0, h - bw, w, bw, Background, 0, h - bw);
+  if (First) Blit(dc, 0, 0, w, bw, Background, 0, 0);
+  if (Last) Blit(dc, 0, h - bw, w, bw, Background, 0, h - bw);
   const int left = ExtraW + std::max(SkinBorderWidth(), bw), height = R.bottom - R.top;
   Blit(dc, 0, bw + R.top, left, height, Background, 0, bw + R.top);
   Blit(dc, w - bw, bw + R.top, bw, height, Background, w - bw, bw + R.top);
 }
 
-void TsSkinableMenus::DrawMenuItem(cl::TMenuItem& Item, cl::TCanvas& Canvas, cl::TRect R, cl::TOwnerDrawState State) {
-  if (!m_manager || !m_manager->Active()) return;
-  const TsLoadedSkin* skin = LoadedSkinOf(m_manager);
-  if (!skin) return;
-  // The popup window and its background, built on first use.
-  const win::HWND wnd = IsNTPlatform() ? win::WindowFromDC(Canvas.Handle()) : nullptr;
+TsSkinableMenus::PopupBackgroundRec* TsSkinableMenus::PopupOfCanvas(cl::TCanvas& Canvas, cl::TMenuItem& AnItem,
+                                                                    win::HWND& Wnd) {
+  Wnd = IsNTPlatform() ? win::WindowFromDC(Canvas.Handle()) : nullptr;
   cl::TRect window{};
-  if (wnd) {
-    win::GetWindowRect(wnd, &window);
+  if (Wnd) {
+    win::GetWindowRect(Wnd, &window);
   } else {
-    window = {0, 0, PopupContentWidth(Canvas, Item) + 2 * BorderWidth,
-              PopupContentHeight(Canvas, Item) + 2 * BorderWidth};
+    window = {0, 0, PopupContentWidth(Canvas, AnItem) + 2 * BorderWidth,
+              PopupContentHeight(Canvas, AnItem) + 2 * BorderWidth};
   }
-  PopupBackgroundRec* rec = FindPopupBackground(&Item, window.right - window.left, wnd, window.bottom - window.top);
+  return FindPopupBackground(&AnItem, window.right - window.left, Wnd, window.bottom - window.top);
+}
+
+void TsSkinableMenus::DrawMenuItem(cl::TMenuItem& Item, cl::TCanvas& Canvas, cl::TRect R, cl::TOwnerDrawState State) {
+  if (!m_manager || !m_manager->Active() || !LoadedSkinOf(m_manager)) return;
+  // The popup window and its background, built on first use.
+  win::HWND wnd = nullptr;
+  PopupBackgroundRec* rec = PopupOfCanvas(Canvas, Item, wnd);
   cl::TBitmap* bg = rec ? rec->Background.get() : nullptr;
   const int extraW = InFirstColumn(Item) ? ExtraLineWidthOf(rec) : 0;
-  if (wnd && bg) PaintPopupFrame(wnd, *bg, Item, R, extraW);
+  if (wnd && bg) PaintPopupFrame(wnd, *bg, IsFirstVisible(Item), !NextVisible(Item), R, extraW);
   if (!wnd) PostPreparePopup(Item);
 
   if (Item.IsLine()) return DrawDividerItem(Canvas, R, bg, extraW);
@@ -127,35 +131,49 @@ void TsSkinableMenus::DrawMenuItem(cl::TMenuItem& Item, cl::TCanvas& Canvas, cl:
   if (Item.Break() != cl::mbNone && R.left >= 4)
     Blit(dc, R.left - 4, 0, 4, bh, *bg, R.left - 4 + BorderWidth, BorderWidth);
 
-  const int w = R.right - R.left - extraW, h = R.bottom - R.top;
-  if (w <= 0 || h <= 0) return;
+  TItemFace face;
+  face.Caption = Item.Caption();
+  if (Item.ShortCut() != cl::scNone) face.ShortCut = cl::ShortCutToText(Item.ShortCut());
+  face.Enabled = Item.Enabled();
+  face.Radio = Item.RadioItem();
+  face.HasPicture = (Item.HasBitmap() && !Item.Bitmap()->Empty()) ||
+                    (Item.GetParentMenu() && Item.GetParentMenu()->Images() && Item.ImageIndex() >= 0);
+  face.GlyphWidth = MenuGlyphSize(Item, false).x;
+  face.Menu = Item.GetParentMenu();
+  DrawItemFace(&Item, face, Canvas, R, State, *bg, extraW);
+  if (extraW > 0 && IsFirstVisible(Item)) Blit(dc, 0, 0, extraW + BorderWidth, bh, *bg, BorderWidth, BorderWidth);
+}
+
+void TsSkinableMenus::DrawItemFace(cl::TMenuItem* Item, const TItemFace& Face, cl::TCanvas& Canvas, cl::TRect R,
+                                   cl::TOwnerDrawState State, cl::TBitmap& Background, int ExtraW) {
+  const TsLoadedSkin* skin = LoadedSkinOf(m_manager);
+  cl::TBitmap* bg = &Background;
+  const int w = R.right - R.left - ExtraW, h = R.bottom - R.top;
+  if (!skin || w <= 0 || h <= 0) return;
   auto bmp = NewBitmap24(w, h);
-  const bool enabled = Item.Enabled();
-  const bool hot = enabled && (State & cl::odSelected);
-  Blit(bmp->Canvas()->Handle(), 0, 0, w, h, *bg, R.left + extraW + BorderWidth, R.top + BorderWidth);
+  const bool hot = Face.Enabled && (State & cl::odSelected);
+  Blit(bmp->Canvas()->Handle(), 0, 0, w, h, *bg, R.left + ExtraW + BorderWidth, R.top + BorderWidth);
   const int section = skin->FindSectionIndex("MENUITEM");
   if (section >= 0)
     PaintSkinItem(section, "MENUITEM", MakeCacheRef(bg, BorderWidth, BorderWidth), true, hot ? 1 : 0, {0, 0, w, h},
-                  {R.left + extraW, R.top}, bmp.get(), m_manager);
+                  {R.left + ExtraW, R.top}, bmp.get(), m_manager);
 
   // Check mark of an item without a picture of its own.
-  const bool hasPicture = (Item.HasBitmap() && !Item.Bitmap()->Empty()) ||
-                          (Item.GetParentMenu() && Item.GetParentMenu()->Images() && Item.ImageIndex() >= 0);
-  if ((State & cl::odChecked) && !hasPicture) {
-    int mask = skin->FindGlobalMaskIndex(Item.RadioItem() ? "RADIOCHECKED" : "CHECK");
+  if ((State & cl::odChecked) && !Face.HasPicture) {
+    int mask = skin->FindGlobalMaskIndex(Face.Radio ? "RADIOCHECKED" : "CHECK");
     if (mask < 0) mask = skin->FindGlobalMaskIndex("BOXCHECKED");
     if (const TsMaskData* m = skin->MaskAt(mask)) {
       const int mh = (m->R.bottom - m->R.top) / (m->MaskType + 1);
       DrawMaskImage(bmp.get(), {Margin, (h - mh) / 2}, hot ? 1 : 0, 1, *m, EmptyCacheRef);
     }
   }
-  DrawItemGlyph(Item, *bmp, State);
+  if (Item) DrawItemGlyph(*Item, *bmp, State);
 
   // Caption and shortcut.
   cl::TCanvas& c = *bmp->Canvas();
-  SetMenuFont(c, Item, (State & cl::odDefault) != 0);
-  cl::String caption = Item.Caption();
-  cl::TRect text{MenuGlyphSize(Item, false).x + 2 * Margin + Spacing, 0, w, h};
+  SetMenuFont(c, Face.Menu, (State & cl::odDefault) != 0);
+  cl::String caption = Face.Caption;
+  cl::TRect text{Face.GlyphWidth + 2 * Margin + Spacing, 0, w, h};
   unsigned flags = win::DT_EXPANDTABS | win::DT_SINGLELINE | win::DT_VCENTER | win::DT_NOCLIP;
   if (!caption.empty() && caption.front() == '\b') {
     caption = caption.substr(1) + "      ";
@@ -164,25 +182,24 @@ void TsSkinableMenus::DrawMenuItem(cl::TMenuItem& Item, cl::TCanvas& Canvas, cl:
     flags |= AlignmentFlag(Alignment);
   }
   if (State & cl::odNoAccel) flags |= win::DT_HIDEPREFIX;
-  const bool hotText = enabled && (State & (cl::odSelected | cl::odHotLight));
+  const bool hotText = Face.Enabled && (State & (cl::odSelected | cl::odHotLight));
   DrawSkinText(&c, caption.c_str(), true, text, flags, section, hotText, m_manager);
-  if (Item.ShortCut() != cl::scNone) {
-    const cl::String shortcut = cl::ShortCutToText(Item.ShortCut());
+  if (!Face.ShortCut.empty()) {
     cl::TRect measure{0, 0, 1, 0};
-    win::DrawTextA(c.Handle(), shortcut.c_str(), static_cast<int>(shortcut.size()), &measure,
+    win::DrawTextA(c.Handle(), Face.ShortCut.c_str(), static_cast<int>(Face.ShortCut.size()), &measure,
                    win::DT_CALCRECT | win::DT_SINGLELINE | win::DT_EXPANDTABS);
     const cl::TRect at{w - (measure.right - measure.left) - 8, 0, w - 8, h};
-    DrawSkinText(&c, shortcut.c_str(), true, at, win::DT_SINGLELINE | win::DT_VCENTER, section, hotText, m_manager);
+    DrawSkinText(&c, Face.ShortCut.c_str(), true, at, win::DT_SINGLELINE | win::DT_VCENTER, section, hotText,
+                 m_manager);
   }
   // A disabled item fades into the background under it.
-  if (!enabled) {
+  if (!Face.Enabled) {
     auto under = NewBitmap24(w, h);
-    Blit(under->Canvas()->Handle(), 0, 0, w, h, *bg, R.left + extraW + BorderWidth, R.top + BorderWidth);
+    Blit(under->Canvas()->Handle(), 0, 0, w, h, *bg, R.left + ExtraW + BorderWidth, R.top + BorderWidth);
     BlendBitmapByFactor(under.get(), 0, 0, bmp.get(), {0, 0, w - 1, h - 1}, 0.4, KeyColour);
     bmp = std::move(under);
   }
-  Blit(dc, R.left + extraW, R.top, w, h, *bmp, 0, 0);
-  if (extraW > 0 && IsFirstVisible(Item)) Blit(dc, 0, 0, extraW + BorderWidth, bh, *bg, BorderWidth, BorderWidth);
+  Blit(Canvas.Handle(), R.left + ExtraW, R.top, w, h, *bmp, 0, 0);
 }
 
 void TsSkinableMenus::DrawItemGlyph(cl::TMenuItem& Item, cl::TBitmap& Bmp, cl::TOwnerDrawState State) {
@@ -330,7 +347,7 @@ void TsSkinableMenus::DrawMenuLineItem(cl::TMenuItem& Item, cl::TCanvas& Canvas,
     glyphWidth = menu->Images()->Width();
     menu->Images()->Draw(&c, 3, (h - menu->Images()->Height()) / 2, Item.ImageIndex(), true);
   }
-  SetMenuFont(c, Item, (State & cl::odDefault) != 0);
+  SetMenuFont(c, Item.GetParentMenu(), (State & cl::odDefault) != 0);
   unsigned flags = win::DT_CENTER | win::DT_VCENTER | win::DT_SINGLELINE | win::DT_EXPANDTABS | win::DT_NOCLIP |
                    AlignmentFlag(Alignment);
   if (State & cl::odNoAccel) flags |= win::DT_HIDEPREFIX;

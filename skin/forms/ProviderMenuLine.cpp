@@ -6,6 +6,7 @@
 #include "classlib/menus/MainMenu.h"
 #include "classlib/menus/PopupMenu.h"
 #include "platform/Api.h"
+#include "platform/controls/OwnerDraw.h"
 #include "platform/gdi/DcStateSaver.h"
 #include "skin/data/LoadedSkin.h"
 #include "skin/data/sSkinManager.h"
@@ -106,6 +107,24 @@ void TsSkinProvider::PaintOpenedMenuItem(win::HDC DC) {
     }
     canvas.SetHandle(nullptr);
   }
+}
+
+void TsSkinProvider::PrepareMenuItemOf(const cl::TMessage& Message) {
+  TsSkinManager* manager = m_skinData->SkinManager();
+  cl::TMainMenu* menu = m_form ? m_form->Menu() : nullptr;
+  if (!menu || !manager || IsMDIChild()) return;
+  win::UINT kind = 0, command = 0;
+  if (Message.Msg == win::WM_MEASUREITEM) {
+    if (const auto* m = reinterpret_cast<const win::MEASUREITEMSTRUCT*>(Message.LParam)) {
+      kind = m->CtlType;
+      command = m->itemID;
+    }
+  } else if (const auto* d = reinterpret_cast<const win::DRAWITEMSTRUCT*>(Message.LParam)) {
+    kind = d->CtlType;
+    command = d->itemID;
+  }
+  if (kind != win::ODT_MENU) return;
+  if (cl::TMenuItem* item = menu->FindItem(command)) SkinableMenusOf(*manager).HookMainMenuItem(*item, true);
 }
 
 namespace {

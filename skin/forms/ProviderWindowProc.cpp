@@ -85,6 +85,14 @@ void TsSkinProvider::HandleSkinnedMessage(cl::TMessage& Message) {
     case win::WM_MOUSEMOVE: return OnMouseMove(Message);
     case win::WM_PARENTNOTIFY: return OnParentNotify(Message);
     case win::WM_NOTIFY: return OnNotify(Message);
+    case win::WM_MEASUREITEM:
+    case win::WM_DRAWITEM:
+      PrepareMenuItemOf(Message);
+      if (PaintForeignEntry(Message)) return;
+      return CallSaved(Message);
+    case win::WM_INITMENUPOPUP:
+      CallSaved(Message);
+      return SkinForeignEntries(reinterpret_cast<win::HMENU>(Message.WParam));
     case win::WM_CHILDACTIVATE: return OnChildActivate(Message);
     case win::WM_ENTERMENULOOP: return OnEnterMenuLoop(Message);
     case win::WM_EXITMENULOOP: return OnExitMenuLoop(Message);

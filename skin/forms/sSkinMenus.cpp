@@ -167,6 +167,22 @@ void TsSkinableMenus::HookMenuItems(cl::TMenuItem& Item, bool Skinned) {
   }
 }
 
+void TsSkinableMenus::HookMainMenuItem(cl::TMenuItem& Item, bool Skinned) {
+  if (cl::TMenu* menu = Item.GetParentMenu(); menu && !menu->HasState(cl::csDestroying)) menu->SetOwnerDraw(Skinned);
+  if (!Skinned) {
+    Unhook<PopupDraw>(Item.OnAdvancedDrawItem, this);
+    Unhook<PopupMeasure>(Item.OnMeasureItem, this);
+    return;
+  }
+  if (IsTopLevelMainMenuItem(Item)) {
+    if (!Item.OnAdvancedDrawItem) Item.OnAdvancedDrawItem = LineDraw{this};
+    if (!Item.OnMeasureItem) Item.OnMeasureItem = LineMeasure{this};
+  } else if (m_manager->SkinnedPopups()) {
+    if (!Item.OnAdvancedDrawItem) Item.OnAdvancedDrawItem = PopupDraw{this};
+    if (!Item.OnMeasureItem) Item.OnMeasureItem = PopupMeasure{this};
+  }
+}
+
 bool TsSkinableMenus::IsOwnMeasure(const cl::TMenuMeasureItemEvent& Event) const {
   return IsHandlerOf<PopupMeasure>(Event, this) || IsHandlerOf<LineMeasure>(Event, this);
 }
@@ -178,9 +194,12 @@ bool TsSkinableMenus::IsOwnDraw(const cl::TAdvancedMenuDrawItemEvent& Event) con
 cl::TPoint TsSkinableMenus::MenuGlyphSize(cl::TMenuItem& Item, bool BitmapOnly) {
   if (Item.HasBitmap() && !Item.Bitmap()->Empty()) return {Item.Bitmap()->Width(), Item.Bitmap()->Height()};
   if (BitmapOnly) return {0, 0};
-  if (cl::TMenuItem* parent = Item.Parent(); parent && parent->SubMenuImages())
-    return {parent->SubMenuImages()->Width(), parent->SubMenuImages()->Height()};
-  if (cl::TMenu* menu = Item.GetParentMenu(); menu && menu->Images())
+  return ListGlyphSize(Item.Parent() ? *Item.Parent() : Item);
+}
+
+cl::TPoint TsSkinableMenus::ListGlyphSize(cl::TMenuItem& Owner) {
+  if (Owner.SubMenuImages()) return {Owner.SubMenuImages()->Width(), Owner.SubMenuImages()->Height()};
+  if (cl::TMenu* menu = Owner.GetParentMenu(); menu && menu->Images())
     return {menu->Images()->Width(), menu->Images()->Height()};
   return {16, 16};
 }
@@ -196,16 +215,19 @@ bool TsSkinableMenus::IsTopLevelMainMenuItem(const cl::TMenuItem& Item) {
 }
 
 int TsSkinableMenus::MenuItemHeight(cl::TCanvas& Canvas, cl::TMenuItem& Item) const {
-  if (cl::Screen) Canvas.Font()->Assign(cl::Screen->MenuFont());
-  if (Item.IsLine()) return 2;
-  const int text = RoundHalfEven(1.25 * Canvas.TextHeight("W"));
-  if (IsCaptionItem(Item)) return text + 2 * Margin;
-  return std::max(text, static_cast<int>(MenuGlyphSize(Item, false).y)) + 2 * Margin;
+  if (Item.IsLine()) return ItemHeight(Canvas, true, 0);
+  return ItemHeight(Canvas, false, IsCaptionItem(Item) ? 0 : MenuGlyphSize(Item, false).y);
 }
 
-void TsSkinableMenus::SetMenuFont(cl::TCanvas& Canvas, cl::TMenuItem& Item, bool Bold) const {
+int TsSkinableMenus::ItemHeight(cl::TCanvas& Canvas, bool Divider, int GlyphHeight) const {
   if (cl::Screen) Canvas.Font()->Assign(cl::Screen->MenuFont());
-  if (cl::TCustomForm* form = GetOwnerForm(Item.GetParentMenu())) Canvas.Font()->SetCharset(form->Font()->Charset());
+  if (Divider) return 2;
+  return std::max(RoundHalfEven(1.25 * Canvas.TextHeight("W")), GlyphHeight) + 2 * Margin;
+}
+
+void TsSkinableMenus::SetMenuFont(cl::TCanvas& Canvas, cl::TMenu* Menu, bool Bold) const {
+  if (cl::Screen) Canvas.Font()->Assign(cl::Screen->MenuFont());
+  if (cl::TCustomForm* form = GetOwnerForm(Menu)) Canvas.Font()->SetCharset(form->Font()->Charset());
   Canvas.Font()->SetStyle(Bold ? cl::fsBold : 0u);
 }
 
@@ -218,26 +240,32 @@ cl::String TsSkinableMenus::MeasuredText(cl::TMenuItem& Item) const {
 void TsSkinableMenus::MeasureMenuItem(cl::TMenuItem& Item, cl::TCanvas& Canvas, int& Width, int& Height) {
   if (Item.HasState(cl::csDestroying)) return;
   SkinnedMenuFlag() = true;
-  bool extraLine = false;
-  if (cl::TMenuItem* parent = Item.Parent(); parent && parent->Count() > 0) {
-    if (const PopupBackgroundRec* rec = FindPopupBackground(&Item, 0, nullptr, 0))
-      extraLine = rec->HasExtraLine;
-    else if (!m_askingExtraLine)
-      extraLine = AskExtraLineData(parent->Items(0));
-  }
-  SetMenuFont(Canvas, Item, Item.Default());
-  const cl::String text = MeasuredText(Item);
-  cl::TRect r{0, 0, 1, 0};
-  win::DrawTextA(Canvas.Handle(), text.c_str(), static_cast<int>(text.size()), &r,
-                 win::DT_CALCRECT | win::DT_SINGLELINE | win::DT_EXPANDTABS | win::DT_NOCLIP);
-  Width = 2 * MenuGlyphSize(Item, false).x + (r.right - r.left) + 3 * Margin + Spacing;
-  if (extraLine && Manager().MenuSupport().UseExtraLine) {
-    bool inFirstColumn = true;
-    for (int i = 0; i <= Item.MenuIndex(); ++i)
-      if (Item.Parent()->Items(i)->Break() != cl::mbNone) inFirstColumn = false;
-    if (inFirstColumn) Width += Manager().MenuSupport().ExtraLineWidth;
-  }
+  cl::TMenuItem* parent = Item.Parent();
+  bool inFirstColumn = true;
+  for (int i = 0; parent && i <= Item.MenuIndex(); ++i)
+    if (parent->Items(i)->Break() != cl::mbNone) inFirstColumn = false;
+  SetMenuFont(Canvas, Item.GetParentMenu(), Item.Default());
+  Width = MeasuredWidth(Canvas, MeasuredText(Item), MenuGlyphSize(Item, false).x,
+                        parent && parent->Count() > 0 ? parent->Items(0) : nullptr, inFirstColumn);
   Height = MenuItemHeight(Canvas, Item);
+}
+
+bool TsSkinableMenus::ShowsExtraLine(cl::TMenuItem* FirstItem) {
+  if (!FirstItem) return false;
+  if (const PopupBackgroundRec* rec = FindPopupBackground(FirstItem, 0, nullptr, 0)) return rec->HasExtraLine;
+  return !m_askingExtraLine && AskExtraLineData(FirstItem);
+}
+
+int TsSkinableMenus::MeasuredWidth(cl::TCanvas& Canvas, const cl::String& Text, int GlyphWidth,
+                                   cl::TMenuItem* FirstItem, bool InFirstColumn) {
+  const bool extraLine = ShowsExtraLine(FirstItem);
+  cl::TRect r{0, 0, 1, 0};
+  win::DrawTextA(Canvas.Handle(), Text.c_str(), static_cast<int>(Text.size()), &r,
+                 win::DT_CALCRECT | win::DT_SINGLELINE | win::DT_EXPANDTABS | win::DT_NOCLIP);
+  int width = 2 * GlyphWidth + (r.right - r.left) + 3 * Margin + Spacing;
+  if (extraLine && InFirstColumn && Manager().MenuSupport().UseExtraLine)
+    width += Manager().MenuSupport().ExtraLineWidth;
+  return width;
 }
 
 }  // namespace skin

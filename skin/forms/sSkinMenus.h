@@ -57,6 +57,10 @@ class TsSkinableMenus : public cl::TPersistent, public TsMenuSkinner {
   void HookPopupMenu(cl::TPopupMenu& Menu, bool Skinned);
   // Every item below Item, at any depth; top-level items of a main menu are left to HookMainMenu.
   void HookMenuItems(cl::TMenuItem& Item, bool Skinned);
+  // One item of a main menu, such as one added after the menu was hooked: a bar item gets the menu
+  // line's handlers, any other the popup handlers (with skinned popups), each only where empty.
+  // Unskinned, only this skinner's popup handlers go.
+  void HookMainMenuItem(cl::TMenuItem& Item, bool Skinned);
   // A skinner's own handlers, told apart from the application's.
   bool IsOwnMeasure(const cl::TMenuMeasureItemEvent& Event) const;
   bool IsOwnDraw(const cl::TAdvancedMenuDrawItemEvent& Event) const;
@@ -67,8 +71,17 @@ class TsSkinableMenus : public cl::TPersistent, public TsMenuSkinner {
   void DrawMenuLineItem(cl::TMenuItem& Item, cl::TCanvas& Canvas, cl::TRect R, cl::TOwnerDrawState State);
 
   int MenuItemHeight(cl::TCanvas& Canvas, cl::TMenuItem& Item) const;
-  // The picture size of an item: its bitmap, else (unless BitmapOnly) its images', else 16 x 16.
+  // The picture size of an item: its bitmap, else (unless BitmapOnly) its list's.
   static cl::TPoint MenuGlyphSize(cl::TMenuItem& Item, bool BitmapOnly);
+  // The picture size of the items listed under Owner: its submenu images', else its menu's, else 16 x 16.
+  static cl::TPoint ListGlyphSize(cl::TMenuItem& Owner);
+
+  // Entries that another hand (the platform's list of MDI windows) put into the popup of Owner, a
+  // skinned item list, drawn as its items are: Position is the entry's place in the popup Menu.
+  void MeasureForeignEntry(cl::TMenuItem& Owner, win::HMENU Menu, int Position, cl::TCanvas& Canvas, int& Width,
+                           int& Height);
+  void DrawForeignEntry(cl::TMenuItem& Owner, win::HMENU Menu, int Position, cl::TCanvas& Canvas, cl::TRect R,
+                        cl::TOwnerDrawState State);
   static bool IsCaptionItem(const cl::TMenuItem& Item);
   static bool IsTopLevelMainMenuItem(const cl::TMenuItem& Item);
 
@@ -98,10 +111,31 @@ class TsSkinableMenus : public cl::TPersistent, public TsMenuSkinner {
   // Asks the manager's event for the extra line of the popup whose first item is FirstItem.
   bool AskExtraLineData(cl::TMenuItem* FirstItem);
   void PaintExtraLine(cl::TBitmap& Background, int Height);
-  void SetMenuFont(cl::TCanvas& Canvas, cl::TMenuItem& Item, bool Bold) const;
+  // What a normal popup item shows besides its own picture.
+  struct TItemFace {
+    cl::String Caption;
+    cl::String ShortCut;
+    bool Enabled = true;
+    bool Radio = false;
+    bool HasPicture = false;
+    int GlyphWidth = 16;
+    cl::TMenu* Menu = nullptr;
+  };
+  // A normal item's face over the popup background; Item (nil for a foreign entry) adds its picture.
+  void DrawItemFace(cl::TMenuItem* Item, const TItemFace& Face, cl::TCanvas& Canvas, cl::TRect R,
+                    cl::TOwnerDrawState State, cl::TBitmap& Background, int ExtraW);
+  int ItemHeight(cl::TCanvas& Canvas, bool Divider, int GlyphHeight) const;
+  // Whether the popup whose first item is FirstItem shows the extra line, asked when not yet built.
+  bool ShowsExtraLine(cl::TMenuItem* FirstItem);
+  int MeasuredWidth(cl::TCanvas& Canvas, const cl::String& Text, int GlyphWidth, cl::TMenuItem* FirstItem,
+                    bool InFirstColumn);
+  void SetMenuFont(cl::TCanvas& Canvas, cl::TMenu* Menu, bool Bold) const;
   cl::String MeasuredText(cl::TMenuItem& Item) const;
   // Copies the popup's frame strips beside the item from the background onto the window.
-  void PaintPopupFrame(win::HWND Wnd, cl::TBitmap& Background, cl::TMenuItem& Item, cl::TRect R, int ExtraW);
+  void PaintPopupFrame(win::HWND Wnd, cl::TBitmap& Background, bool First, bool Last, cl::TRect R, int ExtraW);
+  // The popup window of the item canvas and its cached background, built on first use with the
+  // popup's first item as its key.
+  PopupBackgroundRec* PopupOfCanvas(cl::TCanvas& Canvas, cl::TMenuItem& AnItem, win::HWND& Wnd);
   void DrawDividerItem(cl::TCanvas& Canvas, cl::TRect R, cl::TBitmap* Background, int ExtraW);
   void DrawCaptionItem(cl::TMenuItem& Item, cl::TCanvas& Canvas, cl::TRect R, cl::TBitmap* Background, int ExtraW);
   void DrawItemGlyph(cl::TMenuItem& Item, cl::TBitmap& Bmp, cl::TOwnerDrawState State);

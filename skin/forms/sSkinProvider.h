@@ -335,6 +335,17 @@ class TsSkinProvider : public cl::TComponent,
   // A child's window is gone: the MDI form's caption and menu line no longer show it.
   void AfterMDIChildDestroyed();
   void OnNotify(cl::TMessage& Message);
+  // WM_MEASUREITEM and WM_DRAWITEM of a main-menu item: one added after the menus were hooked gets
+  // the skinned handlers before the form's menu measures or draws it.
+  void PrepareMenuItemOf(const cl::TMessage& Message);
+  // The item whose popup Popup is, when the skin draws its items (ProviderPopupEntries.cpp).
+  cl::TMenuItem* SkinnedListOfPopup(win::HMENU Popup) const;
+  // WM_INITMENUPOPUP: entries of such a popup that came from elsewhere become owner-drawn.
+  void SkinForeignEntries(win::HMENU Popup);
+  // The place of such an entry in Popup, by its command; false for the form's own items.
+  bool ForeignEntryOf(win::HMENU Popup, win::UINT Id, win::ULONG_PTR Data, cl::TMenuItem*& Owner, int& Position) const;
+  // WM_MEASUREITEM and WM_DRAWITEM of such an entry, answered by the skin; false for any other.
+  bool PaintForeignEntry(cl::TMessage& Message);
   // Makes the child-control adapter, or hooks the form's new controls with the one there is.
   void AdaptChildControls();
   void AddControlOfCommand(const cl::TMessage& Message);
@@ -430,6 +441,8 @@ class TsSkinProvider : public cl::TComponent,
   std::unique_ptr<cl::TBitmap> m_menuLineBmp;
   std::unique_ptr<TCaptionCover> m_cover;
   std::unique_ptr<TsMDIForm> m_mdiForm;
+  // The last popup whose foreign entries were made owner-drawn: its entries are measured next.
+  win::HMENU m_foreignPopup = nullptr;
   bool m_inMenuLoop = false;
   // Over the menu line's right end while the MDI form's menu is open with a maximized child.
   std::unique_ptr<TCaptionCover> m_menuLoopStrip;

@@ -1,6 +1,7 @@
 // Keys that reach menus: a typed accelerator in an open popup, shortcuts of menus and actions pressed
 // in a form, and Alt with the underlined letter of a menu-bar item. Every key goes through the screen
 // as a user's would.
+#include <algorithm>
 #include <deque>
 #include <functional>
 
@@ -204,6 +205,44 @@ TEST_F(MenuKeys, AltWithABarItemsLetterOpensItsSubmenu) {
     // item first, as a click on the bar does.
     EXPECT_EQ(log, (Log{"key H in the control", "click Help", "click About"}));
   }
+}
+
+// The form's own window method answers for its menu: a window method set in front of the form sees
+// the menu's messages first, whenever the menu was attached, and detaching the menu leaves the
+// window method that is in front now in place.
+TEST_F(MenuKeys, AWindowMethodInFrontOfTheFormSeesTheMenusMessagesFirst) {
+  auto owner = MakeComponent<TComponent>();
+  itemOwner = owner.get();
+  auto* bar = NewComponent<TMainMenu>(owner.get());
+  bar->SetOwnerDraw(true);
+  TMenuItem* file = Add(bar->Items(), "&File");
+  Add(file, "&Quit");
+  const TWndMethod formsOwn = form->WindowProc();
+  form->SetWindowProc([this, formsOwn](TMessage& message) {
+    if (message.Msg == win::WM_MEASUREITEM) log.push_back("measure seen in front");
+    if (message.Msg == win::WM_COMMAND) log.push_back("command seen in front");
+    formsOwn(message);
+  });
+  bar->AttachTo(form.get());
+  StepsOnIdle(form->Handle(), {[this] { Key('Q', u'q'); }});
+  log.clear();
+  Chord(win::VK_MENU, 'F', u'f');
+  Pump();
+  StopSteps();
+  EXPECT_NE(std::find(log.begin(), log.end(), "measure seen in front"), log.end());
+  const auto command = std::find(log.begin(), log.end(), "command seen in front");
+  ASSERT_NE(command, log.end());
+  EXPECT_EQ(command + 1 != log.end() ? *(command + 1) : String(), "click Quit") << "the menu's item still runs";
+
+  bool stillInFront = false;
+  form->SetWindowProc([&stillInFront, formsOwn](TMessage& message) {
+    stillInFront = true;
+    formsOwn(message);
+  });
+  delete bar;
+  win::SendMessageA(form->Handle(), win::WM_NULL, 0, 0);
+  EXPECT_TRUE(stillInFront);
+  form->SetWindowProc(formsOwn);
 }
 
 }  // namespace

@@ -153,5 +153,61 @@ TEST_F(MenuTest, BarItemsTurnHotUnderTheMouseAndSelectedWhileTheirPopupIsOpen) {
   DestroyMenu(bar);
 }
 
+// The keyboard cues of owner-drawn bar items, through real keys: drawn without their underlines
+// (ODS_NOACCEL) until Alt goes down, with them while it is held and without again when it comes up;
+// a menu entered with Alt and a letter keeps them while it is open, whatever Alt does meanwhile.
+TEST_F(MenuTest, OwnerDrawnBarItemsShowTheirUnderlinesWithTheKeyboardCues) {
+  const HMENU bar = CreateMenu(), file = CreatePopupMenu();
+  AppendMenuW(file, MF_STRING, 30, u"Open");
+  MENUITEMINFOW info;
+  info.fMask = MIIM_FTYPE | MIIM_STRING | MIIM_SUBMENU | MIIM_ID;
+  info.fType = MFT_OWNERDRAW;
+  std::u16string caption = u"&File";
+  info.dwTypeData = caption.data();
+  info.hSubMenu = file;
+  info.wID = 20;
+  ASSERT_TRUE(InsertMenuItemW(bar, 0, TRUE, &info));
+  AppendMenuW(bar, MF_OWNERDRAW, 21, nullptr);
+  ASSERT_TRUE(SetMenu(owner, bar));
+  Pump();
+  using Cues = std::vector<std::pair<UINT, bool>>;  // id, drawn without underlines
+  const auto drawnCues = [&] {
+    Cues out;
+    for (const DrawnItem& d : drawn) out.push_back({d.id, (d.state & ODS_NOACCEL) != 0});
+    drawn.clear();
+    return out;
+  };
+  drawn.clear();
+
+  screen->KeyDown(VK_MENU);
+  Pump();
+  EXPECT_EQ(drawnCues(), (Cues{{20, false}, {21, false}})) << "Alt down shows the underlines";
+  screen->KeyUp(VK_MENU);
+  Pump();
+  EXPECT_EQ(drawnCues(), (Cues{{20, true}, {21, true}})) << "Alt up hides them again";
+
+  Cues whileOpen, afterAltUp;
+  script.push_back([&] {
+    whileOpen = drawnCues();
+    screen->KeyUp(VK_MENU);
+  });
+  script.push_back([&] {
+    afterAltUp = drawnCues();
+    screen->KeyDown(VK_ESCAPE);
+  });
+  screen->KeyDown(VK_MENU);
+  screen->KeyDown('F', u'f');
+  Pump();
+  ASSERT_TRUE(script.empty()) << "Alt+F opened the menu";
+  ASSERT_FALSE(whileOpen.empty());
+  for (const auto& [id, hidden] : whileOpen) EXPECT_FALSE(hidden) << id;
+  for (const auto& [id, hidden] : afterAltUp) EXPECT_FALSE(hidden) << id;
+  const Cues after = drawnCues();
+  ASSERT_GE(after.size(), 2u);
+  EXPECT_EQ(Cues(after.end() - 2, after.end()), (Cues{{20, true}, {21, true}})) << "hidden once the menu closed";
+  SetMenu(owner, nullptr);
+  DestroyMenu(bar);
+}
+
 }  // namespace
 }  // namespace win::test

@@ -83,6 +83,94 @@ TEST_P(MenuLineOnEverySkin, NormalHotAndOpened) {
 INSTANTIATE_TEST_SUITE_P(AllSkins, MenuLineOnEverySkin, ::testing::ValuesIn(vesp::test::ProjectSkins()),
                          vesp::test::SkinTestName);
 
+// Items added after the skin hooked the menus: measured and drawn by the skin like the others, on
+// the menu line and in the popup, as the form's menu first meets them.
+TEST_P(MenuLineOnEverySkin, ItemsAddedAfterSkinningAreDrawnFromTheSkin) {
+  MakeForm(GetParam());
+  AddMenu({"&File", "&Edit"});
+  ShowActive();
+  TMenuItem* file = menu->Items()->Items(0);
+  TMenuItem* latePopupItem = Add(file, "&Late feed");
+  latePopupItem->SetShortCut(ShortCut('L', ssCtrl));
+  Add(file, "-");
+  Add(file, "&Quit");
+  TMenuItem* lateBarItem = Add(menu->Items(), "&Late");
+  Add(lateBarItem, "&Inner");
+  Pump();
+  TsSkinableMenus& skinner = SkinableMenusOf(*form->Manager);
+  EXPECT_TRUE(skinner.IsOwnDraw(lateBarItem->OnAdvancedDrawItem)) << "the bar measured it";
+  EXPECT_EQ(form->Provider->MenuLineCount(), 1);
+
+  std::vector<win::Surface> shown;
+  {
+    MenuScript script(form->Handle());
+    script.steps.push_back([&] {
+      for (win::HWND w : MenuScript::OpenPopups())
+        if (const win::Surface* s = screen->GetSurface(w)) shown.push_back(*s);
+    });
+    PressBarItem(0);
+  }
+  EXPECT_TRUE(skinner.IsOwnMeasure(latePopupItem->OnMeasureItem));
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_TRUE(ShownMatches(shown[0], "skin/forms/popup-late-items.png", GetParam()));
+  EXPECT_TRUE(WindowMatches("skin/forms/menu-line-late-item.png", GetParam()));
+}
+
+// One item hooked on its own: what it gets by its place and the manager's settings, never in place of
+// a handler the application set.
+TEST_F(MenuLine, HookingOneItemKeepsTheApplicationsHandlers) {
+  MakeForm(vesp::test::ProjectSkinNamed("Pulsar (internal)"));
+  AddMenu({"&File"});
+  ShowActive();
+  TsSkinableMenus& skinner = SkinableMenusOf(*form->Manager);
+  auto appMeasure = [](TObject*, TCanvas*, int&, int&) {};
+  auto appDraw = [](TObject*, TCanvas*, TRect, TOwnerDrawState) {};
+  enum Handlers { None, Line, Popup, App };
+  struct Case {
+    const char* what;
+    bool onBar, appHandlers, skinnedPopups, skinned;
+    Handlers expected;
+  };
+  const Case cases[] = {
+      {"a bar item", true, false, true, true, Line},
+      {"a popup item", false, false, true, true, Popup},
+      {"a bar item without skinned popups", true, false, false, true, Line},
+      {"a popup item without skinned popups", false, false, false, true, None},
+      {"a bar item drawn by the application", true, true, true, true, App},
+      {"a popup item drawn by the application", false, true, true, true, App},
+      {"a popup item unhooked", false, false, true, false, None},
+      {"a popup item of the application unhooked", false, true, true, false, App},
+  };
+  // The skinner's two kinds of handler tell themselves apart by the height they measure.
+  const win::HDC dc = win::GetDC(nullptr);
+  TCanvas canvas;
+  canvas.SetHandle(dc);
+  auto handlersOf = [&](TMenuItem& item) {
+    if (!item.OnMeasureItem && !item.OnAdvancedDrawItem) return None;
+    if (!skinner.IsOwnMeasure(item.OnMeasureItem) || !skinner.IsOwnDraw(item.OnAdvancedDrawItem)) return App;
+    int w = 0, h = 0;
+    item.OnMeasureItem(&item, &canvas, w, h);
+    return h == win::GetSystemMetrics(win::SM_CYMENU) - 1 ? Line : Popup;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    form->Manager->SetSkinnedPopups(c.skinnedPopups);
+    TMenuItem* item = Add(c.onBar ? menu->Items() : menu->Items()->Items(0), "&Item");
+    if (c.appHandlers) {
+      item->OnMeasureItem = appMeasure;
+      item->OnAdvancedDrawItem = appDraw;
+    }
+    if (!c.skinned) skinner.HookMainMenuItem(*item, true);
+    skinner.HookMainMenuItem(*item, c.skinned);
+    EXPECT_EQ(handlersOf(*item), c.expected);
+    EXPECT_EQ(menu->OwnerDraw(), c.skinned);
+    delete item;
+    menu->SetOwnerDraw(true);
+  }
+  canvas.SetHandle(nullptr);
+  win::ReleaseDC(nullptr, dc);
+}
+
 // A form too narrow for its bar: the items that do not fit go to a second row, the menu line is two
 // rows high and the client area starts below it.
 TEST_F(MenuLine, ANarrowFormShowsItsMenuLineInTwoRows) {

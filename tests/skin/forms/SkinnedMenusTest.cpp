@@ -86,6 +86,40 @@ TEST_F(SkinnedMenus, ItemHeightsFollowTheFontTheGlyphAndTheKind) {
   }
 }
 
+// Entries that another hand put into a skinned popup measure as the popup's own items of the same
+// kind: a text entry with its shortcut behind a tab as an item with that shortcut, a separator as a
+// divider, and the extra line's width only in the first column.
+TEST_F(SkinnedMenus, ForeignEntriesMeasureAsTheListsOwnItems) {
+  ScreenCanvas sc;
+  form->Manager->MenuSupport().UseExtraLine = true;
+  TMenuItem* list = Add(popup->Items(), "List");
+  TMenuItem* own = Add(list, "&Raw");
+  own->SetShortCut(ShortCut('R', ssCtrl));
+  TMenuItem* line = Add(list, "-");
+  TMenuItem* longer = Add(list, "A much longer caption");
+  menus->HookPopupMenu(*popup, true);
+  const win::HMENU menu = list->Handle();
+  win::AppendMenuA(menu, win::MF_STRING, 900, "&Raw\tCtrl+R");
+  win::AppendMenuA(menu, win::MF_SEPARATOR, 0, nullptr);
+  win::AppendMenuA(menu, win::MF_STRING | win::MF_MENUBREAK, 901, "A much longer caption");
+  auto measure = [&](TMenuItem& item) {
+    int w = 0, h = 0;
+    menus->MeasureMenuItem(item, sc.canvas, w, h);
+    return std::pair{w, h};
+  };
+  auto measureEntry = [&](int position) {
+    int w = 0, h = 0;
+    menus->MeasureForeignEntry(*list, menu, position, sc.canvas, w, h);
+    return std::pair{w, h};
+  };
+  EXPECT_EQ(measureEntry(3), measure(*own));
+  EXPECT_EQ(measureEntry(4), measure(*line));
+  EXPECT_EQ(measureEntry(4).second, 2);
+  const int extra = form->Manager->MenuSupport().ExtraLineWidth;
+  EXPECT_EQ(measureEntry(5).first, measure(*longer).first - extra) << "a new column has no extra line";
+  EXPECT_EQ(measureEntry(5).second, measure(*longer).second);
+}
+
 TEST_F(SkinnedMenus, ItemWidthsCountGlyphsMarginsShortcutAndTheExtraLineInTheFirstColumnOnly) {
   ScreenCanvas sc;
   TCanvas& c = sc.canvas;

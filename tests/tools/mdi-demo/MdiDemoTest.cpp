@@ -9,6 +9,7 @@
 #include "classlib/graphics/Bitmap.h"
 #include "classlib/graphics/Canvas.h"
 #include "classlib/menus/MainMenu.h"
+#include "skin/data/PulsarSkin.h"
 #include "skin/forms/sSkinProvider.h"
 #include "skin/paint/sCommonData.h"
 #include "tests/support/Golden.h"
@@ -111,6 +112,31 @@ TEST_P(MdiDemoOnSkin, GoldenWindowMenuOpen) {
   f.SetWindowProc(saved);
   ASSERT_EQ(popups, 1) << "the Window menu opened";
   EXPECT_TRUE(vesp::test::MatchesGolden(win::gdi::ViewOf(picture), Golden("window-menu")));
+}
+
+// The window list in the Window menu is drawn by the skin now, and still does what it did: its
+// underlined digit, typed while the menu is open, activates that document.
+TEST_F(MdiDemoTest, TheSkinnedWindowListStillActivatesADocumentByItsDigit) {
+  TMdiFrameForm& f = ShowFrame(skin::PulsarSkinName);
+  ASSERT_EQ(f.ActiveMDIChild(), &Document("Notes"));
+  bool typed = false;
+  const cl::TWndMethod saved = f.WindowProc();
+  f.SetWindowProc([&](cl::TMessage& m) {
+    if (m.Msg == win::WM_ENTERIDLE && !typed) {
+      typed = true;
+      screen->KeyDown('1', u'1');
+      screen->KeyUp('1');
+    }
+    saved(m);
+  });
+  const win::HMENU bar = win::GetMenu(f.Handle());
+  win::RECT item{};
+  ASSERT_TRUE(win::GetMenuItemRect(f.Handle(), bar, win::GetMenuItemCount(bar) - 1, &item));
+  screen->Click(win::InputEvent::Button::Left, (item.left + item.right) / 2, (item.top + item.bottom) / 2);
+  Pump();
+  f.SetWindowProc(saved);
+  ASSERT_TRUE(typed);
+  EXPECT_EQ(f.ActiveMDIChild(), &Document("Feeds"));
 }
 
 INSTANTIATE_TEST_SUITE_P(AllSkins, MdiDemoOnSkin, ::testing::ValuesIn(vesp::test::ProjectSkins()),
