@@ -23,8 +23,10 @@
 #include "platform/Api.h"
 #include "platform/display/x11/XScreenReader.h"
 #include "platform/display/x11/XWindowDirectory.h"
+#include "platform/gdi/text/FontLibrary.h"
 #include "skin/data/SkinUnit.h"
 #include "skin/data/sSkinManager.h"
+#include "skin/forms/SkinHook.h"
 #include "skin/forms/sSkinProvider.h"
 #include "tests/e2e/support/FormsOnXDisplayTest.h"
 #include "tests/e2e/support/OpenPopupMenus.h"
@@ -133,7 +135,10 @@ class InProcessProgramTest : public FormsOnXDisplayTest {
     if (SetUpStopped()) return;
     m_hand = std::make_unique<Hand>(Session().Display());
     ASSERT_TRUE(m_hand->Connected());
+    // As the program block has it.
+    win::FontLibrary::Instance().UseStandIns(win::StandIns::MetricCompatible);
     m_skinEngine = std::make_unique<skin::TSkinEngineUnit>();
+    m_skinHook = std::make_unique<skin::TSkinHookUnit>();
     m_unicode = std::make_unique<uni::TUnicodeUnit>();
     char buffer[4096];
     ASSERT_NE(getcwd(buffer, sizeof buffer), nullptr);
@@ -144,6 +149,7 @@ class InProcessProgramTest : public FormsOnXDisplayTest {
     if (form) cl::Application->RemoveComponent(form);
     app::RSSTreeForm = nullptr;
     m_unicode.reset();
+    m_skinHook.reset();
     m_skinEngine.reset();
     app::ReleaseInstanceSemaphore();
     if (!m_savedFolder.empty()) {
@@ -247,6 +253,7 @@ class InProcessProgramTest : public FormsOnXDisplayTest {
   vesp::test::ScopedSkinFolder m_skins;
   std::string m_savedFolder;
   std::unique_ptr<skin::TSkinEngineUnit> m_skinEngine;
+  std::unique_ptr<skin::TSkinHookUnit> m_skinHook;
   std::unique_ptr<uni::TUnicodeUnit> m_unicode;
 };
 
