@@ -258,6 +258,7 @@ TEST_F(VesperineTest, StartsSkinnedWithCutCornersLivelyButtonsAndACaptionThatDra
 
 // "Go to own link" asks for the link in the class library's input box; the skin hook gives that form
 // a skin provider when it comes up, so it shows the skin's frame with cut corners, not the system's.
+// What is typed into it and confirmed with Enter (its OK) goes out with the next status.
 TEST_F(VesperineTest, TheOwnLinkInputBoxComesUpSkinnedThroughTheHook) {
   const win::COLORREF desktop = OneColourDesktop();
   win::ScopeGuard blackAgain([&] { PaintDesktop(BlackPixel(X().Get(), X().Screen())); });
@@ -277,7 +278,11 @@ TEST_F(VesperineTest, TheOwnLinkInputBoxComesUpSkinnedThroughTheHook) {
   EXPECT_EQ(SurfacePixel(box, 0, 0), desktop) << "the skin's frame cuts the corner";
   EXPECT_EQ(SurfacePixel(box, box.width - 1, 0), desktop);
   EXPECT_NE(SurfacePixel(box, box.width / 2, 3), desktop) << "the caption is there";
-  Xdotool({"key", "Escape"});
+  Xdotool({"key", "End"});
+  Xdotool({"type", "--delay", "20", "own.example/"});
+  Xdotool({"key", "Return"});
+  const std::string own = "1_W=\"http://own.example/ Story ";
+  EXPECT_NE(Stub().ReadUntil(own, 10s).find(own), std::string::npos) << "the typed link never went out";
   Program().Stop();
   Stub().Stop();
 }
