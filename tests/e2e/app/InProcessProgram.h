@@ -82,17 +82,21 @@ class InProcessProgramTest : public FormsOnXDisplayTest {
       const Window menu = DropSystemMenu(icon);
       if (!menu) return "the system menu never dropped";
       const win::RECT m = Where(menu);
-      Click((m.left + m.right) / 2, m.top + 10);
       // The submenu once it lies beside the menu (it is made before it is placed).
       Window skins = 0;
-      Eventually(
-          [&] {
-            for (Window w : OpenPopups())
-              if (w != menu && Where(w).left >= m.right - 8) skins = w;
-            return skins != 0;
-          },
-          10s);
-      if (!skins) return "the skins submenu never opened";
+      auto submenu = [&](std::chrono::milliseconds limit) {
+        return Eventually(
+            [&] {
+              for (Window w : OpenPopups())
+                if (w != menu && Where(w).left >= m.right - 8) skins = w;
+              return skins != 0;
+            },
+            limit);
+      };
+      Click((m.left + m.right) / 2, m.top + 10);
+      // A press that comes while the menu is still being shown can go unseen, as on the submenu below.
+      if (!submenu(3s)) Click((m.left + m.right) / 2, m.top + 10);
+      if (!submenu(10s)) return "the skins submenu never opened";
       const win::RECT s = Where(skins);
       const int height = s.bottom - s.top;
       const int x = (s.left + s.right) / 2, y = s.top + static_cast<int>((2 * row + 1) * height / (2 * rows));
