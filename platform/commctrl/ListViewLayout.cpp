@@ -41,7 +41,9 @@ const std::u16string& TextAt(const Row& row, int subItem) {
 }
 
 int HeaderHeight(HWND hwnd, const ListData& data) {
-  if (View(hwnd) != LVS_REPORT || !data.header || !IsWindowVisible(data.header)) return 0;
+  // The header's own style, not whether it is on screen: a list laid out in a form not yet shown
+  // has its header as well, and counts a page without it would show no bar once the form shows.
+  if (View(hwnd) != LVS_REPORT || !data.header || !(GetWindowLongW(data.header, GWL_STYLE) & WS_VISIBLE)) return 0;
   RECT r;
   GetWindowRect(data.header, &r);
   return r.bottom - r.top;

@@ -117,6 +117,9 @@ void TacComboBoxWnd::PrepareCache() {
 
 void TacComboBoxWnd::OnPaint(cl::TMessage& Message) {
   GetParentOffset(Handle, ParentWnd, WndRect, ParentPos, WndSize, ParentRect);
+  // The box paints its field in its own colour, and its frame and erase are swallowed: without
+  // this a box first shown on a dark skin paints a white field.
+  if (SkinData) ApplyColorsOnce();
   PassOn(Message);
   if (!SkinData) return;
   const TAdapterDc dc(Handle, reinterpret_cast<win::HDC>(Message.WParam));

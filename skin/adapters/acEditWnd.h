@@ -30,6 +30,8 @@ class TacEditWnd : public TacBaseWnd {
   // DC's origin moved inside the frame and its clip cut to the client part left of and above the
   // bars, for printing the control's own content; the caller keeps DC's state.
   void MoveToClientArea(win::HDC DC);
+  // The skin's colours given to the control the first time it paints under this adapter.
+  void ApplyColorsOnce();
 
  private:
   bool HandleSkinCommand(cl::TMessage& Message);
@@ -41,7 +43,6 @@ class TacEditWnd : public TacBaseWnd {
   void AfterInherited(const cl::TMessage& Message);
   void FocusChanged(bool Focused);
   void MouseEntered(bool Entered);
-  void ApplyColorsOnce();
 };
 
 }  // namespace skin

@@ -5,6 +5,7 @@
 #include "platform/window/Activation.h"
 #include "platform/window/MessageQueue.h"
 #include "platform/window/Messages.h"
+#include "platform/window/Painting.h"
 #include "platform/window/Styles.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowClass.h"
@@ -50,6 +51,11 @@ void TacPageControlWnd::AdapterWndProc(cl::TMessage& Message) {
         Message.Result = 1;
         return;
       case win::WM_NCPAINT: AttachPages(); return;
+      case win::WM_PRINT:
+        // The show animation prints a form before anything of it paints: the pages' children then
+        // take their backgrounds from the pages.
+        AttachPages();
+        break;
       case win::WM_PARENTNOTIFY:
         if (win::LOWORD(Message.WParam) == win::WM_CREATE) AttachPages();
         break;
@@ -67,6 +73,10 @@ void TacPageControlWnd::AttachPages() {
   for (const win::HWND page : search.Pages) {
     if (win::SendMessageW(page, SM_ALPHACMD, SkinCommandWParam(CmdIsHandled), 0) == 1) continue;
     PageAdapters.push_back(CreateAdapter<TacPageWnd>({page, nullptr, pageManager, "CHECKBOX", true}));
+    // A page shown before it was found (the form's first show under a skin taken earlier) has
+    // already erased itself plainly: it paints again, now through its adapter.
+    if (win::IsWindowVisible(page))
+      win::RedrawWindow(page, nullptr, nullptr, win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_ALLCHILDREN);
   }
 }
 

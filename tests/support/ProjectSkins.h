@@ -50,6 +50,18 @@ inline std::string SkinTestName(const ::testing::TestParamInfo<ProjectSkin>& inf
 
 inline void PrintTo(const ProjectSkin& skin, std::ostream* out) { *out << skin.Name; }
 
+// The fixture Base run once on each skin, loaded by its own UseSkin(skin) after its SetUp:
+//   using ComboLook = vesp::test::OnEachSkin<ComboBoxWnd>;  TEST_P(ComboLook, ...) { ... Golden("x.png") ... }
+template <class Base>
+class OnEachSkin : public Base, public ::testing::WithParamInterface<ProjectSkin> {
+ protected:
+  void SetUp() override {
+    Base::SetUp();
+    this->UseSkin(this->GetParam());
+  }
+  std::string Golden(const std::string& name) const { return GoldenName(name, this->GetParam()); }
+};
+
 // The built skin folder where the program's "c:\Skins" leads, in a private drives folder for the life
 // of the object, so that no test sees the skins a user installed.
 class ScopedSkinFolder {

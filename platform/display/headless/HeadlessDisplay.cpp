@@ -1,5 +1,10 @@
 #include "platform/display/headless/HeadlessDisplay.h"
 
+#include <algorithm>
+#include <cstdint>
+
+#include "platform/region/Region.h"
+
 namespace win {
 namespace {
 
@@ -51,7 +56,16 @@ void HeadlessDisplay::ShowSurface(HWND hwnd, bool visible) {
 
 void HeadlessDisplay::SetShape(HWND hwnd, const Region* shape) {
   const auto found = m_entries.find(hwnd);
-  if (found != m_entries.end()) found->second->shaped = shape != nullptr;
+  if (found == m_entries.end()) return;
+  found->second->shaped = shape != nullptr;
+  if (!shape) return;
+  // Outside its shape nothing of the window shows, as on a real screen: what was painted there
+  // under a wider shape goes, as a never painted surface holds nothing.
+  Surface& surface = found->second->surface;
+  const Region outside = Region(RECT{0, 0, surface.width, surface.height}).Subtracted(*shape);
+  for (const RECT& r : outside.Rects())
+    for (int y = r.top; y < r.bottom; ++y)
+      std::fill(surface.Row(y) + r.left * 4, surface.Row(y) + r.right * 4, std::uint8_t{0});
 }
 
 void HeadlessDisplay::Present(HWND hwnd, const RECT&) {

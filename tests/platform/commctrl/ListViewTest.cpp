@@ -308,6 +308,23 @@ TEST_F(ListViewTest, ScrollingByRows) {
   EXPECT_EQ(info.nPos, 2);
 }
 
+// The header takes its rows from a page whether or not the list is on screen yet: a list filled in a
+// hidden window shows its bar once the window shows.
+TEST_F(ListViewTest, AListFilledWhileHiddenCountsItsHeader) {
+  MakeList();
+  Column(u"Title", 120);
+  const auto perPage = SendMessageW(list, LVM_GETCOUNTPERPAGE, 0, 0);
+  DestroyWindow(list);
+  ShowWindow(parent, SW_HIDE);
+  MakeList();
+  Column(u"Title", 120);
+  for (int i = 0; i <= perPage; ++i) Insert(u"Item");
+  ShowWindow(parent, SW_SHOWNA);
+  Pump();
+  EXPECT_EQ(SendMessageW(list, LVM_GETCOUNTPERPAGE, 0, 0), perPage);
+  EXPECT_TRUE(GetWindowLongW(list, GWL_STYLE) & WS_VSCROLL) << "a row more than a page";
+}
+
 TEST_F(ListViewTest, HitTestAndRectangles) {
   BuildSample();
   const RECT label = ItemRect(1, LVIR_LABEL);

@@ -57,12 +57,14 @@ class AdapterCache : public AdapterTest {
   TacAdapterPtr<TacMainWnd> adapter;
 };
 
-TEST_F(AdapterCache, CornersOfTheEditBorderShowTheBackdrop) {
+using AdapterCacheLook = vesp::test::OnEachSkin<AdapterCache>;
+
+TEST_P(AdapterCacheLook, CornersOfTheEditBorderShowTheBackdrop) {
   TacMainWnd& edit = Adapt("EDIT");
   ASSERT_NE(edit.SkinData->BorderMask(), nullptr);
   cl::TBitmap& cache = PlainCache();
   FillTransparentCorners(*edit.SkinData, 0, edit);
-  EXPECT_TRUE(vesp::test::MatchesGolden(cache.Handle(), "skin/adapters/transparent-corners-edit.png"));
+  EXPECT_TRUE(vesp::test::MatchesGolden(cache.Handle(), Golden("skin/adapters/transparent-corners-edit.png")));
   EXPECT_EQ(PixelAt(cache, 30, 13), kCache) << "the middle is not a corner";
 }
 
@@ -114,11 +116,12 @@ TEST_F(AdapterCache, CornersStayAsTheyAreWhereNothingShowsThrough) {
   EXPECT_EQ(PixelAt(cache, 0, 0), Rgb(0, 128, 0));
 }
 
-TEST_F(AdapterCache, PreparedCacheIsTheSectionOverTheBackdrop) {
+TEST_P(AdapterCacheLook, PreparedCacheIsTheSectionOverTheBackdrop) {
   TacMainWnd& edit = Adapt("EDIT");
   PrepareAdapterCache(edit.SkinData, edit.Handle, false);
   EXPECT_FALSE(edit.SkinData->BGChanged);
-  EXPECT_TRUE(vesp::test::MatchesGolden(edit.SkinData->CacheBitmap->Handle(), "skin/adapters/prepared-cache-edit.png"));
+  EXPECT_TRUE(
+      vesp::test::MatchesGolden(edit.SkinData->CacheBitmap->Handle(), Golden("skin/adapters/prepared-cache-edit.png")));
   // Nothing more while the cache is fresh.
   painttest::Fill(*edit.SkinData->CacheBitmap, [](int, int) { return kCache; });
   PrepareAdapterCache(edit.SkinData, edit.Handle, false);
@@ -256,6 +259,9 @@ TEST_F(CornerMasks, PiecesComeFromTheStatesColumnAndACountOf0IsOneImage) {
     EXPECT_EQ(PixelAt(*data.CacheBitmap, 18, 13), kCache);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(AllSkins, AdapterCacheLook, testing::ValuesIn(vesp::test::ProjectSkins()),
+                         vesp::test::SkinTestName);
 
 }  // namespace
 

@@ -60,6 +60,8 @@ class ComboBoxWnd : public EditAdapterTest {
   }
 };
 
+using ComboLook = vesp::test::OnEachSkin<ComboBoxWnd>;
+
 TEST_F(ComboBoxWnd, WhatReachesTheComboBoxAndWhatIsAnswered) {
   TNotedCombo* combo = MakeCombo(cl::csDropDownList);
   auto adapter = Hang<TacComboBoxWnd>(combo);
@@ -182,18 +184,18 @@ TEST_F(ComboBoxWnd, AReleaseOnTheListsBarEndsThePressThere) {
   EXPECT_EQ(win::GetCapture(), list) << "and keeps the mouse";
 }
 
-TEST_F(ComboBoxWnd, ClosedAndDroppedPictures) {
+TEST_P(ComboLook, ClosedAndDroppedPictures) {
   TNotedCombo* combo = MakeCombo(cl::csDropDownList, 12);
   auto adapter = Hang<TacComboBoxWnd>(combo);
   Pump();
-  EXPECT_TRUE(vesp::test::MatchesGolden(Shot({10, 10, 180, 54})->Handle(), "skin/adapters/combo-closed.png"));
+  EXPECT_TRUE(vesp::test::MatchesGolden(Shot({10, 10, 180, 54})->Handle(), Golden("skin/adapters/combo-closed.png")));
   combo->SetFocus();
   combo->SetDroppedDown(true);
   Pump();
   ASSERT_NE(adapter->ListAdapter, nullptr);
   EXPECT_EQ(ComboButtonState(*adapter->SkinData, combo->Handle(), adapter->ListWindow), 2);
   EXPECT_TRUE(vesp::test::MatchesGolden(Shot({10, 10, 180, 190}, {ListOf(combo)})->Handle(),
-                                        "skin/adapters/combo-dropped.png"));
+                                        Golden("skin/adapters/combo-dropped.png")));
 }
 
 TEST_F(ComboBoxWnd, TheButtonTurnsHotAtOnceWhenTheMouseEntersAndBackWhenItLeaves) {
@@ -231,7 +233,7 @@ TEST_F(ComboBoxWnd, PrintingAFocusedDropDownListShowsItsTextSelected) {
   }
 }
 
-TEST_F(ComboBoxWnd, ASimpleComboBoxHasNoButtonAndAFieldFrameOnly) {
+TEST_P(ComboLook, ASimpleComboBoxHasNoButtonAndAFieldFrameOnly) {
   TNotedCombo* combo = MakeCombo(cl::csSimple, 4, {20, 20, 170, 120});
   auto adapter = Hang<TacComboBoxWnd>(combo);
   Pump();
@@ -242,8 +244,10 @@ TEST_F(ComboBoxWnd, ASimpleComboBoxHasNoButtonAndAFieldFrameOnly) {
   cl::TRect button;
   adapter->ButtonRect(button);
   EXPECT_EQ(button.right - button.left, 0);
-  EXPECT_TRUE(vesp::test::MatchesGolden(Shot({10, 10, 180, 130})->Handle(), "skin/adapters/combo-simple.png"));
+  EXPECT_TRUE(vesp::test::MatchesGolden(Shot({10, 10, 180, 130})->Handle(), Golden("skin/adapters/combo-simple.png")));
 }
+
+INSTANTIATE_TEST_SUITE_P(AllSkins, ComboLook, testing::ValuesIn(vesp::test::ProjectSkins()), vesp::test::SkinTestName);
 
 }  // namespace
 

@@ -28,6 +28,8 @@ class EditWnd : public EditAdapterTest {
   }
 };
 
+using EditLook = vesp::test::OnEachSkin<EditWnd>;
+
 // How the adapter treats each message: does it reach the control, and what is answered.
 TEST_F(EditWnd, WhatReachesTheControlAndWhatIsAnswered) {
   TNotedEdit* edit = MakeEdit();
@@ -110,21 +112,22 @@ TEST_F(EditWnd, TheControlTakesTheSkinsColoursAndGetsItsOwnBack) {
   EXPECT_EQ(edit->Font()->Color(), cl::clRed);
 }
 
-TEST_F(EditWnd, TheFrameShowsTheFocus) {
+TEST_P(EditLook, TheFrameShowsTheFocus) {
   TNotedEdit* edit = MakeEdit();
   TNotedEdit* other = MakeEdit({20, 60, 160, 81});
   auto adapter = Hang<TacEditWnd>(edit);
   other->SetFocus();
   Pump();
-  EXPECT_TRUE(vesp::test::MatchesGolden(Shot({10, 10, 170, 51})->Handle(), "skin/adapters/edit-frame.png"));
+  EXPECT_TRUE(vesp::test::MatchesGolden(Shot({10, 10, 170, 51})->Handle(), Golden("skin/adapters/edit-frame.png")));
   edit->SetFocus();
   Pump();
   EXPECT_TRUE(adapter->SkinData->Focused);
-  EXPECT_TRUE(vesp::test::MatchesGolden(Shot({10, 10, 170, 51})->Handle(), "skin/adapters/edit-frame-focused.png"));
+  EXPECT_TRUE(
+      vesp::test::MatchesGolden(Shot({10, 10, 170, 51})->Handle(), Golden("skin/adapters/edit-frame-focused.png")));
   other->SetFocus();
   Pump();
   EXPECT_FALSE(adapter->SkinData->Focused);
-  EXPECT_TRUE(vesp::test::MatchesGolden(Shot({10, 10, 170, 51})->Handle(), "skin/adapters/edit-frame.png"))
+  EXPECT_TRUE(vesp::test::MatchesGolden(Shot({10, 10, 170, 51})->Handle(), Golden("skin/adapters/edit-frame.png")))
       << "the frame goes back";
 }
 
@@ -176,6 +179,8 @@ TEST_F(EditWnd, AForeignDialogsEditIsFlat) {
   EXPECT_EQ(PixelOf(cache, 1, 1), cl::ColorToRGB(cl::clWindow)) << "on the window colour";
   EXPECT_EQ(adapter->ListBgColor, cl::clWindow) << "a foreign dialog's window keeps the window colour";
 }
+
+INSTANTIATE_TEST_SUITE_P(AllSkins, EditLook, testing::ValuesIn(vesp::test::ProjectSkins()), vesp::test::SkinTestName);
 
 }  // namespace
 

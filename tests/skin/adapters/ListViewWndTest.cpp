@@ -68,6 +68,8 @@ class ListViewWnd : public EditAdapterTest {
   win::HWND header = nullptr;
 };
 
+using ListViewLook = vesp::test::OnEachSkin<ListViewWnd>;
+
 TEST_F(ListViewWnd, MessageTable) {
   MakeList();
   ProcLog log(list);
@@ -187,7 +189,7 @@ TEST_F(ListViewWnd, APartialRepaintLeavesTheRestOfTheListValid) {
   EXPECT_FALSE(win::GetUpdateRect(list, &left, win::FALSE)) << "the list invalidated itself again while painting";
 }
 
-TEST_F(ListViewWnd, GoldenHeaderHotAndPressedWithSortArrows) {
+TEST_P(ListViewLook, GoldenHeaderHotAndPressedWithSortArrows) {
   MakeList();
   SetFormat(0, win::HDF_LEFT | win::HDF_STRING | win::HDF_SORTUP);
   SetFormat(1, win::HDF_CENTER | win::HDF_STRING | win::HDF_SORTDOWN);
@@ -202,12 +204,15 @@ TEST_F(ListViewWnd, GoldenHeaderHotAndPressedWithSortArrows) {
   const cl::TRect area{origin.x, origin.y, origin.x + (r.right - r.left), origin.y + (r.bottom - r.top)};
   const win::POINT title = HeaderPoint(30, 5), date = HeaderPoint(120, 5);
   screen->MoveMouse(title.x, title.y);
-  EXPECT_TRUE(vesp::test::MatchesGolden(Shot(area)->Handle(), "skin/adapters/list-header-hot.png"));
+  EXPECT_TRUE(vesp::test::MatchesGolden(Shot(area)->Handle(), Golden("skin/adapters/list-header-hot.png")));
   screen->MoveMouse(date.x, date.y);
   screen->Press(win::InputEvent::Button::Left, date.x, date.y);
-  EXPECT_TRUE(vesp::test::MatchesGolden(Shot(area)->Handle(), "skin/adapters/list-header-pressed.png"));
+  EXPECT_TRUE(vesp::test::MatchesGolden(Shot(area)->Handle(), Golden("skin/adapters/list-header-pressed.png")));
   screen->Release(win::InputEvent::Button::Left, date.x, date.y);
 }
+
+INSTANTIATE_TEST_SUITE_P(AllSkins, ListViewLook, testing::ValuesIn(vesp::test::ProjectSkins()),
+                         vesp::test::SkinTestName);
 
 }  // namespace
 

@@ -61,6 +61,8 @@ class PageControlWnd : public EditAdapterTest {
   }
 };
 
+using PageControlLook = vesp::test::OnEachSkin<PageControlWnd>;
+
 TEST_F(PageControlWnd, PagesGetOneAdapterEachAndTheArrowsNone) {
   const win::HWND control = MakePageControl({10, 10, 110, 110}, 5);
   const win::HWND first = MakePage(control);
@@ -137,7 +139,7 @@ TEST_F(PageControlWnd, PageMessageTable) {
   win::ReleaseDC(page, dc);
 }
 
-TEST_F(PageControlWnd, GoldenPageOverTheBody) {
+TEST_P(PageControlLook, GoldenPageOverTheBody) {
   const win::HWND control = MakePageControl({10, 10, 190, 110});
   win::SendMessageA(control, win::TCM_SETCURSEL, 1, 0);
   const win::HWND page = MakePage(control);
@@ -145,8 +147,12 @@ TEST_F(PageControlWnd, GoldenPageOverTheBody) {
   win::RedrawWindow(control, nullptr, nullptr,
                     win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_FRAME | win::RDW_UPDATENOW | win::RDW_ALLCHILDREN);
   ASSERT_EQ(GetAdapterOfWindow(page), pages->PageAdapters.at(0).get());
-  EXPECT_TRUE(vesp::test::MatchesGolden(Shot({6, 6, 194, 114})->Handle(), "skin/adapters/page-control-page.png"));
+  EXPECT_TRUE(
+      vesp::test::MatchesGolden(Shot({6, 6, 194, 114})->Handle(), Golden("skin/adapters/page-control-page.png")));
 }
+
+INSTANTIATE_TEST_SUITE_P(AllSkins, PageControlLook, testing::ValuesIn(vesp::test::ProjectSkins()),
+                         vesp::test::SkinTestName);
 
 }  // namespace
 

@@ -47,14 +47,7 @@ class PanelWnd : public EditAdapterTest {
 };
 
 // The same on each of the program's skins.
-class PanelLook : public PanelWnd, public testing::WithParamInterface<vesp::test::ProjectSkin> {
- protected:
-  void SetUp() override {
-    PanelWnd::SetUp();
-    UseSkin(GetParam());
-  }
-  std::string Golden(const char* Name) const { return vesp::test::GoldenName(Name, GetParam()); }
-};
+using PanelLook = vesp::test::OnEachSkin<PanelWnd>;
 
 TEST_F(PanelWnd, TheBevelsChooseTheSection) {
   struct Case {

@@ -53,8 +53,10 @@ class ScrollBarPicture : public ScrollAdapterTest {
   }
 };
 
+using ScrollBarLook = vesp::test::OnEachSkin<ScrollBarPicture>;
+
 // Each bar in its looks: normal, arrow and thumb under the mouse, arrow and track pressed, greyed.
-TEST_F(ScrollBarPicture, BarsInEveryState) {
+TEST_P(ScrollBarLook, BarsInEveryState) {
   for (const bool v : {true, false}) {
     MakeScrolled(v ? win::WS_VSCROLL : win::WS_HSCROLL, {10, 10, 130, 130});
     SetRange(v ? win::SB_VERT : win::SB_HORZ, 0, 99, 20, 40);
@@ -78,7 +80,7 @@ TEST_F(ScrollBarPicture, BarsInEveryState) {
       shots.push_back(Grab(wnd, r));
     }
     const std::string name = std::string("skin/adapters/scroll-bar-") + (v ? "vertical" : "horizontal") + ".png";
-    EXPECT_TRUE(vesp::test::MatchesGolden(Strip(shots, v)->Handle(), name));
+    EXPECT_TRUE(vesp::test::MatchesGolden(Strip(shots, v)->Handle(), Golden(name)));
     adapter.reset();
     win::DestroyWindow(wnd);
   }
@@ -86,7 +88,7 @@ TEST_F(ScrollBarPicture, BarsInEveryState) {
 
 // A bar over a window whose background is a picture: transparent parts show it, and a greyed bar is
 // mostly that picture.
-TEST_F(ScrollBarPicture, ActiveAndGreyedBarOverAPictureBackground) {
+TEST_P(ScrollBarLook, ActiveAndGreyedBarOverAPictureBackground) {
   auto picture = NewBitmap24(120, 120);
   for (int y = 0; y < 120; ++y)
     for (int x = 0; x < 120; ++x)
@@ -100,12 +102,13 @@ TEST_F(ScrollBarPicture, ActiveAndGreyedBarOverAPictureBackground) {
   win::EnableScrollBar(wnd, win::SB_VERT, win::ESB_DISABLE_BOTH);
   PaintScrollBars(*adapter, wnd, nullptr, -1);
   shots.push_back(Grab(wnd, r));
-  EXPECT_TRUE(vesp::test::MatchesGolden(Strip(shots, true)->Handle(), "skin/adapters/scroll-bar-over-picture.png"));
+  EXPECT_TRUE(
+      vesp::test::MatchesGolden(Strip(shots, true)->Handle(), Golden("skin/adapters/scroll-bar-over-picture.png")));
   Target().background = nullptr;
 }
 
 // The box between the bars shows the sizing grip only in the bottom-right corner of the form.
-TEST_F(ScrollBarPicture, CornerBoxWithAndWithoutTheGrip) {
+TEST_P(ScrollBarLook, CornerBoxWithAndWithoutTheGrip) {
   std::vector<std::unique_ptr<cl::TBitmap>> shots;
   const cl::TRect client = form->ClientRect();
   for (const cl::TRect r :
@@ -118,8 +121,11 @@ TEST_F(ScrollBarPicture, CornerBoxWithAndWithoutTheGrip) {
     adapter.reset();
     win::DestroyWindow(wnd);
   }
-  EXPECT_TRUE(vesp::test::MatchesGolden(Strip(shots, true)->Handle(), "skin/adapters/scroll-corner-box.png"));
+  EXPECT_TRUE(vesp::test::MatchesGolden(Strip(shots, true)->Handle(), Golden("skin/adapters/scroll-corner-box.png")));
 }
+
+INSTANTIATE_TEST_SUITE_P(AllSkins, ScrollBarLook, testing::ValuesIn(vesp::test::ProjectSkins()),
+                         vesp::test::SkinTestName);
 
 }  // namespace
 

@@ -48,6 +48,8 @@ class SpinWnd : public EditAdapterTest {
   std::vector<std::unique_ptr<ProcLog>> logs;
 };
 
+using SpinLook = vesp::test::OnEachSkin<SpinWnd>;
+
 TEST_F(SpinWnd, MessageTable) {
   const win::HWND wnd = MakeUpDown({10, 10, 26, 40});
   auto spin = Adapt(wnd);
@@ -97,7 +99,7 @@ TEST_F(SpinWnd, ASectionTheSkinLacksBecomesButton) {
   EXPECT_EQ(spin->SkinData->SkinSection(), "BUTTON");
 }
 
-TEST_F(SpinWnd, GoldenHalves) {
+TEST_P(SpinLook, GoldenHalves) {
   // Vertical spins normal, upper half hot and lower half pressed; a horizontal one with its right half hot.
   const win::HWND plain = MakeUpDown({10, 10, 27, 41});
   const win::HWND hot = MakeUpDown({32, 10, 49, 41});
@@ -121,9 +123,11 @@ TEST_F(SpinWnd, GoldenHalves) {
   takeOver({32, 10, 49, 41});
   PressAt(pressed, 8, 24);
   takeOver({54, 10, 71, 41});
-  EXPECT_TRUE(vesp::test::MatchesGolden(sheet->Handle(), "skin/adapters/spin-halves.png"));
+  EXPECT_TRUE(vesp::test::MatchesGolden(sheet->Handle(), Golden("skin/adapters/spin-halves.png")));
   ReleaseAt(pressed, 8, 24);
 }
+
+INSTANTIATE_TEST_SUITE_P(AllSkins, SpinLook, testing::ValuesIn(vesp::test::ProjectSkins()), vesp::test::SkinTestName);
 
 }  // namespace
 

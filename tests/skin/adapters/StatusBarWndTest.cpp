@@ -44,14 +44,7 @@ class StatusBarWnd : public EditAdapterTest {
 };
 
 // The same on each of the program's skins.
-class StatusBarLook : public StatusBarWnd, public testing::WithParamInterface<vesp::test::ProjectSkin> {
- protected:
-  void SetUp() override {
-    StatusBarWnd::SetUp();
-    UseSkin(GetParam());
-  }
-  std::string Golden(const char* Name) const { return vesp::test::GoldenName(Name, GetParam()); }
-};
+using StatusBarLook = vesp::test::OnEachSkin<StatusBarWnd>;
 
 TEST_P(StatusBarLook, GoldenSimplePartsAndGrip) {
   cl::TStatusBar* simple = MakeBar(4, false);

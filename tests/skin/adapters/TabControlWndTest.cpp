@@ -43,14 +43,7 @@ class TabControlWnd : public EditAdapterTest {
 };
 
 // The same on each of the program's skins.
-class TabStripLook : public TabControlWnd, public testing::WithParamInterface<vesp::test::ProjectSkin> {
- protected:
-  void SetUp() override {
-    TabControlWnd::SetUp();
-    UseSkin(GetParam());
-  }
-  std::string Golden(const char* Name) const { return vesp::test::GoldenName(Name, GetParam()); }
-};
+using TabStripLook = vesp::test::OnEachSkin<TabControlWnd>;
 
 TEST_F(TabControlWnd, MessageTable) {
   const win::HWND wnd = MakeTabs({10, 10, 210, 110});
@@ -143,7 +136,7 @@ TEST_F(TabControlWnd, TheBodySectionFollowsTheSideOnlyForThePageControlSection) 
   }
 }
 
-TEST_F(TabControlWnd, GoldenPageControlWithTheSelectedTabEnlarged) {
+TEST_P(TabStripLook, GoldenPageControlWithTheSelectedTabEnlarged) {
   const win::HWND top = MakeTabs({10, 10, 190, 90});
   const win::HWND bottom = MakeTabs({10, 100, 190, 180}, win::TCS_BOTTOM);
   win::SendMessageA(top, win::TCM_SETCURSEL, 1, 0);
@@ -151,10 +144,10 @@ TEST_F(TabControlWnd, GoldenPageControlWithTheSelectedTabEnlarged) {
   auto bottomTabs = Adapt(bottom);
   for (const win::HWND wnd : {top, bottom})
     win::RedrawWindow(wnd, nullptr, nullptr, win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_UPDATENOW);
-  EXPECT_TRUE(vesp::test::MatchesGolden(Shot({6, 6, 194, 184})->Handle(), "skin/adapters/page-control.png"));
+  EXPECT_TRUE(vesp::test::MatchesGolden(Shot({6, 6, 194, 184})->Handle(), Golden("skin/adapters/page-control.png")));
 }
 
-TEST_F(TabControlWnd, GoldenSideTabsTurnTheirCaptions) {
+TEST_P(TabStripLook, GoldenSideTabsTurnTheirCaptions) {
   // Left captions read upwards, right ones downwards.
   const win::HWND left = MakeTabs({10, 10, 140, 180}, win::TCS_VERTICAL);
   const win::HWND right = MakeTabs({150, 10, 280, 180}, win::TCS_VERTICAL | win::TCS_RIGHT);
@@ -163,7 +156,8 @@ TEST_F(TabControlWnd, GoldenSideTabsTurnTheirCaptions) {
   auto rightTabs = Adapt(right);
   for (const win::HWND wnd : {left, right})
     win::RedrawWindow(wnd, nullptr, nullptr, win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_UPDATENOW);
-  EXPECT_TRUE(vesp::test::MatchesGolden(Shot({6, 6, 284, 184})->Handle(), "skin/adapters/tab-control-sides.png"));
+  EXPECT_TRUE(
+      vesp::test::MatchesGolden(Shot({6, 6, 284, 184})->Handle(), Golden("skin/adapters/tab-control-sides.png")));
 }
 
 TEST_P(TabStripLook, EveryRowOfAMultiRowStripIsDrawn) {

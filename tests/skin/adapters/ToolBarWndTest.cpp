@@ -82,14 +82,7 @@ class ToolBarWnd : public EditAdapterTest {
 };
 
 // The same on each of the program's skins.
-class ToolBarLook : public ToolBarWnd, public testing::WithParamInterface<vesp::test::ProjectSkin> {
- protected:
-  void SetUp() override {
-    ToolBarWnd::SetUp();
-    UseSkin(GetParam());
-  }
-  std::string Golden(const char* Name) const { return vesp::test::GoldenName(Name, GetParam()); }
-};
+using ToolBarLook = vesp::test::OnEachSkin<ToolBarWnd>;
 
 TEST_P(ToolBarLook, GoldenButtonsInEveryState) {
   MakeBar({Button(0, 1, u"Plain"), Button(1, 2, u"Hot"),

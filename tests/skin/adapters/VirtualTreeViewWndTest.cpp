@@ -130,6 +130,8 @@ class VirtualTreeViewWnd : public EditAdapterTest {
   const TsLoadedSkin& Skin() const { return manager->Skin(); }
 };
 
+using VirtualTreeLook = vesp::test::OnEachSkin<VirtualTreeViewWnd>;
+
 TEST_F(VirtualTreeViewWnd, TheTreeTakesTheSkinAndItsHeaderDrawingAndGivesThemBack) {
   ASSERT_TRUE(g_published);
   TStandInTree* tree = MakeTree();
@@ -212,7 +214,7 @@ TEST_F(VirtualTreeViewWnd, MessageTable) {
   EXPECT_TRUE(Saw(tree->Log, win::WM_PRINT));
 }
 
-TEST_F(VirtualTreeViewWnd, GoldenHeaderDrawnThroughTheEvents) {
+TEST_P(VirtualTreeLook, GoldenHeaderDrawnThroughTheEvents) {
   TStandInTree* tree = MakeTree();
   auto adapter = Hang<TacVirtualTreeViewWnd>(tree, "TREEVIEW");
   adapter->ApplySkinColors();
@@ -242,8 +244,11 @@ TEST_F(VirtualTreeViewWnd, GoldenHeaderDrawnThroughTheEvents) {
     tree->OnAdvancedHeaderDraw(tree, info, elements & HeaderPartBackground);
     tree->OnAdvancedHeaderDraw(tree, info, elements & ~HeaderPartBackground);
   }
-  EXPECT_TRUE(vesp::test::MatchesGolden(bmp->Handle(), "skin/adapters/virtual-tree-header.png"));
+  EXPECT_TRUE(vesp::test::MatchesGolden(bmp->Handle(), Golden("skin/adapters/virtual-tree-header.png")));
 }
+
+INSTANTIATE_TEST_SUITE_P(AllSkins, VirtualTreeLook, testing::ValuesIn(vesp::test::ProjectSkins()),
+                         vesp::test::SkinTestName);
 
 }  // namespace
 

@@ -46,6 +46,8 @@ class BitBtnWndTest : public BackdropTest {
   TacAdapterPtr<TacBitBtnWnd> adapter;
 };
 
+using BitBtnLook = vesp::test::OnEachSkin<BitBtnWndTest>;
+
 TEST_F(BitBtnWndTest, ShowsItsDownImageWhilePressedWhenTheStripHasOne) {
   const struct {
     int numGlyphs;
@@ -60,11 +62,13 @@ TEST_F(BitBtnWndTest, ShowsItsDownImageWhilePressedWhenTheStripHasOne) {
   }
 }
 
-TEST_F(BitBtnWndTest, Picture) {
+TEST_P(BitBtnLook, Picture) {
   MakeBitBtn(2);
   const auto picture = Printed(button->Handle());
-  EXPECT_TRUE(vesp::test::MatchesGolden(picture->Handle(), "skin/adapters/glyph-button.png"));
+  EXPECT_TRUE(vesp::test::MatchesGolden(picture->Handle(), Golden("skin/adapters/glyph-button.png")));
 }
+
+INSTANTIATE_TEST_SUITE_P(AllSkins, BitBtnLook, testing::ValuesIn(vesp::test::ProjectSkins()), vesp::test::SkinTestName);
 
 }  // namespace
 }  // namespace skin::test

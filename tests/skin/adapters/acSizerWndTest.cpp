@@ -6,6 +6,7 @@
 
 #include "platform/Api.h"
 #include "skin/adapters/acSizerWnd.h"
+#include "skin/data/LoadedSkin.h"
 #include "skin/paint/PaintBitmaps.h"
 #include "skin/paint/sCommonData.h"
 #include "tests/skin/adapters/BackdropFixture.h"
@@ -25,6 +26,8 @@ class SizerWndTest : public BackdropTest {
     return wnd;
   }
 };
+
+using SizerLook = vesp::test::OnEachSkin<SizerWndTest>;
 
 TEST_F(SizerWndTest, MessageTable) {
   using namespace win;
@@ -50,18 +53,21 @@ TEST_F(SizerWndTest, MessageTable) {
   EXPECT_EQ(manager->HotWindow(), nullptr) << "the grip clears the hot window";
 }
 
-// The skin's 12 x 12 grip flush with the bottom-right corner of a 16 x 16 grip window, and cut at its
-// top-left in an 8 x 8 one.
-TEST_F(SizerWndTest, Pictures) {
+// The skin's grip (12 x 12 on Pulsar, 16 x 16 on Umbra, none on Linen) flush with the bottom-right
+// corner of a 16 x 16 grip window, and cut at its top-left in an 8 x 8 one.
+TEST_P(SizerLook, Pictures) {
   const auto large = OnScreen(MakeSizer(16));
   const auto small = OnScreen(MakeSizer(8));
-  for (int y = 0; y < 4; ++y)
+  const TsLoadedSkin& skin = manager->Skin();
+  const int grip = skin.FindGlobalMaskIndex("GRIPIMAGE");
+  const int gripHeight = skin.IsValidImgIndex(grip) ? MaskImageHeight(skin.ma[static_cast<std::size_t>(grip)]) : 0;
+  for (int y = 0; y < 16 - gripHeight; ++y)
     for (int x = 0; x < 16; ++x)
       EXPECT_EQ(painttest::PixelAt(*large, x, y), backdrop->PixelAt(200 + x, 150 + y)) << "above the grip " << x;
   auto sheet = NewBitmap24(26, 16);
   win::BitBlt(sheet->Canvas()->Handle(), 0, 0, 16, 16, large->Canvas()->Handle(), 0, 0, win::SRCCOPY);
   win::BitBlt(sheet->Canvas()->Handle(), 18, 0, 8, 8, small->Canvas()->Handle(), 0, 0, win::SRCCOPY);
-  EXPECT_TRUE(vesp::test::MatchesGolden(sheet->Handle(), "skin/adapters/size-grips.png"));
+  EXPECT_TRUE(vesp::test::MatchesGolden(sheet->Handle(), Golden("skin/adapters/size-grips.png")));
 }
 
 TEST_F(SizerWndTest, ASkinWithoutAGripLeavesTheGripUnpaintedButValidated) {
@@ -84,6 +90,8 @@ TEST_F(SizerWndTest, ASkinWithoutAGripLeavesTheGripUnpaintedButValidated) {
   EXPECT_FALSE(win::GetUpdateRect(wnd, &pending, win::FALSE)) << "but validated";
   EXPECT_TRUE(Reached().empty()) << "the grip's own procedure did not paint";
 }
+
+INSTANTIATE_TEST_SUITE_P(AllSkins, SizerLook, testing::ValuesIn(vesp::test::ProjectSkins()), vesp::test::SkinTestName);
 
 }  // namespace
 }  // namespace skin::test

@@ -36,6 +36,8 @@ class StaticWndTest : public BackdropTest {
   }
 };
 
+using StaticLook = vesp::test::OnEachSkin<StaticWndTest>;
+
 TEST_F(StaticWndTest, MessageTable) {
   using namespace win;
   static char text[] = "Other";
@@ -91,7 +93,7 @@ TEST_F(StaticWndTest, StaticsTheSkinCannotDrawKeepTheirOwnLook) {
 
 // Texts left, centred and right (the first two with "&&" shown as one ampersand, the last without
 // prefixes), a link text, an icon, a bitmap, and a black frame that keeps its own look.
-TEST_F(StaticWndTest, Pictures) {
+TEST_P(StaticLook, Pictures) {
   using namespace win;
   std::vector<std::uint32_t> red(16 * 16, 0xFFE00000u);
   const std::vector<std::uint8_t> opaque(16 * 4, 0);
@@ -139,10 +141,12 @@ TEST_F(StaticWndTest, Pictures) {
   EXPECT_EQ(PixelAt(*sheet, 80, y), static_cast<cl::TColor>(GetSysColor(COLOR_WINDOWFRAME))) << "the frame is kept";
   EXPECT_EQ(PixelAt(*sheet, 40 + 2, y + 2), painttest::Rgb(0, 0xA0, 0)) << "the bitmap is shown";
   EXPECT_EQ(PixelAt(*sheet, 8, y + 8), painttest::Rgb(0xE0, 0, 0)) << "the icon is shown";
-  EXPECT_TRUE(vesp::test::MatchesGolden(sheet->Handle(), "skin/adapters/statics.png"));
+  EXPECT_TRUE(vesp::test::MatchesGolden(sheet->Handle(), Golden("skin/adapters/statics.png")));
   DestroyIcon(icon);
   DeleteObject(bitmap);
 }
+
+INSTANTIATE_TEST_SUITE_P(AllSkins, StaticLook, testing::ValuesIn(vesp::test::ProjectSkins()), vesp::test::SkinTestName);
 
 }  // namespace
 }  // namespace skin::test

@@ -25,13 +25,16 @@ class GalleryTest : public cl::test::ControlTest {
     ControlTest::TearDown();
     win::FontLibrary::Instance().UseStandIns(win::StandIns::DejaVu);
   }
-  // The gallery on the skin named, the stored one or one of the program's skin folder.
-  TGalleryForm& ShowGallery(const std::string& Skin = {}) {
+  enum class SkinWhen { AfterShowing, BeforeShowing };
+  // The gallery on the skin named, the stored one or one of the program's skin folder, taken after
+  // the window first showed (as a user switches) or before (as the program starts with one).
+  TGalleryForm& ShowGallery(const std::string& Skin = {}, SkinWhen When = SkinWhen::AfterShowing) {
     form = cl::NewComponent<TGalleryForm>(cl::Application);
+    if (When == SkinWhen::BeforeShowing) form->ShowSkin(Skin);
     form->Show();
     win::SetForegroundWindow(form->Handle());
     Pump();
-    if (!Skin.empty()) form->ShowSkin(Skin);
+    if (When == SkinWhen::AfterShowing && !Skin.empty()) form->ShowSkin(Skin);
     Pump();
     return *form;
   }

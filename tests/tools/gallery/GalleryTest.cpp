@@ -136,6 +136,15 @@ TEST_P(GalleryLook, GoldenWholeWindowOfEveryPage) {
   }
 }
 
+// Started with the skin, the window looks just as when it is switched to the skin once shown: the
+// active page's sheet is painted at once, the controls on it show the sheet behind their corners, and
+// the list counts its header in a page though it was filled before the window showed.
+TEST_P(GalleryLook, StartedWithTheSkinTheWindowLooksAsWhenSwitchedToIt) {
+  TGalleryForm& gallery = ShowGallery(GetParam().Name, SkinWhen::BeforeShowing);
+  ASSERT_EQ(gallery.Manager->SkinName(), GetParam().Name);
+  EXPECT_TRUE(vesp::test::MatchesGolden(win::gdi::ViewOf(Surface()), Golden("tools/gallery/page0.png")));
+}
+
 TEST_P(GalleryLook, TheFormsOwnScrollBarsAreSkinnedAndScrollIt) {
   TGalleryForm& gallery = ShowGallery(GetParam().Name);
   ASSERT_TRUE(gallery.VertScrollBar()->IsScrollBarVisible()) << "the pages reach below the client area";
