@@ -20,14 +20,14 @@ class VesperineDesktopTest : public VesperineTest {
     m_desktop = DesktopView(X().Get());
   }
 
-  // The program's window once the desktop lists it as the program's one entry and it is active.
-  Window StartedAndActive(const ChildProcess& program) {
-    const Window form = MainWindow();
+  // Starts the program; its window once the desktop lists it as the program's one entry and it is
+  // active.
+  Window StartedAndActive(const Start& how = {}) {
+    const Window form = StartProgram(how);
     if (!form) return 0;
-    EXPECT_TRUE(Eventually([&] { return m_desktop.TaskbarEntriesOf(program.Pid()) == Windows{form}; }))
+    EXPECT_TRUE(Eventually([&] { return m_desktop.TaskbarEntriesOf(Program().Pid()) == Windows{form}; }))
         << "one taskbar entry, the window itself";
     EXPECT_TRUE(Eventually([&] { return m_desktop.ActiveWindow() == form; })) << "the window is active";
-    SettledShot(form);  // the show animation is over
     return form;
   }
   // The one window of `program` besides `form`, once the desktop lists it; 0 when none comes.
@@ -54,17 +54,13 @@ class VesperineDesktopTest : public VesperineTest {
 // the skinned window, the same as on a bare server (the application window taking the activation
 // would paint it inactive).
 TEST_F(VesperineDesktopTest, StartsAsOneActiveTaskbarEntryNamedAsTheApplicationInTheSkinsActiveLook) {
-  LocalHttpServer server;
-  PrepareStart(server);
-  std::ofstream("feeds.txt") << "http://news.example/feed.xml\r\n";  // the window of the golden picture
-  constexpr unsigned long kDesktop = 0x2E8B57;                       // as the golden picture has it
+  constexpr unsigned long kDesktop = 0x2E8B57;  // as the golden picture has it
   XSetWindowBackground(X().Get(), X().Root(), kDesktop);
   XClearWindow(X().Get(), X().Root());
   Xdotool({"mousemove", "0", "0"});
-  ChildProcess program({kProgram}, ChildProcess::Options{});
-  const Window form = StartedAndActive(program);
+  const Window form = StartedAndActive({.feedList = "http://news.example/feed.xml"});  // the golden's window
   ASSERT_NE(form, 0u) << "the main window never appeared";
-  EXPECT_EQ(m_desktop.ClientsOf(program.Pid()), Windows{form}) << "nothing else of the program is managed";
+  EXPECT_EQ(m_desktop.ClientsOf(Program().Pid()), Windows{form}) << "nothing else of the program is managed";
   EXPECT_EQ(m_desktop.Name(form), "Vesperine");
   EXPECT_EQ(m_desktop.FrameExtents(form), (std::vector<long>{0, 0, 0, 0})) << "no decorations of the manager's own";
 
@@ -78,34 +74,28 @@ TEST_F(VesperineDesktopTest, StartsAsOneActiveTaskbarEntryNamedAsTheApplicationI
   EXPECT_TRUE(vesp::test::MatchesGolden({active.pixels.data(), active.Stride(), active.width, active.height, 32},
                                         "app/started-window.png"));
 
-  program.Stop();
+  Program().Stop();
 }
 
 TEST_F(VesperineDesktopTest, InTheTrayNothingIsListedAndTheTrayClickBringsTheOneEntryBackActive) {
   ASSERT_TRUE(Session().StartTray());
-  LocalHttpServer server;
-  PrepareStart(server);
-  ChildProcess program({kProgram}, ChildProcess::Options{});
-  const Window form = StartedAndActive(program);
+  const Window form = StartedAndActive();
   ASSERT_NE(form, 0u) << "the main window never appeared";
 
   ClickMinimize(form);
-  EXPECT_TRUE(Eventually([&] { return m_desktop.ClientsOf(program.Pid()).empty(); }))
+  EXPECT_TRUE(Eventually([&] { return m_desktop.ClientsOf(Program().Pid()).empty(); }))
       << "nothing of the program is listed while it sits in the tray";
   Window icon = 0;
   ASSERT_TRUE(Eventually([&] { return (icon = DockedIcon()) != 0; })) << "the icon never docked in the tray";
   ClickOn(icon);
-  EXPECT_TRUE(Eventually([&] { return m_desktop.TaskbarEntriesOf(program.Pid()) == Windows{form}; }));
+  EXPECT_TRUE(Eventually([&] { return m_desktop.TaskbarEntriesOf(Program().Pid()) == Windows{form}; }));
   EXPECT_TRUE(Eventually([&] { return m_desktop.ActiveWindow() == form; })) << "back from the tray, it is active";
-  EXPECT_EQ(m_desktop.ClientsOf(program.Pid()), Windows{form});
-  program.Stop();
+  EXPECT_EQ(m_desktop.ClientsOf(Program().Pid()), Windows{form});
+  Program().Stop();
 }
 
 TEST_F(VesperineDesktopTest, ASecondStartSaysSoInAnActiveBoxAndEnterEndsIt) {
-  LocalHttpServer server;
-  PrepareStart(server);
-  ChildProcess first({kProgram}, ChildProcess::Options{});
-  const Window form = StartedAndActive(first);
+  const Window form = StartedAndActive();
   ASSERT_NE(form, 0u) << "the main window never appeared";
 
   ChildProcess second({kProgram}, ChildProcess::Options{});
@@ -115,23 +105,19 @@ TEST_F(VesperineDesktopTest, ASecondStartSaysSoInAnActiveBoxAndEnterEndsIt) {
   EXPECT_TRUE(Eventually([&] { return m_desktop.ActiveWindow() == box; })) << "the box is active";
   Xdotool({"key", "Return"});
   EXPECT_EQ(second.Wait(std::chrono::seconds(15)), 0) << "Enter ends the second instance";
-  EXPECT_TRUE(first.Running());
-  EXPECT_EQ(m_desktop.TaskbarEntriesOf(first.Pid()), Windows{form});
-  first.Stop();
+  EXPECT_TRUE(Program().Running());
+  EXPECT_EQ(m_desktop.TaskbarEntriesOf(Program().Pid()), Windows{form});
+  Program().Stop();
 }
 
 // "Go to own link" asks for an address in the input box: it comes up active above the window, which
 // takes no clicks meanwhile (its "Menu" would make it taller); Enter answers it.
 TEST_F(VesperineDesktopTest, TheInputBoxIsModalAboveTheWindowAndEnterAnswersIt) {
-  LocalHttpServer server;
-  server.Serve("/feed.xml", {LocalHttpServer::Behaviour::Answer, LocalHttpServer::Ok(Feed(4))});
-  PrepareStart(server);
-  ChildProcess program({kProgram}, ChildProcess::Options{});
-  const Window form = StartedAndActive(program);
+  const Window form = StartedAndActive();
   ASSERT_NE(form, 0u) << "the main window never appeared";
   ClickClient(form, 72, 46);  // "Start" enables "Go to own link"
   ClickClient(form, 230, 70);
-  const Window box = SecondClient(program, form);
+  const Window box = SecondClient(Program(), form);
   ASSERT_NE(box, 0u) << "no input box";
   EXPECT_TRUE(Eventually([&] { return m_desktop.ActiveWindow() == box; })) << "the box is active";
   EXPECT_EQ(m_desktop.TransientFor(box), form);
@@ -145,27 +131,24 @@ TEST_F(VesperineDesktopTest, TheInputBoxIsModalAboveTheWindowAndEnterAnswersIt) 
   EXPECT_TRUE(Eventually([&] { return m_desktop.ActiveWindow() == box; })) << "the box keeps the keyboard";
   EXPECT_TRUE(StackedOver(box, form)) << "and stays above the window";
   Xdotool({"key", "Return"});
-  EXPECT_TRUE(Eventually([&] { return m_desktop.ClientsOf(program.Pid()) == Windows{form}; })) << "Enter answers";
+  EXPECT_TRUE(Eventually([&] { return m_desktop.ClientsOf(Program().Pid()) == Windows{form}; })) << "Enter answers";
   // The click came before the key: had the window taken it, it would be tall by now.
   EXPECT_LT(PlacementOf(form).height, 150) << "the window took no click while the box was up";
   EXPECT_TRUE(Eventually([&] { return m_desktop.ActiveWindow() == form; }));
-  program.Stop();
+  Program().Stop();
 }
 
 // Closing writes "feeds.txt"; a folder in its place fails that, and the error comes in a message box
 // above the window, active; Enter closes it and the window stays.
 TEST_F(VesperineDesktopTest, AMessageBoxComesUpActiveAboveTheWindowAndEnterClosesIt) {
-  LocalHttpServer server;
-  PrepareStart(server);
-  ChildProcess program({kProgram}, ChildProcess::Options{});
-  const Window form = StartedAndActive(program);
+  const Window form = StartedAndActive();
   ASSERT_NE(form, 0u) << "the main window never appeared";
   std::filesystem::remove("feeds.txt");
   std::filesystem::create_directory("feeds.txt");
 
   const win::POINT close = ButtonCentre(form, Close);
   ClickAt(close.x, close.y);
-  const Window box = SecondClient(program, form);
+  const Window box = SecondClient(Program(), form);
   ASSERT_NE(box, 0u) << "no message box";
   EXPECT_EQ(m_desktop.ClassOf(box), "#32770");
   EXPECT_TRUE(Eventually([&] { return m_desktop.ActiveWindow() == box; })) << "the box is active";
@@ -177,10 +160,10 @@ TEST_F(VesperineDesktopTest, AMessageBoxComesUpActiveAboveTheWindowAndEnterClose
   Save(shot, "e2e/desktop/message-box.png");
 
   Xdotool({"key", "Return"});
-  EXPECT_TRUE(Eventually([&] { return m_desktop.ClientsOf(program.Pid()) == Windows{form}; }))
+  EXPECT_TRUE(Eventually([&] { return m_desktop.ClientsOf(Program().Pid()) == Windows{form}; }))
       << "Enter closes the box and the window stays";
   EXPECT_TRUE(Eventually([&] { return m_desktop.ActiveWindow() == form; }));
-  program.Stop();
+  Program().Stop();
 }
 
 }  // namespace

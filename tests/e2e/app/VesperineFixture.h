@@ -8,6 +8,7 @@
 // The headers below may bring Xlib in.
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <thread>
 
 #include <unistd.h>
@@ -17,6 +18,7 @@
 #include "platform/display/x11/XWindowDirectory.h"
 #include "platform/registry/Registry.h"
 #include "platform/window/Metrics.h"
+#include "tests/e2e/support/ChildProcess.h"
 #include "tests/e2e/support/TrayTest.h"
 #include "tests/platform/system/ScopedEnvironment.h"
 #include "tests/support/Golden.h"
@@ -42,6 +44,12 @@ inline std::string Line(int item) {
   return "status user=\"alice\" 1_W=\"" + text + "\" 1=- 1_DND=0 1_bin=\"" + text + "\\x00\"";
 }
 
+// How a test starts the program.
+struct Start {
+  bool stub = false;               // the messenger stub runs first and is ready
+  const char* feedList = nullptr;  // what "feeds.txt" holds instead of the local feed's address
+};
+
 class VesperineTest : public TrayTest {
  protected:
   static constexpr int kClientWidth = 281;
@@ -60,6 +68,10 @@ class VesperineTest : public TrayTest {
     ASSERT_EQ(chdir(m_folder.Path().c_str()), 0);  // the program keeps "feeds.txt" in its current folder
   }
   void TearDown() override {
+    // Gone in the order a test's own locals would go, before the folder is left.
+    m_program.reset();
+    m_stub.reset();
+    m_server.reset();
     if (!m_savedFolder.empty()) {
       EXPECT_EQ(chdir(m_savedFolder.c_str()), 0);
     }
@@ -77,6 +89,30 @@ class VesperineTest : public TrayTest {
     win::RegSetValueExA(key, "Yahoo! User ID", 0, win::REG_SZ, reinterpret_cast<const win::BYTE*>(id), sizeof id);
     win::RegCloseKey(key);
   }
+
+  // Serves a feed of four items on a local server, points the program at it and starts it; its window
+  // once it is on the screen and painted (it is shown with an animation; clicks wait for its end), or
+  // 0 when it never appeared.
+  Window StartProgram(const Start& how = {}) {
+    m_server.emplace();
+    m_server->Serve("/feed.xml", {LocalHttpServer::Behaviour::Answer, LocalHttpServer::Ok(Feed(4))});
+    PrepareStart(*m_server);
+    if (how.feedList) std::ofstream("feeds.txt") << how.feedList << "\r\n";
+    if (how.stub) {
+      m_stub.emplace(std::vector<std::string>{kStub}, ChildProcess::Options{.captureOutput = true});
+      if (m_stub->ReadLine(5s) != "ready") {
+        ADD_FAILURE() << "the messenger stub never got ready";
+        return 0;
+      }
+    }
+    m_program.emplace(std::vector<std::string>{kProgram}, ChildProcess::Options{});
+    m_form = MainWindow();
+    if (m_form) SettledShot(m_form);
+    return m_form;
+  }
+  LocalHttpServer& Server() { return *m_server; }
+  ChildProcess& Stub() { return *m_stub; }
+  ChildProcess& Program() { return *m_program; }
 
   // The program's main window once it is on the screen, or 0.
   Window MainWindow() {
@@ -216,6 +252,9 @@ class VesperineTest : public TrayTest {
   // One minute of the program's clock passes in a tenth of a second.
   win::test::ScopedEnv m_speed{"VESPERINE_TEST_CLOCK_SPEED", "600"};
   std::string m_savedFolder;
+  std::optional<LocalHttpServer> m_server;
+  std::optional<ChildProcess> m_stub;
+  std::optional<ChildProcess> m_program;
   Window m_form = 0;
 };
 

@@ -15,41 +15,28 @@ namespace {
 using namespace e2e;
 
 TEST_F(VesperineTest, TheMessengerGetsTheFeedItemsInRotationOrder) {
-  LocalHttpServer server;
-  server.Serve("/feed.xml", {LocalHttpServer::Behaviour::Answer, LocalHttpServer::Ok(Feed(4))});
-  PrepareStart(server);
-
-  ChildProcess stub({kStub}, ChildProcess::Options{.captureOutput = true});
-  ASSERT_EQ(stub.ReadLine(5s), "ready");
-  ChildProcess program({kProgram}, ChildProcess::Options{});
-  const Window form = MainWindow();
+  const Window form = StartProgram({.stub = true});
   ASSERT_NE(form, 0u) << "the main window never appeared";
-  SettledShot(form);  // the skinned window is shown with an animation; clicks wait for its end
 
   ClickClient(form, 72, 46);  // "Start"
   // 4 items: the rotation runs over the first three, back and forth.
-  for (int item : {0, 1, 2, 1, 0, 1}) EXPECT_EQ(stub.ReadLine(10s), Line(item));
-  program.Stop();
-  stub.Stop();
+  for (int item : {0, 1, 2, 1, 0, 1}) EXPECT_EQ(Stub().ReadLine(10s), Line(item));
+  Program().Stop();
+  Stub().Stop();
 }
 
 TEST_F(VesperineTest, SigtermClosesTheWindowAsTheUserWouldSavingTheFeedListAndClearingTheStatus) {
-  LocalHttpServer server;
-  PrepareStart(server);
-  const std::string list = server.Url("/feed.xml") + "\r\n";
-  ChildProcess stub({kStub}, ChildProcess::Options{.captureOutput = true});
-  ASSERT_EQ(stub.ReadLine(5s), "ready");
-  ChildProcess program({kProgram}, ChildProcess::Options{});
-  ASSERT_NE(MainWindow(), 0u) << "the main window never appeared";
+  ASSERT_NE(StartProgram({.stub = true}), 0u) << "the main window never appeared";
+  const std::string list = Server().Url("/feed.xml") + "\r\n";
   // The list was read at start-up; only closing writes it again.
   ASSERT_EQ(std::remove("feeds.txt"), 0);
 
-  ASSERT_EQ(kill(program.Pid(), SIGTERM), 0);
-  EXPECT_EQ(program.Wait(10s), 0) << "the program ends on its own, after closing";
+  ASSERT_EQ(kill(Program().Pid(), SIGTERM), 0);
+  EXPECT_EQ(Program().Wait(10s), 0) << "the program ends on its own, after closing";
   std::ifstream saved("feeds.txt", std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(saved), {}), list);
-  EXPECT_EQ(stub.ReadLine(5s).rfind("status user=\"alice\" 1_W=\"\"", 0), 0u) << stub.Output();
-  stub.Stop();
+  EXPECT_EQ(Stub().ReadLine(5s).rfind("status user=\"alice\" 1_W=\"\"", 0), 0u) << Stub().Output();
+  Stub().Stop();
 }
 
 // On an X server of its own, which then goes away under it.
@@ -84,15 +71,10 @@ TEST_F(VesperineTest, TheFeedListIsSavedWhenTheXServerGoesAway) {
 
 TEST_F(VesperineTest, MinimisesIntoTheTrayByItsCaptionButtonAndAClickOnTheIconBringsItBack) {
   ASSERT_TRUE(Session().StartTray());
-  LocalHttpServer server;
-  server.Serve("/feed.xml", {LocalHttpServer::Behaviour::Answer, LocalHttpServer::Ok(Feed(4))});
-  PrepareStart(server);
-  ChildProcess program({kProgram}, ChildProcess::Options{});
-  const Window form = MainWindow();
+  const Window form = StartProgram();
   ASSERT_NE(form, 0u) << "the main window never appeared";
-  SettledShot(form);
   ExpectTrayRoundTrip(form, [&] { ClickMinimize(form); });
-  program.Stop();
+  Program().Stop();
 }
 
 // A click on the title icon drops the skin's own system menu: its frame and icon column come from the
@@ -100,13 +82,8 @@ TEST_F(VesperineTest, MinimisesIntoTheTrayByItsCaptionButtonAndAClickOnTheIconBr
 // every window, and its Minimize sends the window to the tray.
 TEST_F(VesperineTest, TheTitleIconDropsTheSkinnedSystemMenuThatEscapeAndTheDesktopClose) {
   ASSERT_TRUE(Session().StartTray());
-  LocalHttpServer server;
-  server.Serve("/feed.xml", {LocalHttpServer::Behaviour::Answer, LocalHttpServer::Ok(Feed(4))});
-  PrepareStart(server);
-  ChildProcess program({kProgram}, ChildProcess::Options{});
-  const Window form = MainWindow();
+  const Window form = StartProgram();
   ASSERT_NE(form, 0u) << "the main window never appeared";
-  SettledShot(form);
   const Placement p = PlacementOf(form);
   const int band = win::GetSystemMetrics(win::SM_CYCAPTION) + p.border;
   const win::POINT icon{p.left + p.border + 10, p.top + band / 2};
@@ -170,19 +147,14 @@ TEST_F(VesperineTest, TheTitleIconDropsTheSkinnedSystemMenuThatEscapeAndTheDeskt
   Xdotool({"key", "n"});
   EXPECT_TRUE(closed()) << "\"n\" left the menu open";
   EXPECT_TRUE(Eventually([&] { return !Viewable(form); })) << "\"n\" did not minimise the window";
-  program.Stop();
+  Program().Stop();
 }
 
 // The skinned controls of the started program, each in a state the user brings about; the test output
 // keeps a screenshot of each.
 TEST_F(VesperineTest, TheSkinnedControlsAnswerTheMouseAndTheKeyboard) {
-  LocalHttpServer server;
-  server.Serve("/feed.xml", {LocalHttpServer::Behaviour::Answer, LocalHttpServer::Ok(Feed(4))});
-  PrepareStart(server);
-  ChildProcess program({kProgram}, ChildProcess::Options{});
-  const Window form = MainWindow();
+  const Window form = StartProgram();
   ASSERT_NE(form, 0u) << "the main window never appeared";
-  m_form = form;
   const win::Surface started = Settled(form, "started");
 
   // "Menu": hot under the mouse, then pressed.
@@ -227,19 +199,14 @@ TEST_F(VesperineTest, TheSkinnedControlsAnswerTheMouseAndTheKeyboard) {
   EXPECT_TRUE(Eventually([&] { return Differs(form, shown, Shot(form, "text-typed"), edit); }))
       << "the typed text shows in the skinned edit";
   Settled(form, "text-typed");
-  program.Stop();
+  Program().Stop();
 }
 
 TEST_F(VesperineTest, StartsSkinnedWithCutCornersLivelyButtonsAndACaptionThatDrags) {
-  LocalHttpServer server;
-  PrepareStart(server);
-  std::ofstream("feeds.txt") << "http://news.example/feed.xml\r\n";  // the same window each run
   const win::COLORREF root = OneColourDesktop();
   win::ScopeGuard blackAgain([&] { PaintDesktop(BlackPixel(X().Get(), X().Screen())); });
-  ChildProcess stub({kStub}, ChildProcess::Options{.captureOutput = true});
-  ASSERT_EQ(stub.ReadLine(5s), "ready");
-  ChildProcess program({kProgram}, ChildProcess::Options{});
-  const Window form = MainWindow();
+  // The same window each run.
+  const Window form = StartProgram({.stub = true, .feedList = "http://news.example/feed.xml"});
   ASSERT_NE(form, 0u) << "the main window never appeared";
   Xdotool({"mousemove", "0", "0"});
 
@@ -283,28 +250,22 @@ TEST_F(VesperineTest, StartsSkinnedWithCutCornersLivelyButtonsAndACaptionThatDra
   Save(moved, "e2e/skinned-window-moved.png");
   win::Surface wholeScreen = Screenshot(0, 0, 1024, 768);
   Save(wholeScreen, "e2e/skinned-window-screen.png");
-  program.Stop();
-  stub.Stop();
+  Program().Stop();
+  Stub().Stop();
 }
 
 }  // namespace
 
 // "Go to own link" asks for the link in the class library's input box; the skin hook gives that form
 // a skin provider when it comes up, so it shows the skin's frame with cut corners, not the system's.
+// What is typed into it and confirmed with Enter (its OK) goes out with the next status.
 TEST_F(VesperineTest, TheOwnLinkInputBoxComesUpSkinnedThroughTheHook) {
-  LocalHttpServer server;
-  server.Serve("/feed.xml", {LocalHttpServer::Behaviour::Answer, LocalHttpServer::Ok(Feed(4))});
-  PrepareStart(server);
   const win::COLORREF desktop = OneColourDesktop();
   win::ScopeGuard blackAgain([&] { PaintDesktop(BlackPixel(X().Get(), X().Screen())); });
-  ChildProcess stub({kStub}, ChildProcess::Options{.captureOutput = true});
-  ASSERT_EQ(stub.ReadLine(5s), "ready");
-  ChildProcess program({kProgram}, ChildProcess::Options{});
-  const Window form = MainWindow();
+  const Window form = StartProgram({.stub = true});
   ASSERT_NE(form, 0u) << "the main window never appeared";
-  SettledShot(form);
   ClickClient(form, 72, 46);  // "Start": the feed loads and the own link can be chosen
-  ASSERT_EQ(stub.ReadLine(10s), Line(0));
+  ASSERT_EQ(Stub().ReadLine(10s), Line(0));
   ClickClient(form, 230, 70);  // "Go to own link"
 
   const std::u16string title = u"Write your own link";
@@ -317,24 +278,22 @@ TEST_F(VesperineTest, TheOwnLinkInputBoxComesUpSkinnedThroughTheHook) {
   EXPECT_EQ(SurfacePixel(box, 0, 0), desktop) << "the skin's frame cuts the corner";
   EXPECT_EQ(SurfacePixel(box, box.width - 1, 0), desktop);
   EXPECT_NE(SurfacePixel(box, box.width / 2, 3), desktop) << "the caption is there";
-  Xdotool({"key", "Escape"});
-  program.Stop();
-  stub.Stop();
+  Xdotool({"key", "End"});
+  Xdotool({"type", "--delay", "20", "own.example/"});
+  Xdotool({"key", "Return"});
+  const std::string own = "1_W=\"http://own.example/ Story ";
+  EXPECT_NE(Stub().ReadUntil(own, 10s).find(own), std::string::npos) << "the typed link never went out";
+  Program().Stop();
+  Stub().Stop();
 }
 
 // A second start of the program finds the first one running and says so in a message box, which the
 // skin hook skins like the program's own windows; Alt+Space drops the box's skinned system menu, and
 // after Escape has closed that, Enter closes the box and the second instance ends.
 TEST_F(VesperineTest, ASecondStartShowsTheSkinnedAlreadyRunningBox) {
-  LocalHttpServer server;
-  server.Serve("/feed.xml", {LocalHttpServer::Behaviour::Answer, LocalHttpServer::Ok(Feed(4))});
-  PrepareStart(server);
   const win::COLORREF desktop = OneColourDesktop();
   win::ScopeGuard blackAgain([&] { PaintDesktop(BlackPixel(X().Get(), X().Screen())); });
-  ChildProcess first({kProgram}, ChildProcess::Options{});
-  const Window form = MainWindow();
-  ASSERT_NE(form, 0u) << "the main window never appeared";
-  SettledShot(form);
+  ASSERT_NE(StartProgram(), 0u) << "the main window never appeared";
 
   ChildProcess second({kProgram}, ChildProcess::Options{});
   const std::string dialogClass = "#32770";
@@ -383,6 +342,6 @@ TEST_F(VesperineTest, ASecondStartShowsTheSkinnedAlreadyRunningBox) {
   EXPECT_TRUE(Eventually([&] { return e2e::OpenPopupMenus(X()).empty(); })) << "Escape left the menu open";
   Xdotool({"key", "Return"});
   EXPECT_NE(second.Wait(10s), -1000) << "the second instance ends once the box is closed";
-  EXPECT_TRUE(first.Running());
-  first.Stop();
+  EXPECT_TRUE(Program().Running());
+  Program().Stop();
 }
