@@ -14,8 +14,13 @@ namespace {
 
 int g_errorCount = 0;
 int g_trapDepth = 0;
+XRequestErrors* g_requestErrors = nullptr;
 
 int RecordError(Display* display, XErrorEvent* error) {
+  if (g_requestErrors && error->serial >= g_requestErrors->FirstSerial()) {
+    g_requestErrors->Record(*error);
+    return 0;
+  }
   ++g_errorCount;
   if (g_trapDepth == 0) {
     char text[160] = {};
@@ -79,5 +84,19 @@ bool XErrorTrap::Failed() {
   XSync(m_display, False);
   return g_errorCount != m_savedCount;
 }
+
+XRequestErrors::XRequestErrors(Display* display)
+    : m_display(display), m_firstSerial(NextRequest(display)), m_outer(g_requestErrors) {
+  g_requestErrors = this;
+}
+
+XRequestErrors::~XRequestErrors() { g_requestErrors = m_outer; }
+
+const std::map<unsigned long, int>& XRequestErrors::Collect() {
+  XSync(m_display, False);
+  return m_errors;
+}
+
+void XRequestErrors::Record(const XErrorEvent& error) { m_errors[error.serial] = error.error_code; }
 
 }  // namespace win::x11
