@@ -21,10 +21,11 @@ std::array<std::shared_ptr<const TWndMethod>, kInstanceCount>& Slots() {
   return slots;
 }
 
-template <std::size_t Index>
-win::LRESULT InstanceProc(win::HWND hwnd, win::UINT msg, win::WPARAM wp, win::LPARAM lp) {
+// Kept out of line: the procedures only pass their slot on, so the 1024 of them stay cheap to compile.
+[[gnu::noinline]] win::LRESULT CallSlot(std::size_t index, win::HWND hwnd, win::UINT msg, win::WPARAM wp,
+                                        win::LPARAM lp) {
   // Held for the call: the method may free its own instance while it runs.
-  const std::shared_ptr<const TWndMethod> method = Slots()[Index];
+  const std::shared_ptr<const TWndMethod> method = Slots()[index];
   if (!method) return win::DefWindowProcA(hwnd, msg, wp, lp);
   TMessage message{msg, wp, lp, 0};
   try {
@@ -33,6 +34,11 @@ win::LRESULT InstanceProc(win::HWND hwnd, win::UINT msg, win::WPARAM wp, win::LP
     HandleWindowProcException(nullptr);
   }
   return message.Result;
+}
+
+template <std::size_t Index>
+win::LRESULT InstanceProc(win::HWND hwnd, win::UINT msg, win::WPARAM wp, win::LPARAM lp) {
+  return CallSlot(Index, hwnd, msg, wp, lp);
 }
 
 template <std::size_t... Index>
