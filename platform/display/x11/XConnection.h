@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include <X11/Xlib.h>
 
@@ -25,6 +26,8 @@ class XConnection {
   int ScreenWidth() const { return DisplayWidth(m_display, Screen()); }
   int ScreenHeight() const { return DisplayHeight(m_display, Screen()); }
   Atom Intern(const std::string& name);
+  // Interns all of them in one round trip (Intern asks the server for each name it has not seen).
+  void InternAll(const std::vector<std::string>& names);
   bool HasShm() const { return m_hasShm; }
   bool HasShape() const { return m_hasShape; }
 
