@@ -186,6 +186,8 @@ TEST_F(X11DisplayDesktopTest, TheManagedWindowsAreStackedInOurZOrderThroughTheWi
   };
   const HWND a = make(100), b = make(200), c = make(300);
   const Window xa = XOf(a), xb = XOf(b), xc = XOf(c);
+  // The manager stacks a window it takes on as it likes: ours is asked for once all three are its.
+  ASSERT_TRUE(PumpUntil([&] { return m_desktop.ClientsOf(m_pid).size() == 3; }, std::chrono::seconds(15)));
   auto stacking = [&] {  // bottom to top
     Windows ours;
     for (Window w : m_desktop.Stacking())
