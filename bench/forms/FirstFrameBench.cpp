@@ -5,6 +5,7 @@
 // says where the time goes: the medians of each step in milliseconds, wall time, as counters; and
 // how much memory the program took at its peak (VmHWM) and holds once started (VmRSS), and how long
 // its main thread ran and how long it waited for a processor (cpu_ms, runqueue_ms).
+// FIRST_FRAME_PROGRAM names another build of the program to start (to set two builds side by side).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -32,7 +33,13 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr unsigned long kRootColour = 0x123456;
-const std::string kProgram = VESP_BINARY_DIR "/app/vesperine";
+const std::string& Program() {
+  static const std::string program = [] {
+    const char* other = std::getenv("FIRST_FRAME_PROGRAM");
+    return std::string(other && *other ? other : VESP_BINARY_DIR "/app/vesperine");
+  }();
+  return program;
+}
 
 win::x11::XConnection* g_x = nullptr;
 
@@ -125,7 +132,7 @@ void StartToFirstFrame(benchmark::State& state) {
   for (auto _ : state) {
     std::ofstream(g_traceFile, std::ios::trunc).close();
     const long long started = Nanoseconds(std::chrono::steady_clock::now());
-    e2e::ChildProcess program({kProgram}, e2e::ChildProcess::Options{.quiet = true});
+    e2e::ChildProcess program({Program()}, e2e::ChildProcess::Options{.quiet = true});
     const auto deadline = std::chrono::steady_clock::now() + 20s;
     Window w = 0;
     while (!(w = ViewableMainWindow()) || !Painted(w)) {

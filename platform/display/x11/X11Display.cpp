@@ -273,15 +273,38 @@ void X11Display::Restack(const std::vector<HWND>& topToBottom) {
       entry->window->SetTopmost(topmost);
     }
   }
-  // Each below the one above it. A window manager's frames make our windows no siblings of each
-  // other: the request then goes to the manager, which stacks the frames.
+  // Each below the one above it, all asked before one wait for the server's answer (a wait per
+  // window held up every window the program made). A window manager's frames make our windows no
+  // siblings of each other: the server refuses those, and the request goes to the manager, which
+  // stacks the frames.
+  Display* display = m_x->Get();
+  x11::XRequestErrors errors(display);
+  std::vector<unsigned long> serials;
   for (std::size_t i = 1; i < windows.size(); ++i) {
     XWindowChanges changes{};
     changes.sibling = windows[i - 1];
     changes.stack_mode = Below;
-    XReconfigureWMWindow(m_x->Get(), windows[i], m_x->Screen(), CWSibling | CWStackMode, &changes);
+    serials.push_back(NextRequest(display));
+    XConfigureWindow(display, windows[i], CWSibling | CWStackMode, &changes);
   }
-  XFlush(m_x->Get());
+  const std::map<unsigned long, int>& failed = errors.Collect();
+  for (std::size_t i = 1; i < windows.size(); ++i) {
+    const auto error = failed.find(serials[i - 1]);
+    if (error != failed.end() && error->second == BadMatch) AskWindowManagerToStack(windows[i], windows[i - 1]);
+  }
+  XFlush(display);
+}
+
+void X11Display::AskWindowManagerToStack(Window window, Window above) {
+  XConfigureRequestEvent request{};
+  request.type = ConfigureRequest;
+  request.window = window;
+  request.parent = m_x->Root();
+  request.value_mask = CWSibling | CWStackMode;
+  request.above = above;
+  request.detail = Below;
+  XSendEvent(m_x->Get(), m_x->Root(), False, SubstructureRedirectMask | SubstructureNotifyMask,
+             reinterpret_cast<XEvent*>(&request));
 }
 
 void X11Display::SetShape(HWND hwnd, const Region* shape) {

@@ -85,6 +85,8 @@ class X11Display final : public DisplayBackend {
   void ShowDueIcon(Entry& standIn);
   void WithdrawCarrierIcon(HWND standIn);
   void PostCommand(HWND hwnd, WPARAM command);
+  // The request the server refused because a window manager's frame holds the window (ICCCM 4.1.5).
+  void AskWindowManagerToStack(unsigned long window, unsigned long above);
   bool DeliverIncoming(const _XEvent& event);
 
   std::unique_ptr<x11::XConnection> m_x;

@@ -176,4 +176,33 @@ TEST_F(X11DisplayDesktopTest, TheAnimationOverlayAndGlowWindowsAreNeverManaged) 
   EXPECT_EQ(m_desktop.ActiveWindow(), main) << "and they take no focus";
 }
 
+TEST_F(X11DisplayDesktopTest, TheManagedWindowsAreStackedInOurZOrderThroughTheWindowManager) {
+  // Framed, our windows are no siblings: the manager stacks the frames for us.
+  auto make = [](int x) {
+    const HWND hwnd = CreateWindowExW(0, u"E2eDesktopProbe", u"stacked", WS_POPUP, x, 300, 60, 60, nullptr, nullptr,
+                                      nullptr, nullptr);
+    ShowWindow(hwnd, SW_SHOWNA);
+    return hwnd;
+  };
+  const HWND a = make(100), b = make(200), c = make(300);
+  const Window xa = XOf(a), xb = XOf(b), xc = XOf(c);
+  // The manager stacks a window it takes on as it likes: ours is asked for once all three are its.
+  ASSERT_TRUE(PumpUntil([&] { return m_desktop.ClientsOf(m_pid).size() == 3; }, std::chrono::seconds(15)));
+  auto stacking = [&] {  // bottom to top
+    Windows ours;
+    for (Window w : m_desktop.Stacking())
+      if (w == xa || w == xb || w == xc) ours.push_back(w);
+    return ours;
+  };
+  const struct { HWND top, middle, bottom; } orders[] = {{a, b, c}, {c, a, b}, {b, c, a}};
+  for (const auto& order : orders) {
+    SetWindowPos(order.top, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowPos(order.middle, order.top, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowPos(order.bottom, order.middle, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    const Windows expected{XOf(order.bottom), XOf(order.middle), XOf(order.top)};
+    EXPECT_TRUE(PumpUntil([&] { return stacking() == expected; }, std::chrono::seconds(15)));
+  }
+  for (const HWND hwnd : {a, b, c}) DestroyWindow(hwnd);
+}
+
 }  // namespace
