@@ -186,10 +186,15 @@ Draw Box(Mark mark, bool round) {
 
 void MenuCheck(Layer& l, int s, const Palette& P) { CheckStroke(l, 2, 1.6, s == 0 ? P["text"] : P["accent-dark"]); }
 
-// Caption buttons: the glyph in the title's text colour over a state backdrop.
-void CaptionBackdrop(Layer& l, int s, bool close, const Palette& P) {
-  if (s == 0) return;
+// Caption buttons: the glyph in the title's text colour over a state backdrop. Small buttons also sit on
+// a maximised MDI child's menu line, which may be light: their normal state stands on a plate of the
+// title's colour so the glyph shows there too.
+void CaptionBackdrop(Layer& l, int s, bool close, bool plated, const Palette& P) {
   const FRect r{1, 1, l.Width() - 1.0, l.Height() - 1.0};
+  if (s == 0) {
+    if (plated) l.RoundRect(r, 4, P["title-bottom"]);
+    return;
+  }
   if (close)
     l.RoundRect(r, 4, s == 1 ? P["close-hot"] : P["close-pressed"]);
   else
@@ -198,9 +203,9 @@ void CaptionBackdrop(Layer& l, int s, bool close, const Palette& P) {
 
 enum class Caption { Close, Max, Min, Norm, Help, Plain };
 
-Draw CaptionButton(Caption kind) {
-  return [kind](Layer& l, int s, const Palette& P) {
-    CaptionBackdrop(l, s, kind == Caption::Close, P);
+Draw CaptionButton(Caption kind, bool plated = false) {
+  return [kind, plated](Layer& l, int s, const Palette& P) {
+    CaptionBackdrop(l, s, kind == Caption::Close, plated, P);
     const Rgb c = P["title-text"];
     const double cx = l.Width() / 2.0, cy = l.Height() / 2.0, g = l.Height() * 0.2, w = 1.4;
     switch (kind) {
@@ -354,6 +359,11 @@ const std::map<std::string, Draw>& Styles() {
       {"caption-norm", CaptionButton(Caption::Norm)},
       {"caption-help", CaptionButton(Caption::Help)},
       {"caption-plain", CaptionButton(Caption::Plain)},
+      {"small-caption-close", CaptionButton(Caption::Close, true)},
+      {"small-caption-max", CaptionButton(Caption::Max, true)},
+      {"small-caption-min", CaptionButton(Caption::Min, true)},
+      {"small-caption-norm", CaptionButton(Caption::Norm, true)},
+      {"small-caption-help", CaptionButton(Caption::Help, true)},
       {"grip", Grip},
       {"menu-frame", MenuFrame},
       {"menu-item", MenuItem},
