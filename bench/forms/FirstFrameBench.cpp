@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -21,6 +22,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include "platform/ScopeGuard.h"
 #include "platform/display/x11/XConnection.h"
 #include "platform/display/x11/XWindowDirectory.h"
 #include "platform/registry/Registry.h"
@@ -177,6 +179,10 @@ int main(int argc, char** argv) {
   // The program keeps its feed list in the current folder and its registry and lock where it is told.
   char folder[] = "/tmp/vesp-first-frame-XXXXXX";
   if (!mkdtemp(folder) || chdir(folder) != 0) return 1;
+  const win::ScopeGuard removeFolder([&folder] {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  });
   setenv("VESPERINE_REGISTRY", (std::string(folder) + "/registry.sqlite3").c_str(), 1);
   setenv("XDG_RUNTIME_DIR", folder, 1);
   g_traceFile = std::string(folder) + "/startup-trace";
