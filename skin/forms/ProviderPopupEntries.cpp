@@ -43,10 +43,10 @@ void TsSkinProvider::SkinForeignEntries(win::HMENU Popup) {
   // text, by which the menu finds its underlined letter.
   const int count = win::GetMenuItemCount(Popup);
   for (int i = 0; i < count; ++i) {
-    if (IsOwnerDrawn(Popup, i)) continue;
     win::MENUITEMINFOA info;
     info.fMask = win::MIIM_FTYPE;
-    if (!win::GetMenuItemInfoA(Popup, static_cast<win::UINT>(i), win::TRUE, &info)) continue;
+    if (!win::GetMenuItemInfoA(Popup, static_cast<win::UINT>(i), win::TRUE, &info) || (info.fType & win::MFT_OWNERDRAW))
+      continue;
     info.fType |= win::MFT_OWNERDRAW;
     win::SetMenuItemInfoA(Popup, static_cast<win::UINT>(i), win::TRUE, &info);
   }
