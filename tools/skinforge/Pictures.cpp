@@ -236,11 +236,15 @@ Draw CaptionButton(Caption kind, bool plated = false) {
   };
 }
 
+// Three rows of dots stepping down to the picture's bottom-right corner, which is the window's
+// corner whatever size the skin gives the picture; the last dot is whole and touches both edges.
 void Grip(Layer& l, int, const Palette& P) {
+  constexpr double dot = 2.5, step = 4;
+  const double right = l.Width() - 0.5, bottom = l.Height() - 0.5;
   for (int row = 0; row < 3; ++row)
     for (int col = 2 - row; col < 3; ++col) {
-      const double x = 2 + col * 4, y = 2 + row * 4;
-      l.Ellipse({x, y, x + 2.5, y + 2.5}, P["line-strong"]);
+      const double x = right - dot - (2 - col) * step, y = bottom - dot - (2 - row) * step;
+      l.Ellipse({x, y, x + dot, y + dot}, P["line-strong"]);
     }
 }
 

@@ -3,10 +3,12 @@
 // paths that a plain skin never does.
 #include <gtest/gtest.h>
 
+#include "skin/data/LoadedSkin.h"
 #include "skin/data/PulsarSkin.h"
 #include "skin/data/SkinSources.h"
 #include "skin/data/StoredSkins.h"
 #include "skin/data/sSkinManager.h"
+#include "tests/skin/paint/PaintFixtures.h"
 #include "tests/support/ProjectSkins.h"
 
 namespace skin::test {
@@ -64,6 +66,30 @@ TEST_F(ShippedSkins, EachComesFromItsOwnKindOfSource) {
   std::string first;
   const auto names = ListSkinNames(request, 2, first);
   EXPECT_EQ(names, (std::vector<std::string>{"Linen", "Pulsar (internal)", "Umbra"}));
+}
+
+// The grip's picture is drawn at the window's bottom-right corner, so its dots must reach that
+// corner of the picture or they float inside the window.
+TEST_F(ShippedSkins, GripDotsReachThePicturesBottomRightCorner) {
+  int grips = 0;
+  for (const auto& shipped : vesp::test::ProjectSkins()) {
+    SCOPED_TRACE(shipped.Name);
+    const TsLoadedSkin& skin = Load(shipped.Name);
+    const int grip = skin.FindGlobalMaskIndex("GRIPIMAGE");
+    if (grip < 0) continue;
+    ++grips;
+    const TsMaskData& m = skin.ma.at(static_cast<std::size_t>(grip));
+    const int w = MaskImageWidth(m), h = MaskImageHeight(m);
+    auto drawn = [&](int x, int y) {
+      return painttest::PixelAt(*skin.MasterBitmap, m.R.left + x, m.R.top + y) != TransparentKeyColor;
+    };
+    bool inLastColumn = false, inLastRow = false;
+    for (int i = 0; i < h; ++i) inLastColumn = inLastColumn || drawn(w - 1, i);
+    for (int i = 0; i < w; ++i) inLastRow = inLastRow || drawn(i, h - 1);
+    EXPECT_TRUE(inLastColumn) << w << "x" << h;
+    EXPECT_TRUE(inLastRow) << w << "x" << h;
+  }
+  EXPECT_GE(grips, 2);  // Pulsar's and Umbra's; Linen has none
 }
 
 TEST_F(ShippedSkins, UmbraIsDarkWithATexturedFormAndEveryCaptionPicture) {
