@@ -1,5 +1,7 @@
 #include "platform/menus/MenuBar.h"
 
+#include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "platform/controls/OwnerDraw.h"
@@ -90,6 +92,34 @@ int ItemWidth(HWND hwnd, HDC dc, const MenuItem& item) {
   return static_cast<int>(mis.itemWidth) + 2 * kBarItemPadding;
 }
 
+// The widths of the bar's items as last measured, kept until the menu, its items or the row height
+// change, or the window asks for its bar to be drawn again (its owner may answer differently then),
+// so that moving the mouse over the bar does not ask the owner for its sizes again and again.
+struct MeasuredBar {
+  HMENU menu = nullptr;
+  int rowHeight = 0;
+  std::vector<MenuItem> items;  // as they were measured
+  std::vector<int> widths;
+};
+
+bool MeasureAlike(const MenuItem& a, const MenuItem& b) {
+  return a.type == b.type && a.id == b.id && a.data == b.data && a.bitmap == b.bitmap && a.text == b.text;
+}
+
+std::vector<int> ItemWidths(HWND hwnd, HMENU menu, const std::vector<MenuItem>& items) {
+  if (const auto kept = FindWindowOwned<MeasuredBar>(hwnd);
+      kept && kept->menu == menu && kept->rowHeight == RowHeight() &&
+      std::equal(items.begin(), items.end(), kept->items.begin(), kept->items.end(), MeasureAlike))
+    return kept->widths;
+  auto measured = std::make_shared<MeasuredBar>(MeasuredBar{menu, RowHeight(), items, {}});
+  const HDC dc = CreateCompatibleDC(nullptr);
+  SelectObject(dc, MenuFont());
+  for (const MenuItem& item : items) measured->widths.push_back(ItemWidth(hwnd, dc, item));
+  DeleteDC(dc);
+  AttachToWindow(hwnd, measured);
+  return measured->widths;
+}
+
 // Which item the mouse is over; -1 for none. The item whose popup is open is hilited in the menu.
 struct MenuBarState {
   int hot = -1;
@@ -161,21 +191,19 @@ std::vector<RECT> LayoutMenuBar(HWND hwnd, int windowWidth) {
   const int height = RowHeight(), right = windowWidth - in.right;
   // The window may change the menu while it measures an item.
   const std::vector<MenuItem> items = menu->items;
-  const HDC dc = CreateCompatibleDC(nullptr);
-  SelectObject(dc, MenuFont());
+  const std::vector<int> widths = ItemWidths(hwnd, reinterpret_cast<HMENU>(w->id), items);
   int x = in.left, top = in.top;
   std::size_t rightFrom = items.size();
-  for (const MenuItem& item : items) {
-    const int width = ItemWidth(hwnd, dc, item);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const int width = widths[i];
     if (x > in.left && x + width > right) {
       x = in.left;
       top += height;
     }
-    if ((item.type & MFT_RIGHTJUSTIFY) && rightFrom == items.size()) rightFrom = rects.size();
+    if ((items[i].type & MFT_RIGHTJUSTIFY) && rightFrom == items.size()) rightFrom = rects.size();
     rects.push_back({x, top, x + width, top + height});
     x += width;
   }
-  DeleteDC(dc);
   // Right-justified items, from the first of them on, end flush with the right end of their row.
   if (rightFrom < rects.size()) {
     const int shift = right - rects.back().right;
@@ -330,12 +358,14 @@ BOOL SetMenu(HWND hwnd, HMENU menu) {
   wm::Window* w = menus::TopLevelWithMenuSlot(hwnd);
   if (!w || (menu && !menus::FindMenu(menu))) return FALSE;
   w->id = reinterpret_cast<UINT_PTR>(menu);
+  DetachFromWindow<menus::MeasuredBar>(hwnd);
   SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   return TRUE;
 }
 
 BOOL DrawMenuBar(HWND hwnd) {
   if (!menus::TopLevelWithMenuSlot(hwnd)) return FALSE;
+  DetachFromWindow<menus::MeasuredBar>(hwnd);
   return RedrawWindow(hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
 }
 

@@ -153,6 +153,58 @@ TEST_F(MenuTest, BarItemsTurnHotUnderTheMouseAndSelectedWhileTheirPopupIsOpen) {
   DestroyMenu(bar);
 }
 
+// Owner-drawn bar items are measured once per layout: moving the mouse back and forth over the bar
+// asks the owner for no sizes, a change to the menu has each item measured once more, and so does
+// DrawMenuBar, through which a window whose items' sizes changed (a new look) has its bar laid out anew.
+TEST_F(MenuTest, OwnerDrawnBarItemsAreMeasuredOncePerLayoutNotOnEveryMouseMove) {
+  const HMENU bar = CreateMenu();
+  AppendMenuW(bar, MF_OWNERDRAW, 21, nullptr);
+  AppendMenuW(bar, MF_OWNERDRAW, 22, nullptr);
+  ASSERT_TRUE(SetMenu(owner, bar));
+  Pump();
+  EXPECT_EQ(measured, (std::vector<UINT>{21, 22}));
+  const auto sweepTheBar = [&] {
+    measured.clear();
+    RECT first, last;
+    ASSERT_TRUE(GetMenuItemRect(owner, bar, 0, &first));
+    ASSERT_TRUE(GetMenuItemRect(owner, bar, static_cast<UINT>(GetMenuItemCount(bar) - 1), &last));
+    const int y = (first.top + first.bottom) / 2;
+    for (int pass = 0; pass < 2; ++pass)
+      for (int x = first.left; x < last.right; x += 9) {
+        screen->MoveMouse(pass == 0 ? x : first.left + last.right - 1 - x, y);
+        Pump();
+      }
+    screen->MoveMouse(first.left, first.bottom + 30);
+    Pump();
+  };
+  const auto firstWidth = [&] {
+    RECT r{};
+    EXPECT_TRUE(GetMenuItemRect(owner, bar, 0, &r));
+    return r.right - r.left;
+  };
+
+  sweepTheBar();
+  EXPECT_EQ(measured, std::vector<UINT>{}) << "the sizes are kept over mouse moves";
+
+  ownerDrawWidth = 50;
+  AppendMenuW(bar, MF_OWNERDRAW, 23, nullptr);
+  sweepTheBar();
+  EXPECT_EQ(measured, (std::vector<UINT>{21, 22, 23})) << "a changed menu is measured once";
+  EXPECT_EQ(firstWidth(), 50 + 12);
+
+  ownerDrawWidth = 60;
+  sweepTheBar();
+  EXPECT_EQ(measured, std::vector<UINT>{}) << "the owner is not asked while nothing changed";
+  EXPECT_EQ(firstWidth(), 50 + 12);
+  measured.clear();
+  DrawMenuBar(owner);
+  Pump();
+  EXPECT_EQ(measured, (std::vector<UINT>{21, 22, 23}));
+  EXPECT_EQ(firstWidth(), 60 + 12);
+  SetMenu(owner, nullptr);
+  DestroyMenu(bar);
+}
+
 // The keyboard cues of owner-drawn bar items, through real keys: drawn without their underlines
 // (ODS_NOACCEL) until Alt goes down, with them while it is held and without again when it comes up;
 // a menu entered with Alt and a letter keeps them while it is open, whatever Alt does meanwhile.
