@@ -1,7 +1,7 @@
 #pragma once
 // TControlCanvas: the canvas of a control. It draws on the context its control's painting hands
 // it; outside painting it has no context, so drawing there raises the canvas's error.
-#include "classlib/graphics/Canvas.h"
+#include "classlib/graphics/CanvasDCScope.h"
 
 namespace cl {
 
@@ -17,22 +17,23 @@ class TControlCanvas : public TCanvas {
   TControl* m_control;
 };
 
-// Hands a canvas the paint context for the length of a scope, and takes it back even on errors.
+// Hands a control's canvas the paint context for the length of a scope, locked while it has it, and
+// takes it back even on errors.
 class TCanvasPaintScope {
  public:
-  TCanvasPaintScope(TCanvas& canvas, win::HDC dc) : m_canvas(canvas) {
-    m_canvas.Lock();
-    m_canvas.SetHandle(dc);
-  }
-  ~TCanvasPaintScope() {
-    m_canvas.SetHandle(nullptr);
-    m_canvas.Unlock();
-  }
-  TCanvasPaintScope(const TCanvasPaintScope&) = delete;
-  TCanvasPaintScope& operator=(const TCanvasPaintScope&) = delete;
+  TCanvasPaintScope(TCanvas& canvas, win::HDC dc) : m_locked(canvas), m_painting(canvas, dc) {}
 
  private:
-  TCanvas& m_canvas;
+  struct Locked {
+    explicit Locked(TCanvas& canvas) : canvas(canvas) { canvas.Lock(); }
+    ~Locked() { canvas.Unlock(); }
+    Locked(const Locked&) = delete;
+    Locked& operator=(const Locked&) = delete;
+    TCanvas& canvas;
+  };
+  // In this order: the context goes back before the lock.
+  Locked m_locked;
+  TCanvasDCScope m_painting;
 };
 
 }  // namespace cl

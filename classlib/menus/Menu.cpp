@@ -1,9 +1,9 @@
 #include "classlib/menus/Menu.h"
 
-#include "classlib/graphics/Canvas.h"
+#include "classlib/graphics/CanvasDCScope.h"
 #include "classlib/graphics/ImageList.h"
+#include "classlib/graphics/ScreenCanvas.h"
 #include "classlib/menus/Hotkeys.h"
-#include "platform/ScopeGuard.h"
 #include "platform/controls/OwnerDraw.h"
 #include "platform/gdi/DcStateSaver.h"
 #include "platform/gdi/Gdi.h"
@@ -121,13 +121,10 @@ bool TMenu::MeasureOwnerItem(TMessage& message) {
   if (!measure || measure->CtlType != win::ODT_MENU) return false;
   TMenuItem* item = ItemOfDrawing(measure->itemID, measure->itemData);
   if (!item) return false;
-  const win::HDC dc = win::GetDC(nullptr);
-  const win::ScopeGuard release([dc] { win::ReleaseDC(nullptr, dc); });
-  TCanvas canvas;
-  canvas.SetHandle(dc);
+  TScreenCanvas screen;
   int width = static_cast<int>(measure->itemWidth);
   int height = static_cast<int>(measure->itemHeight);
-  item->MeasureItem(&canvas, width, height);
+  item->MeasureItem(&screen.Canvas(), width, height);
   measure->itemWidth = static_cast<win::UINT>(width);
   measure->itemHeight = static_cast<win::UINT>(height);
   message.Result = 1;
@@ -140,12 +137,11 @@ bool TMenu::DrawOwnerItem(TMessage& message) {
   TMenuItem* item = ItemOfDrawing(draw->itemID, draw->itemData);
   if (!item) return false;
   TCanvas canvas;
-  canvas.SetHandle(draw->hDC);
   {
+    const TCanvasDCScope onItem(canvas, draw->hDC);
     const win::DcStateSaver saved(draw->hDC);
     item->AdvancedDrawItem(&canvas, draw->rcItem, draw->itemState);
   }
-  canvas.SetHandle(nullptr);
   message.Result = 1;
   return true;
 }

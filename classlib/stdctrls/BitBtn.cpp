@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "classlib/graphics/Bitmap.h"
-#include "classlib/graphics/Canvas.h"
+#include "classlib/graphics/CanvasDCScope.h"
 #include "platform/Api.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/OwnerDraw.h"
@@ -153,7 +153,7 @@ void TBitBtn::DrawItem(const win::DRAWITEMSTRUCT& item) {
   const bool pressed = (item.itemState & ODS_SELECTED) != 0;
   const bool focused = (item.itemState & ODS_FOCUS) != 0;
   TCanvas canvas;
-  canvas.SetHandle(item.hDC);
+  const TCanvasDCScope onButton(canvas, item.hDC);
   RECT r = item.rcItem;
   canvas.Brush()->SetColor(clBtnFace);
   canvas.FillRect(r);
@@ -168,7 +168,6 @@ void TBitBtn::DrawItem(const win::DRAWITEMSTRUCT& item) {
     RECT focus{r.left + 3, r.top + 3, r.right - 3, r.bottom - 3};
     DrawFocusRect(item.hDC, &focus);
   }
-  canvas.SetHandle(nullptr);
 }
 
 }  // namespace cl

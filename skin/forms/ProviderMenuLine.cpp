@@ -2,7 +2,7 @@
 // the items drawn over it by the skinned menus, and the hooking of the form's menus.
 #include "classlib/forms/Form.h"
 #include "classlib/graphics/Bitmap.h"
-#include "classlib/graphics/Canvas.h"
+#include "classlib/graphics/CanvasDCScope.h"
 #include "classlib/menus/MainMenu.h"
 #include "classlib/menus/PopupMenu.h"
 #include "platform/Api.h"
@@ -100,12 +100,9 @@ void TsSkinProvider::PaintOpenedMenuItem(win::HDC DC) {
   for (const TMenuLineItem& i : MenuLineItems()) {
     if (!(win::GetMenuState(m_form->MenuHandle(), i.Position, win::MF_BYPOSITION) & win::MF_HILITE)) continue;
     cl::TCanvas canvas;
-    canvas.SetHandle(DC);
-    {
-      const win::DcStateSaver saved(DC);
-      i.Item->OnAdvancedDrawItem(i.Item, &canvas, i.Rect, ImageItemState | cl::odSelected);
-    }
-    canvas.SetHandle(nullptr);
+    const cl::TCanvasDCScope onWindow(canvas, DC);
+    const win::DcStateSaver saved(DC);
+    i.Item->OnAdvancedDrawItem(i.Item, &canvas, i.Rect, ImageItemState | cl::odSelected);
   }
 }
 

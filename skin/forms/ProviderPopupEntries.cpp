@@ -1,10 +1,10 @@
 // The popups of a skinned form's main menu: entries that another hand put into a popup whose items
 // the skin draws (the platform's list of MDI windows) are given the skin's face as well.
 #include "classlib/forms/Form.h"
-#include "classlib/graphics/Canvas.h"
+#include "classlib/graphics/CanvasDCScope.h"
+#include "classlib/graphics/ScreenCanvas.h"
 #include "classlib/menus/MainMenu.h"
 #include "platform/Api.h"
-#include "platform/ScopeGuard.h"
 #include "platform/controls/OwnerDraw.h"
 #include "skin/data/sSkinManager.h"
 #include "skin/forms/sSkinMenus.h"
@@ -78,13 +78,9 @@ bool TsSkinProvider::PaintForeignEntry(cl::TMessage& Message) {
     auto* m = reinterpret_cast<win::MEASUREITEMSTRUCT*>(Message.LParam);
     if (!m || m->CtlType != win::ODT_MENU || !ForeignEntryOf(m_foreignPopup, m->itemID, m->itemData, owner, position))
       return false;
-    const win::HDC dc = win::GetDC(nullptr);
-    const win::ScopeGuard release([dc] { win::ReleaseDC(nullptr, dc); });
-    cl::TCanvas canvas;
-    canvas.SetHandle(dc);
+    cl::TScreenCanvas screen;
     int width = 0, height = 0;
-    SkinableMenusOf(*manager).MeasureForeignEntry(*owner, m_foreignPopup, position, canvas, width, height);
-    canvas.SetHandle(nullptr);
+    SkinableMenusOf(*manager).MeasureForeignEntry(*owner, m_foreignPopup, position, screen.Canvas(), width, height);
     m->itemWidth = static_cast<win::UINT>(width);
     m->itemHeight = static_cast<win::UINT>(height);
   } else {
@@ -93,9 +89,8 @@ bool TsSkinProvider::PaintForeignEntry(cl::TMessage& Message) {
     if (!d || d->CtlType != win::ODT_MENU || !ForeignEntryOf(popup, d->itemID, d->itemData, owner, position))
       return false;
     cl::TCanvas canvas;
-    canvas.SetHandle(d->hDC);
+    const cl::TCanvasDCScope onEntry(canvas, d->hDC);
     SkinableMenusOf(*manager).DrawForeignEntry(*owner, popup, position, canvas, d->rcItem, d->itemState);
-    canvas.SetHandle(nullptr);
   }
   Message.Result = 1;
   return true;

@@ -1,6 +1,6 @@
 // Wide menu items: their captions and shortcut texts in the platform menu, accelerators the class
 // library moved, and the popup list's wide hints.
-#include "classlib/graphics/Canvas.h"
+#include "classlib/graphics/ScreenCanvas.h"
 #include "classlib/menus/PopupMenu.h"
 #include "classlib/stdctrls/AccelChar.h"
 #include "platform/controls/OwnerDraw.h"
@@ -151,13 +151,9 @@ TEST_F(UniMenusTest, AnOwnerDrawnItemIsMeasuredByItsWideText) {
   measure.itemData = reinterpret_cast<win::ULONG_PTR>(item);
   win::SendMessageW(menu->Window(), win::WM_MEASUREITEM, 0, reinterpret_cast<win::LPARAM>(&measure));
 
-  const win::HDC dc = win::GetDC(nullptr);
-  cl::TCanvas canvas;
-  canvas.SetHandle(dc);
-  const int wide = WideTextWidth(&canvas, caption);
-  const int ansi = canvas.TextWidth("??????");
-  canvas.SetHandle(nullptr);
-  win::ReleaseDC(nullptr, dc);
+  cl::TScreenCanvas screen;
+  const int wide = WideTextWidth(&screen.Canvas(), caption);
+  const int ansi = screen.Canvas().TextWidth("??????");
   ASSERT_NE(wide, ansi) << "the check needs texts of different widths";
   EXPECT_EQ(static_cast<int>(measure.itemWidth), wide + 32);
 }

@@ -1,10 +1,12 @@
 #include <cstring>
+#include <stdexcept>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "classlib/Exceptions.h"
 #include "classlib/graphics/Canvas.h"
+#include "classlib/graphics/CanvasDCScope.h"
 #include "classlib/graphics/Graphic.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/text/Text.h"
@@ -21,12 +23,10 @@ constexpr win::COLORREF kPaper = RGB(255, 255, 255);
 // A canvas over a fresh 32-bit DIB section, handed its context the way a bitmap canvas is.
 struct CanvasOnBitmap {
   explicit CanvasOnBitmap(int width = 20, int height = 12, win::COLORREF fill = kPaper)
-      : bitmap(width, height, 32, true, fill) {
-    canvas.SetHandle(bitmap.Dc());
-  }
-  ~CanvasOnBitmap() { canvas.SetHandle(nullptr); }
+      : bitmap(width, height, 32, true, fill) {}
   TestCanvas bitmap;
   TCanvas canvas;
+  TCanvasDCScope onBitmap{canvas, bitmap.Dc()};
 };
 
 // Which pixels of a row differ from the paper, as a string of '#' and '.'.
@@ -113,6 +113,26 @@ TEST(Canvas, ObjectsAreSelectedOnlyWhenNeededAndDeselectedWhenTheyChange) {
       << "a context handed back holds none of the canvas's objects";
   EXPECT_NE(win::GetCurrentObject(dc, win::OBJ_BRUSH), f.canvas.Brush()->Handle());
   EXPECT_NE(win::GetCurrentObject(dc, win::OBJ_PEN), f.canvas.Pen()->Handle());
+}
+
+// A context handed to a canvas for a scope comes back when the scope is left by an error, holding
+// none of the canvas's objects, and the canvas draws on it no more.
+TEST(Canvas, AContextHandedForAScopeComesBackWhenTheScopeThrows) {
+  TestCanvas bitmap(8, 8, 32, true, kPaper);
+  const win::HDC dc = bitmap.Dc();
+  const win::HGDIOBJ stockFont = win::GetCurrentObject(dc, win::OBJ_FONT);
+  TCanvas canvas;
+  try {
+    const TCanvasDCScope onBitmap(canvas, dc);
+    canvas.TextOut(0, 0, "x");
+    ASSERT_EQ(win::GetCurrentObject(dc, win::OBJ_FONT), canvas.Font()->Handle());
+    throw std::runtime_error("drawing failed");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_NE(win::GetCurrentObject(dc, win::OBJ_FONT), canvas.Font()->Handle());
+  EXPECT_NE(win::GetCurrentObject(dc, win::OBJ_BRUSH), canvas.Brush()->Handle());
+  EXPECT_EQ(win::GetCurrentObject(dc, win::OBJ_FONT), stockFont);
+  EXPECT_THROW(canvas.FillRect(TRect{0, 0, 1, 1}), EInvalidOperation);
 }
 
 // Code that draws on the handle itself (DrawText on a canvas, say) finds the canvas's objects there.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "classlib/graphics/Bitmap.h"
+#include "classlib/graphics/ScreenCanvas.h"
 #include "classlib/menus/MainMenu.h"
 #include "classlib/menus/MenuItem.h"
 #include "skin/forms/sSkinMenus.h"
@@ -142,9 +143,8 @@ TEST_F(MenuLine, HookingOneItemKeepsTheApplicationsHandlers) {
       {"a popup item of the application unhooked", false, true, true, false, App},
   };
   // The skinner's two kinds of handler tell themselves apart by the height they measure.
-  const win::HDC dc = win::GetDC(nullptr);
-  TCanvas canvas;
-  canvas.SetHandle(dc);
+  TScreenCanvas screen;
+  TCanvas& canvas = screen.Canvas();
   auto handlersOf = [&](TMenuItem& item) {
     if (!item.OnMeasureItem && !item.OnAdvancedDrawItem) return None;
     if (!skinner.IsOwnMeasure(item.OnMeasureItem) || !skinner.IsOwnDraw(item.OnAdvancedDrawItem)) return App;
@@ -167,8 +167,6 @@ TEST_F(MenuLine, HookingOneItemKeepsTheApplicationsHandlers) {
     delete item;
     menu->SetOwnerDraw(true);
   }
-  canvas.SetHandle(nullptr);
-  win::ReleaseDC(nullptr, dc);
 }
 
 // A form too narrow for its bar: the items that do not fit go to a second row, the menu line is two

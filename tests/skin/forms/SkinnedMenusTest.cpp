@@ -6,6 +6,7 @@
 
 #include "classlib/graphics/Bitmap.h"
 #include "classlib/graphics/Canvas.h"
+#include "classlib/graphics/ScreenCanvas.h"
 #include "classlib/menus/MainMenu.h"
 #include "classlib/menus/MenuItem.h"
 #include "classlib/menus/PopupMenu.h"
@@ -42,16 +43,6 @@ class SkinnedMenus : public ProviderTest {
     parent->Add(item);
     return item;
   }
-  // A canvas on a screen DC, as the menu's measuring gets it.
-  struct ScreenCanvas {
-    ScreenCanvas() : dc(win::GetDC(nullptr)) { canvas.SetHandle(dc); }
-    ~ScreenCanvas() {
-      canvas.SetHandle(nullptr);
-      win::ReleaseDC(nullptr, dc);
-    }
-    win::HDC dc;
-    TCanvas canvas;
-  };
   int TextWidth(TCanvas& c, const String& text) {
     c.Font()->Assign(cl::Screen->MenuFont());
     return c.TextWidth(text);
@@ -62,8 +53,8 @@ class SkinnedMenus : public ProviderTest {
 };
 
 TEST_F(SkinnedMenus, ItemHeightsFollowTheFontTheGlyphAndTheKind) {
-  ScreenCanvas sc;
-  TCanvas& c = sc.canvas;
+  TScreenCanvas sc;
+  TCanvas& c = sc.Canvas();
   c.Font()->Assign(cl::Screen->MenuFont());
   const int text = static_cast<int>(std::nearbyint(1.25 * c.TextHeight("W")));
   auto tall = std::make_unique<TBitmap>();
@@ -90,7 +81,7 @@ TEST_F(SkinnedMenus, ItemHeightsFollowTheFontTheGlyphAndTheKind) {
 // kind: a text entry with its shortcut behind a tab as an item with that shortcut, a separator as a
 // divider, and the extra line's width only in the first column.
 TEST_F(SkinnedMenus, ForeignEntriesMeasureAsTheListsOwnItems) {
-  ScreenCanvas sc;
+  TScreenCanvas sc;
   form->Manager->MenuSupport().UseExtraLine = true;
   TMenuItem* list = Add(popup->Items(), "List");
   TMenuItem* own = Add(list, "&Raw");
@@ -104,12 +95,12 @@ TEST_F(SkinnedMenus, ForeignEntriesMeasureAsTheListsOwnItems) {
   win::AppendMenuA(menu, win::MF_STRING | win::MF_MENUBREAK, 901, "A much longer caption");
   auto measure = [&](TMenuItem& item) {
     int w = 0, h = 0;
-    menus->MeasureMenuItem(item, sc.canvas, w, h);
+    menus->MeasureMenuItem(item, sc.Canvas(), w, h);
     return std::pair{w, h};
   };
   auto measureEntry = [&](int position) {
     int w = 0, h = 0;
-    menus->MeasureForeignEntry(*list, menu, position, sc.canvas, w, h);
+    menus->MeasureForeignEntry(*list, menu, position, sc.Canvas(), w, h);
     return std::pair{w, h};
   };
   EXPECT_EQ(measureEntry(3), measure(*own));
@@ -121,8 +112,8 @@ TEST_F(SkinnedMenus, ForeignEntriesMeasureAsTheListsOwnItems) {
 }
 
 TEST_F(SkinnedMenus, ItemWidthsCountGlyphsMarginsShortcutAndTheExtraLineInTheFirstColumnOnly) {
-  ScreenCanvas sc;
-  TCanvas& c = sc.canvas;
+  TScreenCanvas sc;
+  TCanvas& c = sc.Canvas();
   TMenuItem* open = Add(popup->Items(), "Open");
   TMenuItem* save = Add(popup->Items(), "Save");
   save->SetShortCut(ShortCut('S', ssCtrl));
@@ -197,10 +188,10 @@ TEST_F(SkinnedMenus, HookingKeepsTheApplicationsOwnHandlersAndUnhookingRemovesOn
     EXPECT_FALSE(barChild->OnAdvancedDrawItem);
   }
   // The application's handlers are the ones that run.
-  ScreenCanvas sc;
+  TScreenCanvas sc;
   int w = 0, h = 0;
-  items[3]->MeasureItem(&sc.canvas, w, h);
-  items[3]->AdvancedDrawItem(&sc.canvas, {0, 0, 10, 10}, 0);
+  items[3]->MeasureItem(&sc.Canvas(), w, h);
+  items[3]->AdvancedDrawItem(&sc.Canvas(), {0, 0, 10, 10}, 0);
   EXPECT_EQ(appMeasures, 1);
   EXPECT_EQ(appDraws, 1);
 }
@@ -259,8 +250,8 @@ TEST_F(SkinnedMenus, TheSystemMenuBeginningWithTheSkinsSubmenuNeverShowsTheExtra
 }
 
 TEST_F(SkinnedMenus, ColumnsOfAPopupAddUpWithAGapAndTheTallestColumnCounts) {
-  ScreenCanvas sc;
-  TCanvas& c = sc.canvas;
+  TScreenCanvas sc;
+  TCanvas& c = sc.Canvas();
   std::vector<TMenuItem*> items;
   for (const char* caption : {"One", "Two", "Three", "Longer item", "Five"})
     items.push_back(Add(popup->Items(), caption));
