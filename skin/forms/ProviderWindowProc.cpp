@@ -265,7 +265,9 @@ void TsSkinProvider::OnParentNotify(cl::TMessage& Message) {
       (event != win::WM_CREATE && event != win::WM_DESTROY))
     return CallSaved(Message);
   CallSaved(Message);
-  if (event == win::WM_CREATE) AddAdapterControls(nullptr);
+  // Only the new window's control and what sits around and inside it can be new to the adapter.
+  if (event == win::WM_CREATE && m_adapter)
+    m_adapter->AddCreatedControl(cl::FindControl(reinterpret_cast<win::HWND>(Message.LParam)));
   cl::TMessage flags{SM_ALPHACMD, SkinCommandWParam(CmdGetBgFlags), 1, 0};
   ForwardToChildren(m_form, flags);
 }
