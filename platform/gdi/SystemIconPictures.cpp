@@ -1,17 +1,14 @@
-// The system's icons, drawn here in code, 32 x 32 with alpha: the application (a blue rounded tile
-// with three white lines of a list and an amber dot) and the four of the message box.
+#include "platform/gdi/SystemIconPictures.h"
+
 #include <algorithm>
 #include <cmath>
 
-#include "platform/gdi/IconObject.h"
-#include "platform/gdi/Icons.h"
-#include "platform/gdi/SampledIcon.h"
+#include "platform/gdi/GdiTypes.h"
 
-namespace win {
+namespace win::gdi {
 namespace {
 
-using gdi::InRoundedBox;
-using Rgb = gdi::IconRgb;
+using Rgb = IconRgb;
 
 // The picture at one sample point; false where it is transparent.
 bool Application(double x, double y, Rgb& out) {
@@ -78,35 +75,15 @@ bool Asterisk(double x, double y, Rgb& out) {
   return true;
 }
 
-HICON Icon(bool (*picture)(double, double, Rgb&)) { return gdi::AddIcon(gdi::DrawSampledIcon(picture)); }
-
 }  // namespace
 
-HICON LoadIconA(HINSTANCE instance, LPCSTR name) {
-  if (instance || !IS_INTRESOURCE(name)) return nullptr;
-  switch (static_cast<WORD>(reinterpret_cast<ULONG_PTR>(name))) {
-    case IDI_APPLICATION_ID: {
-      static const HICON icon = Icon(Application);
-      return icon;
-    }
-    case IDI_HAND_ID: {
-      static const HICON icon = Icon(Hand);
-      return icon;
-    }
-    case IDI_QUESTION_ID: {
-      static const HICON icon = Icon(Question);
-      return icon;
-    }
-    case IDI_EXCLAMATION_ID: {
-      static const HICON icon = Icon(Exclamation);
-      return icon;
-    }
-    case IDI_ASTERISK_ID: {
-      static const HICON icon = Icon(Asterisk);
-      return icon;
-    }
-  }
-  return nullptr;
+std::span<const SystemIconPicture> SystemIconPictures() {
+  static constexpr SystemIconPicture pictures[] = {{IDI_APPLICATION_ID, Application},
+                                                   {IDI_HAND_ID, Hand},
+                                                   {IDI_QUESTION_ID, Question},
+                                                   {IDI_EXCLAMATION_ID, Exclamation},
+                                                   {IDI_ASTERISK_ID, Asterisk}};
+  return pictures;
 }
 
-}  // namespace win
+}  // namespace win::gdi
