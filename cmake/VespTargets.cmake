@@ -16,6 +16,11 @@ set(VESP_COMMON_HEADERS
 function(vesp_precompile_common target)
   if(VESP_PCH)
     target_precompile_headers(${target} PRIVATE ${VESP_COMMON_HEADERS} ${ARGN})
+    # clang stamps the header's write time into it, and the header is written anew by every configure:
+    # without this, the compiler cache would miss on every file of a fresh build folder.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+      target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+    endif()
   endif()
 endfunction()
 
