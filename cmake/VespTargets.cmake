@@ -1,3 +1,29 @@
+# The standard headers nearly every file parses. Parsing them is more than half of most files' compile
+# time, so each library and test program can compile them once. It pays with clang (the fuzz build: 43%
+# less CPU), whose precompiled header loads lazily; gcc maps its whole, far larger one into every
+# compile, and the system time that costs ate nearly all the gain, so there it stays off by default.
+# VESP_PCH=OFF also shows that every file still names what it uses.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  set(pch_default ON)
+else()
+  set(pch_default OFF)
+endif()
+option(VESP_PCH "Precompile the common standard headers" ${pch_default})
+set(VESP_COMMON_HEADERS
+    <algorithm> <array> <chrono> <cmath> <cstddef> <cstdint> <cstdio> <cstdlib> <cstring> <deque>
+    <functional> <map> <memory> <optional> <span> <stdexcept> <string> <string_view> <utility> <vector>)
+
+function(vesp_precompile_common target)
+  if(VESP_PCH)
+    target_precompile_headers(${target} PRIVATE ${VESP_COMMON_HEADERS} ${ARGN})
+    # clang stamps the header's write time into it, and the header is written anew by every configure:
+    # without this, the compiler cache would miss on every file of a fresh build folder.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+      target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+    endif()
+  endif()
+endfunction()
+
 # Every library is the set of sources under its folder; new files join on the next configure.
 function(vesp_library name dir)
   cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
@@ -10,6 +36,7 @@ function(vesp_library name dir)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    vesp_precompile_common(${name})
   else()
     # A layer that has only headers so far.
     add_library(${name} INTERFACE)
@@ -33,8 +60,16 @@ function(vesp_test_suite name dir)
   # Test code compiles in half the time at -Og and stays easy to debug; the libraries under test keep
   # the build type's optimisation.
   target_compile_options(${name} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Og>)
+  vesp_precompile_common(${name} <gtest/gtest.h> <gmock/gmock.h>)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
     PROPERTIES LABELS "${ARG_LABELS}")
+endfunction()
+
+# Tests and benchmarks carry only line tables in the optimised build: a failure's backtrace keeps its
+# files and lines, and their compiles and links lose a fifth and most of their size. Local variables
+# in a debugger need the Debug build (or the libraries, which keep full debug information).
+function(vesp_line_tables_only)
+  add_compile_options($<$<CONFIG:RelWithDebInfo>:-g1>)
 endfunction()
