@@ -66,10 +66,3 @@ function(vesp_test_suite name dir)
     WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
     PROPERTIES LABELS "${ARG_LABELS}")
 endfunction()
-
-# Tests and benchmarks carry only line tables in the optimised build: a failure's backtrace keeps its
-# files and lines, and their compiles and links lose a fifth and most of their size. Local variables
-# in a debugger need the Debug build (or the libraries, which keep full debug information).
-function(vesp_line_tables_only)
-  add_compile_options($<$<CONFIG:RelWithDebInfo>:-g1>)
-endfunction()
