@@ -8,15 +8,75 @@
 #include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+#include "platform/system/StartupTrace.h"
 
 namespace win {
+namespace {
 
-FontLibrary& FontLibrary::Instance() {
+FontLibrary& Made() {
   static FontLibrary library;
   return library;
 }
+
+// The thread that makes the instance ahead of its first use.
+class BackgroundLoad {
+ public:
+  ~BackgroundLoad() { Join(); }
+
+  void Start(StandIns standIns) {
+    const std::lock_guard lock(m_mutex);
+    if (m_thread.joinable()) return;
+    m_pending.store(true, std::memory_order_release);
+    m_thread = std::thread([this, standIns] {
+      try {
+        Made().UseStandIns(standIns);
+      } catch (...) {
+        m_error = std::current_exception();
+      }
+    });
+  }
+
+  void Join() {
+    if (!m_pending.load(std::memory_order_acquire)) return;
+    const std::lock_guard lock(m_mutex);
+    if (!m_thread.joinable()) return;
+    {
+      // How long the start waits for the fonts.
+      const startup::Step step("fonts");
+      m_thread.join();
+    }
+    m_pending.store(false, std::memory_order_release);
+    if (m_error) std::rethrow_exception(std::exchange(m_error, nullptr));
+  }
+
+ private:
+  std::mutex m_mutex;
+  std::thread m_thread;
+  std::atomic<bool> m_pending{false};
+  std::exception_ptr m_error;
+};
+
+BackgroundLoad& TheBackgroundLoad() {
+  static BackgroundLoad load;
+  return load;
+}
+
+}  // namespace
+
+FontLibrary& FontLibrary::Instance() {
+  TheBackgroundLoad().Join();
+  return Made();
+}
+
+void FontLibrary::LoadInBackground(StandIns standIns) { TheBackgroundLoad().Start(standIns); }
 
 FontLibrary::FontLibrary() = default;
 FontLibrary::~FontLibrary() = default;
