@@ -29,7 +29,10 @@ FontLibrary& Made() {
 // The thread that makes the instance ahead of its first use.
 class BackgroundLoad {
  public:
-  ~BackgroundLoad() { Join(); }
+  // A failure nobody asked about stays untold: the process is ending.
+  ~BackgroundLoad() {
+    if (m_thread.joinable()) m_thread.join();
+  }
 
   void Start(StandIns standIns) {
     const std::lock_guard lock(m_mutex);
