@@ -2,6 +2,7 @@
 
 #include <ft2build.h>
 
+#include "platform/gdi/text/HarfBuzz.h"
 #include "platform/gdi/text/OutlineFace.h"
 #include "platform/gdi/text/RealizedFont.h"
 #include FT_FREETYPE_H
@@ -43,6 +44,11 @@ class BackgroundLoad {
         Made().UseStandIns(standIns);
       } catch (...) {
         m_error = std::current_exception();
+      }
+      // The shaper too; if it cannot be opened, the first text shaped says so.
+      try {
+        HarfBuzz();
+      } catch (...) {
       }
     });
   }
