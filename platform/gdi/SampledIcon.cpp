@@ -2,24 +2,19 @@
 #include "platform/gdi/SampledIcon.h"
 
 #include <cmath>
+#include <vector>
 
 namespace win::gdi {
 namespace {
 
-constexpr int kSize = 32;
 constexpr int kSamples = 4;
 
 }  // namespace
 
 std::unique_ptr<IconObject> DrawSampledIcon(const IconSampler& sample) {
-  auto icon = std::make_unique<IconObject>();
-  icon->width = icon->height = kSize;
-  icon->colour.resize(icon->PixelCount());
-  icon->andMask.resize(icon->PixelCount());
-  icon->colourIs32Bit = icon->hasAlpha = true;
-  icon->shared = true;
-  for (int y = 0; y < kSize; ++y) {
-    for (int x = 0; x < kSize; ++x) {
+  std::vector<Bgra> pixels(static_cast<std::size_t>(kSampledIconSize) * kSampledIconSize);
+  for (int y = 0; y < kSampledIconSize; ++y) {
+    for (int x = 0; x < kSampledIconSize; ++x) {
       IconRgb sum{0, 0, 0};
       int covered = 0;
       for (int sy = 0; sy < kSamples; ++sy) {
@@ -30,14 +25,26 @@ std::unique_ptr<IconObject> DrawSampledIcon(const IconSampler& sample) {
           ++covered;
         }
       }
-      const std::size_t at = static_cast<std::size_t>(y) * kSize + x;
-      icon->andMask[at] = covered == 0 ? 1 : 0;
       if (covered == 0) continue;
       auto channel = [covered](double v) { return static_cast<Bgra>(std::lround(v / covered)); };
       const auto alpha = static_cast<Bgra>(covered * 255 / (kSamples * kSamples));
-      icon->colour[at] = (alpha << 24) | (channel(sum.r) << 16) | (channel(sum.g) << 8) | channel(sum.b);
+      pixels[static_cast<std::size_t>(y) * kSampledIconSize + x] =
+          (alpha << 24) | (channel(sum.r) << 16) | (channel(sum.g) << 8) | channel(sum.b);
     }
   }
+  return SampledIconOf(pixels);
+}
+
+std::unique_ptr<IconObject> SampledIconOf(std::span<const Bgra> pixels) {
+  auto icon = std::make_unique<IconObject>();
+  icon->width = icon->height = kSampledIconSize;
+  icon->colour.assign(pixels.begin(), pixels.end());
+  icon->colour.resize(icon->PixelCount());
+  icon->andMask.resize(icon->PixelCount());
+  // A pixel no sample covered is transparent; a covered one has an alpha of at least 255 / 16.
+  for (std::size_t i = 0; i < icon->andMask.size(); ++i) icon->andMask[i] = (icon->colour[i] >> 24) == 0 ? 1 : 0;
+  icon->colourIs32Bit = icon->hasAlpha = true;
+  icon->shared = true;
   return icon;
 }
 

@@ -4,10 +4,13 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <span>
 
 #include "platform/gdi/IconObject.h"
 
 namespace win::gdi {
+
+inline constexpr int kSampledIconSize = 32;
 
 struct IconRgb {
   double r, g, b;
@@ -15,6 +18,9 @@ struct IconRgb {
 using IconSampler = std::function<bool(double x, double y, IconRgb& out)>;
 
 std::unique_ptr<IconObject> DrawSampledIcon(const IconSampler& sample);
+// The icon DrawSampledIcon gives for the picture whose pixels (its colour image) were drawn ahead:
+// kSampledIconSize squared of them, top row first.
+std::unique_ptr<IconObject> SampledIconOf(std::span<const Bgra> pixels);
 bool InRoundedBox(double x, double y, double left, double top, double right, double bottom, double radius);
 
 }  // namespace win::gdi

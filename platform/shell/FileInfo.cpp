@@ -80,12 +80,15 @@ HICON ProgramIcon(const std::string& hostPath, int size) {
 
 HICON ShellIcon(std::string_view path, const std::string& hostPath, const struct stat& st, UINT flags) {
   const int size = (flags & SHGFI_SMALLICON) ? 16 : 32;
-  HICON shared = PageIcon();
+  // Each picture is drawn on first use only: a program's icon needs no page.
+  HICON shared = nullptr;
   if (S_ISDIR(st.st_mode)) {
     shared = FolderIcon();
   } else if ((st.st_mode & S_IXUSR) || EndsWithExe(path)) {
     if (const HICON own = ProgramIcon(hostPath, size)) return own;
     shared = LoadIconA(nullptr, IDI_APPLICATION);
+  } else {
+    shared = PageIcon();
   }
   return static_cast<HICON>(CopyImage(shared, IMAGE_ICON, size, size, 0));
 }

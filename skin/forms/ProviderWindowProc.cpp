@@ -265,9 +265,16 @@ void TsSkinProvider::OnParentNotify(cl::TMessage& Message) {
       (event != win::WM_CREATE && event != win::WM_DESTROY))
     return CallSaved(Message);
   CallSaved(Message);
-  if (event == win::WM_CREATE) AddAdapterControls(nullptr);
-  cl::TMessage flags{SM_ALPHACMD, SkinCommandWParam(CmdGetBgFlags), 1, 0};
-  ForwardToChildren(m_form, flags);
+  if (event == win::WM_DESTROY) {
+    cl::TMessage flags{SM_ALPHACMD, SkinCommandWParam(CmdGetBgFlags), 1, 0};
+    return ForwardToChildren(m_form, flags);
+  }
+  // Only the new window's control and what sits around and inside it can be new to the adapter, and
+  // only it and what is inside it can have background flags to compute.
+  cl::TWinControl* created = cl::FindControl(reinterpret_cast<win::HWND>(Message.LParam));
+  if (!created) return;
+  if (m_adapter) m_adapter->AddCreatedControl(created);
+  UpdateBackgroundFlagsBelow(m_form, created);
 }
 
 void TsSkinProvider::OnNotify(cl::TMessage& Message) {

@@ -27,6 +27,22 @@ bool IsSkinnedAlready(cl::TControl* Control) { return AskControl(Control, CmdIsH
 
 bool IsDead(const TacAdapterItem* Item) { return !Item || !Item->WindowAdapter || Item->WindowAdapter->Detached; }
 
+bool WalkReaches(const cl::TWinControl& Form, const cl::TComponent& Component);
+
+// Whether a walk of Form goes into Control's components and child controls.
+bool WalkEnters(const cl::TWinControl& Form, const cl::TWinControl* Control) {
+  return Control &&
+         (Control == &Form || (Control->HandleAllocated() && Control->Parent() && WalkReaches(Form, *Control)));
+}
+
+// Whether a walk of Form comes to Component: as a component or a child control of the form or of a
+// windowed control the walk goes into.
+bool WalkReaches(const cl::TWinControl& Form, const cl::TComponent& Component) {
+  const auto* control = dynamic_cast<const cl::TControl*>(&Component);
+  return WalkEnters(Form, control ? control->Parent() : nullptr) ||
+         WalkEnters(Form, dynamic_cast<const cl::TWinControl*>(Component.Owner()));
+}
+
 }  // namespace
 
 TacAdapterItem::TacAdapterItem() : SkinData(std::make_unique<TsCommonData>(this, true)) {
@@ -148,9 +164,13 @@ void TacCtrlAdapter::DropDeadItems() {
   }
 }
 
-void TacCtrlAdapter::AddAllControls(cl::TWinControl* Parent) {
+bool TacCtrlAdapter::MayWalk() const {
   const TsSkinManager* manager = SkinManager();
-  if (AddingControls || !manager || !(manager->SkinningRules() & 1u << srThirdParty)) return;
+  return !AddingControls && manager && (manager->SkinningRules() & 1u << srThirdParty);
+}
+
+void TacCtrlAdapter::AddAllControls(cl::TWinControl* Parent) {
+  if (!MayWalk()) return;
   const win::TemporaryChange adding(AddingControls, true);
   if (!Parent) Parent = m_provider->Form();
   if (!Parent) return;
@@ -163,7 +183,20 @@ void TacCtrlAdapter::MakeTransparent(cl::TCustomLabel* Label) const {
   Label->Font()->SetColor(GetGlobalFontColor(SkinManager()->Skin()));
 }
 
-void TacCtrlAdapter::VisitChild(cl::TComponent* Child, bool AnyLabel) {
+void TacCtrlAdapter::AddCreatedControl(cl::TWinControl* Control) {
+  const cl::TWinControl* form = m_provider->Form();
+  if (!MayWalk() || !form || !Control || !WalkReaches(*form, *Control)) return;
+  const win::TemporaryChange adding(AddingControls, true);
+  DropDeadItems();
+  std::vector<cl::TWinControl*> containers;
+  for (cl::TWinControl* parent = Control->Parent(); parent != form && WalkEnters(*form, parent);
+       parent = parent->Parent())
+    containers.push_back(parent);
+  for (auto it = containers.rbegin(); it != containers.rend(); ++it) AdaptOne(*it, false);
+  VisitChild(Control, false);
+}
+
+void TacCtrlAdapter::AdaptOne(cl::TComponent* Child, bool AnyLabel) {
   if (AcceptsControl(Child)) {
     auto* label = dynamic_cast<cl::TCustomLabel*>(Child);
     if (auto* windowed = dynamic_cast<cl::TWinControl*>(Child))
@@ -171,6 +204,10 @@ void TacCtrlAdapter::VisitChild(cl::TComponent* Child, bool AnyLabel) {
     else if (label && (AnyLabel || dynamic_cast<cl::TLabel*>(label)))
       MakeTransparent(label);
   }
+}
+
+void TacCtrlAdapter::VisitChild(cl::TComponent* Child, bool AnyLabel) {
+  AdaptOne(Child, AnyLabel);
   // The guard stays set for the whole walk, the nested parents included.
   auto* windowed = dynamic_cast<cl::TWinControl*>(Child);
   if (windowed && windowed->HandleAllocated() && windowed->Parent()) WalkChildren(windowed);

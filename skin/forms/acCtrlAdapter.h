@@ -59,6 +59,10 @@ class TacCtrlAdapter : public cl::TPersistent {
   void DropDeadItems();
   // Hooks every listed child control of Parent (the provider's form when nil), all the way down.
   void AddAllControls(cl::TWinControl* Parent);
+  // Hooks what a walk of the whole form would find new once Control's window is made: the controls
+  // it sits in (it may be made inside their making), then it and everything inside it. A control the
+  // form's walk does not come to is left alone.
+  void AddCreatedControl(cl::TWinControl* Control);
 
   int Count() const { return static_cast<int>(m_items.size()); }
   TsSkinProvider* Provider() const { return m_provider; }
@@ -70,6 +74,10 @@ class TacCtrlAdapter : public cl::TPersistent {
   // The provider's OnSkinItem, when assigned, may refuse Control or change Section.
   bool AskProvider(cl::TComponent* Control, std::string& Section) const;
   int IndexOfControl(const cl::TWinControl* Control) const;
+  // Neither inside a walk nor without the manager's leave to hook other libraries' controls.
+  bool MayWalk() const;
+  // Hooks Child or makes it transparent, as a walk does when it comes to it.
+  void AdaptOne(cl::TComponent* Child, bool AnyLabel);
   // The components of Parent, then its child controls, each hooked or made transparent and walked into.
   void WalkChildren(cl::TWinControl* Parent);
   void VisitChild(cl::TComponent* Child, bool AnyLabel);

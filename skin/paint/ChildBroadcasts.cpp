@@ -1,5 +1,7 @@
 #include "skin/paint/ChildBroadcasts.h"
 
+#include <vector>
+
 #include "classlib/controls/GraphicControl.h"
 #include "classlib/controls/WinControl.h"
 #include "platform/window/MessageQueue.h"
@@ -13,19 +15,48 @@
 
 namespace skin {
 
+namespace {
+
+bool AnswersAsSkinned(cl::TWinControl* Control) { return (AskControl(Control, CmdIsHandled) & 0xFF) != 0; }
+
+// One child's share of ForwardToChildren.
+void ForwardToChild(cl::TControl* Child, const cl::TMessage& Message) {
+  if (Child->HasState(cl::csDestroying)) return;
+  auto* windowed = dynamic_cast<cl::TWinControl*>(Child);
+  if (!windowed || !windowed->HandleAllocated()) {
+    Child->Perform(Message.Msg, Message.WParam, Message.LParam);
+  } else if (AnswersAsSkinned(windowed)) {
+    win::SendMessageA(windowed->Handle(), Message.Msg, Message.WParam, Message.LParam);
+  } else if (!SkipChildBroadcast(windowed)) {
+    ForwardToChildren(windowed, Message);
+  }
+}
+
+}  // namespace
+
 void ForwardToChildren(cl::TWinControl* Parent, const cl::TMessage& Message) {
   if (!Parent) return;
-  for (int i = 0; i < Parent->ControlCount(); ++i) {
-    cl::TControl* child = Parent->Controls(i);
-    if (child->HasState(cl::csDestroying)) continue;
-    auto* windowed = dynamic_cast<cl::TWinControl*>(child);
-    if (!windowed || !windowed->HandleAllocated()) {
-      child->Perform(Message.Msg, Message.WParam, Message.LParam);
-    } else if ((AskControl(windowed, CmdIsHandled) & 0xFF) != 0) {
-      win::SendMessageA(windowed->Handle(), Message.Msg, Message.WParam, Message.LParam);
-    } else if (!SkipChildBroadcast(windowed)) {
-      ForwardToChildren(windowed, Message);
-    }
+  for (int i = 0; i < Parent->ControlCount(); ++i) ForwardToChild(Parent->Controls(i), Message);
+}
+
+void UpdateBackgroundFlagsBelow(cl::TWinControl* Ancestor, cl::TControl* Control) {
+  std::vector<cl::TWinControl*> between;
+  cl::TWinControl* parent = Control->Parent();
+  for (; parent && parent != Ancestor; parent = parent->Parent()) between.push_back(parent);
+  if (!parent) return;
+  bool throughSkinStates = false;
+  for (auto it = between.rbegin(); it != between.rend(); ++it) {
+    cl::TWinControl* step = *it;
+    if (step->HasState(cl::csDestroying) || !step->HandleAllocated()) return;
+    const bool skinned = AnswersAsSkinned(step);
+    if (throughSkinStates ? !skinned : !skinned && SkipChildBroadcast(step)) return;
+    throughSkinStates = throughSkinStates || skinned;
+  }
+  if (throughSkinStates) {
+    SendSkinCommandToControl(Control, CmdGetBgFlags, 1);
+  } else {
+    const cl::TMessage flags{SM_ALPHACMD, SkinCommandWParam(CmdGetBgFlags), 1, 0};
+    ForwardToChild(Control, flags);
   }
 }
 

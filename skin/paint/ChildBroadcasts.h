@@ -3,6 +3,7 @@
 #include "platform/Types.h"
 
 namespace cl {
+class TControl;
 class TWinControl;
 struct TMessage;
 }  // namespace cl
@@ -15,6 +16,12 @@ namespace skin {
 // children; any other windowed child is passed over and its children are walked. A child being
 // destroyed is skipped.
 void ForwardToChildren(cl::TWinControl* Parent, const cl::TMessage& Message);
+// What ForwardToChildren (Ancestor, CmdGetBgFlags with LParam 1) does to Control and what is inside
+// it, done to them alone: nothing when that pass does not come down to Control. Below a skinned
+// window the pass goes on through skin states, which hand it to each child and stop at any child
+// that is not skinned. For a window just made: the pass over the whole form would find nothing else
+// to change.
+void UpdateBackgroundFlagsBelow(cl::TWinControl* Ancestor, cl::TControl* Control);
 // CmdUpdateFinished to Parent's children in order, windowless graphic ones and those being destroyed
 // left out; a windowed child only when it has its window and shows. Nothing while an animated show
 // plays: its end refreshes the whole tree.

@@ -13,15 +13,19 @@ namespace skin {
 
 namespace {
 
-bool IsGoing(const cl::TObject* Object) {
-  const auto* component = dynamic_cast<const cl::TComponent*>(Object);
+// Whether the skin state's owner object is being freed.
+bool OwnerIsGoing(const TsCommonData& SkinData) {
+  // The owner object is nearly always the owner control itself, which needs no cast.
+  const cl::TComponent* component = SkinData.OwnerObject == SkinData.OwnerControl
+                                        ? SkinData.OwnerControl
+                                        : dynamic_cast<const cl::TComponent*>(SkinData.OwnerObject);
   return component && component->HasState(cl::csDestroying);
 }
 
 }  // namespace
 
 bool IsSkinned(const TsCommonData* SkinData, bool CheckActive) {
-  if (!SkinData || SkinData->SkinIndex < 0 || IsGoing(SkinData->OwnerObject)) return false;
+  if (!SkinData || SkinData->SkinIndex < 0 || OwnerIsGoing(*SkinData)) return false;
   const TsSkinManager* manager = SkinData->SkinManager();
   const TsLoadedSkin* skin = LoadedSkinOf(manager);
   if (!skin || ManagerIsGoing(manager)) return false;

@@ -6,7 +6,9 @@
 
 #include "platform/gdi/BitmapObject.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/IconObject.h"
 #include "platform/gdi/Icons.h"
+#include "platform/gdi/SystemIconPictures.h"
 #include "platform/window/Metrics.h"
 #include "tests/platform/gdi/GdiTestCanvas.h"
 #include "tests/support/Golden.h"
@@ -284,6 +286,23 @@ TEST(Icons, TheApplicationIconIsSharedAndHasAlpha) {
   EXPECT_TRUE(vesp::test::MatchesGolden(canvas.View(), "platform/gdi/application-icon.png"));
   EXPECT_TRUE(DestroyIcon(small));
   EXPECT_FALSE(DestroyIcon(small)) << "a copy is not shared";
+}
+
+// The system icons carry pixels drawn ahead: they must be what their pictures draw now, to the bit.
+TEST(Icons, TheSystemIconsShowExactlyWhatTheirPicturesDraw) {
+  for (const gdi::SystemIconPicture& picture : gdi::SystemIconPictures()) {
+    SCOPED_TRACE(picture.id);
+    const gdi::IconObject* loaded = gdi::FindIcon(LoadIconA(nullptr, MAKEINTRESOURCEA(picture.id)));
+    ASSERT_NE(loaded, nullptr);
+    const auto drawn = gdi::DrawSampledIcon(picture.picture);
+    EXPECT_EQ(loaded->width, drawn->width);
+    EXPECT_EQ(loaded->height, drawn->height);
+    EXPECT_TRUE(loaded->colour == drawn->colour);
+    EXPECT_TRUE(loaded->andMask == drawn->andMask);
+    EXPECT_EQ(loaded->hasAlpha, drawn->hasAlpha);
+    EXPECT_EQ(loaded->colourIs32Bit, drawn->colourIs32Bit);
+    EXPECT_TRUE(loaded->shared);
+  }
 }
 
 TEST(Icons, CopiesOfIconsResizeAndCanReplaceTheOriginal) {

@@ -61,18 +61,59 @@ class TOtherLabel : public TCustomLabel {
   using TCustomLabel::TCustomLabel;
 };
 
+// An edit whose window tells no parent that it was made.
+class TQuietEdit : public TEdit {
+  CL_CLASS(TQuietEdit, TEdit)
+ public:
+  using TEdit::TEdit;
+
+ protected:
+  void CreateParams(TCreateParams& params) override {
+    TEdit::CreateParams(params);
+    params.ExStyle |= win::WS_EX_NOPARENTNOTIFY;
+  }
+};
+
+// A panel that makes its two edits while its own window is being made: one that tells its parents,
+// one that does not.
+class TNestingPanel : public TPanel {
+  CL_CLASS(TNestingPanel, TPanel)
+ public:
+  using TPanel::TPanel;
+  TEdit* Telling = nullptr;
+  TEdit* Quiet = nullptr;
+
+ protected:
+  void WndProc(TMessage& m) override {
+    TPanel::WndProc(m);
+    if (m.Msg != win::WM_CREATE) return;
+    Telling = Inner<TEdit>(0);
+    Quiet = Inner<TQuietEdit>(30);
+  }
+
+ private:
+  template <class T>
+  T* Inner(int top) {
+    T* edit = NewComponent<T>(this);
+    edit->SetParent(this);
+    edit->SetBounds(4, top, 80, 22);
+    edit->HandleNeeded();
+    return edit;
+  }
+};
+
 // The lists as a form resource would set them: TButton stands in two lists, TListBox is listed in the
 // wrong letter case.
 std::array<std::string, ThirdPartyList::KindCount> ListedClasses() {
   std::array<std::string, ThirdPartyList::KindCount> texts;
   texts.fill(" ");
-  texts[ThirdPartyList::ThirdEdits] = " \nTEdit\nTMemo\ntlistbox\nTSelfSkinnedEdit";
+  texts[ThirdPartyList::ThirdEdits] = " \nTEdit\nTMemo\ntlistbox\nTSelfSkinnedEdit\nTQuietEdit";
   texts[ThirdPartyList::ThirdButtons] = " \nTButton";
   texts[ThirdPartyList::ThirdBitBtns] = " \nTBitBtn";
   texts[ThirdPartyList::ThirdCheckBoxes] = " \nTCheckBox\nTRadioButton\nTButton";
   texts[ThirdPartyList::ThirdComboBoxes] = " \nTComboBox";
   texts[ThirdPartyList::ThirdGroupBoxes] = " \nTGroupBox";
-  texts[ThirdPartyList::ThirdPanels] = " \nTPanel";
+  texts[ThirdPartyList::ThirdPanels] = " \nTPanel\nTNestingPanel";
   texts[ThirdPartyList::ThirdPageControl] = " \nTPageControl";
   texts[ThirdPartyList::ThirdGrids] = " \nTStringGrid";
   texts[ThirdPartyList::ThirdListViews] = " \nTListView";
@@ -374,6 +415,42 @@ TEST_F(CtrlAdapterTest, TheProviderHooksControlsThatComeLater) {
   EXPECT_FALSE(Hooked(asked)) << "the command walks the control's children, not the control";
   win::SendMessageA(listed->Handle(), SM_ALPHACMD, SkinCommandWParam(CmdAddControl), 0);
   EXPECT_TRUE(Hooked(asked));
+}
+
+TEST_F(CtrlAdapterTest, ControlsMadeInsideTheirContainersMakingAreHookedContainerFirst) {
+  ShowListedForm();
+  auto* panel = Place<TNestingPanel>();
+  ASSERT_TRUE(panel->Telling && panel->Quiet);
+  ASSERT_EQ(Adapter().Count(), 3);
+  // The panel is still being made when its first edit tells the form; a walk of the form found the
+  // panel before the edit.
+  EXPECT_EQ(Adapter().GetItem(0)->Control, panel);
+  EXPECT_EQ(Adapter().GetItem(1)->Control, panel->Telling);
+  // The quiet edit is found inside the panel once the panel's own window tells the form.
+  EXPECT_EQ(Adapter().GetItem(2)->Control, panel->Quiet);
+  for (TWinControl* control : std::initializer_list<TWinControl*>{panel, panel->Telling, panel->Quiet})
+    EXPECT_TRUE(Hooked(control)) << control->ClassName();
+}
+
+TEST_F(CtrlAdapterTest, AControlMovedOntoTheFormIsHookedWithWhatItHolds) {
+  ShowListedForm();
+  // Made on a form without a skin, the edit owned by nobody: only the panel leads a walk to it.
+  TOwned<TForm> other = MakeComponent<TForm>();
+  other->HandleNeeded();
+  TOwned<TPanel> panel = MakeComponent<TPanel>();
+  panel->SetParent(other.get());
+  TOwned<TEdit> edit = MakeComponent<TEdit>();
+  edit->SetParent(panel.get());
+  edit->HandleNeeded();
+  ASSERT_FALSE(Hooked(edit.get()));
+
+  panel->SetParent(listed);
+  ASSERT_TRUE(edit->HandleAllocated());
+  EXPECT_TRUE(Hooked(panel.get()));
+  EXPECT_TRUE(Hooked(edit.get()));
+  EXPECT_EQ(Adapter().Count(), 2);
+  edit->SetParent(nullptr);
+  panel->SetParent(nullptr);
 }
 
 TEST_F(CtrlAdapterTest, RemovingTheSkinGivesEveryControlItsOwnProcedureAndLook) {

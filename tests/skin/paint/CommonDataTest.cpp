@@ -247,6 +247,32 @@ TEST_F(SkinStateTest, SkinnedQuestionsTable) {
   EXPECT_FALSE(IsSkinned(&data, false));
 }
 
+TEST_F(SkinStateTest, AStateWhoseOwnerObjectIsGoingIsNotSkinned) {
+  auto form = MakeShownForm();
+  auto* panel = Add<TSkinnedPanel>(form.get(), "PANEL");
+  TsCommonData& data = *panel->SkinData;
+  auto other = cl::MakeComponent<cl::test::TTestPanel>();
+  auto plain = cl::MakeComponent<cl::TComponent>();
+  struct Case {
+    const char* owner;
+    cl::TObject* object;
+    cl::TComponent* going;
+  };
+  const Case cases[] = {
+      {"the owner control", panel, panel},
+      {"a component that is no control", plain.get(), plain.get()},
+      {"another control than the owner control", other.get(), other.get()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.owner);
+    data.OwnerObject = c.object;
+    ASSERT_TRUE(IsSkinned(&data, false));
+    c.going->Destroying();
+    EXPECT_FALSE(IsSkinned(&data, false));
+  }
+  data.OwnerObject = panel;
+}
+
 TEST_F(SkinStateTest, HotOrFocusedTable) {
   auto form = MakeShownForm();
   auto* panel = Add<TSkinnedPanel>(form.get(), "PANEL");
