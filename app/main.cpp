@@ -43,6 +43,8 @@ class SpedUpClock final : public win::Clock {
 
 int main() {
   win::startup::Mark("main");
+  // The window is laid out for Tahoma's widths; DejaVu Sans cuts its captions short.
+  win::FontLibrary::LoadInBackground(win::StandIns::MetricCompatible);
   static std::unique_ptr<SpedUpClock> spedUp;
   if (const char* speed = std::getenv("VESPERINE_TEST_CLOCK_SPEED")) {
     const long factor = std::strtol(speed, nullptr, 10);
@@ -59,11 +61,6 @@ int main() {
     const win::startup::Step step("display");
     if (std::getenv("DISPLAY") && !win::UseX11Display())
       std::fprintf(stderr, "vesperine: cannot open the X display; running without a screen\n");
-  }
-  {
-    const win::startup::Step step("fonts");
-    // The window is laid out for Tahoma's widths; DejaVu Sans cuts its captions short.
-    win::FontLibrary::Instance().UseStandIns(win::StandIns::MetricCompatible);
   }
   // The platform offers its visual-styles library to whoever loads it at run time.
   win::RegisterVisualStylesModule();

@@ -29,9 +29,10 @@ function(vesp_system_library name module)
     "$<IF:$<BOOL:$<TARGET_PROPERTY:VESP_STATIC_SYSTEM_LIBRARIES>>,${static},PkgConfig::${name}>")
 endfunction()
 
-# Links <target>'s system libraries statically where they have archives, and drops every shared
+# Links <target>'s system libraries statically where they have archives, the C++ runtime and the
+# compiler's support library too (no shared object that stays needs them), and drops every shared
 # object it names but never calls.
 function(vesp_link_system_libraries_statically target)
   set_target_properties(${target} PROPERTIES VESP_STATIC_SYSTEM_LIBRARIES ON)
-  target_link_options(${target} PRIVATE -Wl,--as-needed)
+  target_link_options(${target} PRIVATE -Wl,--as-needed -static-libstdc++ -static-libgcc)
 endfunction()

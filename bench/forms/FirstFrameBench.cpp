@@ -98,7 +98,7 @@ std::map<std::string, double> Steps(long long started, long long seen) {
   std::map<std::string, double> steps;
   steps["1_to_main_ms"] = Ms(entered - started);
   steps["2_display_ms"] = span("display");
-  steps["3_fonts_ms"] = span("fonts");
+  steps["3_fonts_ms"] = span("fonts");  // the wait for the fonts, which load beside the other steps
   steps["4_skin_ms"] = span("skin");
   // Making the windows and painting them, up to the first frame handed to the X server.
   steps["5_paint_ms"] = Ms(present - entered) - steps["2_display_ms"] - steps["3_fonts_ms"] - steps["4_skin_ms"];

@@ -119,7 +119,8 @@ X11Display::X11Display(std::unique_ptr<x11::XConnection> connection)
     : m_x(std::move(connection)),
       m_messenger(std::make_unique<x11::XWindowMessenger>(*m_x)),
       m_tray(std::make_unique<x11::X11Tray>(*m_x)),
-      m_cursors(std::make_unique<x11::XCursors>(*m_x)) {}
+      m_cursors(std::make_unique<x11::XCursors>(*m_x)),
+      m_monitors(std::make_unique<x11::XMonitors>(*m_x)) {}
 
 X11Display::~X11Display() {
   m_entries.clear();
@@ -137,7 +138,7 @@ RECT X11Display::WorkArea() const {
 }
 
 std::vector<RECT> X11Display::Monitors() const {
-  std::vector<RECT> monitors = x11::ReadMonitors(*m_x);
+  const std::vector<RECT>& monitors = m_monitors->Get();
   return monitors.empty() ? DisplayBackend::Monitors() : monitors;
 }
 
@@ -371,6 +372,7 @@ void X11Display::Handle(XEvent& xevent) {
     XRefreshKeyboardMapping(&xevent.xmapping);
     return;
   }
+  if (m_monitors->HandleEvent(xevent)) return;
   if (m_tray->HandleEvent(xevent)) {
     m_delivered = true;  // a tray click may have posted its callback message
     return;

@@ -20,6 +20,7 @@ namespace x11 {
 class X11Tray;
 class XConnection;
 class XCursors;
+class XMonitors;
 class XTopLevelWindow;
 class XWindowMessenger;
 }  // namespace x11
@@ -93,6 +94,7 @@ class X11Display final : public DisplayBackend {
   std::unique_ptr<x11::XWindowMessenger> m_messenger;
   std::unique_ptr<x11::X11Tray> m_tray;
   std::unique_ptr<x11::XCursors> m_cursors;
+  std::unique_ptr<x11::XMonitors> m_monitors;
   WORD m_cursorShape = 0;  // shown over every window of ours, as the platform's cursor is one for all
   std::map<HWND, std::unique_ptr<Entry>> m_entries;
   std::unordered_map<unsigned long, HWND> m_byX;

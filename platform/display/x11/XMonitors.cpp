@@ -12,13 +12,15 @@ namespace win::x11 {
 
 namespace {
 
+// Monitors came with version 1.5.
+bool HasRandRMonitors(Display* display) {
+  int major = 0, minor = 0;
+  return XRRQueryVersion(display, &major, &minor) && major * 100 + minor >= 105;
+}
+
 std::vector<RECT> RandRMonitors(Display* display, Window root) {
-  int event = 0, error = 0, major = 0, minor = 0;
   std::vector<RECT> monitors;
-  // Monitors came with version 1.5.
-  if (!XRRQueryExtension(display, &event, &error) || !XRRQueryVersion(display, &major, &minor) ||
-      major * 100 + minor < 105)
-    return monitors;
+  if (!HasRandRMonitors(display)) return monitors;
   int count = 0;
   XRRMonitorInfo* info = XRRGetMonitors(display, root, True, &count);
   if (!info) return monitors;
@@ -45,8 +47,6 @@ std::vector<RECT> XineramaHeads(Display* display) {
   return heads;
 }
 
-}  // namespace
-
 std::vector<RECT> ReadMonitors(XConnection& connection) {
   std::vector<RECT> monitors = RandRMonitors(connection.Get(), connection.Root());
   if (monitors.size() < 2) {
@@ -54,6 +54,39 @@ std::vector<RECT> ReadMonitors(XConnection& connection) {
     if (heads.size() > monitors.size()) monitors = std::move(heads);
   }
   return monitors;
+}
+
+}  // namespace
+
+const std::vector<RECT>& XMonitors::Get() {
+  if (m_monitors) return *m_monitors;
+  // Watched before the first reading, so that no change between the two goes unheard. Output and
+  // mode changes come as RandR's events; monitors another client sets up, and any change of the
+  // screen's size, as a configure event of the root.
+  if (!m_watching) {
+    Display* display = m_x.Get();
+    XWindowAttributes root{};
+    XGetWindowAttributes(display, m_x.Root(), &root);
+    XSelectInput(display, m_x.Root(), root.your_event_mask | StructureNotifyMask);
+    int error = 0;
+    if (XRRQueryExtension(display, &m_randrEvents, &error))
+      XRRSelectInput(display, m_x.Root(), RRScreenChangeNotifyMask | RRCrtcChangeNotifyMask | RROutputChangeNotifyMask);
+    else
+      m_randrEvents = -1;
+    m_watching = true;
+  }
+  m_monitors = ReadMonitors(m_x);
+  return *m_monitors;
+}
+
+bool XMonitors::HandleEvent(XEvent& event) {
+  const bool rootConfigured = event.type == ConfigureNotify && event.xconfigure.window == m_x.Root();
+  const bool randr = m_randrEvents >= 0 &&
+                     (event.type == m_randrEvents + RRScreenChangeNotify || event.type == m_randrEvents + RRNotify);
+  if (!rootConfigured && !randr) return false;
+  XRRUpdateConfiguration(&event);  // Xlib's own idea of the screen's size follows
+  m_monitors.reset();
+  return true;
 }
 
 }  // namespace win::x11

@@ -2,21 +2,90 @@
 
 #include <ft2build.h>
 
+#include "platform/gdi/text/HarfBuzz.h"
 #include "platform/gdi/text/OutlineFace.h"
 #include "platform/gdi/text/RealizedFont.h"
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+#include "platform/system/StartupTrace.h"
 
 namespace win {
+namespace {
 
-FontLibrary& FontLibrary::Instance() {
+FontLibrary& Made() {
   static FontLibrary library;
   return library;
 }
+
+// The thread that makes the instance ahead of its first use.
+class BackgroundLoad {
+ public:
+  // A failure nobody asked about stays untold: the process is ending.
+  ~BackgroundLoad() {
+    if (m_thread.joinable()) m_thread.join();
+  }
+
+  void Start(StandIns standIns) {
+    const std::lock_guard lock(m_mutex);
+    if (m_thread.joinable()) return;
+    m_pending.store(true, std::memory_order_release);
+    m_thread = std::thread([this, standIns] {
+      try {
+        Made().UseStandIns(standIns);
+      } catch (...) {
+        m_error = std::current_exception();
+      }
+      // The shaper too; if it cannot be opened, the first text shaped says so.
+      try {
+        HarfBuzz();
+      } catch (...) {
+      }
+    });
+  }
+
+  void Join() {
+    if (!m_pending.load(std::memory_order_acquire)) return;
+    const std::lock_guard lock(m_mutex);
+    if (!m_thread.joinable()) return;
+    {
+      // How long the start waits for the fonts.
+      const startup::Step step("fonts");
+      m_thread.join();
+    }
+    m_pending.store(false, std::memory_order_release);
+    if (m_error) std::rethrow_exception(std::exchange(m_error, nullptr));
+  }
+
+ private:
+  std::mutex m_mutex;
+  std::thread m_thread;
+  std::atomic<bool> m_pending{false};
+  std::exception_ptr m_error;
+};
+
+BackgroundLoad& TheBackgroundLoad() {
+  static BackgroundLoad load;
+  return load;
+}
+
+}  // namespace
+
+FontLibrary& FontLibrary::Instance() {
+  TheBackgroundLoad().Join();
+  return Made();
+}
+
+void FontLibrary::LoadInBackground(StandIns standIns) { TheBackgroundLoad().Start(standIns); }
 
 FontLibrary::FontLibrary() = default;
 FontLibrary::~FontLibrary() = default;

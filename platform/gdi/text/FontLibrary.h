@@ -19,7 +19,11 @@ class RealizedFont;
 
 class FontLibrary {
  public:
+  // Waits for a load LoadInBackground started; what failed there is thrown here.
   static FontLibrary& Instance();
+  // Makes the instance on a thread of its own, with these stand-ins in use, so that reading the
+  // system's font configuration overlaps the rest of the start. Call it before anything uses fonts.
+  static void LoadInBackground(StandIns standIns);
 
   FontLibrary();
   ~FontLibrary();

@@ -2,11 +2,14 @@
 // Finds font files through fontconfig: by family, weight and slant, or as a fallback for one
 // character the chosen face lacks. Answers are cached; a missing font is an empty answer.
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 
 struct _FcConfig;
+struct _FcPattern;
 
 namespace win {
 
@@ -37,7 +40,17 @@ class FontLocator {
   std::optional<FontFile> FindCovering(char32_t ch, int weight, bool italic);
 
  private:
+  struct PatternDeleter {
+    void operator()(_FcPattern* pattern) const;
+  };
+  using OwnedPattern = std::unique_ptr<_FcPattern, PatternDeleter>;
+
+  _FcPattern* CoveringRequest(int weight, bool italic);
+  std::optional<FontFile> SearchCovering(char32_t ch, int weight, bool italic);
+
   _FcConfig* m_config = nullptr;
+  // A search for a character, before the character is added to it: the same for every character.
+  std::map<std::pair<int, bool>, OwnedPattern> m_coveringRequests;
   std::map<std::tuple<std::string, int, bool>, std::optional<FontFile>> m_byFamily;
   std::map<std::tuple<char32_t, int, bool>, std::optional<FontFile>> m_byCharacter;
 };

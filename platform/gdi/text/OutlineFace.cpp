@@ -8,7 +8,7 @@
 #include <array>
 #include <cmath>
 
-#include <hb.h>
+#include "platform/gdi/text/HarfBuzz.h"
 
 namespace win {
 namespace {
@@ -24,9 +24,9 @@ int Round26Dot6(hb_position_t v) { return static_cast<int>(std::lround(v / 64.0)
 const std::array<hb_feature_t, 3>& ShapingFeatures() {
   static const std::array<hb_feature_t, 3> features = [] {
     std::array<hb_feature_t, 3> f{};
-    hb_feature_from_string("-kern", -1, &f[0]);
-    hb_feature_from_string("-liga", -1, &f[1]);
-    hb_feature_from_string("-clig", -1, &f[2]);
+    HarfBuzz().hb_feature_from_string("-kern", -1, &f[0]);
+    HarfBuzz().hb_feature_from_string("-liga", -1, &f[1]);
+    HarfBuzz().hb_feature_from_string("-clig", -1, &f[2]);
     return f;
   }();
   return features;
@@ -47,28 +47,28 @@ std::unique_ptr<OutlineFace> OutlineFace::Open(FT_LibraryRec_* library, const Fo
     FT_Matrix shear{0x10000, 0x0366A, 0, 0x10000};  // about 12 degrees
     FT_Set_Transform(face, &shear, nullptr);
   }
-  hb_blob_t* blob = hb_blob_create_from_file(file.path.c_str());
-  hb_face_t* hbFace = hb_face_create(blob, static_cast<unsigned>(file.index));
-  hb_blob_destroy(blob);
-  hb_font_t* shaper = hb_font_create(hbFace);
-  hb_face_destroy(hbFace);
-  hb_font_set_scale(shaper, emPixels * 64, emPixels * 64);
-  hb_font_set_ppem(shaper, static_cast<unsigned>(emPixels), static_cast<unsigned>(emPixels));
+  hb_blob_t* blob = HarfBuzz().hb_blob_create_from_file(file.path.c_str());
+  hb_face_t* hbFace = HarfBuzz().hb_face_create(blob, static_cast<unsigned>(file.index));
+  HarfBuzz().hb_blob_destroy(blob);
+  hb_font_t* shaper = HarfBuzz().hb_font_create(hbFace);
+  HarfBuzz().hb_face_destroy(hbFace);
+  HarfBuzz().hb_font_set_scale(shaper, emPixels * 64, emPixels * 64);
+  HarfBuzz().hb_font_set_ppem(shaper, static_cast<unsigned>(emPixels), static_cast<unsigned>(emPixels));
   return std::unique_ptr<OutlineFace>(new OutlineFace(face, shaper, file, monochrome));
 }
 
 OutlineFace::OutlineFace(FT_FaceRec_* face, hb_font_t* shaper, const FontFile& file, bool monochrome)
     : m_face(face),
       m_shaper(shaper),
-      m_buffer(hb_buffer_create()),
+      m_buffer(HarfBuzz().hb_buffer_create()),
       m_embolden(file.embolden),
       m_monochrome(monochrome) {
   Measure();
 }
 
 OutlineFace::~OutlineFace() {
-  hb_buffer_destroy(m_buffer);
-  hb_font_destroy(m_shaper);
+  HarfBuzz().hb_buffer_destroy(m_buffer);
+  HarfBuzz().hb_font_destroy(m_shaper);
   FT_Done_Face(m_face);
 }
 
@@ -126,17 +126,17 @@ bool OutlineFace::Covers(char32_t ch) const { return FT_Get_Char_Index(m_face, c
 
 void OutlineFace::Shape(std::u16string_view text, GlyphRun& run) {
   if (text.empty()) return;
-  hb_buffer_clear_contents(m_buffer);
-  hb_buffer_add_utf16(m_buffer, reinterpret_cast<const std::uint16_t*>(text.data()), static_cast<int>(text.size()), 0,
-                      static_cast<int>(text.size()));
-  hb_buffer_set_direction(m_buffer, HB_DIRECTION_LTR);
-  hb_buffer_guess_segment_properties(m_buffer);
+  HarfBuzz().hb_buffer_clear_contents(m_buffer);
+  HarfBuzz().hb_buffer_add_utf16(m_buffer, reinterpret_cast<const std::uint16_t*>(text.data()),
+                                 static_cast<int>(text.size()), 0, static_cast<int>(text.size()));
+  HarfBuzz().hb_buffer_set_direction(m_buffer, HB_DIRECTION_LTR);
+  HarfBuzz().hb_buffer_guess_segment_properties(m_buffer);
   const auto& features = ShapingFeatures();
-  hb_shape(m_shaper, m_buffer, features.data(), static_cast<unsigned>(features.size()));
+  HarfBuzz().hb_shape(m_shaper, m_buffer, features.data(), static_cast<unsigned>(features.size()));
 
   unsigned count = 0;
-  const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(m_buffer, &count);
-  const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(m_buffer, nullptr);
+  const hb_glyph_info_t* infos = HarfBuzz().hb_buffer_get_glyph_infos(m_buffer, &count);
+  const hb_glyph_position_t* positions = HarfBuzz().hb_buffer_get_glyph_positions(m_buffer, nullptr);
   run.glyphs.reserve(run.glyphs.size() + count);
   for (unsigned i = 0; i < count; ++i) {
     PlacedGlyph glyph;

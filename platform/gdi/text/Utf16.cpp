@@ -1,11 +1,11 @@
 #include "platform/gdi/text/Utf16.h"
 
-#include <hb.h>
+#include "platform/gdi/text/HarfBuzz.h"
 
 namespace win {
 
 bool IsCombiningMark(char32_t ch) {
-  switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), ch)) {
+  switch (HarfBuzz().hb_unicode_general_category(HarfBuzz().hb_unicode_funcs_get_default(), ch)) {
     case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
     case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:
     case HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK: return true;

@@ -10,6 +10,7 @@
 #include "platform/display/x11/XWindowDirectory.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/LayeredWindows.h"
+#include "platform/window/Monitors.h"
 #include "platform/window/SystemParameters.h"
 #include "tests/e2e/support/PumpUntil.h"
 #include "tests/e2e/support/TestIcon.h"
@@ -18,6 +19,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xrandr.h>
 #include <X11/extensions/shape.h>
 #include <X11/keysym.h>
 
@@ -513,6 +515,47 @@ TEST_F(X11DisplayTest, ACaptionCoverThatGoesHasTheFrameUnderItPaintedAgain) {
   DestroyWindow(cover);
   EXPECT_TRUE(PumpUntil([&] { return CountOf(WM_NCPAINT) > framePaints; })) << "the form is told to paint its frame";
   EXPECT_TRUE(ScreenShows(150, 105, RGB(0, 0, 200))) << "and the screen shows it";
+}
+
+// The monitor a point is on, as the program asks for it.
+RECT MonitorAt(POINT point) {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  EXPECT_TRUE(GetMonitorInfoA(MonitorFromPoint(point, MONITOR_DEFAULTTONULL), &info));
+  return info.rcMonitor;
+}
+
+// The server is asked once; when another client splits the screen into two monitors, the program
+// hears of it and reads them again.
+TEST_F(X11DisplayTest, MonitorsAreReadOnceAndAgainWhenTheScreenIsSplit) {
+  const RECT screen{0, 0, X().ScreenWidth(), X().ScreenHeight()};
+  EXPECT_EQ(MonitorAt({700, 100}), screen);
+  Display* ours = win::CurrentX11Display()->Connection().Get();
+  const unsigned long before = NextRequest(ours);
+  EXPECT_EQ(MonitorFromPoint({700, 100}, MONITOR_DEFAULTTONULL), MonitorFromPoint({100, 100}, MONITOR_DEFAULTTONULL));
+  EXPECT_EQ(NextRequest(ours), before) << "the server was asked again";
+
+  const int half = X().ScreenWidth() / 2;
+  std::vector<Atom> names;
+  for (const char* name : {"e2e-left", "e2e-right"}) {
+    XRRMonitorInfo* monitor = XRRAllocateMonitor(X().Get(), 0);
+    monitor->name = XInternAtom(X().Get(), name, False);
+    monitor->x = names.empty() ? 0 : half;
+    monitor->width = half;
+    monitor->height = X().ScreenHeight();
+    monitor->mwidth = monitor->mheight = 100;
+    XRRSetMonitor(X().Get(), X().Root(), monitor);
+    names.push_back(monitor->name);
+    XRRFreeMonitors(monitor);
+  }
+  XSync(X().Get(), False);
+  EXPECT_TRUE(PumpUntil([&] {
+    return MonitorAt({700, 100}) == RECT{half, 0, screen.right, screen.bottom};
+  })) << "the right half is a monitor of its own";
+  EXPECT_EQ(MonitorAt({100, 100}), (RECT{0, 0, half, screen.bottom}));
+  for (const Atom name : names) XRRDeleteMonitor(X().Get(), X().Root(), name);
+  XSync(X().Get(), False);
+  EXPECT_TRUE(PumpUntil([&] { return MonitorAt({700, 100}) == screen; })) << "one monitor again";
 }
 
 }  // namespace
