@@ -85,7 +85,12 @@ FontLibrary& FontLibrary::Instance() {
   return Made();
 }
 
-void FontLibrary::LoadInBackground(StandIns standIns) { TheBackgroundLoad().Start(standIns); }
+void FontLibrary::LoadInBackground(StandIns standIns) {
+  // Made before the load, the library is destroyed after it at exit, so a process that ends during
+  // the load waits for the thread before its library goes.
+  Made();
+  TheBackgroundLoad().Start(standIns);
+}
 
 FontLibrary::FontLibrary() = default;
 FontLibrary::~FontLibrary() = default;
