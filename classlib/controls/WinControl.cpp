@@ -16,6 +16,7 @@
 #include "platform/controls/OwnerDraw.h"
 #include "platform/gdi/DcStateSaver.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/ScreenDC.h"
 #include "platform/window/WindowOwned.h"
 
 namespace cl {
@@ -564,9 +565,7 @@ void TWinControl::PaintBuffered() {
   win::PAINTSTRUCT ps;
   const win::HDC dc = win::BeginPaint(m_handle, &ps);
   const TRect r = ClientRect();
-  const win::HDC screen = win::GetDC(nullptr);
-  const TGdiHandle<win::HBITMAP> bitmap(win::CreateCompatibleBitmap(screen, r.right, r.bottom), true);
-  win::ReleaseDC(nullptr, screen);
+  const TGdiHandle<win::HBITMAP> bitmap(win::CreateCompatibleBitmap(win::ScreenDC().Get(), r.right, r.bottom), true);
   if (dc && bitmap) {
     TMemoryDC memory(bitmap.Get());
     const auto memoryDC = reinterpret_cast<win::WPARAM>(memory.Handle());

@@ -6,6 +6,7 @@
 #include "platform/Api.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/ObjectSelector.h"
+#include "platform/gdi/ScreenDC.h"
 #include "platform/gdi/text/Text.h"
 
 namespace cl {
@@ -35,12 +36,11 @@ TRect THintWindow::CalcHintRect(int maxWidth, const String& hint, void*) {
 
 TRect THintWindow::HintRectOf(int maxWidth, const TDrawHintText& draw) {
   TRect r{0, 0, maxWidth, 0};
-  const win::HDC dc = win::GetDC(nullptr);
   {
-    const win::ObjectSelector selected(dc, Font()->Handle());
-    draw(dc, r, kTextFormat | win::DT_CALCRECT);
+    const win::ScreenDC screen;
+    const win::ObjectSelector selected(screen.Get(), Font()->Handle());
+    draw(screen.Get(), r, kTextFormat | win::DT_CALCRECT);
   }
-  win::ReleaseDC(nullptr, dc);
   // Room for the border and a little air around the text.
   r.right += 6;
   r.bottom += 2;

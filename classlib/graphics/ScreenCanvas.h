@@ -2,7 +2,7 @@
 // A canvas on the screen's device context, for measuring text as it will be drawn; the context goes
 // back to the screen when the canvas goes.
 #include "classlib/graphics/CanvasDCScope.h"
-#include "platform/gdi/Gdi.h"
+#include "platform/gdi/ScreenDC.h"
 
 namespace cl {
 
@@ -15,17 +15,10 @@ class TScreenCanvas {
   TCanvas& Canvas() { return m_canvas; }
 
  private:
-  struct ScreenDC {
-    ScreenDC() = default;
-    ScreenDC(const ScreenDC&) = delete;
-    ScreenDC& operator=(const ScreenDC&) = delete;
-    ~ScreenDC() { win::ReleaseDC(nullptr, dc); }
-    win::HDC dc = win::GetDC(nullptr);
-  };
   // In this order, so that the canvas lets go of the context before the screen gets it back.
-  ScreenDC m_screen;
+  win::ScreenDC m_screen;
   TCanvas m_canvas;
-  TCanvasDCScope m_onScreen{m_canvas, m_screen.dc};
+  TCanvasDCScope m_onScreen{m_canvas, m_screen.Get()};
 };
 
 }  // namespace cl

@@ -6,6 +6,7 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/GdiTypes.h"
 #include "platform/gdi/ObjectSelector.h"
+#include "platform/gdi/ScreenDC.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/text/Text.h"
 #include "platform/gdi/text/TextConstants.h"
@@ -140,10 +141,8 @@ void TCustomLabel::Paint() {
 
 void TCustomLabel::AdjustBounds() {
   if (!m_autoSize || HasState(csLoading)) return;
-  const win::HDC dc = win::GetDC(nullptr);
   win::RECT r{0, 0, Width(), 0};
-  DoDrawText(dc, r, TextFormat() | win::DT_CALCRECT);
-  win::ReleaseDC(nullptr, dc);
+  DoDrawText(win::ScreenDC().Get(), r, TextFormat() | win::DT_CALCRECT);
   int left = Left();
   const int width = m_wordWrap ? Width() : r.right;
   // Right-aligned and centred labels keep their right edge or centre in place.

@@ -8,6 +8,7 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/ObjectSelector.h"
+#include "platform/gdi/ScreenDC.h"
 #include "platform/gdi/text/Text.h"
 #include "platform/window/Activation.h"
 #include "platform/window/DefWindowProc.h"
@@ -136,7 +137,8 @@ void FocusControl(HWND dialog, HWND control, bool fromKeyboard) {
 }
 
 SIZE BaseUnitsOf(HFONT font) {
-  const HDC dc = GetDC(nullptr);
+  const ScreenDC screen;
+  const HDC dc = screen.Get();
   TEXTMETRICW metrics{};
   SIZE extent{};
   {
@@ -145,7 +147,6 @@ SIZE BaseUnitsOf(HFONT font) {
     static constexpr char16_t kAlphabet[] = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
     GetTextExtentPoint32W(dc, kAlphabet, 52, &extent);
   }
-  ReleaseDC(nullptr, dc);
   return {(extent.cx / 26 + 1) / 2, metrics.tmHeight};
 }
 

@@ -11,6 +11,7 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Icons.h"
 #include "platform/gdi/ObjectSelector.h"
+#include "platform/gdi/ScreenDC.h"
 #include "platform/gdi/text/Text.h"
 #include "platform/menus/Menus.h"
 #include "platform/menus/SystemMenu.h"
@@ -78,14 +79,14 @@ INT_PTR MessageBoxProc(HWND box, UINT msg, WPARAM wp, LPARAM) {
 
 // The text's size when wrapped to at most `maxWidth` pixels.
 SIZE MeasureText(HFONT font, const std::u16string& text, int maxWidth) {
-  const HDC dc = GetDC(nullptr);
+  const ScreenDC screen;
+  const HDC dc = screen.Get();
   RECT r{0, 0, maxWidth, 0};
   {
     const ObjectSelector selected(dc, font);
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r,
               DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
   }
-  ReleaseDC(nullptr, dc);
   return {r.right - r.left, r.bottom - r.top};
 }
 

@@ -5,6 +5,7 @@
 #include "classlib/graphics/Canvas.h"
 #include "platform/ScopeGuard.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/ScreenDC.h"
 #include "platform/system/Modules.h"
 #include "platform/window/Styles.h"
 #include "platform/window/WindowLong.h"
@@ -45,8 +46,8 @@ bool HideWhilePreparing(win::HWND Form, bool Hide) {
     return false;
   }
   if ((exStyle & win::WS_EX_LAYERED) || !UpdateLayeredWindowProc) return false;
-  const win::HDC screen = win::GetDC(nullptr);
-  const win::ScopeGuard release([screen] { win::ReleaseDC(nullptr, screen); });
+  const win::ScreenDC screenDC;
+  const win::HDC screen = screenDC.Get();
   win::BLENDFUNCTION blend{win::AC_SRC_OVER, 0, 10, win::AC_SRC_ALPHA};
   cl::TBitmap empty;
   win::SetWindowLongA(Form, win::GWL_EXSTYLE, static_cast<win::LONG>(exStyle | win::WS_EX_LAYERED));

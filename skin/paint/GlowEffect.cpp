@@ -8,6 +8,7 @@
 #include "classlib/graphics/Canvas.h"
 #include "platform/ScopeGuard.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/ScreenDC.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Styles.h"
 #include "platform/window/Window.h"
@@ -87,8 +88,8 @@ void TacGlowEffect::Show(const cl::TRect& R, const cl::TRect& VisibleR, win::HWN
       wnd, win::GWL_EXSTYLE,
       win::GetWindowLongW(wnd, win::GWL_EXSTYLE) | win::WS_EX_LAYERED | win::WS_EX_TOOLWINDOW | win::WS_EX_TRANSPARENT);
   {
-    const win::HDC screen = win::GetDC(nullptr);
-    const win::ScopeGuard release([screen] { win::ReleaseDC(nullptr, screen); });
+    const win::ScreenDC screenDC;
+    const win::HDC screen = screenDC.Get();
     win::SIZE size{w, h};
     // The visible part of the picture is where the window starts.
     win::POINT from = place.PictureFrom;

@@ -13,6 +13,7 @@
 #include "platform/ScopeGuard.h"
 #include "platform/gdi/DcStateSaver.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/ScreenDC.h"
 #include "platform/window/Messages.h"
 #include "skin/data/RectUtils.h"
 #include "skin/data/SkinCommands.h"
@@ -60,8 +61,8 @@ class ChildCanvas {
 
  private:
   static win::HBITMAP ScreenCompatibleBitmap(int Width, int Height) {
-    const win::HDC screen = win::GetDC(nullptr);
-    const win::ScopeGuard release([screen] { win::ReleaseDC(nullptr, screen); });
+    const win::ScreenDC screenDC;
+    const win::HDC screen = screenDC.Get();
     return win::CreateCompatibleBitmap(screen, Width, Height);
   }
 
