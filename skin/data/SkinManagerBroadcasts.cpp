@@ -48,6 +48,7 @@ void TsSkinManager::BroadcastRemoveSkin() {
   RemoveHook();
   m_skin->SkinData.Active = false;
   BroadcastToAllForms(SkinMessage(CmdRemoveSkin, this));
+  if (m_menuSkinner) m_menuSkinner->SkinRemoved();
   m_skin->ma.clear();
   m_skin->MasterBitmap.reset();
   m_skin->pa.clear();
