@@ -10,36 +10,27 @@ namespace skin {
 
 namespace {
 
-// The skinner's handlers, as types of their own so that a hooked event can tell them from the
-// application's.
-struct PopupMeasure {
+// The skinner's handlers, a type for each of its methods, so that a hooked event can tell them from
+// the application's.
+template <void (TsSkinableMenus::*Method)(cl::TMenuItem&, cl::TCanvas&, int&, int&)>
+struct Measure {
   TsSkinableMenus* Skinner;
   void operator()(cl::TObject* Sender, cl::TCanvas* Canvas, int& Width, int& Height) const {
     if (auto* item = dynamic_cast<cl::TMenuItem*>(Sender); item && Canvas)
-      Skinner->MeasureMenuItem(*item, *Canvas, Width, Height);
+      (Skinner->*Method)(*item, *Canvas, Width, Height);
   }
 };
-struct PopupDraw {
+template <void (TsSkinableMenus::*Method)(cl::TMenuItem&, cl::TCanvas&, cl::TRect, cl::TOwnerDrawState)>
+struct Draw {
   TsSkinableMenus* Skinner;
   void operator()(cl::TObject* Sender, cl::TCanvas* Canvas, cl::TRect R, cl::TOwnerDrawState State) const {
-    if (auto* item = dynamic_cast<cl::TMenuItem*>(Sender); item && Canvas)
-      Skinner->DrawMenuItem(*item, *Canvas, R, State);
+    if (auto* item = dynamic_cast<cl::TMenuItem*>(Sender); item && Canvas) (Skinner->*Method)(*item, *Canvas, R, State);
   }
 };
-struct LineMeasure {
-  TsSkinableMenus* Skinner;
-  void operator()(cl::TObject* Sender, cl::TCanvas* Canvas, int& Width, int& Height) const {
-    if (auto* item = dynamic_cast<cl::TMenuItem*>(Sender); item && Canvas)
-      Skinner->MeasureMenuLineItem(*item, *Canvas, Width, Height);
-  }
-};
-struct LineDraw {
-  TsSkinableMenus* Skinner;
-  void operator()(cl::TObject* Sender, cl::TCanvas* Canvas, cl::TRect R, cl::TOwnerDrawState State) const {
-    if (auto* item = dynamic_cast<cl::TMenuItem*>(Sender); item && Canvas)
-      Skinner->DrawMenuLineItem(*item, *Canvas, R, State);
-  }
-};
+using PopupMeasure = Measure<&TsSkinableMenus::MeasureMenuItem>;
+using PopupDraw = Draw<&TsSkinableMenus::DrawMenuItem>;
+using LineMeasure = Measure<&TsSkinableMenus::MeasureMenuLineItem>;
+using LineDraw = Draw<&TsSkinableMenus::DrawMenuLineItem>;
 
 template <class Handler, class Event>
 bool IsHandlerOf(const Event& E, const TsSkinableMenus* Skinner) {

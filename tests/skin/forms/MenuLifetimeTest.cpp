@@ -15,18 +15,20 @@ namespace {
 
 using namespace cl;
 
+// A new item of Menu at the end of Parent's list.
+TMenuItem* AddItem(TMenu& Menu, TMenuItem* Parent, const String& Caption) {
+  auto* item = NewComponent<TMenuItem>(&Menu);
+  item->SetCaption(Caption);
+  Parent->Add(item);
+  return item;
+}
+
 // A popup's items: text with a shortcut, a divider, a checked item and a submenu.
 void FillPopup(TPopupMenu& Menu) {
-  auto add = [&](TMenuItem* parent, const String& caption) {
-    auto* item = NewComponent<TMenuItem>(&Menu);
-    item->SetCaption(caption);
-    parent->Add(item);
-    return item;
-  };
-  add(Menu.Items(), "&Open")->SetShortCut(ShortCut('O', ssCtrl));
-  add(Menu.Items(), "-");
-  add(Menu.Items(), "&Word wrap")->SetChecked(true);
-  add(add(Menu.Items(), "&Recent"), "First feed");
+  AddItem(Menu, Menu.Items(), "&Open")->SetShortCut(ShortCut('O', ssCtrl));
+  AddItem(Menu, Menu.Items(), "-");
+  AddItem(Menu, Menu.Items(), "&Word wrap")->SetChecked(true);
+  AddItem(Menu, AddItem(Menu, Menu.Items(), "&Recent"), "First feed");
 }
 
 // Whether every item below Item carries the skinner's popup handlers (All), or none does (!All).
@@ -40,11 +42,13 @@ bool PopupItemsHooked(const TsSkinableMenus& Skinner, const TMenuItem& Item, boo
   return true;
 }
 
-class MenuLifetime : public SkinHook {
+// The hook's fixture, on the stored skin or on each of the project's skins.
+template <class Hooked>
+class MenuLifetimeOf : public Hooked {
  protected:
   void SetUp() override {
-    SkinHook::SetUp();
-    skinner = &SkinableMenusOf(*form->Manager);
+    Hooked::SetUp();
+    skinner = &SkinableMenusOf(*this->form->Manager);
   }
   // The picture of the popup's window, shown at one place.
   win::Surface Shown(TPopupMenu& Menu) {
@@ -53,10 +57,10 @@ class MenuLifetime : public SkinHook {
     script.steps = {[&] {
       const std::vector<win::HWND> open = MenuScript::OpenPopups();
       if (open.size() == 1)
-        if (const win::Surface* s = screen->GetSurface(open[0])) shown = *s;
+        if (const win::Surface* s = this->screen->GetSurface(open[0])) shown = *s;
     }};
     Menu.Popup(150, 150);
-    Pump();
+    this->Pump();
     return shown;
   }
   static bool Same(const win::Surface& A, const win::Surface& B) {
@@ -74,7 +78,7 @@ class MenuLifetime : public SkinHook {
     auto* popup = NewComponent<TPopupMenu>(plainForm);
     FillPopup(*popup);
     plainForm->Show();
-    Pump();
+    this->Pump();
     return popup;
   }
   // The same items in a popup no skinner reaches: the platform's own look.
@@ -87,6 +91,7 @@ class MenuLifetime : public SkinHook {
   TsSkinableMenus* skinner = nullptr;
   TForm* plainForm = nullptr;
 };
+using MenuLifetime = MenuLifetimeOf<SkinHook>;
 
 TEST_F(MenuLifetime, SwitchingMenusOnAndOffFollowsSkinnedPopups) {
   TPopupMenu* popup = ApplicationPopup();
@@ -96,12 +101,8 @@ TEST_F(MenuLifetime, SwitchingMenusOnAndOffFollowsSkinnedPopups) {
   int appMeasures = 0;
   appItem->OnMeasureItem = [&](TObject*, TCanvas*, int&, int&) { ++appMeasures; };
   auto* main = NewComponent<TMainMenu>(Application);
-  auto* bar = NewComponent<TMenuItem>(main);
-  bar->SetCaption("&File");
-  main->Items()->Add(bar);
-  auto* barChild = NewComponent<TMenuItem>(main);
-  barChild->SetCaption("&Quit");
-  bar->Add(barChild);
+  TMenuItem* bar = AddItem(*main, main->Items(), "&File");
+  TMenuItem* barChild = AddItem(*main, bar, "&Quit");
   const struct {
     const char* name;
     std::function<void(bool)> Switch;
@@ -156,9 +157,7 @@ TEST_F(MenuLifetime, ASkinnerThatGoesGivesBackTheHandlersItSetAndOnlyThose) {
   appDrawn->SetOwnerDraw(true);
   auto freedFirst = Twin();
   auto main = MakeComponent<TMainMenu>();
-  auto* bar = NewComponent<TMenuItem>(main.get());
-  bar->SetCaption("&File");
-  main->Items()->Add(bar);
+  TMenuItem* bar = AddItem(*main, main->Items(), "&File");
   int appDraws = 0;
   TMenuItem* appItem = popup->Items()->Items(0);
   appItem->OnAdvancedDrawItem = [&](TObject*, TCanvas*, TRect, TOwnerDrawState) { ++appDraws; };
@@ -188,18 +187,7 @@ TEST_F(MenuLifetime, ASkinnerThatGoesGivesBackTheHandlersItSetAndOnlyThose) {
 
 // Removing the skin gives a hooked popup the platform's own look at once, a form's popup and one of
 // the application alike, on every skin.
-class MenuLifetimeOnEverySkin : public MenuLifetime, public ::testing::WithParamInterface<vesp::test::ProjectSkin> {
- protected:
-  void SetUp() override {
-    MenuLifetime::SetUp();
-    form->Manager->SetSkinDirectory(vesp::test::ProgramSkinDirectory);
-    form->Manager->SetSkinName(GetParam().Name);
-    Pump();
-  }
-
- private:
-  vesp::test::ScopedSkinFolder m_skins;
-};
+using MenuLifetimeOnEverySkin = MenuLifetimeOf<SkinHookOnEverySkin>;
 
 TEST_P(MenuLifetimeOnEverySkin, RemovingTheSkinGivesEveryPopupThePlatformsOwnLook) {
   auto twin = Twin();
