@@ -221,9 +221,14 @@ TEST_F(MenuLifetime, PopupsThatOutliveTheManagerMeasureAndShowAsThePlatformsOwn)
   TPopupMenu* formPopup = PlainFormPopup();
   ASSERT_TRUE(PopupItemsHooked(*skinner, *formPopup->Items(), true)) << "hooked by the form's provider";
   TPopupMenu* appPopup = ApplicationPopup();
+  // An item the application draws itself.
+  TMenuItem* appDrawn = ApplicationPopup()->Items()->Items(0);
+  int appDraws = 0;
+  appDrawn->OnAdvancedDrawItem = [&](TObject*, TCanvas*, TRect, TOwnerDrawState) { ++appDraws; };
   skinner->SetMenusActive(false);
   skinner->SetMenusActive(true);
   ASSERT_TRUE(PopupItemsHooked(*skinner, *appPopup->Items(), true));
+  ASSERT_TRUE(skinner->IsOwnMeasure(appDrawn->OnMeasureItem));
   form->RemoveComponent(form->Manager);
   form->Manager = nullptr;
   ASSERT_EQ(TsSkinManager::DefaultManager(), nullptr);
@@ -240,6 +245,10 @@ TEST_F(MenuLifetime, PopupsThatOutliveTheManagerMeasureAndShowAsThePlatformsOwn)
       EXPECT_EQ(measure(*popup->Items()->Items(i)), measure(*twin->Items()->Items(i)));
     EXPECT_TRUE(Same(Shown(*popup), own));
   }
+  EXPECT_FALSE(appDrawn->OnMeasureItem);
+  ASSERT_TRUE(appDrawn->OnAdvancedDrawItem) << "the application's handler stays";
+  appDrawn->AdvancedDrawItem(&sc.Canvas(), {0, 0, 10, 10}, 0);
+  EXPECT_EQ(appDraws, 1);
 }
 
 // The hook's popup adapters go with the skin while a skinned popup is open: from then on no popup
