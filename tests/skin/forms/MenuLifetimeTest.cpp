@@ -186,10 +186,10 @@ TEST_F(MenuLifetime, ASkinnerThatGoesGivesBackTheHandlersItSetAndOnlyThose) {
 }
 
 // Removing the skin gives a hooked popup the platform's own look at once, a form's popup and one of
-// the application alike, on every skin.
+// the application alike, and applying it again skins both, on every skin.
 using MenuLifetimeOnEverySkin = MenuLifetimeOf<SkinHookOnEverySkin>;
 
-TEST_P(MenuLifetimeOnEverySkin, RemovingTheSkinGivesEveryPopupThePlatformsOwnLook) {
+TEST_P(MenuLifetimeOnEverySkin, RemovingTheSkinGivesEveryPopupThePlatformsOwnLookAndApplyingItSkinsThemAgain) {
   auto twin = Twin();
   const win::Surface own = Shown(*twin);
   ASSERT_GT(own.width, 0);
@@ -207,6 +207,13 @@ TEST_P(MenuLifetimeOnEverySkin, RemovingTheSkinGivesEveryPopupThePlatformsOwnLoo
     SCOPED_TRACE(popup == formPopup ? "the form's popup" : "the application's popup");
     EXPECT_FALSE(popup->OwnerDraw());
     EXPECT_TRUE(Same(Shown(*popup), own));
+  }
+  form->Manager->SetActive(true);
+  Pump();
+  for (TPopupMenu* popup : {formPopup, appPopup}) {
+    SCOPED_TRACE(popup == formPopup ? "the form's popup, skinned again" : "the application's popup, skinned again");
+    EXPECT_TRUE(PopupItemsHooked(*skinner, *popup->Items(), true));
+    EXPECT_FALSE(Same(Shown(*popup), own));
   }
 }
 
