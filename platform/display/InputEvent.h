@@ -6,7 +6,8 @@
 namespace win {
 
 struct InputEvent {
-  enum class Kind { MouseMove, ButtonDown, ButtonUp, Wheel, KeyDown, KeyUp, Char };
+  // DesktopFocus: the desktop gave the keyboard to `window`, or to another program when it is null.
+  enum class Kind { MouseMove, ButtonDown, ButtonUp, Wheel, KeyDown, KeyUp, Char, DesktopFocus };
   enum class Button { None, Left, Right, Middle };
 
   Kind kind = Kind::MouseMove;
@@ -15,6 +16,7 @@ struct InputEvent {
   int wheelDelta = 0;      // multiples of WHEEL_DELTA, positive away from the user
   UINT virtualKey = 0;     // key events
   char16_t character = 0;  // Char events, and the text a KeyDown produces (0 for none)
+  HWND window = nullptr;   // DesktopFocus events
 };
 
 }  // namespace win

@@ -1,5 +1,7 @@
 #include "platform/window/Activation.h"
 
+#include <vector>
+
 #include "platform/display/DisplayBackend.h"
 #include "platform/window/Hooks.h"
 #include "platform/window/Messages.h"
@@ -17,6 +19,7 @@ struct Focus {
   HWND active = nullptr;
   HWND focus = nullptr;
   HWND capture = nullptr;
+  bool elsewhere = false;  // another program has the desktop's keyboard
 };
 
 Focus& State() {
@@ -45,6 +48,26 @@ bool IsTopOfBand(HWND hwnd) {
 
 WPARAM ActivateParam(WORD state, HWND hwnd) { return MAKEWPARAM(state, IsIconic(hwnd) ? 1 : 0); }
 
+void TellTopLevels(BOOL active) {
+  const std::vector<HWND> tops = Desktop().children;  // a handler may create or destroy windows
+  for (HWND h : tops)
+    if (const Window* w = Find(h); w && !w->messageOnly) Send(h, WM_ACTIVATEAPP, active, 0);
+}
+
+void LeaveProgram() {
+  auto& s = State();
+  if (s.elsewhere) return;
+  s.elsewhere = true;
+  const HWND old = s.active;
+  s.active = nullptr;
+  if (IsWindow(old)) {
+    Send(old, WM_NCACTIVATE, FALSE, 0);
+    Send(old, WM_ACTIVATE, ActivateParam(WA_INACTIVE, old), 0);
+  }
+  TellTopLevels(FALSE);
+  if (s.focus && !s.active) SetFocus(nullptr);
+}
+
 }  // namespace
 
 HWND Activate(HWND hwnd, bool byMouse) {
@@ -67,6 +90,10 @@ HWND Activate(HWND hwnd, bool byMouse) {
   if (IsWindow(old)) {
     Send(old, WM_NCACTIVATE, FALSE, 0);
     Send(old, WM_ACTIVATE, ActivateParam(WA_INACTIVE, old), reinterpret_cast<LPARAM>(hwnd));
+  }
+  if (hwnd && s.elsewhere && s.active == hwnd) {
+    s.elsewhere = false;
+    TellTopLevels(TRUE);
   }
   if (hwnd && s.active == hwnd) {
     Send(hwnd, WM_NCACTIVATE, TRUE, 0);
@@ -94,6 +121,15 @@ void ActivateNext(HWND leaving) {
     }
   }
   Activate(next, false);
+}
+
+void DesktopFocus(HWND hwnd) {
+  if (!hwnd) {
+    LeaveProgram();
+    return;
+  }
+  const HWND top = TopLevelOf(hwnd);
+  if (IsWindow(top) && State().active != top) Activate(top, false);
 }
 
 void WindowHidden(HWND hwnd) {

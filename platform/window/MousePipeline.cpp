@@ -188,6 +188,7 @@ void TranslateInput(const InputEvent& event) {
     case InputEvent::Kind::Char:
       if (const HWND target = GetFocus() ? GetFocus() : GetActiveWindow()) Post(target, WM_CHAR, event.character, 1);
       return;
+    case InputEvent::Kind::DesktopFocus: DesktopFocus(event.window); return;
     default: MouseEvent(event);
   }
 }

@@ -123,6 +123,13 @@ void HeadlessDisplay::TypeChar(char16_t character) {
   Push(e);
 }
 
+void HeadlessDisplay::GiveFocus(HWND window) {
+  InputEvent e;
+  e.kind = InputEvent::Kind::DesktopFocus;
+  e.window = window;
+  Push(e);
+}
+
 bool HeadlessDisplay::IsShown(HWND hwnd) const {
   const Entry* entry = FindEntry(hwnd);
   return entry && entry->shown;

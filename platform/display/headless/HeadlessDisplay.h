@@ -46,6 +46,8 @@ class HeadlessDisplay final : public DisplayBackend {
   void KeyDown(UINT virtualKey, char16_t character = 0);
   void KeyUp(UINT virtualKey);
   void TypeChar(char16_t character);
+  // The desktop gives the keyboard to `window`, or to another program when it is null.
+  void GiveFocus(HWND window);
   void Push(const InputEvent& event) { m_input.push_back(event); }
 
   // What the screen shows, for tests.

@@ -496,13 +496,34 @@ void X11Display::TakeDesktopState(HWND hwnd, Entry& entry, const XEvent& xevent)
     case FocusIn:
       if (xevent.xfocus.detail == NotifyPointer || xevent.xfocus.detail == NotifyInferior) break;
       m_focused = hwnd;
-      if (!entry.unmanaged && GetActiveWindow() != hwnd) SetActiveWindow(hwnd);
+      if (!entry.unmanaged) TellDesktopFocus(hwnd);
       break;
-    case FocusOut:
-      if (m_focused == hwnd && xevent.xfocus.detail != NotifyPointer && xevent.xfocus.detail != NotifyInferior)
-        m_focused = nullptr;
+    case FocusOut: {
+      if (m_focused != hwnd || xevent.xfocus.detail == NotifyPointer || xevent.xfocus.detail == NotifyInferior) break;
+      m_focused = nullptr;
+      // A grab (a popup menu of ours, a drag by the window manager) only borrows the keyboard, and a
+      // window we hid ourselves was deactivated by the platform already.
+      if (xevent.xfocus.mode == NotifyGrab || xevent.xfocus.mode == NotifyUngrab || !entry.shown) break;
+      if (!FocusIsOurs()) TellDesktopFocus(nullptr);
       break;
+    }
   }
+}
+
+// Focus moving between our own windows reports the window it reaches; only focus that left them all
+// is the program leaving.
+bool X11Display::FocusIsOurs() {
+  Window focus = 0;
+  int revert = 0;
+  XGetInputFocus(m_x->Get(), &focus, &revert);
+  return m_byX.contains(focus);
+}
+
+void X11Display::TellDesktopFocus(HWND hwnd) {
+  InputEvent input;
+  input.kind = InputEvent::Kind::DesktopFocus;
+  input.window = hwnd;
+  m_pending.push_back(input);
 }
 
 void X11Display::SetMinimized(HWND hwnd, bool minimized) {

@@ -76,6 +76,8 @@ class X11Display final : public DisplayBackend {
   void Handle(_XEvent& event);
   void TakeConfigure(HWND hwnd, Entry& entry, const _XEvent& event);
   void TakeDesktopState(HWND hwnd, Entry& entry, const _XEvent& event);
+  bool FocusIsOurs();
+  void TellDesktopFocus(HWND hwnd);
   void TakeWmState(HWND hwnd, Entry& entry);
   // The desktop's view of our windows after any of them was shown, hidden, renamed or destroyed:
   // which one has the taskbar entry, which belongs above which.

@@ -1,5 +1,6 @@
 #include <functional>
 #include <optional>
+#include <tuple>
 
 #include "tests/platform/window/MessageLog.h"
 
@@ -30,6 +31,69 @@ TEST_F(Input, ActivationSendsNcActivateActivateThenFocus) {
   ShowWindow(a, SW_HIDE);
   EXPECT_EQ(GetActiveWindow(), b) << "hiding the active window activates the next one";
   EXPECT_EQ(GetFocus(), b);
+}
+
+// The desktop taking the keyboard to another program and giving it back: the active window is told
+// first, then every top-level window that the program left; coming back, every top-level window hears
+// it before the activation. Focus moving between our own windows is no leaving.
+TEST_F(Input, TheDesktopsFocusLeavingAndReturningIsTheProgramsActivation) {
+  using Triple = std::tuple<HWND, UINT, WPARAM>;
+  const HWND a = MakeTop(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+  const HWND b = MakeTop(WS_OVERLAPPEDWINDOW | WS_VISIBLE, {500, 100, 700, 300});
+  SetActiveWindow(a);
+  ASSERT_EQ(GetFocus(), a);
+  auto activation = [&] {
+    std::vector<Triple> out;
+    for (const Entry& e : log.Entries())
+      if (e.msg == WM_NCACTIVATE || e.msg == WM_ACTIVATE || e.msg == WM_ACTIVATEAPP || e.msg == WM_SETFOCUS ||
+          e.msg == WM_KILLFOCUS)
+        out.emplace_back(e.hwnd, e.msg, e.msg == WM_SETFOCUS || e.msg == WM_KILLFOCUS ? 0 : e.wp);
+    return out;
+  };
+  struct Step {
+    const char* name;
+    HWND given;  // null: another program
+    std::vector<Triple> want;
+    HWND active;
+  };
+  const WPARAM kInactive = WA_INACTIVE, kActive = WA_ACTIVE;
+  const Step steps[] = {
+      {"AnotherProgram",
+       nullptr,
+       {{a, WM_NCACTIVATE, FALSE},
+        {a, WM_ACTIVATE, kInactive},
+        {a, WM_ACTIVATEAPP, FALSE},
+        {b, WM_ACTIVATEAPP, FALSE},
+        {a, WM_KILLFOCUS, 0}},
+       nullptr},
+      {"AnotherProgramAgain", nullptr, {}, nullptr},
+      {"BackToTheWindow",
+       a,
+       {{a, WM_ACTIVATEAPP, TRUE},
+        {b, WM_ACTIVATEAPP, TRUE},
+        {a, WM_NCACTIVATE, TRUE},
+        {a, WM_ACTIVATE, kActive},
+        {a, WM_SETFOCUS, 0}},
+       a},
+      {"ToOurOtherWindow",
+       b,
+       {{a, WM_NCACTIVATE, FALSE},
+        {a, WM_ACTIVATE, kInactive},
+        {b, WM_NCACTIVATE, TRUE},
+        {b, WM_ACTIVATE, kActive},
+        {a, WM_KILLFOCUS, 0},
+        {b, WM_SETFOCUS, 0}},
+       b},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    log.Clear();
+    screen->GiveFocus(step.given);
+    Pump();
+    EXPECT_EQ(activation(), step.want);
+    EXPECT_EQ(GetActiveWindow(), step.active);
+    EXPECT_EQ(GetFocus(), step.active);
+  }
 }
 
 TEST_F(Input, FocusAndCapture) {
