@@ -16,6 +16,7 @@
 #include "skin/forms/sMDIForm.h"
 #include "skin/forms/sSkinProvider.h"
 #include "skin/paint/ChildBroadcasts.h"
+#include "skin/paint/GlowEffect.h"
 #include "skin/paint/ManagerLink.h"
 #include "skin/paint/SkinStateTests.h"
 #include "skin/paint/SkinnedForms.h"
@@ -223,6 +224,9 @@ void TsSkinProvider::CallSavedWithoutCaption(cl::TMessage& Message) {
 void TsSkinProvider::OnNcActivate(cl::TMessage& Message) {
   if (HasState(cl::csDestroying)) return CallSaved(Message);
   m_formActive = Message.WParam != 0;
+  // The pointer may still rest on a glowing control or title button while a box or another program
+  // comes up over it: no mouse move will come to take the glow away.
+  if (!m_formActive) ClearGlows();
   if (!m_formActive && m_showState == 3) {
     m_showState = 0;
   } else if (m_showState == 3) {

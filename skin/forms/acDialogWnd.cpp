@@ -647,6 +647,7 @@ void TacDialogWnd::OnActivate(cl::TMessage& Message) {
   PassOn(Message);
   const win::LRESULT answer = Message.Result;
   m_isActive = win::LOWORD(Message.WParam) != 0;
+  if (!m_isActive) ClearGlows();  // as a form's: nothing else takes the glow of a button left under the pointer
   win::SendMessageA(Handle, win::WM_SETREDRAW, 1, 0);
   SkinData->BGChanged = true;
   win::RedrawWindow(Handle, nullptr, nullptr, win::RDW_INVALIDATE | win::RDW_ALLCHILDREN | win::RDW_FRAME);

@@ -116,7 +116,7 @@ TEST_P(DialogHookOnEverySkin, EachBorderKindPaintsItsFrameActiveAndInactive) {
 }
 
 // The hot close button glows around it where the skin gives it a glow (Linen's buttons have none);
-// the glow goes when the mouse leaves the button.
+// the glow goes when the mouse leaves the button or the dialog its activation.
 TEST_P(DialogHookOnEverySkin, TheHotCloseButtonGlowsWhereTheSkinGivesItAGlow) {
   const bool glows = GetParam().Name != "Linen";
   win::gdi::RegisterUser32Procs();
@@ -155,6 +155,15 @@ TEST_P(DialogHookOnEverySkin, TheHotCloseButtonGlowsWhereTheSkinGivesItAGlow) {
   EXPECT_EQ(adapter.HotButton(), 0);
   EXPECT_TRUE(adapter.CloseButton().Glow.Empty());
   EXPECT_EQ(FindGlow(shown), nullptr);
+
+  // Hot again, the dialog loses the activation under the resting mouse: the glow goes all the same.
+  screen->MoveMouse((onScreen.left + onScreen.right) / 2, (onScreen.top + onScreen.bottom) / 2);
+  Pump();
+  const TGlowHandle again = adapter.CloseButton().Glow;
+  ASSERT_EQ(FindGlow(again) != nullptr, glows);
+  win::SetActiveWindow(form->Handle());
+  Pump();
+  EXPECT_EQ(FindGlow(again), nullptr) << "no glow stays on an inactive dialog";
   win::DestroyWindow(dialog);
 }
 
