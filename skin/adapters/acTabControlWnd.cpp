@@ -56,12 +56,37 @@ TabSkin TacTabControlWnd::CurrentTabSkin() const {
   return manager ? TabSkinOf(manager->Skin(), Kind(), Side()) : TabSkin{};
 }
 
+namespace {
+
+// The messages that change what the tabs show beyond their places and the selection.
+bool ChangesTabLook(win::UINT Msg) {
+  switch (Msg) {
+    case win::TCM_SETIMAGELIST:
+    case win::TCM_SETITEMA:
+    case win::TCM_SETITEMW:
+    case win::TCM_INSERTITEMA:
+    case win::TCM_INSERTITEMW:
+    case win::TCM_DELETEITEM:
+    case win::TCM_DELETEALLITEMS:
+    case win::TCM_SETITEMSIZE:
+    case win::TCM_SETPADDING:
+    case win::TCM_SETMINTABWIDTH:
+    case win::WM_SETFONT:
+    case win::WM_ENABLE:
+    case win::WM_STYLECHANGED: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
 void TacTabControlWnd::AdapterWndProc(cl::TMessage& Message) {
   if (IsSkinCommand(Message.Msg)) {
     if (!HandleTabSkinCommand(Message)) TacMainWnd::AdapterWndProc(Message);
     return;
   }
   const bool skinned = IsSkinned(SkinData, false);
+  if (skinned && ChangesTabLook(Message.Msg)) SkinData->BGChanged = true;
   if (skinned) {
     switch (Message.Msg) {
       case win::WM_PAINT: PaintThroughErase(); return;
@@ -89,7 +114,7 @@ void TacTabControlWnd::AfterBaseProcedure(const cl::TMessage& Message) {
       const int w = win::LOWORD(static_cast<win::DWORD_PTR>(Message.LParam));
       const int h = win::HIWORD(static_cast<win::DWORD_PTR>(Message.LParam));
       // Growing needs only the new parts, which the window invalidates itself.
-      if (w < m_paintedSize.x || h < m_paintedSize.y)
+      if (w < m_painted.Size.x || h < m_painted.Size.y)
         win::RedrawWindow(
             Handle, nullptr, nullptr,
             win::RDW_INVALIDATE | win::RDW_NOINTERNALPAINT | win::RDW_NOERASE | win::RDW_NOCHILDREN | win::RDW_FRAME);
@@ -202,10 +227,40 @@ void TacTabControlWnd::PaintTabControl(cl::TMessage& Message) {
   const win::HDC dc = adapterDc.Dc();
   if (!dc) return;
   const win::DcStateSaver savedDc(dc);
+  const PaintedLook look = LookNow();
+  // The index in force is the frame's (the section name itself stays), for the tabs' texts as well.
+  const std::string frame = TabFrameSection(SkinData->SkinSection(), Side(), look.Count > 0);
+  SkinData->SkinIndex = manager->Skin().FindSectionIndex(frame);
+  if (SkinData->BGChanged || !SkinData->CacheBitmap || look != m_painted) RenderCache(frame);
+  m_painted = look;
+  const int selection = look.Count > 0 ? look.Selection : -1;
+  {
+    const win::DcStateSaver clipped(dc);
+    if (selection >= 0) {
+      // The selected tab's place stays free for the tab itself, painted straight onto the window.
+      const cl::TRect active = TabRect(selection, true);
+      win::ExcludeClipRect(dc, active.left, active.top, active.right, active.bottom);
+    }
+    win::BitBlt(dc, 0, 0, WndSize.x, WndSize.y, SkinData->CacheBitmap->Canvas()->Handle(), 0, 0, win::SRCCOPY);
+  }
+  if (selection >= 0) DrawActiveTab(selection, 2, dc);
+  if (auto* owner = dynamic_cast<cl::TWinControl*>(SkinData->OwnerControl)) PaintGraphicChildren(dc, owner, {0, 0});
+}
+
+TacTabControlWnd::PaintedLook TacTabControlWnd::LookNow() {
+  PaintedLook look;
+  look.Size = WndSize;
+  look.ParentPos = ParentPos;
+  look.Count = TabCount();
+  look.Selection = Selection();
+  if (look.Count > 0) look.FirstTab = TabRect(0, false);
+  return look;
+}
+
+void TacTabControlWnd::RenderCache(const std::string& Frame) {
+  TsSkinManager* manager = SkinData->SkinManager();
   SkinData->BGChanged = true;
   const bool hasTabs = TabCount() > 0;
-  const std::string frame = TabFrameSection(SkinData->SkinSection(), Side(), hasTabs);
-  SkinData->SkinIndex = manager->Skin().FindSectionIndex(frame);
   CacheRef ref;
   if (SkinData->OwnerControl)
     GetParentCache(*SkinData, ref);
@@ -216,22 +271,9 @@ void TacTabControlWnd::PaintTabControl(cl::TMessage& Message) {
   cache.SetSize(WndSize.x, WndSize.y);
   if (hasTabs) PaintTabs(ref);
   const cl::TRect f = FrameRect();
-  PaintSkinItem(SkinData->SkinIndex, frame, ref, true, 0, f, {ParentPos.x + f.left, ParentPos.y + f.top}, &cache,
+  PaintSkinItem(SkinData->SkinIndex, Frame, ref, true, 0, f, {ParentPos.x + f.left, ParentPos.y + f.top}, &cache,
                 manager);
   SkinData->BGChanged = false;
-  const int selection = hasTabs ? Selection() : -1;
-  {
-    const win::DcStateSaver clipped(dc);
-    if (selection >= 0) {
-      // The selected tab's place stays free for the tab itself, painted straight onto the window.
-      const cl::TRect active = TabRect(selection, true);
-      win::ExcludeClipRect(dc, active.left, active.top, active.right, active.bottom);
-    }
-    win::BitBlt(dc, 0, 0, WndSize.x, WndSize.y, cache.Canvas()->Handle(), 0, 0, win::SRCCOPY);
-  }
-  if (selection >= 0) DrawActiveTab(selection, 2, dc);
-  if (auto* owner = dynamic_cast<cl::TWinControl*>(SkinData->OwnerControl)) PaintGraphicChildren(dc, owner, {0, 0});
-  m_paintedSize = WndSize;
 }
 
 void TacTabControlWnd::PaintTabs(const CacheRef& Ref) {

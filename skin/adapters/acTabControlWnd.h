@@ -54,8 +54,18 @@ class TacTabControlWnd : public TacMainWnd {
   TabAreas Areas();
   void AfterBaseProcedure(const cl::TMessage& Message);
   TabSkin CurrentTabSkin() const;
-  // The size the control was last painted at; shrinking below it repaints the whole window.
-  cl::TPoint m_paintedSize{};
+  // What the cached body and strip show besides the skin state's BGChanged (the parent's background,
+  // the skin, the texts, images and font of the tabs): a cache of another look is painted again.
+  struct PaintedLook {
+    cl::TPoint Size, ParentPos;
+    int Count = -1, Selection = -1;
+    cl::TRect FirstTab;  // where the strip is scrolled to and how its rows lie
+    bool operator==(const PaintedLook&) const = default;
+  };
+  PaintedLook LookNow();
+  void RenderCache(const std::string& Frame);
+  // The look last painted; shrinking below its size repaints the whole window.
+  PaintedLook m_painted;
 };
 
 }  // namespace skin

@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 #include <string>
 
@@ -184,6 +185,65 @@ TEST_P(TabStripLook, EveryRowOfAMultiRowStripIsDrawn) {
     win::RedrawWindow(strip.wnd, nullptr, nullptr, win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_UPDATENOW);
   }
   EXPECT_TRUE(vesp::test::MatchesGolden(Shot({6, 6, 298, 194})->Handle(), Golden("skin/adapters/tab-strip-rows.png")));
+}
+
+// A strip painted once shows no trace of what it was: after each change it looks as a strip made that
+// way from the start.
+TEST_P(TabStripLook, AChangedStripLooksAsOneMadeThatWay) {
+  const cl::TRect at{10, 10, 200, 100};
+  auto paint = [](win::HWND wnd) {
+    win::RedrawWindow(wnd, nullptr, nullptr, win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_UPDATENOW);
+  };
+  auto setCaption = [](win::HWND wnd, int index, const char* caption) {
+    std::string text = caption;
+    win::TCITEMA item;
+    item.mask = win::TCIF_TEXT;
+    item.pszText = text.data();
+    win::SendMessageA(wnd, win::TCM_SETITEMA, static_cast<win::WPARAM>(index), reinterpret_cast<win::LPARAM>(&item));
+  };
+  struct Case {
+    const char* name;
+    std::function<void(win::HWND)> change;
+    std::initializer_list<const char*> captions;  // of the strip made that way
+    int selection = 0;
+    bool enabled = true;
+  };
+  const Case cases[] = {
+      {"CaptionSet", [&](win::HWND wnd) { setCaption(wnd, 1, "Network"); }, {"General", "Network", "Skin"}},
+      {"TabDeleted", [](win::HWND wnd) { win::SendMessageA(wnd, win::TCM_DELETEITEM, 2, 0); }, {"General", "Feeds"}},
+      {"SelectedByAClick",
+       [&](win::HWND wnd) {
+         win::RECT tab{};
+         win::SendMessageA(wnd, win::TCM_GETITEMRECT, 2, reinterpret_cast<win::LPARAM>(&tab));
+         win::POINT p{(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2};
+         win::ClientToScreen(wnd, &p);
+         screen->Click(win::InputEvent::Button::Left, p.x, p.y);
+         Pump();
+       },
+       {"General", "Feeds", "Skin"},
+       2},
+      {"Disabled", [](win::HWND wnd) { win::EnableWindow(wnd, win::FALSE); }, {"General", "Feeds", "Skin"}, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const win::HWND changed = MakeTabs(at);
+    auto changedTabs = Adapt(changed);
+    paint(changed);
+    c.change(changed);
+    paint(changed);
+    const auto shot = Shot(at);
+    changedTabs.reset();
+    win::DestroyWindow(changed);
+
+    const win::HWND made = MakeTabs(at, 0, c.captions);
+    win::SendMessageA(made, win::TCM_SETCURSEL, static_cast<win::WPARAM>(c.selection), 0);
+    win::EnableWindow(made, c.enabled ? win::TRUE : win::FALSE);
+    auto madeTabs = Adapt(made);
+    paint(made);
+    EXPECT_TRUE(SamePixels(*shot, *Shot(at)));
+    madeTabs.reset();
+    win::DestroyWindow(made);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(AllSkins, TabStripLook, testing::ValuesIn(vesp::test::ProjectSkins()),
