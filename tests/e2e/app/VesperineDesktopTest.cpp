@@ -77,6 +77,49 @@ TEST_F(VesperineDesktopTest, StartsAsOneActiveTaskbarEntryNamedAsTheApplicationI
   Program().Stop();
 }
 
+// A click on another program's window takes the keyboard away: the caption turns to the skin's
+// inactive look; a click back brings the active one. Both are the window's golden pictures.
+TEST_F(VesperineDesktopTest, AClickOnAnotherProgramShowsTheInactiveCaptionAndAClickBackTheActiveOne) {
+  constexpr unsigned long kDesktop = 0x2E8B57;  // as the golden pictures have it
+  XSetWindowBackground(X().Get(), X().Root(), kDesktop);
+  XClearWindow(X().Get(), X().Root());
+  Xdotool({"mousemove", "0", "0"});
+  const Window form = StartedAndActive({.stub = true, .feedList = "http://news.example/feed.xml"});
+  ASSERT_NE(form, 0u) << "the main window never appeared";
+  const Window stub = SecondClient(Stub(), 0);
+  ASSERT_NE(stub, 0u) << "the messenger stand-in shows no window";
+  // The screen shows the program's new look a moment after the desktop's change.
+  auto looksLike = [&](const std::string& golden) {
+    win::Surface shot;
+    Eventually([&] {
+      shot = SettledShot(form);
+      return bool(vesp::test::MatchesGolden(win::gdi::ViewOf(shot), golden));
+    });
+    return vesp::test::MatchesGolden(win::gdi::ViewOf(shot), golden);
+  };
+  ASSERT_TRUE(looksLike("app/started-window.png"));
+  const win::Surface active = SettledShot(form);
+
+  // A point of the stand-in's window outside the main window.
+  const Placement ours = PlacementOf(form), other = PlacementOf(stub);
+  int x = other.left + 10, y = other.top + other.height - 10;
+  if (x >= ours.left && x < ours.left + ours.width && y >= ours.top && y < ours.top + ours.height)
+    x = other.left + other.width - 10;
+  ClickAt(x, y);
+  ASSERT_TRUE(Eventually([&] { return m_desktop.ActiveWindow() == stub; })) << "the stand-in took the keyboard";
+  win::Surface inactive;
+  EXPECT_TRUE(Eventually([&] { return (inactive = SettledShot(form)).pixels != active.pixels; }))
+      << "the caption changes";
+  Save(inactive, "e2e/desktop/another-program-active.png");
+  EXPECT_TRUE(vesp::test::MatchesGolden(win::gdi::ViewOf(inactive), "app/started-window-inactive.png"));
+
+  MouseAtClient(form, 278, 82, "mousedown");  // no control there
+  MouseAtClient(form, 278, 82, "mouseup");
+  ASSERT_TRUE(Eventually([&] { return m_desktop.ActiveWindow() == form; })) << "the click brought the window back";
+  EXPECT_TRUE(looksLike("app/started-window.png"));
+  Program().Stop();
+}
+
 TEST_F(VesperineDesktopTest, InTheTrayNothingIsListedAndTheTrayClickBringsTheOneEntryBackActive) {
   ASSERT_TRUE(Session().StartTray());
   const Window form = StartedAndActive();
