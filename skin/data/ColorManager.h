@@ -95,8 +95,8 @@ class TColorManager {
   // schemes are mixed.
   void PrepareConversion();
   // Converts Count target pixels; a target pixel whose bit is clear in Mask (bit $80 for the
-  // first, rotating right) is left alone and uses no source pixel. Planes must be as many as the
-  // source scheme has samples.
+  // first, rotating right) is left alone and uses no source pixel. Planes must be at least as
+  // many as the source scheme has samples.
   void ConvertRow(SourceRows source, std::uint8_t* target, int count, std::uint8_t mask);
   void ConvertRow(const std::uint8_t* interleaved, std::uint8_t* target, int count, std::uint8_t mask) {
     ConvertRow(SourceRows(&interleaved, 1), target, count, mask);
@@ -109,12 +109,12 @@ class TColorManager {
   Palette CreateColorPalette(SourceRows data, PaletteDataFormat format, int colorCount, bool componentsReversed);
   Palette CreateGrayscalePalette(bool lightestFirst);
   void SetGamma(float mainGamma, float displayGamma);
-  // A colour component as an 8-bit target receives it: scaled down from 16 bits (big-endian when
-  // SwapBytes16) and through the gamma table when it applies.
+  // An 8-bit colour component as the target receives it: through the gamma table when it applies.
   std::uint8_t Component8(std::uint8_t value) const;
-  std::uint8_t Component16(const std::uint8_t* sample) const;
 
  private:
+  // A 16-bit colour component (big-endian when SwapBytes16) scaled down, then as Component8.
+  std::uint8_t Component16(const std::uint8_t* sample) const;
   using SourcePixels = color_rules::SourcePixels;
   using Converter = void (TColorManager::*)(const SourcePixels&, std::uint8_t*, int, std::uint8_t);
   Converter ColourConverter(Converter toRgb, Converter toBgr) const;
