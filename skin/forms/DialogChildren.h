@@ -17,6 +17,9 @@ inline constexpr win::UINT DialogChildrenChanged = 0x052E;
 bool InitDialogChildren(TacProvider& Provider, win::HWND Wnd);
 // The adapter of one child, appended to Provider's; False only for the tab-control size rule.
 bool CreateChildAdapter(TacProvider& Provider, win::HWND Child);
+// Gone is about to be destroyed: the adapters of it and of every window under it go now, with what
+// they hold, rather than with the dialog.
+void ForgetChildAdapters(TacProvider& Provider, win::HWND Gone);
 // The message to each direct child of Wnd, first to last.
 void SendToChildren(win::HWND Wnd, const cl::TMessage& Message);
 
