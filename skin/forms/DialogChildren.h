@@ -1,7 +1,7 @@
 #pragma once
 // The window adapters of a foreign dialog's children: every child gets the adapter its class and
 // type call for, once; the walk runs when the dialog is taken over and again whenever children may
-// have come since.
+// have come since. An adapter goes when its window does.
 #include "classlib/controls/Messages.h"
 #include "platform/window/WindowTypes.h"
 
