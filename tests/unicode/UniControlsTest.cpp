@@ -1,12 +1,15 @@
 // Wide captions and hints of class library controls, and hints shown in the wide hint window.
+#include "classlib/actnlist/Action.h"
 #include "classlib/extctrls/Panel.h"
 #include "classlib/stdctrls/Edit.h"
 #include "classlib/stdctrls/Label.h"
+#include "platform/ScopeGuard.h"
 #include "platform/display/Surface.h"
 #include "tests/support/Golden.h"
 #include "tests/unicode/UniFormFixture.h"
 #include "unicode/UniControls.h"
 #include "unicode/UniStdCtrls.h"
+#include "unicode/WideShortCut.h"
 
 namespace uni::test {
 namespace {
@@ -132,6 +135,39 @@ TEST_F(UniControlsTest, ALayerControlsHintShowsInTheWideHintWindow) {
   char ansi[32] = {};
   win::GetWindowTextA(plainHint, ansi, 32);
   EXPECT_EQ(cl::String(ansi), "Plain hint");
+}
+
+TEST_F(UniControlsTest, TheWideHintNamesTheShortcutOfTheControlsAction) {
+  auto* action = cl::NewComponent<cl::TAction>(form.get());
+  action->SetShortCut(cl::ShortCut('S', cl::ssCtrl));
+  auto* label = Add<TUniLabel>(20, 20);
+  label->SetAction(action);
+  label->SetCaption(u"Save");
+  label->SetHint(kGreek + u"|the long part");
+  label->SetShowHint(true);
+  const win::ScopeGuard restore([] { cl::Application->SetHintShortCuts(true); });
+  // The hint as the wide window shows it, and the window's width.
+  auto shownHint = [&] {
+    screen->MoveMouse(300, 250);
+    Pump();
+    screen->MoveMouse(125, 125);
+    Pump();
+    clock.Advance(cl::Application->HintPause());
+    Pump();
+    const win::HWND hint = win::FindWindowA("TUniCustomHintWindow.UnicodeClass", nullptr);
+    EXPECT_TRUE(hint && win::IsWindowVisible(hint));
+    char16_t text[32] = {};
+    win::GetWindowTextW(hint, text, 32);
+    win::RECT r{};
+    win::GetWindowRect(hint, &r);
+    return std::pair{WideString(text), r.right - r.left};
+  };
+  const auto [named, namedWidth] = shownHint();
+  EXPECT_EQ(named, kGreek + u" (" + WideShortCutToText(action->ShortCut()) + u")");
+  cl::Application->SetHintShortCuts(false);
+  const auto [plain, plainWidth] = shownHint();
+  EXPECT_EQ(plain, kGreek);
+  EXPECT_GT(namedWidth, plainWidth) << "the window is sized for the text it shows";
 }
 
 TEST_F(UniControlsTest, TheWideHintWindowSizesItselfToACaptionSetDirectly) {
