@@ -127,14 +127,15 @@ class TWinControlTrap {
   }
 
   // Gives the window and the control back what they had, keeping the wide text for a window made
-  // again, and frees the trap once its procedures in progress have returned.
+  // again. Always called from the wide procedure: the trap goes when the outermost of its
+  // procedures in progress returns.
   void Undo() {
     if (!(m_control.ComponentState() & cl::csDestroying))
       FindWideControlHelper(&m_control, true)->WideCaption = GetWideControlText(&m_control);
     m_control.SetWindowProc(m_previousWindowMethod);
     m_control.SetDefWndProc(m_previousDefWndProc);
     win::SetWindowLongPtrW(m_window, win::GWLP_WNDPROC, reinterpret_cast<win::LONG_PTR>(m_previousWideProc));
-    if (m_nesting > 0) m_keptUntilNestingEnds = win::FindWindowOwned<TWinControlTrap>(m_window);
+    m_keptUntilNestingEnds = win::FindWindowOwned<TWinControlTrap>(m_window);
     win::DetachFromWindow<TWinControlTrap>(m_window);
   }
 
