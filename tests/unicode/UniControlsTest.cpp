@@ -19,7 +19,21 @@ using cl::WideString;
 // Outside code page 1252, inside the test font.
 const WideString kGreek = u"\u03A9\u03BC\u03AD\u03B3\u03B1\u0416";
 
-using UniControlsTest = UniFormTest;
+class UniControlsTest : public UniFormTest {
+ protected:
+  // Rests the mouse at a screen point until a hint there would show.
+  void HoverForHint(int x, int y) {
+    screen->MoveMouse(x, y);
+    Pump();
+    clock.Advance(cl::Application->HintPause());
+    Pump();
+  }
+  static WideString WideText(win::HWND window) {
+    char16_t text[32] = {};
+    win::GetWindowTextW(window, text, 32);
+    return text;
+  }
+};
 
 TEST_F(UniControlsTest, AWideCaptionReadsBackUntilTheClassLibraryChangesItsOwn) {
   auto* label = Add<cl::TLabel>(0, 0);
@@ -107,17 +121,12 @@ TEST_F(UniControlsTest, ALayerControlsHintShowsInTheWideHintWindow) {
   plain->SetShowHint(true);
   Pump();
 
-  screen->MoveMouse(125, 125);
-  Pump();
-  clock.Advance(cl::Application->HintPause());
-  Pump();
+  HoverForHint(125, 125);
   const win::HWND hint = win::FindWindowA("TUniCustomHintWindow.UnicodeClass", nullptr);
   ASSERT_NE(hint, nullptr);
   ASSERT_TRUE(win::IsWindowVisible(hint));
   EXPECT_TRUE(win::IsWindowUnicode(hint));
-  char16_t text[32] = {};
-  win::GetWindowTextW(hint, text, 32);
-  EXPECT_EQ(WideString(text), kGreek) << "the short part, unmangled";
+  EXPECT_EQ(WideText(hint), kGreek) << "the short part, unmangled";
   win::Surface* surface = screen->GetSurface(hint);
   ASSERT_NE(surface, nullptr);
   EXPECT_TRUE(vesp::test::MatchesGolden(win::gdi::ViewOf(*surface), "unicode/wide-hint-window.png"));
@@ -125,10 +134,7 @@ TEST_F(UniControlsTest, ALayerControlsHintShowsInTheWideHintWindow) {
   // A plain control's hint goes back to the class library's window.
   screen->MoveMouse(200, 180);
   Pump();
-  screen->MoveMouse(125, 205);
-  Pump();
-  clock.Advance(cl::Application->HintPause());
-  Pump();
+  HoverForHint(125, 205);
   const win::HWND plainHint = win::FindWindowA("THintWindow", nullptr);
   ASSERT_NE(plainHint, nullptr);
   EXPECT_TRUE(win::IsWindowVisible(plainHint));
@@ -150,17 +156,12 @@ TEST_F(UniControlsTest, TheWideHintNamesTheShortcutOfTheControlsAction) {
   auto shownHint = [&] {
     screen->MoveMouse(300, 250);
     Pump();
-    screen->MoveMouse(125, 125);
-    Pump();
-    clock.Advance(cl::Application->HintPause());
-    Pump();
+    HoverForHint(125, 125);
     const win::HWND hint = win::FindWindowA("TUniCustomHintWindow.UnicodeClass", nullptr);
     EXPECT_TRUE(hint && win::IsWindowVisible(hint));
-    char16_t text[32] = {};
-    win::GetWindowTextW(hint, text, 32);
     win::RECT r{};
     win::GetWindowRect(hint, &r);
-    return std::pair{WideString(text), r.right - r.left};
+    return std::pair{WideText(hint), r.right - r.left};
   };
   const auto [named, namedWidth] = shownHint();
   EXPECT_EQ(named, kGreek + u" (" + WideShortCutToText(action->ShortCut()) + u")");
