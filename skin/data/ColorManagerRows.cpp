@@ -174,6 +174,12 @@ Rgb LabToRgb(std::uint8_t lightness, std::uint8_t aByte, std::uint8_t bByte, Con
           RoundComponent((0.099 * x - 0.198 * y + 1.099 * z) * 255)};
 }
 
+// 16-bit samples into a 16-bit target in the machine's order.
+void CopySamples16(const SourcePixels& in, std::uint8_t* target, int count, std::uint8_t mask, bool swap) {
+  ForMaskedPixels(count, mask,
+                  [&](int s, int t) { Write16(target + 2 * std::size_t(t), Read16(in.At(0, s), swap), false); });
+}
+
 // YCbCr and PhotoYCC differ only in their tables.
 Rgb YCbCrToRgb(int luma, int cb, int cr, const YCbCrTables& tables) {
   return {ClampComponent(luma + tables.CrToRed[cr]), ClampComponent(luma + tables.CbToGreen[cb] + tables.CrToGreen[cr]),
@@ -207,8 +213,7 @@ void TColorManager::RowIndexed16To16(const SourcePixels& in, std::uint8_t* targe
     std::memcpy(target, in.Sample[0], 2 * std::size_t(count));
     return;
   }
-  ForMaskedPixels(count, mask,
-                  [&](int s, int t) { Write16(target + 2 * std::size_t(t), Read16(in.At(0, s), swap), false); });
+  CopySamples16(in, target, count, mask, swap);
 }
 
 void TColorManager::RowIndexed16ToN(const SourcePixels& in, std::uint8_t* target, int count, std::uint8_t mask) {
@@ -233,8 +238,7 @@ void TColorManager::RowIndexedNTo16(const SourcePixels& in, std::uint8_t* target
 void TColorManager::RowGray(const SourcePixels& in, std::uint8_t* target, int count, std::uint8_t mask) {
   const bool swap = m_sourceOptions & SwapBytes16;
   if (m_sourceBits == 16 && m_targetBits == 16) {
-    ForMaskedPixels(count, mask,
-                    [&](int s, int t) { Write16(target + 2 * std::size_t(t), Read16(in.At(0, s), swap), false); });
+    CopySamples16(in, target, count, mask, swap);
   } else if (m_sourceBits == 16) {
     ForMaskedPixels(count, mask, [&](int s, int t) { target[t] = Scale16To8(Read16(in.At(0, s), swap)); });
   } else if (m_targetBits == 16) {
