@@ -9,6 +9,13 @@
 //
 // Made with CreateAdapter<TacDialogWnd>(Params); the hook calls ReadWindowStyles once the children
 // are adapted.
+//
+// The class is split over files by concern: creation, styles and glyph masks (acDialogWnd.cpp), the
+// frame's measures and button availability (DialogFrameGeometry.cpp), the whole-window image in the
+// cache (DialogFrameCache.cpp), copying it to the screen (DialogFramePainting.cpp), the window region
+// (DialogFrameRegion.cpp), the title buttons' states (DialogFrameButtons.cpp), hit test and mouse
+// (DialogFrameMouse.cpp), the window procedure (DialogFrameWindowProc.cpp) and the skin commands
+// (DialogFrameSkinCommands.cpp).
 #include <memory>
 
 #include "classlib/Component.h"
@@ -114,6 +121,12 @@ class TacDialogWnd : public TacScrollWnd {
   void PressButton(int Code);
   void RepaintTitleButton(int Code);
   void DropBrush();
+
+  // A title button was pressed and not yet released or left; shared by all dialogs, as the mouse is.
+  static inline bool DialogButtonDown = false;
+  // A window region is being set: the non-client paint it causes does not build another one.
+  static inline bool DialogRegionBusy = false;
+  static inline int BusyDepth = 0;
 
   TAOR m_regionRuns;
   int m_hotButton = 0;
