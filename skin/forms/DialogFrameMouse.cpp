@@ -1,4 +1,5 @@
 // The mouse on the dialog's frame: hit test, presses, releases and double clicks.
+#include "platform/window/Activation.h"
 #include "platform/window/MessageQueue.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Metrics.h"
@@ -11,41 +12,48 @@
 
 namespace skin {
 
-void TacDialogWnd::OnHitTest(cl::TMessage& Message) {
-  win::GetWindowRect(Handle, &m_dlgRect);
-  const int width = m_dlgRect.right - m_dlgRect.left, height = m_dlgRect.bottom - m_dlgRect.top;
-  const win::POINT p{static_cast<short>(win::LOWORD(Message.LParam)) - m_dlgRect.left,
-                     static_cast<short>(win::HIWORD(Message.LParam)) - m_dlgRect.top};
+win::LRESULT TacDialogWnd::FrameHitAt(win::POINT P) const {
   const int closeHeight = ButtonHeight(m_closeButton.MaskIndex);
   const int bandTop = (CaptionHeight() - closeHeight + FrameHeight()) / 2;
-  win::LRESULT answer = 0;
-  if (CaptionHeight() != 0 && p.y >= bandTop && p.y <= bandTop + closeHeight) {
-    auto within = [&](const DialogTitleButton& b) { return p.x >= b.Rect.left && p.x <= b.Rect.right; };
-    if (p.x >= FrameWidth() && p.x <= FrameWidth() + win::GetSystemMetrics(win::SM_CXSMICON)) {
-      SetHotButton(win::HTSYSMENU);
-      answer = win::HTSYSMENU;
-    } else if (HasStyle(win::WS_SYSMENU) && within(m_closeButton)) {
-      answer = win::HTCLOSE;
-    } else if (HasStyle(win::WS_SYSMENU | win::WS_MAXIMIZEBOX) && within(m_maxButton)) {
-      answer = MaximizeEnabled() || RestoreEnabled() ? win::HTMAXBUTTON : win::HTCAPTION;
-    } else if (HasStyle(win::WS_SYSMENU | win::WS_MINIMIZEBOX) && within(m_minButton)) {
-      answer = MinimizeEnabled() || win::IsIconic(Handle) ? win::HTMINBUTTON : win::HTCAPTION;
-    } else if (HasStyle(win::WS_SYSMENU) && (m_wndExStyle & win::WS_EX_CONTEXTHELP) && within(m_helpButton)) {
-      answer = win::HTHELP;
-    } else {
-      answer = win::HTCAPTION;
-    }
-    if (answer != win::HTSYSMENU && answer != win::HTCAPTION) SetHotButton(static_cast<int>(answer));
+  if (CaptionHeight() != 0 && P.y >= bandTop && P.y <= bandTop + closeHeight) {
+    // A button never drawn has no place on the bar.
+    auto within = [&](const DialogTitleButton& b) {
+      return b.Rect.right > b.Rect.left && P.x >= b.Rect.left && P.x <= b.Rect.right;
+    };
+    if (P.x >= FrameWidth() && P.x <= FrameWidth() + win::GetSystemMetrics(win::SM_CXSMICON)) return win::HTSYSMENU;
+    if (HasStyle(win::WS_SYSMENU) && within(m_closeButton)) return win::HTCLOSE;
+    if (HasStyle(win::WS_SYSMENU | win::WS_MAXIMIZEBOX) && within(m_maxButton))
+      return MaximizeEnabled() || RestoreEnabled() ? win::HTMAXBUTTON : win::HTCAPTION;
+    if (HasStyle(win::WS_SYSMENU | win::WS_MINIMIZEBOX) && within(m_minButton))
+      return MinimizeEnabled() || win::IsIconic(Handle) ? win::HTMINBUTTON : win::HTCAPTION;
+    if (HasStyle(win::WS_SYSMENU) && (m_wndExStyle & win::WS_EX_CONTEXTHELP) && within(m_helpButton))
+      return win::HTHELP;
+    return win::HTCAPTION;
   }
-  if (answer == 0 && win::IsZoomed(Handle) && !(p.x >= 2 && p.y >= 2 && p.x < width - 4 && p.y < height - 4)) {
-    SetHotButton(0);
-    answer = win::HTTRANSPARENT;
-  }
+  const int width = m_dlgRect.right - m_dlgRect.left, height = m_dlgRect.bottom - m_dlgRect.top;
+  if (win::IsZoomed(Handle) && !(P.x >= 2 && P.y >= 2 && P.x < width - 4 && P.y < height - 4))
+    return win::HTTRANSPARENT;
+  return 0;
+}
+
+int TacDialogWnd::FrameHitAtClientPoint(win::LPARAM Point) {
+  win::GetWindowRect(Handle, &m_dlgRect);
+  win::POINT p{static_cast<short>(win::LOWORD(Point)), static_cast<short>(win::HIWORD(Point))};
+  win::ClientToScreen(Handle, &p);
+  return static_cast<int>(FrameHitAt({p.x - m_dlgRect.left, p.y - m_dlgRect.top}));
+}
+
+void TacDialogWnd::OnHitTest(cl::TMessage& Message) {
+  win::GetWindowRect(Handle, &m_dlgRect);
+  const win::LRESULT answer = FrameHitAt({static_cast<short>(win::LOWORD(Message.LParam)) - m_dlgRect.left,
+                                          static_cast<short>(win::HIWORD(Message.LParam)) - m_dlgRect.top});
   if (answer == 0 || answer == win::HTCAPTION) {
     PassOn(Message);
     SetHotButton(0);
     return;
   }
+  const int code = static_cast<int>(answer);
+  SetHotButton(code == win::HTSYSMENU || ButtonOfCode(code) ? code : 0);
   Message.Result = answer;
 }
 
@@ -68,7 +76,11 @@ void TacDialogWnd::OnButtonDown(cl::TMessage& Message) {
   if (win::IsZoomed(Handle)) {
     win::POINT cursor{};
     win::GetCursorPos(&cursor);
-    if (cursor.y - m_dlgRect.top <= FrameHeight() + CaptionHeight()) return;
+    if (cursor.y - m_dlgRect.top <= FrameHeight() + CaptionHeight()) {
+      const win::HWND focus = win::GetFocus();
+      if (focus != Handle && !win::IsChild(Handle, focus)) win::SetFocus(Handle);
+      return;
+    }
   }
   PassOn(Message);
 }

@@ -5,40 +5,34 @@
 #include "platform/window/Messages.h"
 #include "platform/window/Painting.h"
 #include "skin/data/sSkinManager.h"
+#include "skin/forms/BorderRegion.h"
 #include "skin/forms/acDialogWnd.h"
 #include "skin/forms/sSkinProvider.h"
-#include "skin/paint/LayeredWindows.h"
 #include "skin/paint/sCommonData.h"
 
 namespace skin {
 
+void TacDialogWnd::RegionDeleter::operator()(win::HRGN Region) const { win::DeleteObject(Region); }
+
 void TacDialogWnd::ApplyRegion() {
-  m_regionRuns.clear();
   const TsLoadedSkin* skin = LoadedSkin();
   if (!skin) return;
-  if (const TsMaskData* border = skin->MaskAt(SkinData->BorderIndex)) {
-    CollectMaskCornerRuns(m_regionRuns, m_dlgWidth, *border, 0, false);
-    CollectMaskCornerRuns(m_regionRuns, m_dlgWidth, *border, m_dlgHeight - border->WB, true);
-  }
-  const int titleIndex = skin->FindSectionIndex("FORMTITLE");
-  if (titleIndex >= 0)
-    if (const TsMaskData* title = skin->MaskAt(skin->FindMaskIndex(titleIndex, "FORMTITLE", "BORDERSMASK")))
-      CollectMaskCornerRuns(m_regionRuns, m_dlgWidth, *title, 0, false);
-  const win::HRGN region = win::CreateRectRgn(0, 0, m_dlgWidth, m_dlgHeight);
-  for (const cl::TRect& run : m_regionRuns) {
-    const win::HRGN cut = win::CreateRectRgn(run.left, run.top, run.right, run.bottom);
-    win::CombineRgn(region, region, cut, win::RGN_DIFF);
-    win::DeleteObject(cut);
-  }
-  const bool keepsOwn =
-      m_borderKind == bkPopup || win::SendMessageA(Handle, KeepRegionQuery, KeepRegionAnswer, 0) == KeepRegionAnswer;
-  if (keepsOwn) {
-    // Made and not applied: nobody else will free it.
-    win::DeleteObject(region);
+  TAOR runs = BorderRegionRects(*skin, SkinData->SkinIndex, "FORMTITLE", m_dlgWidth, m_dlgHeight);
+  const cl::TPoint size{m_dlgWidth, m_dlgHeight};
+  // Setting a region repaints the frame and every child: the same shape is not set again.
+  if (m_regionSet && size == m_regionSize && runs == m_regionRuns) return;
+  if (m_borderKind == bkPopup || win::SendMessageA(Handle, KeepRegionQuery, KeepRegionAnswer, 0) == KeepRegionAnswer)
     return;
+  if (!m_regionSet) {
+    // The dialog's own region, given back when the skin lets the dialog go.
+    m_ownRegion.reset(win::CreateRectRgn(0, 0, 0, 0));
+    if (win::GetWindowRgn(Handle, m_ownRegion.get()) == win::ERROR) m_ownRegion.reset();
   }
+  m_regionRuns = std::move(runs);
+  m_regionSize = size;
+  m_regionSet = true;
   DialogRegionBusy = true;
-  win::SetWindowRgn(Handle, region, win::TRUE);
+  win::SetWindowRgn(Handle, RegionFromRects(m_regionRuns, m_dlgWidth, m_dlgHeight, 0, 0), win::TRUE);
 }
 
 }  // namespace skin

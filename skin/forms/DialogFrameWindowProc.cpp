@@ -1,5 +1,6 @@
 // The dialog adapter's window procedure: one handler per message.
 #include "platform/ScopeGuard.h"
+#include "platform/controls/OwnerDraw.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/window/Activation.h"
 #include "platform/window/MessageQueue.h"
@@ -53,6 +54,13 @@ void TacDialogWnd::OnColorDialog(cl::TMessage& Message) {
   Message.Result = reinterpret_cast<win::LRESULT>(m_brush);
 }
 
+void TacDialogWnd::OnDrawItem(cl::TMessage& Message) {
+  // An owner-drawn static is drawn over the skinned background, not over a block of its own.
+  const auto& item = *reinterpret_cast<const win::DRAWITEMSTRUCT*>(Message.LParam);
+  if (item.CtlType == win::ODT_STATIC) win::SetBkMode(item.hDC, win::TRANSPARENT);
+  TacScrollWnd::AdapterWndProc(Message);
+}
+
 void TacDialogWnd::RepaintWhenVisible(cl::TMessage& Message) {
   if (!win::IsWindowVisible(Handle)) return TacScrollWnd::AdapterWndProc(Message);
   PassOn(Message);
@@ -75,6 +83,7 @@ void TacDialogWnd::AdapterWndProc(cl::TMessage& Message) {
     case win::WM_SETTEXT: return RepaintWhenVisible(Message);
     case win::WM_PAINT: return PassOn(Message);
     case win::WM_ERASEBKGND: return PaintBackground(Message);
+    case win::WM_DRAWITEM: return OnDrawItem(Message);
     case win::WM_WINDOWPOSCHANGED:
       SkinData->BGChanged = true;
       m_regionChanged = true;
@@ -90,8 +99,9 @@ void TacDialogWnd::AdapterWndProc(cl::TMessage& Message) {
       return OnActivate(Message);
     case win::WM_GETDLGCODE: Message.Result = 0; return;
     case win::WM_NCLBUTTONDOWN: return OnButtonDown(Message);
-    case win::WM_NCLBUTTONUP:
-    case win::WM_LBUTTONUP: return OnButtonUp(Message, static_cast<int>(Message.WParam));
+    case win::WM_NCLBUTTONUP: return OnButtonUp(Message, static_cast<int>(Message.WParam));
+    // A client release carries key flags, not a hit code: where the pointer is decides.
+    case win::WM_LBUTTONUP: return OnButtonUp(Message, FrameHitAtClientPoint(Message.LParam));
     case win::WM_NCLBUTTONDBLCLK: return OnDoubleClick(Message);
     case win::WM_NCRBUTTONDOWN:
       if (Message.WParam == static_cast<win::WPARAM>(win::HTCAPTION) ||

@@ -7,8 +7,10 @@
 #include "platform/gdi/text/Text.h"
 #include "platform/window/MessageQueue.h"
 #include "platform/window/Messages.h"
+#include "platform/window/Painting.h"
 #include "platform/window/Styles.h"
 #include "platform/window/SystemParameters.h"
+#include "platform/window/Window.h"
 #include "platform/window/WindowLong.h"
 #include "skin/data/sSkinManager.h"
 #include "skin/forms/DialogSystemMenu.h"
@@ -39,7 +41,16 @@ void TacDialogWnd::Create(const TacCreateParams& Params) {
 void TacDialogWnd::Destroy() {
   ClearGlows();
   DropBrush();
+  GiveBackWindow();
   TacScrollWnd::Destroy();
+}
+
+void TacDialogWnd::GiveBackWindow() {
+  // Skinned again later, the dialog must be read as it was: with its system menu and its own shape.
+  if (Detached || !win::IsWindow(Handle)) return;
+  if (std::exchange(m_haveSysMenu, false))
+    win::SetWindowLongA(Handle, win::GWL_STYLE, win::GetWindowLongA(Handle, win::GWL_STYLE) | win::WS_SYSMENU);
+  if (std::exchange(m_regionSet, false)) win::SetWindowRgn(Handle, m_ownRegion.release(), win::TRUE);
 }
 
 void TacDialogWnd::DropBrush() {
@@ -52,7 +63,9 @@ const TsLoadedSkin* TacDialogWnd::LoadedSkin() const {
 }
 
 void TacDialogWnd::ReadWindowStyles() {
-  m_wndStyle = static_cast<win::DWORD>(win::GetWindowLongA(Handle, win::GWL_STYLE));
+  // Read again, the style keeps the system menu that the adapter took off the window.
+  m_wndStyle =
+      static_cast<win::DWORD>(win::GetWindowLongA(Handle, win::GWL_STYLE)) | (m_haveSysMenu ? win::WS_SYSMENU : 0);
   m_wndExStyle = static_cast<win::DWORD>(win::GetWindowLongA(Handle, win::GWL_EXSTYLE));
   m_borderKind = bkSizeable;
   if ((m_wndStyle & win::WS_POPUP) && (m_wndStyle & win::WS_CAPTION) != win::WS_CAPTION)
@@ -68,6 +81,7 @@ void TacDialogWnd::ReadWindowStyles() {
   if (win::SystemParametersInfoA(win::SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
     m_captionFont->SetHandle(win::CreateFontIndirectA(&metrics.lfCaptionFont));
   // The system must draw no system-menu button of its own; the adapter keeps the style it read.
+  m_haveSysMenu = (m_wndStyle & win::WS_SYSMENU) != 0;
   win::SetWindowLongA(Handle, win::GWL_STYLE, static_cast<win::LONG>(m_wndStyle & ~win::WS_SYSMENU));
 }
 
