@@ -208,7 +208,7 @@ TEST_F(DialogFrame, AZoomedDialogLetsTheMouseThroughItsRim) {
 // A title button acts when the left button is released on it after a press on it; a release with
 // keys or other buttons held is the dialog's like any other.
 TEST_F(DialogFrame, TitleButtonsActOnReleaseAfterAPressOnThem) {
-  enum Gesture { ClickOn, PressOffRelease, PressMoveRelease, CtrlClickClient };
+  enum Gesture { ClickOn, PressOffRelease, PressMoveRelease, ReleaseOnBandEdge, CtrlClickClient };
   struct Case {
     const char* name;
     Gesture gesture;
@@ -222,6 +222,8 @@ TEST_F(DialogFrame, TitleButtonsActOnReleaseAfterAPressOnThem) {
       {"a click on maximise", ClickOn, win::HTMAXBUTTON, {win::SC_MAXIMIZE}, 0},
       {"a press on close, released on the caption", PressOffRelease, win::HTCLOSE, {}, 0},
       {"a press on minimise, released on close", PressMoveRelease, win::HTMINBUTTON, {}, 0},
+      // The band's last row is the button's for the hit test, and just outside its rectangle.
+      {"a press on minimise, released on the band's edge below it", ReleaseOnBandEdge, win::HTMINBUTTON, {}, 0},
       {"a click in the client with Ctrl held", CtrlClickClient, 0, {}, 1},
   };
   for (const Case& c : cases) {
@@ -246,6 +248,16 @@ TEST_F(DialogFrame, TitleButtonsActOnReleaseAfterAPressOnThem) {
         Move(Middle(dialog, a.CloseButton()));
         Release(Button::Left, Middle(dialog, a.CloseButton()));
         break;
+      case ReleaseOnBandEdge: {
+        const win::POINT edge = At(dialog, (button.Rect.left + button.Rect.right) / 2, button.Rect.bottom);
+        Move(Middle(dialog, button));
+        Press(Button::Left, Middle(dialog, button));
+        g_received.hitCodes.clear();
+        Move(edge);
+        ASSERT_EQ(g_received.hitCodes, std::vector<win::WPARAM>{win::HTMINBUTTON});
+        Release(Button::Left, edge);
+        break;
+      }
       case CtrlClickClient:
         screen->KeyDown(win::VK_CONTROL);
         Click(Button::Left, At(dialog, 40, 100));
