@@ -4,6 +4,9 @@
 #include "platform/controls/OwnerDraw.h"
 #include "platform/controls/Static.h"
 #include "platform/display/InputEvent.h"
+#include "platform/display/Surface.h"
+#include "platform/gdi/PixelView.h"
+#include "platform/gdi/text/Text.h"
 #include "platform/window/Activation.h"
 #include "platform/window/Metrics.h"
 #include "skin/data/SkinMessageBoxes.h"
@@ -13,6 +16,7 @@
 #include "skin/paint/BackgroundQuery.h"
 #include "tests/skin/forms/HookFixture.h"
 #include "tests/skin/forms/MenuScript.h"
+#include "tests/support/Golden.h"
 #include "tests/support/WindowRegion.h"
 
 namespace skin::test {
@@ -39,7 +43,10 @@ win::LRESULT RecordingDialogProc(win::HWND wnd, win::UINT msg, win::WPARAM wp, w
     case win::WM_LBUTTONUP: ++g_received.leftReleases; break;
     case win::WM_DRAWITEM: {
       const auto& item = *reinterpret_cast<const win::DRAWITEMSTRUCT*>(lp);
-      if (item.CtlType == win::ODT_STATIC) g_received.ownerDrawModes.push_back(win::GetBkMode(item.hDC));
+      if (item.CtlType != win::ODT_STATIC) break;
+      g_received.ownerDrawModes.push_back(win::GetBkMode(item.hDC));
+      win::RECT r = item.rcItem;
+      win::DrawTextA(item.hDC, "Drawn by the dialog", -1, &r, win::DT_SINGLELINE | win::DT_VCENTER);
       return win::TRUE;
     }
     case KeepRegionQuery:
@@ -53,13 +60,15 @@ constexpr win::DWORD kSizeable =
     win::WS_POPUP | win::WS_CAPTION | win::WS_SYSMENU | win::WS_THICKFRAME | win::WS_MINIMIZEBOX | win::WS_MAXIMIZEBOX;
 constexpr win::DWORD kModalFrame = win::WS_POPUP | win::WS_CAPTION | win::WS_SYSMENU | win::DS_MODALFRAME;
 
-class DialogFrame : public SkinHook {
+// The fixture Base (the hook under a main form, on one skin or on each) with dialogs and the mouse.
+template <class Base>
+class DialogFrameOf : public Base {
  protected:
   void TearDown() override {
     for (win::HWND d : m_dialogs)
       if (win::IsWindow(d)) win::DestroyWindow(d);
     g_received = {};
-    SkinHook::TearDown();
+    Base::TearDown();
   }
 
   // A foreign dialog of these styles, 240 x 150 at (320, 240) with an OK button, its own procedure
@@ -78,7 +87,7 @@ class DialogFrame : public SkinHook {
   void Show(win::HWND dialog) {
     win::ShowWindow(dialog, win::SW_SHOW);
     win::SetActiveWindow(dialog);
-    Pump();
+    this->Pump();
   }
   static TacDialogWnd& AdapterOf(win::HWND dialog) {
     TacProvider* record = FindProviderOfWindow(dialog);
@@ -109,28 +118,31 @@ class DialogFrame : public SkinHook {
                              win::MAKELPARAM(static_cast<win::WORD>(p.x), static_cast<win::WORD>(p.y))));
   }
   void Move(win::POINT p) {
-    screen->MoveMouse(p.x, p.y);
-    Pump();
+    this->screen->MoveMouse(p.x, p.y);
+    this->Pump();
   }
   void Press(Button b, win::POINT p) {
-    screen->Press(b, p.x, p.y);
-    Pump();
+    this->screen->Press(b, p.x, p.y);
+    this->Pump();
   }
   void Release(Button b, win::POINT p) {
-    screen->Release(b, p.x, p.y);
-    Pump();
+    this->screen->Release(b, p.x, p.y);
+    this->Pump();
   }
   void Click(Button b, win::POINT p) {
     Move(p);
     Press(b, p);
     Release(b, p);
     // The next click is not a double click.
-    clock.Advance(2000);
+    this->clock.Advance(2000);
   }
 
  private:
   std::vector<win::HWND> m_dialogs;
 };
+
+using DialogFrame = DialogFrameOf<SkinHook>;
+using DialogFrameOnEverySkin = DialogFrameOf<SkinHookOnEverySkin>;
 
 TEST_F(DialogFrame, TheTitleBarAnswersForItsPartsAndLeavesTheRestToTheDialog) {
   const win::HWND dialog = Dialog(kSizeable, true, win::WS_EX_CONTEXTHELP);
@@ -349,15 +361,22 @@ TEST_F(DialogFrame, AClickOnTheCaptionOfAnInactiveZoomedDialogGivesItTheFocus) {
   EXPECT_TRUE(focus == dialog || win::IsChild(dialog, focus));
 }
 
-// An owner-drawn static is drawn by the dialog on the skinned background: its DC comes transparent.
-TEST_F(DialogFrame, AnOwnerDrawnStaticIsDrawnOnATransparentDC) {
+// An owner-drawn static is drawn by the dialog on the skinned background: its DC comes transparent, and
+// the text shows no block of its own behind it.
+TEST_P(DialogFrameOnEverySkin, AnOwnerDrawnStaticIsDrawnOnTheSkinnedBackground) {
   const win::HWND dialog = Dialog(kModalFrame, false);
-  win::CreateWindowExA(0, "Static", "", win::WS_CHILD | win::WS_VISIBLE | win::SS_OWNERDRAW, 10, 10, 60, 20, dialog,
+  win::CreateWindowExA(0, "Static", "", win::WS_CHILD | win::WS_VISIBLE | win::SS_OWNERDRAW, 10, 10, 210, 20, dialog,
                        reinterpret_cast<win::HMENU>(7), nullptr, nullptr);
   Show(dialog);
   ASSERT_FALSE(g_received.ownerDrawModes.empty());
   for (int mode : g_received.ownerDrawModes) EXPECT_EQ(mode, win::TRANSPARENT);
+  win::Surface* surface = screen->GetSurface(dialog);
+  ASSERT_NE(surface, nullptr);
+  EXPECT_TRUE(vesp::test::MatchesGolden(win::gdi::ViewOf(*surface), Golden("dialog-owner-drawn-static")));
 }
+
+INSTANTIATE_TEST_SUITE_P(AllSkins, DialogFrameOnEverySkin, ::testing::ValuesIn(vesp::test::ProjectSkins()),
+                         vesp::test::SkinTestName);
 
 // Children that ask for their background get the dialog's cache with the client's place in it (Linen's
 // dialog is a gradient, so the answer is the cache).
