@@ -179,6 +179,7 @@ TEST_F(DialogFrame, TheTitleBarAnswersForItsPartsAndLeavesTheRestToTheDialog) {
 // left edge of the bar is the frame's.
 TEST_F(DialogFrame, AButtonNeverDrawnAnswersNowhere) {
   const win::HWND dialog = Dialog(kModalFrame, false, win::WS_EX_CONTEXTHELP);
+  // The skin of this test's own manager loses its help glyphs.
   TsLoadedSkin& skin = const_cast<TsLoadedSkin&>(form->Manager->Skin());
   for (const char* name : {"SICONHELP", "BICONHELP"})
     if (const int help = skin.FindGlobalMaskIndex(name); help >= 0)
@@ -513,6 +514,7 @@ TEST_F(DialogFrame, TheMessageBoxComesUpWhereAskedOwnedByTheApplication) {
     screen->KeyUp(win::VK_RETURN);
     step = nullptr;
   };
+  // The fixture answers boxes without showing them; this one must come up.
   PlatformMessageBox = [](win::HWND owner, const String& text, const String& caption, win::UINT flags) {
     return win::MessageBoxA(owner, text.c_str(), caption.c_str(), flags);
   };
