@@ -4,7 +4,6 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/window/Metrics.h"
 #include "platform/window/Painting.h"
-#include "platform/window/Window.h"
 #include "platform/window/WindowPos.h"
 #include "skin/data/sSkinManager.h"
 #include "skin/forms/TitleButtonGlow.h"

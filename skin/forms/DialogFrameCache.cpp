@@ -10,7 +10,6 @@
 #include "platform/system/CodePage.h"
 #include "platform/window/Metrics.h"
 #include "platform/window/Styles.h"
-#include "platform/window/Window.h"
 #include "platform/window/WindowPos.h"
 #include "skin/data/sSkinManager.h"
 #include "skin/forms/acDialogWnd.h"

@@ -2,14 +2,12 @@
 #include "classlib/graphics/Bitmap.h"
 #include "platform/window/Metrics.h"
 #include "platform/window/Styles.h"
-#include "platform/window/Window.h"
 #include "platform/window/WindowClass.h"
 #include "platform/window/WindowPos.h"
 #include "skin/adapters/AdapterGeometry.h"
 #include "skin/adapters/ScrollBar.h"
 #include "skin/data/sSkinManager.h"
 #include "skin/forms/acDialogWnd.h"
-#include "skin/paint/sCommonData.h"
 
 namespace skin {
 

@@ -6,7 +6,6 @@
 #include "skin/forms/acDialogWnd.h"
 #include "skin/paint/BackgroundQuery.h"
 #include "skin/paint/ControlBackground.h"
-#include "skin/paint/SkinCommandSenders.h"
 #include "skin/paint/sCommonData.h"
 
 namespace skin {

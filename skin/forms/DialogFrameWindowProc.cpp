@@ -7,7 +7,6 @@
 #include "platform/window/Messages.h"
 #include "platform/window/Painting.h"
 #include "platform/window/Styles.h"
-#include "platform/window/Window.h"
 #include "platform/window/WindowPos.h"
 #include "skin/data/SkinColors.h"
 #include "skin/data/SkinCommands.h"
