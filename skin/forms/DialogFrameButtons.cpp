@@ -5,6 +5,7 @@
 #include "platform/window/Metrics.h"
 #include "platform/window/Painting.h"
 #include "platform/window/WindowPos.h"
+#include "skin/adapters/AdapterDc.h"
 #include "skin/data/sSkinManager.h"
 #include "skin/forms/TitleButtonGlow.h"
 #include "skin/forms/acDialogWnd.h"
@@ -76,9 +77,8 @@ void TacDialogWnd::RepaintTitleButton(int Code) {
   const bool faded = !enabled || (!m_isActive && button->State == 0);
   if (const TsMaskData* m = skin->MaskAt(mask))
     DrawMaskImage(&cache, {r.left, r.top}, button->State, faded ? 2 : 1, *m, MakeCacheRef(&cache, 0, 0));
-  const win::HDC dc = win::GetWindowDC(Handle);
-  win::BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, cacheDc, r.left, r.top, win::SRCCOPY);
-  win::ReleaseDC(Handle, dc);
+  win::BitBlt(TAdapterDc(Handle).Dc(), r.left, r.top, r.right - r.left, r.bottom - r.top, cacheDc, r.left, r.top,
+              win::SRCCOPY);
   win::RECT window{};
   win::GetWindowRect(Handle, &window);
   UpdateTitleButtonGlow(button->Glow, Code, button->State == 1, *skin, skin->MaskAt(mask),

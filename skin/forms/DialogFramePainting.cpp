@@ -6,6 +6,7 @@
 #include "platform/window/Painting.h"
 #include "platform/window/Styles.h"
 #include "platform/window/WindowPos.h"
+#include "skin/adapters/AdapterDc.h"
 #include "skin/adapters/WindowCaption.h"
 #include "skin/forms/DialogChildren.h"
 #include "skin/forms/acDialogWnd.h"
@@ -22,8 +23,9 @@ void TacDialogWnd::PaintNonClient() {
     m_regionChanged = false;
     ApplyRegion();
   }
-  const win::HDC dc = win::GetWindowDC(Handle);
   {
+    const TAdapterDc windowDc(Handle);
+    const win::HDC dc = windowDc.Dc();
     const win::DcStateSaver saved(dc);
     PrepareNonClientCache();
     const win::HDC cache = Cache().Canvas()->Handle();
@@ -44,7 +46,6 @@ void TacDialogWnd::PaintNonClient() {
                   win::SRCCOPY);
     }
   }
-  win::ReleaseDC(Handle, dc);
   SkinData->SetUpdating(false);
   DialogRegionBusy = false;
 }
@@ -55,16 +56,15 @@ void TacDialogWnd::PaintBackground(cl::TMessage& Message) {
     if (Provider) InitDialogChildren(*Provider, Handle);
     m_childrenAdapted = true;
   }
-  const auto given = reinterpret_cast<win::HDC>(Message.WParam);
-  const win::HDC dc = given ? given : win::GetDC(Handle);
   {
+    const TAdapterDc target(Handle, reinterpret_cast<win::HDC>(Message.WParam), TAdapterDcArea::Client);
+    const win::HDC dc = target.Dc();
     const win::DcStateSaver saved(dc);
     SkinData->SetUpdating(false);
     PrepareNonClientCache();
     win::BitBlt(dc, 0, 0, m_dlgWidth, m_dlgHeight, Cache().Canvas()->Handle(), FrameWidth(), TopStripHeight(),
                 win::SRCCOPY);
   }
-  if (!given) win::ReleaseDC(Handle, dc);
   RefreshChildWindows(Handle);
   Message.Result = 1;
 }
