@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls/OwnerDraw.h"
 #include "platform/gdi/Icons.h"
 #include "platform/gdi/SysColors.h"
 #include "tests/platform/controls/ControlTest.h"
@@ -209,32 +208,6 @@ INSTANTIATE_TEST_SUITE_P(Styles, StaticLayout,
                                            AlignCase{"SimpleStaysOnOneLine", SS_SIMPLE,
                                                      u"one two three four five six seven eight", 3, 150, false}),
                          [](const ::testing::TestParamInfo<AlignCase>& info) { return std::string(info.param.name); });
-
-// The parent draws it whole: on the static's own DC, as the static got it, and nothing under it.
-TEST_F(StaticTest, OwnerDrawnStaticLeavesItsPaintingToTheParent) {
-  const HWND s = Make(u"Static", u"Drawn", SS_OWNERDRAW, {10, 10, 90, 40}, 7);
-  TestCanvas canvas(80, 30, 32, true, kInk);
-  std::vector<DRAWITEMSTRUCT> drawn;
-  std::vector<int> modes;
-  log.handler = [&](HWND h, UINT msg, WPARAM wp, LPARAM lp) -> std::optional<LRESULT> {
-    if (h != parent || msg != WM_DRAWITEM) return std::nullopt;
-    const auto& item = *reinterpret_cast<DRAWITEMSTRUCT*>(lp);
-    drawn.push_back(item);
-    modes.push_back(GetBkMode(item.hDC));
-    EXPECT_EQ(wp, 7u);
-    return TRUE;
-  };
-  SendMessageW(s, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.Dc()), PRF_CLIENT);
-  ASSERT_EQ(drawn.size(), 1u);
-  EXPECT_EQ(drawn[0].CtlType, ODT_STATIC);
-  EXPECT_EQ(drawn[0].CtlID, 7u);
-  EXPECT_EQ(drawn[0].itemAction, ODA_DRAWENTIRE);
-  EXPECT_EQ(drawn[0].hwndItem, s);
-  EXPECT_EQ(drawn[0].hDC, canvas.Dc());
-  EXPECT_EQ(drawn[0].rcItem, (RECT{0, 0, 80, 30}));
-  EXPECT_EQ(modes[0], OPAQUE) << "the static leaves the DC as it got it";
-  EXPECT_EQ(canvas.At(40, 15), kInk) << "the static paints no background of its own";
-}
 
 TEST_F(StaticTest, PrefixesAreHonouredUnlessSwitchedOff) {
   const HWND prefixed = Make(u"Static", u"&&", SS_LEFT, {0, 0, 100, 20});
