@@ -14,11 +14,9 @@
 #include "platform/gdi/text/Text.h"
 #include "platform/window/Activation.h"
 #include "platform/window/DefWindowProc.h"
-#include "platform/window/MessageQueue.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Painting.h"
 #include "platform/window/Styles.h"
-#include "platform/window/Window.h"
 #include "platform/window/WindowLong.h"
 #include "platform/window/WindowPos.h"
 
@@ -79,27 +77,15 @@ void PaintBitmap(HDC dc, HBITMAP bitmap) {
   BitBlt(dc, 0, 0, info.bmWidth, info.bmHeight, source, 0, 0, SRCCOPY);  // its own size, top left
 }
 
-// The parent draws the whole static, in the colours it answers for it.
-void OwnerDraw(HWND hwnd, HDC dc, const RECT& client) {
-  AskColours(hwnd, dc, WM_CTLCOLORSTATIC, COLOR_3DFACE);
-  DRAWITEMSTRUCT item;
-  item.CtlType = ODT_STATIC;
-  item.CtlID = static_cast<UINT>(GetDlgCtrlID(hwnd));
-  item.itemAction = ODA_DRAWENTIRE;
-  if (!IsWindowEnabled(hwnd)) item.itemState |= ODS_DISABLED;
-  item.hwndItem = hwnd;
-  item.hDC = dc;
-  item.rcItem = client;
-  SendMessageW(GetParent(hwnd), WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
-}
-
 void Paint(HWND hwnd, const StaticData& data, HDC dc) {
   if (!dc) return;
   const DWORD style = Style(hwnd), type = style & SS_TYPEMASK;
   RECT client;
   GetClientRect(hwnd, &client);
   if (ShapeColour(type) >= 0) return PaintShape(dc, type, client);
-  if (type == SS_OWNERDRAW) return OwnerDraw(hwnd, dc, client);
+  // The parent draws the whole static, in the colours it answers for it.
+  if (type == SS_OWNERDRAW)
+    return DrawByOwner(hwnd, dc, ODT_STATIC, WM_CTLCOLORSTATIC, IsWindowEnabled(hwnd) ? 0 : ODS_DISABLED);
   const HBRUSH background = AskColours(hwnd, dc, WM_CTLCOLORSTATIC, COLOR_3DFACE);
   FillRect(dc, &client, background);
   if (type == SS_ICON) {
