@@ -13,6 +13,7 @@
 #include "skin/data/sSkinManager.h"
 #include "skin/forms/SkinHook.h"
 #include "skin/forms/SkinUnit.h"
+#include "tools/skinload/SkinLoadReport.h"
 
 int main(int argc, char** argv) {
   const bool input = argc > 1 && std::strcmp(argv[1], "input") == 0;
@@ -34,8 +35,11 @@ int main(int argc, char** argv) {
   manager->ThirdParty().Texts[skin::ThirdPartyList::ThirdEdits] = " \nTEdit";
   manager->ThirdParty().Texts[skin::ThirdPartyList::ThirdButtons] = " \nTButton";
   skin::AddPulsarSkin(manager->InternalSkins());
-  manager->SetSkinName("Pulsar (internal)");
-  manager->Loaded();
+  if (!tools::LoadSkinOrTell("dialog-demo", skin::PulsarSkinName, [&] {
+        manager->SetSkinName(skin::PulsarSkinName);
+        manager->Loaded();
+      }))
+    return 1;
   if (input) {
     std::printf("%s\n", cl::InputBox("Write your own link", "Address of the page:", "http://").c_str());
   } else {
