@@ -290,7 +290,8 @@ LRESULT RecalcScroll(HWND client) {
   const auto st = StateOf(client);
   if (!st) return 0;
   st->scrollRecalcPosted = false;
-  if (st->thumbTracking) return 0;
+  // A drag holds the mouse on the client; a track message without one blocks nothing.
+  if (st->thumbTracking && GetCapture() == client) return 0;
   const bool maximized = st->active && IsWindow(st->active) && IsZoomed(st->active);
   // Showing one bar narrows the client area and may call for the other: two rounds settle it.
   for (int round = 0; round < 2; ++round) {

@@ -21,7 +21,7 @@ struct ClientState {
   HMENU buttonsMenu = nullptr;
   HWND buttonsChild = nullptr;
   bool scrollRecalcPosted = false;
-  // Between a thumb's first track message and the end of its drag the range stands still under it.
+  // From a thumb's first track message to the end of its drag the range stands still under it.
   bool thumbTracking = false;
 };
 
