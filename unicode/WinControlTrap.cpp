@@ -5,6 +5,8 @@
 
 #include "classlib/SysUtils.h"
 #include "classlib/controls/ObjectInstance.h"
+#include "platform/ScopeGuard.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/system/CodePage.h"
 #include "platform/system/Modules.h"
 #include "platform/window/DefWindowProc.h"
@@ -38,14 +40,22 @@ bool IsTextMessage(win::UINT msg) {
   return msg == win::WM_SETTEXT || msg == win::WM_GETTEXT || msg == win::WM_GETTEXTLENGTH;
 }
 
+// Whether window is the one of the control being created. A child asks its parent from its
+// WM_CREATE what its notifications should carry, before a Unicode child has its trap and while an
+// 8-bit one cannot say it is ours: both are answered wide.
+bool IsWindowBeingCreated(win::HWND window) {
+  cl::TWinControl* const control = cl::CreationControl();
+  return control && control->HandleAllocated() && control->Handle() == window;
+}
+
 // One subclassed window. It hangs off its window and goes with it; WM_DESTROY undoes it first.
 class TWinControlTrap {
  public:
   TWinControlTrap(cl::TWinControl& control, win::HWND window)
       : m_control(control),
         m_window(window),
-        m_wideProc(cl::MakeObjectInstance([this](cl::TMessage& m) { WideWndProc(m); })),
-        m_defaultProc(cl::MakeObjectInstance([this](cl::TMessage& m) { DefaultProc(m); })) {}
+        m_wideProc(cl::MakeObjectInstance([this](cl::TMessage& m) { RunNested([&] { WideWndProc(m); }); })),
+        m_defaultProc(cl::MakeObjectInstance([this](cl::TMessage& m) { RunNested([&] { DefaultProc(m); }); })) {}
   ~TWinControlTrap() {
     cl::FreeObjectInstance(m_wideProc);
     cl::FreeObjectInstance(m_defaultProc);
@@ -55,7 +65,7 @@ class TWinControlTrap {
 
   void Subclass() {
     m_previousWindowMethod = m_control.WindowProc();
-    m_control.SetWindowProc([this](cl::TMessage& m) { WindowMethod(m); });
+    m_control.SetWindowProc([this](cl::TMessage& m) { RunNested([&] { WindowMethod(m); }); });
     m_previousDefWndProc = m_control.DefWndProc();
     m_control.SetDefWndProc(m_defaultProc);
     m_previousWideProc = reinterpret_cast<win::WNDPROC>(
@@ -63,11 +73,24 @@ class TWinControlTrap {
   }
 
  private:
+  // Runs one of the trap's procedures. The window may be destroyed inside it (a control making its
+  // window again from its own message handling): the trap then outlives it until the outermost of
+  // its procedures returns, as they still read it.
+  template <typename Procedure>
+  void RunNested(Procedure procedure) {
+    ++m_nesting;
+    const win::ScopeGuard nestingEnds([this] {
+      if (--m_nesting > 0) return;
+      const std::shared_ptr<TWinControlTrap> last = std::move(m_keptUntilNestingEnds);  // may free this trap
+    });
+    procedure();
+  }
+
   // The window's wide procedure.
   void WideWndProc(cl::TMessage& message) {
     if (message.Msg == win::WM_NOTIFYFORMAT) {
-      message.Result =
-          win::IsWindowUnicode(reinterpret_cast<win::HWND>(message.WParam)) ? win::NFR_UNICODE : win::NFR_ANSI;
+      const auto asking = reinterpret_cast<win::HWND>(message.WParam);
+      message.Result = win::IsWindowUnicode(asking) || IsWindowBeingCreated(asking) ? win::NFR_UNICODE : win::NFR_ANSI;
       return;
     }
     if (message.Msg == win::WM_IME_CHAR) {
@@ -75,14 +98,12 @@ class TWinControlTrap {
       return;
     }
     if (message.Msg == UniVclDestroyWindowMsg) {
-      Undo();  // frees this trap
+      Undo();
       return;
     }
     if (message.Msg == win::WM_DESTROY) {
-      const win::WNDPROC previous = m_previousWideProc;
-      const win::HWND window = m_window;
-      Undo();  // frees this trap
-      message.Result = win::CallWindowProcW(previous, window, message.Msg, message.WParam, message.LParam);
+      Undo();
+      message.Result = win::CallWindowProcW(m_previousWideProc, m_window, message.Msg, message.WParam, message.LParam);
       return;
     }
     win::WPARAM wp = message.WParam;
@@ -115,13 +136,15 @@ class TWinControlTrap {
   }
 
   // Gives the window and the control back what they had, keeping the wide text for a window made
-  // again, and frees the trap.
+  // again. Always called from the wide procedure: the trap goes when the outermost of its
+  // procedures in progress returns.
   void Undo() {
     if (!(m_control.ComponentState() & cl::csDestroying))
       FindWideControlHelper(&m_control, true)->WideCaption = GetWideControlText(&m_control);
     m_control.SetWindowProc(m_previousWindowMethod);
     m_control.SetDefWndProc(m_previousDefWndProc);
     win::SetWindowLongPtrW(m_window, win::GWLP_WNDPROC, reinterpret_cast<win::LONG_PTR>(m_previousWideProc));
+    m_keptUntilNestingEnds = win::FindWindowOwned<TWinControlTrap>(m_window);
     win::DetachFromWindow<TWinControlTrap>(m_window);
   }
 
@@ -140,6 +163,9 @@ class TWinControlTrap {
   cl::TWndMethod m_previousWindowMethod;
   // The message the wide procedure is handing to the class library right now.
   std::optional<Mark> m_fromWide;
+  int m_nesting = 0;
+  // Holds the trap after its window let it go, while its procedures are still running.
+  std::shared_ptr<TWinControlTrap> m_keptUntilNestingEnds;
 };
 
 // The class procedure of every Unicode class: while a window is made, and after its trap is gone,
@@ -151,10 +177,10 @@ win::LRESULT UnicodeStartProc(win::HWND window, win::UINT msg, win::WPARAM wp, w
   return cl::ClassLibWindowProc(window, msg, wp, lp);
 }
 
-void RegisterUnicodeClass(const cl::TCreateParams& params, const cl::WideString& name) {
+void RegisterUnicodeClass(const cl::TCreateParams& params, const cl::WideString& name, win::WNDPROC proc) {
   win::WNDCLASSW existing;
   if (win::GetClassInfoW(nullptr, name.c_str(), &existing)) {
-    if (existing.lpfnWndProc == &UnicodeStartProc) return;
+    if (existing.lpfnWndProc == proc) return;
     win::UnregisterClassW(name.c_str(), nullptr);
   }
   const win::WNDCLASSA& from = params.WindowClass;
@@ -171,7 +197,7 @@ void RegisterUnicodeClass(const cl::TCreateParams& params, const cl::WideString&
   wc.lpszMenuName =
       win::IS_INTRESOURCE(from.lpszMenuName) ? reinterpret_cast<win::LPCWSTR>(from.lpszMenuName) : menuName.c_str();
   wc.lpszClassName = name.c_str();
-  wc.lpfnWndProc = &UnicodeStartProc;
+  wc.lpfnWndProc = proc;
   if (!win::RegisterClassW(&wc)) cl::RaiseLastOSError();
 }
 
@@ -179,24 +205,27 @@ void RegisterUnicodeClass(const cl::TCreateParams& params, const cl::WideString&
 
 cl::WideString UnicodeClassName(const cl::String& className) { return win::AnsiToWide(className) + u".UnicodeClass"; }
 
-void CreateUnicodeWindowHandle(cl::TWinControl& control, const cl::TCreateParams& params,
-                               const char16_t* subClassName) {
+void CreateUnicodeWindowHandle(cl::TWinControl& control, const cl::TCreateParams& params, const char16_t* subClassName,
+                               bool dialogStyle) {
   win::WNDCLASSW subClass;
-  control.SetDefWndProc(subClassName && win::GetClassInfoW(nullptr, subClassName, &subClass) ? subClass.lpfnWndProc
-                                                                                             : win::DefWindowProcW);
+  if (subClassName && win::GetClassInfoW(nullptr, subClassName, &subClass))
+    control.SetDefWndProc(subClass.lpfnWndProc);
+  else
+    control.SetDefWndProc(dialogStyle ? win::DefDlgProcW : win::DefWindowProcW);
   const cl::WideString className = UnicodeClassName(params.WinClassName);
-  RegisterUnicodeClass(params, className);
+  RegisterUnicodeClass(params, className, dialogStyle ? &cl::ClassLibDialogProc : &UnicodeStartProc);
   // A window made again shows the wide text its trap kept.
   TWideControlHelper* helper = FindWideControlHelper(&control, false);
   const cl::WideString caption =
       helper ? SyncWideString(helper->WideCaption, params.Caption) : win::AnsiToWide(params.Caption);
 
-  cl::TWinControl* const outer = std::exchange(cl::CreationControl(), &control);
+  const cl::TCreationScope creating(control);
   const win::HWND window =
       win::CreateWindowExW(params.ExStyle, className.c_str(), caption.c_str(), params.Style, params.X, params.Y,
                            params.Width, params.Height, params.WndParent, params.Menu, nullptr, params.Param);
-  if (cl::CreationControl() == &control) cl::CreationControl() = outer;
   if (!window) cl::RaiseLastOSError();
+  // A dialog window carries its procedure in the form 8-bit code reads and puts back.
+  if (dialogStyle) win::SetWindowLongPtrW(window, win::GWLP_WNDPROC, win::GetWindowLongPtrA(window, win::GWLP_WNDPROC));
   win::AttachToWindow(window, std::make_shared<TWinControlTrap>(control, window))->Subclass();
 }
 

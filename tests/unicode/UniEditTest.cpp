@@ -1,6 +1,5 @@
 // A windowed control of the layer: its Unicode window takes typed characters beyond the system code
 // page through the class library's 8-bit handling and gives them back unmangled.
-#include <memory>
 
 #include "classlib/stdctrls/Edit.h"
 #include "platform/system/CodePage.h"
@@ -9,7 +8,6 @@
 #include "platform/window/WindowClass.h"
 #include "tests/unicode/UniFormFixture.h"
 #include "unicode/UniEdit.h"
-#include "unicode/UnicodeUnit.h"
 #include "unicode/WinControlTrap.h"
 
 namespace uni::test {
@@ -17,16 +15,8 @@ namespace {
 
 using cl::WideString;
 
-class UniEditTest : public UniFormTest {
+class UniEditTest : public UniUnitFormTest {
  protected:
-  void SetUp() override {
-    UniFormTest::SetUp();
-    unit = std::make_unique<TUnicodeUnit>();
-  }
-  void TearDown() override {
-    unit.reset();
-    UniFormTest::TearDown();
-  }
   template <class T>
   T* FocusedEdit() {
     auto* edit = Add<T>(10, 10);
@@ -39,7 +29,6 @@ class UniEditTest : public UniFormTest {
     for (char16_t c : text) screen->TypeChar(c);
     Pump();
   }
-  std::unique_ptr<TUnicodeUnit> unit;
 };
 
 constexpr win::LPARAM kNotifyQuery = 3;  // NF_QUERY
@@ -114,6 +103,40 @@ TEST_F(UniEditTest, UndoingTheSubclassingGivesTheWindowBackAndARecreatedWindowKe
   edit->SetFocus();
   Type(u"\u0436");
   EXPECT_NE(edit->Text().find(u'\u0436'), WideString::npos) << "the new window is trapped again";
+}
+
+// An edit that makes its window again from inside its own handling of a typed character, as a
+// control does when a key changes a style that only a new window can take.
+class TRecreatingEdit : public TUniEdit {
+  CL_CLASS(TRecreatingEdit, TUniEdit)
+ public:
+  using TUniEdit::TUniEdit;
+  int recreations = 0;
+
+ protected:
+  void WndProc(cl::TMessage& message) override {
+    TUniEdit::WndProc(message);
+    if (message.Msg != win::WM_CHAR) return;
+    ++recreations;
+    RecreateWnd();
+    HandleNeeded();
+    SetFocus();
+  }
+};
+
+TEST_F(UniEditTest, AWindowMadeAgainInsideItsOwnCharacterHandlingLeavesTheOldTrapBehindUnharmed) {
+  auto* edit = FocusedEdit<TRecreatingEdit>();
+  const win::HWND first = edit->Handle();
+  Type(u"\u0436");
+  EXPECT_EQ(edit->recreations, 1);
+  EXPECT_FALSE(win::IsWindow(first));
+  EXPECT_EQ(edit->Text(), u"\u0436");
+  // The new window is trapped again and goes the same way.
+  Type(u"\u03A9");
+  EXPECT_EQ(edit->recreations, 2);
+  const WideString text = edit->Text();
+  EXPECT_EQ(text.size(), 2u);
+  EXPECT_NE(text.find(u'\u03A9'), WideString::npos);
 }
 
 }  // namespace
