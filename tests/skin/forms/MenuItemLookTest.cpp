@@ -2,14 +2,13 @@
 // application's OnDrawItem over the skin's face, and menus mirrored for a right-to-left language.
 #include <algorithm>
 
-#include "classlib/graphics/Bitmap.h"
-#include "classlib/graphics/Canvas.h"
 #include "classlib/menus/MenuItem.h"
 #include "classlib/menus/PopupMenu.h"
 #include "platform/display/Surface.h"
 #include "skin/forms/SystemMenu.h"
 #include "skin/forms/sSkinMenus.h"
 #include "tests/platform/system/ScopedEnvironment.h"
+#include "tests/skin/forms/MenuItemMaking.h"
 #include "tests/skin/forms/MenuScript.h"
 #include "tests/skin/forms/SkinsLookFixture.h"
 #include "tests/support/SurfacePixel.h"
@@ -34,22 +33,7 @@ class MenuItemLook : public SkinsLookTest {
     skinner = &SkinableMenusOf(*form->Manager);
     popup = NewComponent<TPopupMenu>(form);
   }
-  TMenuItem* Add(TMenuItem* parent, const String& caption) {
-    auto* item = NewComponent<TMenuItem>(form);
-    item->SetCaption(caption);
-    parent->Add(item);
-    return item;
-  }
-  // A 16 x 16 picture: a blue square with a white one inside.
-  static std::unique_ptr<TBitmap> Picture() {
-    auto picture = std::make_unique<TBitmap>();
-    picture->SetSize(16, 16);
-    picture->Canvas()->Brush()->SetColor(0x2080E0);
-    picture->Canvas()->FillRect({0, 0, 16, 16});
-    picture->Canvas()->Brush()->SetColor(0xFFFFFF);
-    picture->Canvas()->FillRect({4, 4, 12, 12});
-    return picture;
-  }
+  TMenuItem* Add(TMenuItem* parent, const String& caption) { return AddMenuItem(form, parent, caption); }
   // The popup, hooked and shown; the steps run while it is open, then the open popups are taken,
   // the tallest first.
   std::vector<win::Surface> PopupAndCapture(TPopupMenu& menu, std::vector<std::function<void()>> steps = {}) {
@@ -57,15 +41,8 @@ class MenuItemLook : public SkinsLookTest {
     std::vector<win::Surface> shown;
     MenuScript script;
     for (auto& s : steps) script.steps.push_back(std::move(s));
-    script.steps.push_back([&] { shown = OpenPopupPictures(); });
+    script.steps.push_back([&] { shown = MenuScript::OpenPopupPictures(*screen); });
     menu.Popup(form->Left() + 20, form->Top() + 40);
-    return shown;
-  }
-  std::vector<win::Surface> OpenPopupPictures() const {
-    std::vector<win::Surface> shown;
-    for (win::HWND w : MenuScript::OpenPopups())
-      if (const win::Surface* s = screen->GetSurface(w)) shown.push_back(*s);
-    std::sort(shown.begin(), shown.end(), [](auto& a, auto& b) { return a.height > b.height; });
     return shown;
   }
 
@@ -110,7 +87,7 @@ TEST_P(MenuItemLookOnEverySkin, RightToLeftPopupAndSystemMenu) {
   const RightToLeftLanguage arabic;
   Show(GetParam());
   popup->SetBiDiMode(bdRightToLeft);
-  auto picture = Picture();
+  auto picture = SquarePicture();
   TMenuItem* open = Add(popup->Items(), "&Open");
   open->SetBitmap(picture.get());
   open->SetShortCut(ShortCut('O', ssCtrl));
@@ -131,7 +108,7 @@ TEST_P(MenuItemLookOnEverySkin, RightToLeftPopupAndSystemMenu) {
   std::vector<win::Surface> systemShown;
   {
     MenuScript script;
-    script.steps.push_back([&] { systemShown = OpenPopupPictures(); });
+    script.steps.push_back([&] { systemShown = MenuScript::OpenPopupPictures(*screen); });
     system.DropSystemMenu(form->Left() + 4, form->Top() + 24);
   }
   ASSERT_EQ(systemShown.size(), 1u);

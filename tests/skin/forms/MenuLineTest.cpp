@@ -9,6 +9,7 @@
 #include "classlib/menus/MenuItem.h"
 #include "skin/forms/sSkinMenus.h"
 #include "tests/platform/system/ScopedEnvironment.h"
+#include "tests/skin/forms/MenuItemMaking.h"
 #include "tests/skin/forms/MenuScript.h"
 #include "tests/skin/forms/SkinsLookFixture.h"
 #include "tests/support/SurfacePixel.h"
@@ -21,12 +22,7 @@ using vesp::test::ProjectSkin;
 
 class MenuLine : public SkinsLookTest {
  protected:
-  TMenuItem* Add(TMenuItem* parent, const String& caption) {
-    auto* item = NewComponent<TMenuItem>(form);
-    item->SetCaption(caption);
-    parent->Add(item);
-    return item;
-  }
+  TMenuItem* Add(TMenuItem* parent, const String& caption) { return AddMenuItem(form, parent, caption); }
   // A main menu on the form, not shown yet: items with a submenu, and a disabled one without.
   TMainMenu* AddMenu(std::initializer_list<const char*> captions) {
     menu = NewComponent<TMainMenu>(form);
@@ -122,10 +118,7 @@ TEST_P(MenuLineOnEverySkin, ItemsAddedAfterSkinningAreDrawnFromTheSkin) {
   std::vector<win::Surface> shown;
   {
     MenuScript script(form->Handle());
-    script.steps.push_back([&] {
-      for (win::HWND w : MenuScript::OpenPopups())
-        if (const win::Surface* s = screen->GetSurface(w)) shown.push_back(*s);
-    });
+    script.steps.push_back([&] { shown = MenuScript::OpenPopupPictures(*screen); });
     PressBarItem(0);
   }
   EXPECT_TRUE(skinner.IsOwnMeasure(latePopupItem->OnMeasureItem));
@@ -375,11 +368,7 @@ TEST_F(MenuLine, TheGlyphAndOnDrawItemFollowTheReadingOrder) {
   MakeForm(vesp::test::ProjectSkinNamed("Pulsar (internal)"));
   AddMenu({"&File", "&Edit"});
   auto* images = NewComponent<TImageList>(form);
-  TBitmap picture;
-  picture.SetSize(16, 16);
-  picture.Canvas()->Brush()->SetColor(0x2080E0);
-  picture.Canvas()->FillRect({0, 0, 16, 16});
-  images->Add(&picture, nullptr);
+  images->Add(SquarePicture().get(), nullptr);
   menu->SetImages(images);
   TMenuItem* fileItem = menu->Items()->Items(0);
   fileItem->SetImageIndex(0);
@@ -405,7 +394,6 @@ TEST_F(MenuLine, TheGlyphAndOnDrawItemFollowTheReadingOrder) {
       {"a right-to-left menu, a left-to-right language", bdRightToLeft, "en_GB.UTF-8", false},
       {"both right to left", bdRightToLeft, "he_IL.UTF-8", true},
   };
-  const win::COLORREF blue = 0x2080E0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const win::test::ScopedEnv language("LC_ALL", c.language);
@@ -424,10 +412,11 @@ TEST_F(MenuLine, TheGlyphAndOnDrawItemFollowTheReadingOrder) {
     const win::RECT glyph{item.left + left, item.top + (h - 16) / 2, item.left + left + 16,
                           item.top + (h - 16) / 2 + 16};
     const auto onWindow = Pixels(glyph);
-    EXPECT_EQ(std::count(onWindow.begin(), onWindow.end(), blue), 16 * 16) << "the picture is there";
+    EXPECT_EQ(std::count(onWindow.begin(), onWindow.end(), SquarePictureFrame), 16 * 16 - 8 * 8)
+        << "the picture is there";
     const int other = c.mirrored ? 3 : w - 3 - 16;
     const auto otherSide = Pixels({item.left + other, glyph.top, item.left + other + 16, glyph.bottom});
-    EXPECT_EQ(std::count(otherSide.begin(), otherSide.end(), blue), 0) << "and not at the other end";
+    EXPECT_EQ(std::count(otherSide.begin(), otherSide.end(), SquarePictureFrame), 0) << "and not at the other end";
   }
 }
 
