@@ -5,6 +5,7 @@
 #include "platform/window/Window.h"
 #include "unicode/UniPlatform.h"
 #include "unicode/WideHint.h"
+#include "unicode/WideShortCut.h"
 #include "unicode/WinControlTrap.h"
 
 namespace uni {
@@ -29,8 +30,10 @@ void TUniCustomHintWindow::CreateWnd() {
 }
 
 cl::WideString TUniCustomHintWindow::TextOf(const cl::String& hint, void* data) const {
-  if (data == &WideHintRecord()) return WideHintRecord().WideHint;
-  return win::AnsiToWide(hint);
+  if (data != &WideHintRecord()) return win::AnsiToWide(hint);
+  const TWideHintRecord& record = WideHintRecord();
+  if (record.ShortCut == cl::scNone) return record.WideHint;
+  return record.WideHint + u" (" + WideShortCutToText(record.ShortCut) + u")";
 }
 
 void TUniCustomHintWindow::SetCaption(const cl::WideString& caption) {

@@ -1,5 +1,6 @@
 #include "unicode/WideHint.h"
 
+#include "classlib/forms/Application.h"
 #include "classlib/forms/HintWindow.h"
 #include "unicode/UniCustomHintWindow.h"
 #include "unicode/UniPlatform.h"
@@ -18,6 +19,7 @@ void PrepareWideHint(cl::TControl* control, cl::THintInfo& info) {
   if (info.HintWindowClass.ClassInfo == &cl::THintWindow::StaticClass())
     info.HintWindowClass = cl::HintWindowClassOf<TUniCustomHintWindow>();
   WideHintRecord().WideHint = WideShortHint(WideControlChainHint(control));
+  WideHintRecord().ShortCut = cl::HintShortCut(control);
   info.HintData = &WideHintRecord();
 }
 

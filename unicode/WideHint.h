@@ -1,6 +1,7 @@
 #pragma once
 // Hints of the Unicode layer's controls: shown in the wide hint window with their wide text.
 #include "classlib/Types.h"
+#include "classlib/menus/ShortCuts.h"
 
 namespace cl {
 class TControl;
@@ -9,9 +10,11 @@ struct THintInfo;
 
 namespace uni {
 
-// The hint data a layer control hands to the hint window: the short part of its wide hint.
+// The hint data a layer control hands to the hint window: the short part of its wide hint, and
+// the shortcut that the hint names after it.
 struct TWideHintRecord {
   cl::WideString WideHint;
+  cl::TShortCut ShortCut = cl::scNone;
 };
 TWideHintRecord& WideHintRecord();
 

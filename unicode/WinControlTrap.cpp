@@ -5,6 +5,7 @@
 
 #include "classlib/SysUtils.h"
 #include "classlib/controls/ObjectInstance.h"
+#include "platform/ScopeGuard.h"
 #include "platform/system/CodePage.h"
 #include "platform/system/Modules.h"
 #include "platform/window/DefWindowProc.h"
@@ -44,8 +45,8 @@ class TWinControlTrap {
   TWinControlTrap(cl::TWinControl& control, win::HWND window)
       : m_control(control),
         m_window(window),
-        m_wideProc(cl::MakeObjectInstance([this](cl::TMessage& m) { WideWndProc(m); })),
-        m_defaultProc(cl::MakeObjectInstance([this](cl::TMessage& m) { DefaultProc(m); })) {}
+        m_wideProc(cl::MakeObjectInstance([this](cl::TMessage& m) { RunNested([&] { WideWndProc(m); }); })),
+        m_defaultProc(cl::MakeObjectInstance([this](cl::TMessage& m) { RunNested([&] { DefaultProc(m); }); })) {}
   ~TWinControlTrap() {
     cl::FreeObjectInstance(m_wideProc);
     cl::FreeObjectInstance(m_defaultProc);
@@ -55,7 +56,7 @@ class TWinControlTrap {
 
   void Subclass() {
     m_previousWindowMethod = m_control.WindowProc();
-    m_control.SetWindowProc([this](cl::TMessage& m) { WindowMethod(m); });
+    m_control.SetWindowProc([this](cl::TMessage& m) { RunNested([&] { WindowMethod(m); }); });
     m_previousDefWndProc = m_control.DefWndProc();
     m_control.SetDefWndProc(m_defaultProc);
     m_previousWideProc = reinterpret_cast<win::WNDPROC>(
@@ -63,6 +64,19 @@ class TWinControlTrap {
   }
 
  private:
+  // Runs one of the trap's procedures. The window may be destroyed inside it (a control making its
+  // window again from its own message handling): the trap then outlives it until the outermost of
+  // its procedures returns, as they still read it.
+  template <typename Procedure>
+  void RunNested(Procedure procedure) {
+    ++m_nesting;
+    const win::ScopeGuard nestingEnds([this] {
+      if (--m_nesting > 0) return;
+      const std::shared_ptr<TWinControlTrap> last = std::move(m_keptUntilNestingEnds);  // may free this trap
+    });
+    procedure();
+  }
+
   // The window's wide procedure.
   void WideWndProc(cl::TMessage& message) {
     if (message.Msg == win::WM_NOTIFYFORMAT) {
@@ -75,14 +89,12 @@ class TWinControlTrap {
       return;
     }
     if (message.Msg == UniVclDestroyWindowMsg) {
-      Undo();  // frees this trap
+      Undo();
       return;
     }
     if (message.Msg == win::WM_DESTROY) {
-      const win::WNDPROC previous = m_previousWideProc;
-      const win::HWND window = m_window;
-      Undo();  // frees this trap
-      message.Result = win::CallWindowProcW(previous, window, message.Msg, message.WParam, message.LParam);
+      Undo();
+      message.Result = win::CallWindowProcW(m_previousWideProc, m_window, message.Msg, message.WParam, message.LParam);
       return;
     }
     win::WPARAM wp = message.WParam;
@@ -115,13 +127,15 @@ class TWinControlTrap {
   }
 
   // Gives the window and the control back what they had, keeping the wide text for a window made
-  // again, and frees the trap.
+  // again. Always called from the wide procedure: the trap goes when the outermost of its
+  // procedures in progress returns.
   void Undo() {
     if (!(m_control.ComponentState() & cl::csDestroying))
       FindWideControlHelper(&m_control, true)->WideCaption = GetWideControlText(&m_control);
     m_control.SetWindowProc(m_previousWindowMethod);
     m_control.SetDefWndProc(m_previousDefWndProc);
     win::SetWindowLongPtrW(m_window, win::GWLP_WNDPROC, reinterpret_cast<win::LONG_PTR>(m_previousWideProc));
+    m_keptUntilNestingEnds = win::FindWindowOwned<TWinControlTrap>(m_window);
     win::DetachFromWindow<TWinControlTrap>(m_window);
   }
 
@@ -140,6 +154,9 @@ class TWinControlTrap {
   cl::TWndMethod m_previousWindowMethod;
   // The message the wide procedure is handing to the class library right now.
   std::optional<Mark> m_fromWide;
+  int m_nesting = 0;
+  // Holds the trap after its window let it go, while its procedures are still running.
+  std::shared_ptr<TWinControlTrap> m_keptUntilNestingEnds;
 };
 
 // The class procedure of every Unicode class: while a window is made, and after its trap is gone,

@@ -9,6 +9,7 @@
 #include "classlib/controls/Messages.h"
 #include "classlib/forms/Form.h"
 #include "classlib/forms/HintWindow.h"
+#include "classlib/menus/ShortCuts.h"
 #include "platform/ScopeGuard.h"
 
 namespace cl {
@@ -90,6 +91,9 @@ class TApplication : public TComponent {
   void SetHintShortPause(int ms) { m_hintShortPause = ms; }
   int HintHidePause() const { return m_hintHidePause; }
   void SetHintHidePause(int ms) { m_hintHidePause = ms; }
+  // A hint names the shortcut of its control's action after its text: "Save (Ctrl+S)".
+  bool HintShortCuts() const { return m_hintShortCuts; }
+  void SetHintShortCuts(bool value) { m_hintShortCuts = value; }
   // Shows the hint of the control under the given screen point now.
   void ActivateHint(TPoint cursorPos);
   void CancelHint();
@@ -176,6 +180,7 @@ class TApplication : public TComponent {
   std::vector<win::HWND> m_loweredTopMosts;
 
   bool m_showHint = true;
+  bool m_hintShortCuts = true;
   int m_hintPause = 500;
   int m_hintShortPause = 50;
   int m_hintHidePause = 2500;
@@ -190,6 +195,9 @@ class TApplication : public TComponent {
 // The part of a hint before "|" (all of it when there is none), and the part after it.
 String GetShortHint(const String& hint);
 String GetLongHint(const String& hint);
+// The shortcut that the control's hint names: its action's while the application's HintShortCuts
+// is on; scNone otherwise.
+TShortCut HintShortCut(const TControl* control);
 
 extern TApplication* Application;
 

@@ -2,6 +2,8 @@
 // window after the pause and takes it down again.
 #include <algorithm>
 
+#include "classlib/Format.h"
+#include "classlib/actnlist/Action.h"
 #include "classlib/forms/Application.h"
 #include "classlib/forms/Screen.h"
 #include "platform/Api.h"
@@ -58,6 +60,12 @@ String GetShortHint(const String& hint) {
 String GetLongHint(const String& hint) {
   const auto bar = hint.find('|');
   return bar == String::npos ? hint : hint.substr(bar + 1);
+}
+
+TShortCut HintShortCut(const TControl* control) {
+  if (!Application || !Application->HintShortCuts() || !control) return scNone;
+  const auto* action = dynamic_cast<const TCustomAction*>(control->Action());
+  return action ? action->ShortCut() : scNone;
 }
 
 void TApplication::HintMessage(const win::MSG& msg) {
@@ -129,6 +137,8 @@ void TApplication::ActivateHint(TPoint cursorPos) {
   info.CursorRect = ScreenRectOf(control);
   info.CursorPos = cursorPos;
   info.HintStr = hint;
+  if (const TShortCut shortCut = HintShortCut(control))
+    info.HintStr = Format("%s (%s)", {hint, ShortCutToText(shortCut)});
   if (control->Perform(CM_HINTSHOW, 0, reinterpret_cast<win::LPARAM>(&info)) != 0) {
     CancelHint();
     return;

@@ -84,18 +84,11 @@ void Click(HWND hwnd, const ButtonData& data) {
 }
 
 void OwnerDraw(HWND hwnd, HDC dc, const ButtonData& data) {
-  AskColours(hwnd, dc, WM_CTLCOLORBTN, COLOR_3DFACE);
-  DRAWITEMSTRUCT item;
-  item.CtlType = ODT_BUTTON;
-  item.CtlID = static_cast<UINT>(GetDlgCtrlID(hwnd));
-  item.itemAction = ODA_DRAWENTIRE;
-  if (data.state & BST_PUSHED) item.itemState |= ODS_SELECTED;
-  if (data.state & BST_FOCUS) item.itemState |= ODS_FOCUS;
-  if (!IsWindowEnabled(hwnd)) item.itemState |= ODS_DISABLED;
-  item.hwndItem = hwnd;
-  item.hDC = dc;
-  GetClientRect(hwnd, &item.rcItem);
-  SendMessageW(GetParent(hwnd), WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+  UINT state = 0;
+  if (data.state & BST_PUSHED) state |= ODS_SELECTED;
+  if (data.state & BST_FOCUS) state |= ODS_FOCUS;
+  if (!IsWindowEnabled(hwnd)) state |= ODS_DISABLED;
+  DrawByOwner(hwnd, dc, ODT_BUTTON, WM_CTLCOLORBTN, state);
 }
 
 void Paint(HWND hwnd, const ButtonData& data, HDC dc) {

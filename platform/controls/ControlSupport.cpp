@@ -1,5 +1,6 @@
 #include "platform/controls/ControlSupport.h"
 
+#include "platform/controls/OwnerDraw.h"
 #include "platform/controls/ScrollInfo.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/SysColors.h"
@@ -34,6 +35,19 @@ HBRUSH AskColours(HWND hwnd, HDC dc, UINT message, int backgroundIndex, HWND tar
   SetTextColor(dc, GetSysColor(window ? COLOR_WINDOWTEXT : COLOR_BTNTEXT));
   SetBkColor(dc, GetSysColor(backgroundIndex));
   return GetSysColorBrush(backgroundIndex);
+}
+
+void DrawByOwner(HWND hwnd, HDC dc, UINT type, UINT colourMessage, UINT state) {
+  AskColours(hwnd, dc, colourMessage, COLOR_3DFACE);
+  DRAWITEMSTRUCT item;
+  item.CtlType = type;
+  item.CtlID = static_cast<UINT>(GetDlgCtrlID(hwnd));
+  item.itemAction = ODA_DRAWENTIRE;
+  item.itemState = state;
+  item.hwndItem = hwnd;
+  item.hDC = dc;
+  GetClientRect(hwnd, &item.rcItem);
+  SendMessageW(GetParent(hwnd), WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
 }
 
 void Repaint(HWND hwnd) { InvalidateRect(hwnd, nullptr, FALSE); }

@@ -15,6 +15,10 @@ void NotifyParent(HWND hwnd, WORD code, HWND target = nullptr);
 // the DC gets the system colours and the brush of `backgroundIndex`.
 HBRUSH AskColours(HWND hwnd, HDC dc, UINT message, int backgroundIndex, HWND target = nullptr);
 
+// An owner-drawn control: the parent is asked for its colours with `colourMessage`, then gets
+// WM_DRAWITEM to draw the whole client area (ODA_DRAWENTIRE) in `type` with `state`.
+void DrawByOwner(HWND hwnd, HDC dc, UINT type, UINT colourMessage, UINT state);
+
 // The font a control draws with: the one given by WM_SETFONT, else the default GUI font.
 HFONT ControlFont(HFONT chosen);
 

@@ -6,6 +6,7 @@
 #include "platform/controls/ControlState.h"
 #include "platform/controls/ControlSupport.h"
 #include "platform/controls/DialogCodes.h"
+#include "platform/controls/OwnerDraw.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Icons.h"
 #include "platform/gdi/ObjectSelector.h"
@@ -82,6 +83,9 @@ void Paint(HWND hwnd, const StaticData& data, HDC dc) {
   RECT client;
   GetClientRect(hwnd, &client);
   if (ShapeColour(type) >= 0) return PaintShape(dc, type, client);
+  // The parent draws the whole static, in the colours it answers for it.
+  if (type == SS_OWNERDRAW)
+    return DrawByOwner(hwnd, dc, ODT_STATIC, WM_CTLCOLORSTATIC, IsWindowEnabled(hwnd) ? 0 : ODS_DISABLED);
   const HBRUSH background = AskColours(hwnd, dc, WM_CTLCOLORSTATIC, COLOR_3DFACE);
   FillRect(dc, &client, background);
   if (type == SS_ICON) {

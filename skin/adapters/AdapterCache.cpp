@@ -10,6 +10,7 @@
 #include "skin/data/RectUtils.h"
 #include "skin/data/SkinCommands.h"
 #include "skin/data/sMaskData.h"
+#include "skin/paint/BackgroundQuery.h"
 #include "skin/paint/CacheCorners.h"
 #include "skin/paint/ControlBackground.h"
 #include "skin/paint/ControlPainting.h"
@@ -57,12 +58,10 @@ void PrepareAdapterCache(TsCommonData* SkinData, win::HWND Wnd, bool Flat) {
   cache.SetWidth(RectWidth(r));
   cache.SetHeight(RectHeight(r));
   if (!(Flat && PaintFlatCache(cache))) {
-    const win::HWND parentWnd = win::GetParent(Wnd);
-    if (!parentWnd) return;
-    cl::TRect parentRect{};
-    win::GetWindowRect(parentWnd, &parentRect);
-    // The painter adds the reference's own offset back.
-    const cl::TPoint offset{r.left - parentRect.left - parent.X, r.top - parentRect.top - parent.Y};
+    if (!win::GetParent(Wnd)) return;
+    // The painter adds the reference's offset: where the parent's origin lies in the answer's picture,
+    // which a see-through parent takes from further up.
+    const cl::TPoint offset = PlaceInParentBackground(Wnd);
     if (SkinData->SkinManager() && SkinData->Section())
       PaintControlItem(*SkinData, parent, true, SkinData->Focused || SkinData->MouseOver ? 1 : 0,
                        {0, 0, cache.Width(), cache.Height()}, offset, &cache, true, !Flat);

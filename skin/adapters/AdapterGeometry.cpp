@@ -6,6 +6,7 @@
 #include "platform/window/Window.h"
 #include "platform/window/WindowPos.h"
 #include "skin/data/SkinCommands.h"
+#include "skin/paint/BackgroundQuery.h"
 #include "skin/paint/SkinCommandSenders.h"
 
 namespace skin {
@@ -18,12 +19,7 @@ void GetParentOffset(win::HWND Wnd, win::HWND& ParentWnd, cl::TRect& WndRect, cl
   ParentWnd = win::GetParent(Wnd);
   if (ParentWnd) win::GetWindowRect(ParentWnd, &ParentRect);
   WndSize = {WndRect.right - WndRect.left, WndRect.bottom - WndRect.top};
-  ParentPos = {WndRect.left - ParentRect.left, WndRect.top - ParentRect.top};
-  if (!ParentWnd) return;
-  const auto offset = static_cast<win::DWORD_PTR>(SendSkinCommand(ParentWnd, CmdGetClientOffset, 0));
-  if (offset == 0) return;
-  ParentPos.x -= win::LOWORD(offset);
-  ParentPos.y -= win::HIWORD(offset);
+  ParentPos = PlaceInParentBackground(Wnd);
 }
 
 void RedrawNonClient(win::HWND Wnd, bool Frame) {

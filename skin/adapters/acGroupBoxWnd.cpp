@@ -26,7 +26,6 @@
 #include "skin/paint/ChildBroadcasts.h"
 #include "skin/paint/ControlPainting.h"
 #include "skin/paint/ControlText.h"
-#include "skin/paint/DcFills.h"
 #include "skin/paint/GraphicChildren.h"
 #include "skin/paint/SkinCommandSenders.h"
 #include "skin/paint/sCommonData.h"
@@ -37,15 +36,16 @@ void TacGroupBoxWnd::AdapterWndProc(cl::TMessage& Message) {
   switch (Message.Msg) {
     case win::WM_NCPAINT:
       if (!ForeignDialog) break;
-      {
-        cl::TMessage frame{win::WM_NCPAINT, 0, 0, 0};
-        PaintGroupBox(frame);
-      }
+      PaintForeignFrame();
       Message.Result = 1;
       return;
     case win::WM_PAINT:
-      if (ForeignDialog) break;
-      PaintGroupBox(Message);
+      // In a foreign dialog the platform's box would draw its caption over the skinned one, on the
+      // plain face its dialog gives it.
+      if (ForeignDialog)
+        PaintForeignFrame();
+      else
+        PaintGroupBox(Message);
       Message.Result = 0;
       return;
     case win::WM_ERASEBKGND:
@@ -96,6 +96,11 @@ cl::TRect TacGroupBoxWnd::CaptionRect() {
   return r;
 }
 
+void TacGroupBoxWnd::PaintForeignFrame() {
+  cl::TMessage frame{win::WM_NCPAINT, 0, 0, 0};
+  PaintGroupBox(frame);
+}
+
 void TacGroupBoxWnd::PaintGroupBox(cl::TMessage& Message) {
   GetParentOffset(Handle, ParentWnd, WndRect, ParentPos, WndSize, ParentRect);
   win::PAINTSTRUCT ps;
@@ -126,7 +131,7 @@ void TacGroupBoxWnd::PrepareCache() {
   Cache().SetSize(WndSize.x, WndSize.y);
   TakeAdapterFont(*Cache().Canvas()->Font(), *SkinData, Handle);
   const cl::TRect c = CaptionRect();
-  CopyParentBackground({0, 0, WndSize.x, c.bottom});
+  CopyParentBackground(Cache(), ParentWnd, ParentPos, {0, 0, WndSize.x, c.bottom});
   BackgroundQuery query;
   QueryParentBackgroundWnd(query, ParentWnd, false);
   CacheRef parent;
@@ -139,21 +144,9 @@ void TacGroupBoxWnd::PrepareCache() {
   SkinData->BGChanged = false;
 }
 
-void TacGroupBoxWnd::CopyParentBackground(const cl::TRect& R) {
-  BackgroundQuery query;
-  QueryParentBackgroundWnd(query, ParentWnd, false);
-  if (query.Kind == BackgroundBitmap && query.Bitmap) {
-    win::BitBlt(Cache().Canvas()->Handle(), R.left, R.top, R.right - R.left, R.bottom - R.top,
-                query.Bitmap->Canvas()->Handle(), ParentPos.x + query.OffsetX + R.left,
-                ParentPos.y + query.OffsetY + R.top, win::SRCCOPY);
-  } else {
-    FillRectColor(Cache().Canvas()->Handle(), R, query.Color);
-  }
-}
-
 void TacGroupBoxWnd::DrawCaption(const cl::TRect& C) {
   // The frame line does not run through the text.
-  CopyParentBackground(C);
+  CopyParentBackground(Cache(), ParentWnd, ParentPos, C);
   cl::TCanvas& canvas = *Cache().Canvas();
   canvas.Brush()->SetStyle(cl::bsClear);
   DrawControlText(&canvas, win::WideToAnsi(WndText).c_str(), true, C,

@@ -19,10 +19,10 @@ class TacGroupBoxWnd : public TacMainWnd {
   cl::TRect CaptionRect();
 
  private:
+  // A foreign dialog's box: only its frame and caption, the inside left to the dialog.
+  void PaintForeignFrame();
   void PrepareCache();
   void DrawCaption(const cl::TRect& C);
-  // The parent's background behind R of the cache (at the box's place in the parent).
-  void CopyParentBackground(const cl::TRect& R);
   void OnSetText(cl::TMessage& Message);
   void OnSkinCommand(cl::TMessage& Message);
 };

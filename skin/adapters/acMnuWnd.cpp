@@ -53,7 +53,11 @@ std::vector<TacMnuWnd*> LivePopupMenuAdapters() {
   return live;
 }
 
-void ClearMenuAdapters() { MenuAdapters().clear(); }
+void ClearMenuAdapters() {
+  MenuAdapters().clear();
+  // No popup is painted skinned any more.
+  SkinnedMenuFlag() = false;
+}
 
 void TacMnuWnd::AdapterWndProc(cl::TMessage& Message) {
   if (Message.Msg == win::WM_DESTROY || Message.Msg == win::WM_NCDESTROY) return OnDestroy(Message);

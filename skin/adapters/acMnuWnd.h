@@ -29,7 +29,8 @@ class TacMnuWnd : public TacScrollWnd {
 TacMnuWnd* AttachPopupMenuAdapter(win::HWND Wnd, TsSkinManager* Manager);
 // The adapters of the popup windows still open.
 std::vector<TacMnuWnd*> LivePopupMenuAdapters();
-// Frees every popup adapter (their windows are left as they are); when the hook goes.
+// Frees every popup adapter (their windows are left as they are) and ends the skinned menu; when the
+// hook goes.
 void ClearMenuAdapters();
 
 }  // namespace skin

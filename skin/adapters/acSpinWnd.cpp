@@ -70,7 +70,7 @@ void TacSpinWnd::PaintSpin(cl::TMessage& Message) {
   GetParentOffset(Handle, ParentWnd, WndRect, ParentPos, WndSize, ParentRect);
   cl::TPoint cursor;
   win::GetCursorPos(&cursor);
-  const SpinStates states = SpinStatesAt(cursor, WndRect, IsVertical(), Pressed);
+  const SpinStates states = SpinStatesAt(cursor, ButtonsOnScreen(), IsVertical(), Pressed);
   FirstState = states.First;
   SecondState = states.Second;
   win::PAINTSTRUCT ps;
@@ -85,6 +85,14 @@ void TacSpinWnd::PaintSpin(cl::TMessage& Message) {
   win::BitBlt(dc.Dc(), 0, 0, cache.Width(), cache.Height(), cache.Canvas()->Handle(), 0, 0, win::SRCCOPY);
 }
 
+cl::TRect TacSpinWnd::ButtonsRect() const { return {IntMin(LeftInset, WndSize.x), 0, WndSize.x, WndSize.y}; }
+
+cl::TRect TacSpinWnd::ButtonsOnScreen() const {
+  cl::TRect r = WndRect;
+  r.left += ButtonsRect().left;
+  return r;
+}
+
 void TacSpinWnd::PrepareCache() {
   const TsSkinManager* manager = SkinData->SkinManager();
   if (!manager) return;
@@ -97,12 +105,15 @@ void TacSpinWnd::PrepareCache() {
   cl::TBitmap& cache = *SkinData->CacheBitmap;
   cache.SetSize(WndSize.x, WndSize.y);
   const bool vertical = IsVertical();
-  const SpinHalves halves = SpinHalvesOf(WndSize.x, WndSize.y, vertical);
+  const cl::TRect buttons = ButtonsRect();
+  if (buttons.left > 0) CopyParentBackground(cache, ParentWnd, ParentPos, {0, 0, buttons.left, WndSize.y});
+  SpinHalves halves = SpinHalvesOf(RectWidth(buttons), RectHeight(buttons), vertical);
+  halves.First = MovedRect(halves.First, buttons.left, 0);
+  halves.Second = MovedRect(halves.Second, buttons.left, 0);
   const TConstData* glyphs = nullptr;
   if (const TsSkinManager* defaultManager = TsSkinManager::DefaultManager()) glyphs = &defaultManager->Skin().ConstData;
   const auto paintHalf = [&](const cl::TRect& half, int state, bool first) {
-    const cl::TPoint offset{WndRect.left - ParentRect.left - ref.X + half.left,
-                            WndRect.top - ParentRect.top - ref.Y + half.top};
+    const cl::TPoint offset{ParentPos.x + half.left, ParentPos.y + half.top};
     PaintControlItem(*SkinData, ref, true, state, half, offset, &cache, true);
     if (!glyphs) return;
     const int glyph = vertical ? (first ? glyphs->GlyphScrollTop : glyphs->GlyphScrollBottom)

@@ -18,10 +18,17 @@ class TacSpinWnd : public TacMainWnd {
   bool Pressed = false;
   int FirstState = 0;
   int SecondState = 0;
+  // A strip this wide at the left shows the parent's background: in a dialog the buttons keep apart
+  // from the box beside them.
+  int LeftInset = 0;
 
  private:
   // The hot half follows the cursor: the window becomes the hot one, or repaints when it already is.
   void TrackHotHalf();
+  // Where the buttons lie: the window without the left inset, in the window's or the screen's
+  // coordinates.
+  cl::TRect ButtonsRect() const;
+  cl::TRect ButtonsOnScreen() const;
 };
 
 }  // namespace skin

@@ -21,6 +21,8 @@ class TsMenuSkinner {
   virtual ~TsMenuSkinner() = default;
   // A new skin was announced: what was read from the old one (border width, backgrounds) goes.
   virtual void SkinAnnounced() = 0;
+  // The skin was removed: every menu gets its own look back at once.
+  virtual void SkinRemoved() = 0;
   // Menus follow the skin: hooked while it is applied.
   virtual void UpdateMenuSkinning(bool SkinApplied) = 0;
   // The popup window of Item's menu, or Wnd, gets its region and frame from its cached background.

@@ -37,6 +37,8 @@ void TsSkinManager::BroadcastNewSkin(bool Repaint) {
   m_skin->FillConstantIndexes();
   BroadcastToAllForms(SkinMessage(CmdSetNewSkin, this));
   m_skin->SkinData.Active = true;
+  // The application's menus follow the skin, also those of no skinned form (hooked again after a removal).
+  if (m_menuSkinner && IsDefault()) m_menuSkinner->UpdateMenuSkinning(true);
   InstallHook();
   if (Repaint) RepaintAllForms();
   thaw.Dismiss();
@@ -48,6 +50,7 @@ void TsSkinManager::BroadcastRemoveSkin() {
   RemoveHook();
   m_skin->SkinData.Active = false;
   BroadcastToAllForms(SkinMessage(CmdRemoveSkin, this));
+  if (m_menuSkinner) m_menuSkinner->SkinRemoved();
   m_skin->ma.clear();
   m_skin->MasterBitmap.reset();
   m_skin->pa.clear();

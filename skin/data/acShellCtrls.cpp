@@ -14,7 +14,7 @@ std::unique_ptr<TacShellFolder> g_desktopShellFolder;
 
 win::IMalloc& ShellAllocator() {
   win::IMalloc* allocator = nullptr;
-  cl::OleCheck(win::SHGetMalloc(&allocator));
+  cl::OleCheck(ShellAllocatorCalls().SHGetMalloc(&allocator));
   return *allocator;
 }
 
@@ -25,6 +25,11 @@ std::uint16_t ItemSize(const win::ITEMIDLIST* item) {
 }
 
 }  // namespace
+
+TShellAllocatorCalls& ShellAllocatorCalls() {
+  static TShellAllocatorCalls calls{win::SHGetMalloc};
+  return calls;
+}
 
 void PidlDeleter::operator()(win::ITEMIDLIST* List) const { PidlFree(List); }
 
@@ -67,7 +72,8 @@ TPidl PidlConcat(const win::ITEMIDLIST* First, const win::ITEMIDLIST* Second) {
 }
 
 void PidlFree(win::ITEMIDLIST* List) {
-  if (List) ShellAllocator().Free(List);
+  win::IMalloc* allocator = nullptr;
+  if (List && ShellAllocatorCalls().SHGetMalloc(&allocator) >= 0) allocator->Free(List);
 }
 
 void GetDesktopFolder(win::IShellFolder*& Folder) { cl::OleCheck(win::SHGetDesktopFolder(&Folder)); }
@@ -80,7 +86,6 @@ TPidl GetDesktopPidl() {
 
 TacShellFolder::TacShellFolder(TacShellFolder* Parent, win::IShellFolder* ShellFolder, const win::ITEMIDLIST* Pidl)
     : m_parent(Parent), m_shellFolder(ShellFolder), m_details(std::make_unique<cl::TStringList>()) {
-  if (m_shellFolder) m_shellFolder->AddRef();
   m_relativePidl = PidlCopy(Pidl);
   if (Parent) {
     m_absolutePidl = PidlConcat(Parent->AbsolutePidl(), Pidl);
@@ -90,6 +95,8 @@ TacShellFolder::TacShellFolder(TacShellFolder* Parent, win::IShellFolder* ShellF
     m_absolutePidl = PidlConcat(desktop.get(), Pidl);
     m_parent = DesktopShellFolder();
   }
+  // Taken last: a constructor that raises runs no destructor to give it back.
+  if (m_shellFolder) m_shellFolder->AddRef();
 }
 
 TacShellFolder::~TacShellFolder() {

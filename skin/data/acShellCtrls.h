@@ -19,6 +19,13 @@ struct PidlDeleter {
 };
 using TPidl = std::unique_ptr<win::ITEMIDLIST, PidlDeleter>;
 
+// The shell call that hands the helpers its allocator; tests swap it to fail or to hand out an
+// allocator without room.
+struct TShellAllocatorCalls {
+  win::HRESULT (*SHGetMalloc)(win::IMalloc** Malloc);
+};
+TShellAllocatorCalls& ShellAllocatorCalls();
+
 // Size zero-filled bytes; null when the allocator has none. EOleSysError when there is no allocator.
 TPidl PidlAlloc(std::size_t Size);
 // The item after Item.
@@ -29,6 +36,7 @@ std::size_t PidlSize(const win::ITEMIDLIST* List);
 TPidl PidlCopy(const win::ITEMIDLIST* List);
 // First's items then Second's, ended as a list; a null list counts as empty. Null without room.
 TPidl PidlConcat(const win::ITEMIDLIST* First, const win::ITEMIDLIST* Second);
+// Never raises, as lists go from destructors: without an allocator the list stays where it is.
 void PidlFree(win::ITEMIDLIST* List);
 
 // Both raise EOleSysError when the shell fails.

@@ -10,13 +10,24 @@ using K = TacDialogChildKind;
 
 TacDialogChildChoice ClassifyStatic(win::DWORD Style) {
   switch (Style & 0x1F) {
+    // The picture adapter: the skinned background with the icon the static answers, if any.
     case 3:   // SS_ICON
+    case 7:   // SS_BLACKFRAME
     case 14:  // SS_BITMAP
+    case 15:  // SS_ENHMETAFILE
       return {K::Icon, "CHECKBOX"};
+    // The other rectangles, frames and etched lines show no text: a caption painted over them would
+    // hide them.
+    case 4:   // SS_BLACKRECT
     case 5:   // SS_GRAYRECT
     case 6:   // SS_WHITERECT
+    case 8:   // SS_GRAYFRAME
+    case 9:   // SS_WHITEFRAME
     case 11:  // SS_SIMPLE
     case 13:  // SS_OWNERDRAW
+    case 16:  // SS_ETCHEDHORZ
+    case 17:  // SS_ETCHEDVERT
+    case 18:  // SS_ETCHEDFRAME
       return {};
     default: return {K::Static, "CHECKBOX"};
   }

@@ -35,7 +35,7 @@ struct TacDialogChildChoice {
 };
 
 // LowerClass is the child's class name in lower case. Buttons are told apart by their type
-// (Style and $F), statics by theirs (Style and $1F).
+// (Style and $F), statics by theirs (Style and $1F): only a static that shows text gets the text adapter.
 TacDialogChildChoice ClassifyDialogChild(std::string_view LowerClass, win::DWORD Style);
 
 // A tab control of exactly this outer size keeps the whole dialog from being skinned.

@@ -1,7 +1,7 @@
 #pragma once
 // The window adapters of a foreign dialog's children: every child gets the adapter its class and
 // type call for, once; the walk runs when the dialog is taken over and again whenever children may
-// have come since.
+// have come since. An adapter goes when its window does.
 #include "classlib/controls/Messages.h"
 #include "platform/window/WindowTypes.h"
 
@@ -17,6 +17,9 @@ inline constexpr win::UINT DialogChildrenChanged = 0x052E;
 bool InitDialogChildren(TacProvider& Provider, win::HWND Wnd);
 // The adapter of one child, appended to Provider's; False only for the tab-control size rule.
 bool CreateChildAdapter(TacProvider& Provider, win::HWND Child);
+// Gone is about to be destroyed: the adapters of it and of every window under it go now, with what
+// they hold, rather than with the dialog.
+void ForgetChildAdapters(TacProvider& Provider, win::HWND Gone);
 // The message to each direct child of Wnd, first to last.
 void SendToChildren(win::HWND Wnd, const cl::TMessage& Message);
 

@@ -105,18 +105,16 @@ void TsSkinableMenus::BuildPopupBackground(cl::TMenuItem* FirstItem, int Width, 
                     strip.get(), m_manager);
       CopyBitmap(bg, x, sbw, *strip);
     }
-    m_regionRuns.clear();
     if (const TsMaskData* mask = skin->MaskAt(skin->FindMaskIndexExact("MAINMENU", "BORDERSMASK"))) {
       PaintSkinRect(&bg, {0, 0, Width, Height}, false, EmptyCacheRef, *mask, 0, false);
-      CollectMaskCornerRuns(m_regionRuns, Width, *mask, 0, false);
-      CollectMaskCornerRuns(m_regionRuns, Width, *mask, Height - mask->WB, true);
+      CollectMaskCornerRuns(rec.RegionRuns, Width, *mask, 0, false);
+      CollectMaskCornerRuns(rec.RegionRuns, Width, *mask, Height - mask->WB, true);
     }
     if (ExtraLineWidthOf(&rec) > 0 && skin->FindSectionIndex(m_extraLineSection) >= 0) PaintExtraLine(bg, Height);
     m_extraLineGlyph.reset();
   }
-  cl::TBitmap* built = rec.Background.get();
   m_popupBackgrounds.push_back(std::move(rec));
-  if (main >= 0 && Wnd) PreparePopupWindow(Wnd, built);
+  if (main >= 0 && Wnd) PreparePopupWindow(Wnd, m_popupBackgrounds.back());
 }
 
 void TsSkinableMenus::PaintExtraLine(cl::TBitmap& Background, int Height) {
@@ -150,7 +148,7 @@ void TsSkinableMenus::PaintExtraLine(cl::TBitmap& Background, int Height) {
   CopyBitmap(Background, sbw, sbw, *strip);
 }
 
-void TsSkinableMenus::PreparePopupWindow(win::HWND Wnd, cl::TBitmap* Background) {
+void TsSkinableMenus::PreparePopupWindow(win::HWND Wnd, const PopupBackgroundRec& Rec) {
   if (m_inPrepare || !Wnd) return;
   const win::TemporaryChange<bool> preparing(m_inPrepare, true);
   const auto own = reinterpret_cast<win::LONG_PTR>(&PopupMenuWndProc);
@@ -158,19 +156,20 @@ void TsSkinableMenus::PreparePopupWindow(win::HWND Wnd, cl::TBitmap* Background)
     win::SetWindowLongPtrA(Wnd, win::GWL_USERDATA, win::GetWindowLongPtrA(Wnd, win::GWL_WNDPROC));
     win::SetWindowLongPtrA(Wnd, win::GWL_WNDPROC, own);
   }
-  if (!IsNTPlatform() || !Background) return;
+  const cl::TBitmap* background = Rec.Background.get();
+  if (!IsNTPlatform() || !background) return;
   // A popup already shown with its region is left as it is.
   if (SendSkinCommand(Wnd, CmdSetUpdating, 0) != 0) return;
   SendSkinCommand(Wnd, CmdSetAnimated, 0);
-  TAOR runs = m_regionRuns;
+  TAOR runs = Rec.RegionRuns;
   if (runs.empty()) runs.push_back({0, 0, 1, 1});
-  win::SetWindowRgn(Wnd, RegionFromRects(runs, Background->Width(), Background->Height(), 0, 0), win::TRUE);
+  win::SetWindowRgn(Wnd, RegionFromRects(runs, background->Width(), background->Height(), 0, 0), win::TRUE);
   if (cl::Application) cl::Application->ProcessMessages();
 }
 
 void TsSkinableMenus::PreparePopup(cl::TMenuItem* Item, win::HWND Wnd) {
   if (PopupBackgroundRec* rec = FindPopupBackground(Item, 0, Wnd, 0); rec && rec->Background)
-    PreparePopupWindow(Wnd, rec->Background.get());
+    PreparePopupWindow(Wnd, *rec);
 }
 
 cl::TBitmap* TsSkinableMenus::PopupBackgroundOf(win::HWND Wnd) {

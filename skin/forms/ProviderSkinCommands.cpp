@@ -82,6 +82,7 @@ void TsSkinProvider::RemoveSkin(cl::TMessage& Message) {
   if (manager) SkinableMenusOf(*manager).SetSkinBorderWidth(-1);
   if (FormGoing()) return;
   if (manager) {
+    UpdateMenus(false);
     SetSysMenuStyle(false);
     if (m_form->FormStyle() == cl::fsMDIForm) SetupMDIForm(false);
     if (IsBorderedForm() && !m_inMenuLoop && m_form->HandleAllocated())

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/window/WindowPos.h"
+#include "skin/forms/DialogChildren.h"
 
 namespace skin {
 
@@ -34,6 +35,8 @@ void FreeAllProviders() {
 }
 
 void ForgetDestroyedWindow(win::HWND Wnd) {
+  // By index: freeing an adapter may change the list.
+  for (std::size_t i = 0; i < g_providers.size(); ++i) ForgetChildAdapters(*g_providers[i], Wnd);
   while (TacProvider* provider = FindProviderOfWindow(Wnd)) provider->WindowGoing = true;
   FreeFinishedProviders();
 }

@@ -24,55 +24,12 @@ namespace skin {
 
 namespace {
 
-// The skinner's handlers, as types of their own so that a hooked event can tell them from the
-// application's.
-struct PopupMeasure {
-  TsSkinableMenus* Skinner;
-  void operator()(cl::TObject* Sender, cl::TCanvas* Canvas, int& Width, int& Height) const {
-    if (auto* item = dynamic_cast<cl::TMenuItem*>(Sender); item && Canvas)
-      Skinner->MeasureMenuItem(*item, *Canvas, Width, Height);
-  }
-};
-struct PopupDraw {
-  TsSkinableMenus* Skinner;
-  void operator()(cl::TObject* Sender, cl::TCanvas* Canvas, cl::TRect R, cl::TOwnerDrawState State) const {
-    if (auto* item = dynamic_cast<cl::TMenuItem*>(Sender); item && Canvas)
-      Skinner->DrawMenuItem(*item, *Canvas, R, State);
-  }
-};
-struct LineMeasure {
-  TsSkinableMenus* Skinner;
-  void operator()(cl::TObject* Sender, cl::TCanvas* Canvas, int& Width, int& Height) const {
-    if (auto* item = dynamic_cast<cl::TMenuItem*>(Sender); item && Canvas)
-      Skinner->MeasureMenuLineItem(*item, *Canvas, Width, Height);
-  }
-};
-struct LineDraw {
-  TsSkinableMenus* Skinner;
-  void operator()(cl::TObject* Sender, cl::TCanvas* Canvas, cl::TRect R, cl::TOwnerDrawState State) const {
-    if (auto* item = dynamic_cast<cl::TMenuItem*>(Sender); item && Canvas)
-      Skinner->DrawMenuLineItem(*item, *Canvas, R, State);
-  }
-};
-
-template <class Handler, class Event>
-bool IsHandlerOf(const Event& E, const TsSkinableMenus* Skinner) {
-  const Handler* h = E.template target<Handler>();
-  return h && h->Skinner == Skinner;
-}
-
-// Drops the handler when it is this skinner's own.
-template <class Handler, class Event>
-void Unhook(Event& E, const TsSkinableMenus* Skinner) {
-  if (IsHandlerOf<Handler>(E, Skinner)) E = nullptr;
-}
-
 int RoundHalfEven(double V) { return static_cast<int>(std::nearbyint(V)); }
 
 }  // namespace
 
 TsSkinableMenus::TsSkinableMenus(TsSkinManager* Manager)
-    : m_manager(Manager), m_captionFont(std::make_unique<cl::TFont>()) {}
+    : m_manager(Manager), m_captionFont(std::make_unique<cl::TFont>()), m_hooks(*this) {}
 
 TsSkinableMenus::~TsSkinableMenus() = default;
 
@@ -101,6 +58,14 @@ void TsSkinableMenus::SkinAnnounced() {
   ClearMenuCache();
 }
 
+void TsSkinableMenus::SkinRemoved() {
+  SetMenusActive(false);
+  // Menus hooked by a form or a dialog of their own go back to their own look as well.
+  m_hooks.GiveBackAll();
+  m_skinBorderWidth = -1;
+  ClearMenuCache();
+}
+
 void TsSkinableMenus::UpdateMenuSkinning(bool SkinApplied) { SetMenusActive(SkinApplied); }
 
 namespace {
@@ -118,17 +83,20 @@ void VisitComponents(cl::TComponent& Owner, const Visit& V) {
 }  // namespace
 
 void TsSkinableMenus::SetMenusActive(bool Value) {
-  if (Value == m_menusActive) return;
+  // Popups follow SkinnedPopups as well: a change of it alone switches them.
+  const bool popups = Value && m_manager->SkinnedPopups();
+  if (Value == m_menusActive && popups == m_popupsActive) return;
   m_menusActive = Value;
+  m_popupsActive = popups;
   if (m_manager->HasState(cl::csDesigning) || !cl::Application) return;
   VisitComponents(*cl::Application, [&](cl::TComponent& c) {
     if (auto* main = dynamic_cast<cl::TMainMenu*>(&c)) {
       HookMainMenu(*main, Value);
-      for (int i = 0; i < main->Items()->Count(); ++i) HookMenuItems(*main->Items()->Items(i), Value);
+      for (int i = 0; i < main->Items()->Count(); ++i) HookMenuItems(*main->Items()->Items(i), popups);
     } else if (auto* popup = dynamic_cast<cl::TPopupMenu*>(&c)) {
-      HookPopupMenu(*popup, Value);
+      HookPopupMenu(*popup, popups);
     } else if (auto* item = dynamic_cast<cl::TMenuItem*>(&c)) {
-      if (!dynamic_cast<cl::TMainMenu*>(item->GetParentMenu())) HookMenuItems(*item, Value);
+      if (!dynamic_cast<cl::TMainMenu*>(item->GetParentMenu())) HookMenuItems(*item, popups);
     }
   });
 }
@@ -140,18 +108,16 @@ void TsSkinableMenus::HookMainMenu(cl::TMainMenu& Menu, bool Skinned) {
     if (Skinned) {
       if (!m_manager->SkinApplied()) continue;
       if (!m_manager->SkinnedPopups()) return;
-      if (!item.OnAdvancedDrawItem) item.OnAdvancedDrawItem = LineDraw{this};
-      if (!item.OnMeasureItem) item.OnMeasureItem = LineMeasure{this};
+      m_hooks.Hook(item, TMenuItemRole::MenuLine);
     } else {
-      Unhook<LineDraw>(item.OnAdvancedDrawItem, this);
-      Unhook<LineMeasure>(item.OnMeasureItem, this);
+      m_hooks.Unhook(item, TMenuItemRole::MenuLine);
     }
   }
-  if (!Menu.HasState(cl::csDestroying)) Menu.SetOwnerDraw(Skinned);
+  if (!Menu.HasState(cl::csDestroying)) m_hooks.SetOwnerDraw(Menu, Skinned);
 }
 
 void TsSkinableMenus::HookPopupMenu(cl::TPopupMenu& Menu, bool Skinned) {
-  Menu.SetOwnerDraw(Skinned);
+  m_hooks.SetOwnerDraw(Menu, Skinned);
   Menu.SetMenuAnimation(Skinned ? Menu.MenuAnimation() | cl::maNone : Menu.MenuAnimation() & ~cl::maNone);
   HookMenuItems(*Menu.Items(), Skinned);
 }
@@ -159,42 +125,28 @@ void TsSkinableMenus::HookPopupMenu(cl::TPopupMenu& Menu, bool Skinned) {
 void TsSkinableMenus::HookMenuItems(cl::TMenuItem& Item, bool Skinned) {
   for (int i = 0; i < Item.Count(); ++i) {
     cl::TMenuItem& child = *Item.Items(i);
-    if (Skinned) {
-      if (!IsTopLevelMainMenuItem(child)) {
-        if (!child.OnAdvancedDrawItem) child.OnAdvancedDrawItem = PopupDraw{this};
-        if (!child.OnMeasureItem) child.OnMeasureItem = PopupMeasure{this};
-      }
-    } else {
-      Unhook<PopupDraw>(child.OnAdvancedDrawItem, this);
-      Unhook<PopupMeasure>(child.OnMeasureItem, this);
-    }
+    if (!Skinned)
+      m_hooks.Unhook(child, TMenuItemRole::Popup);
+    else if (!IsTopLevelMainMenuItem(child))
+      m_hooks.Hook(child, TMenuItemRole::Popup);
     HookMenuItems(child, Skinned);
   }
 }
 
 void TsSkinableMenus::HookMainMenuItem(cl::TMenuItem& Item, bool Skinned) {
-  if (cl::TMenu* menu = Item.GetParentMenu(); menu && !menu->HasState(cl::csDestroying)) menu->SetOwnerDraw(Skinned);
-  if (!Skinned) {
-    Unhook<PopupDraw>(Item.OnAdvancedDrawItem, this);
-    Unhook<PopupMeasure>(Item.OnMeasureItem, this);
-    return;
-  }
-  if (IsTopLevelMainMenuItem(Item)) {
-    if (!Item.OnAdvancedDrawItem) Item.OnAdvancedDrawItem = LineDraw{this};
-    if (!Item.OnMeasureItem) Item.OnMeasureItem = LineMeasure{this};
-  } else if (m_manager->SkinnedPopups()) {
-    if (!Item.OnAdvancedDrawItem) Item.OnAdvancedDrawItem = PopupDraw{this};
-    if (!Item.OnMeasureItem) Item.OnMeasureItem = PopupMeasure{this};
-  }
+  if (cl::TMenu* menu = Item.GetParentMenu(); menu && !menu->HasState(cl::csDestroying))
+    m_hooks.SetOwnerDraw(*menu, Skinned);
+  if (!Skinned)
+    m_hooks.Unhook(Item, TMenuItemRole::Popup);
+  else if (IsTopLevelMainMenuItem(Item))
+    m_hooks.Hook(Item, TMenuItemRole::MenuLine);
+  else if (m_manager->SkinnedPopups())
+    m_hooks.Hook(Item, TMenuItemRole::Popup);
 }
 
-bool TsSkinableMenus::IsOwnMeasure(const cl::TMenuMeasureItemEvent& Event) const {
-  return IsHandlerOf<PopupMeasure>(Event, this) || IsHandlerOf<LineMeasure>(Event, this);
-}
+bool TsSkinableMenus::IsOwnMeasure(const cl::TMenuMeasureItemEvent& Event) const { return m_hooks.IsOwnMeasure(Event); }
 
-bool TsSkinableMenus::IsOwnDraw(const cl::TAdvancedMenuDrawItemEvent& Event) const {
-  return IsHandlerOf<PopupDraw>(Event, this) || IsHandlerOf<LineDraw>(Event, this);
-}
+bool TsSkinableMenus::IsOwnDraw(const cl::TAdvancedMenuDrawItemEvent& Event) const { return m_hooks.IsOwnDraw(Event); }
 
 cl::TPoint TsSkinableMenus::MenuGlyphSize(cl::TMenuItem& Item, bool BitmapOnly) {
   if (Item.HasBitmap() && !Item.Bitmap()->Empty()) return {Item.Bitmap()->Width(), Item.Bitmap()->Height()};

@@ -13,6 +13,8 @@
 #include "classlib/menus/MenuItem.h"
 #include "classlib/stdctrls/Label.h"
 #include "skin/data/MenuSkinner.h"
+#include "skin/data/sMaskData.h"
+#include "skin/forms/MenuHooks.h"
 
 namespace cl {
 class TBitmap;
@@ -59,10 +61,11 @@ class TsSkinableMenus : public cl::TPersistent, public TsMenuSkinner {
   void SetSkinBorderWidth(int Value) { m_skinBorderWidth = Value; }
 
   bool MenusActive() const { return m_menusActive; }
-  // Hooks or unhooks every menu of the application on a change.
+  // Hooks or unhooks every menu of the application on a change, popups only with SkinnedPopups.
   void SetMenusActive(bool Value);
 
   void SkinAnnounced() override;
+  void SkinRemoved() override;
   void UpdateMenuSkinning(bool SkinApplied) override;
   void PreparePopup(cl::TMenuItem* Item, win::HWND Wnd) override;
   cl::TBitmap* PopupBackgroundOf(win::HWND Wnd) override;
@@ -108,13 +111,15 @@ class TsSkinableMenus : public cl::TPersistent, public TsMenuSkinner {
     std::unique_ptr<cl::TBitmap> Background;
     win::HWND Wnd = nullptr;
     bool HasExtraLine = false;
+    // The transparent corners of the border mask at this background's size, cut from the region.
+    TAOR RegionRuns;
   };
   // The cached background of Item's popup, else of the window Wnd; with a Width it is built when
   // missing. Nil when there is none.
   PopupBackgroundRec* FindPopupBackground(cl::TMenuItem* Item, int Width, win::HWND Wnd, int Height);
   // Subclasses the popup window (its frame and background come from the items' painting) and cuts
   // its region to the border mask.
-  void PreparePopupWindow(win::HWND Wnd, cl::TBitmap* Background);
+  void PreparePopupWindow(win::HWND Wnd, const PopupBackgroundRec& Rec);
   // The extra line's width on a popup with that background.
   int ExtraLineWidthOf(const PopupBackgroundRec* Rec) const;
   // The size of a popup's item area from its items, for a popup whose window is unknown.
@@ -161,14 +166,16 @@ class TsSkinableMenus : public cl::TPersistent, public TsMenuSkinner {
   std::unique_ptr<cl::TFont> m_captionFont;
   int m_skinBorderWidth = -1;
   bool m_menusActive = false;
+  bool m_popupsActive = false;
   std::vector<PopupBackgroundRec> m_popupBackgrounds;
-  std::vector<cl::TRect> m_regionRuns;
   int m_icoLineWidth = 0;
   bool m_inPrepare = false;
   bool m_askingExtraLine = false;
   std::string m_extraLineSection;
   std::string m_extraLineCaption;
   std::unique_ptr<cl::TBitmap> m_extraLineGlyph;
+  // Last, so that the handlers are given back before anything else of the skinner goes.
+  TMenuHooks m_hooks;
 };
 
 // The skinner of Manager, hung on it the first time it is asked for.

@@ -1,5 +1,6 @@
 #include "skin/paint/AnimatedShow.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "classlib/Win32Version.h"
@@ -79,10 +80,13 @@ void ShapeLikeForm(win::HWND Overlay, cl::TWinControl& Control) {
   win::SetWindowRgn(Overlay, g_providerWindowRegion(reinterpret_cast<TsSkinProvider*>(provider)), false);
 }
 
-// The old picture's weight in frame I of the frames 0 .. N. Taking 255 * I div N afresh for every
-// frame, instead of stepping by 255 div N, reaches 0 on the last frame and still falls when N
-// passes 255.
-int FrameWeight(int I, int N) { return 255 - 255 * I / N; }
+// The old picture's weight in frame I of the frames 0 .. N: from 255 down by 255 div N a frame. Past
+// 255 frames (Time 2048 and more) that step would be 0 and hold the old picture to the end; a step
+// of 1 still fades, and shows the new picture from frame 255 on.
+int FrameWeight(int I, int N) {
+  const int step = std::max(1, 255 / N);
+  return std::max(0, 255 - step * I);
+}
 
 void PlayFrames(win::HDC Dc, cl::TBitmap& Old, cl::TBitmap& New, std::uint16_t Time) {
   if (Time < kFramePause) return;

@@ -20,7 +20,7 @@ class TsSkinProvider;
 // (making it, owned by Control, unless one exists). A failure leaves neither behind.
 void PrepareOutputWindow(cl::TWinControl* Control);
 // The cross-fade over Time milliseconds: Time div 8 + 1 frames 8 ms apart, the old picture's weight
-// falling from 255 to 0, then the new picture; below 8 ms the new picture at once.
+// falling from 255 by an even step, then the new picture; below 8 ms the new picture at once.
 void AnimatedShowControl(cl::TWinControl* Control, std::uint16_t Time);
 
 // True while an animated show plays; refreshes of child controls wait for its end.

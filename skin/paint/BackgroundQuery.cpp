@@ -1,10 +1,14 @@
 #include "skin/paint/BackgroundQuery.h"
 
 #include "classlib/controls/WinControl.h"
+#include "classlib/graphics/Bitmap.h"
+#include "classlib/graphics/Canvas.h"
 #include "classlib/graphics/Colors.h"
 #include "platform/gdi/DcStateSaver.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/window/MessageQueue.h"
+#include "platform/window/Window.h"
+#include "platform/window/WindowPos.h"
 #include "skin/data/SkinCommands.h"
 #include "skin/paint/DcFills.h"
 #include "skin/paint/ManagerLink.h"
@@ -86,6 +90,28 @@ void BackgroundToCacheRef(const BackgroundQuery& Query, CacheRef& Ref) {
   Ref.Ready = false;
   Ref.FillColor = cl::ColorToRGB(Query.Color);
   Ref.Bitmap = nullptr;
+}
+
+cl::TPoint PlaceInParentBackground(win::HWND Wnd) {
+  win::RECT own{}, outer{};
+  win::GetWindowRect(Wnd, &own);
+  const win::HWND parent = win::GetParent(Wnd);
+  if (!parent) return {own.left, own.top};
+  win::GetWindowRect(parent, &outer);
+  const auto offset = static_cast<win::DWORD_PTR>(SendSkinCommand(parent, CmdGetClientOffset, 0));
+  return {own.left - outer.left - win::LOWORD(offset), own.top - outer.top - win::HIWORD(offset)};
+}
+
+void CopyParentBackground(cl::TBitmap& Target, win::HWND ParentWnd, cl::TPoint Offset, const cl::TRect& R) {
+  BackgroundQuery query;
+  QueryParentBackgroundWnd(query, ParentWnd, false);
+  if (query.Kind == BackgroundBitmap && query.Bitmap) {
+    win::BitBlt(Target.Canvas()->Handle(), R.left, R.top, R.right - R.left, R.bottom - R.top,
+                query.Bitmap->Canvas()->Handle(), Offset.x + query.OffsetX + R.left, Offset.y + query.OffsetY + R.top,
+                win::SRCCOPY);
+  } else {
+    FillRectColor(Target.Canvas()->Handle(), R, query.Color);
+  }
 }
 
 }  // namespace skin

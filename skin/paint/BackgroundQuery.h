@@ -42,5 +42,12 @@ bool QueryParentBackgroundWnd(BackgroundQuery& Query, win::HWND Wnd, bool DrawFl
 // A bitmap answer gives a ready reference; any other leaves Ref not ready with the colour as RGB and
 // keeps its X and Y.
 void BackgroundToCacheRef(const BackgroundQuery& Query, CacheRef& Ref);
+// Where Wnd lies in the pictures its parent window answers background queries with: its place in the
+// parent's window rectangle, less the parent's client offset when the parent answers
+// CmdGetClientOffset (a skinned form or dialog); its place on the screen without a parent.
+cl::TPoint PlaceInParentBackground(win::HWND Wnd);
+// The background that ParentWnd gives behind the area R of a window lying at Offset in it, into
+// Target at R: a copy of the parent's bitmap, or its colour.
+void CopyParentBackground(cl::TBitmap& Target, win::HWND ParentWnd, cl::TPoint Offset, const cl::TRect& R);
 
 }  // namespace skin

@@ -109,6 +109,12 @@ void AnswerBackgroundQuery(TsCommonData& SkinData, BackgroundQuery& Query, bool 
     }
   } else if (Wnd) {
     QueryParentBackgroundWnd(Query, win::GetParent(Wnd), false);
+    // The parent's picture is the window's background only at the window's place in it.
+    if (Query.Kind == BackgroundBitmap) {
+      const cl::TPoint place = PlaceInParentBackground(Wnd);
+      Query.OffsetX += place.x;
+      Query.OffsetY += place.y;
+    }
   } else {
     Query.Kind = BackgroundColor;
     Query.Color = GlobalColorOf(DefaultSkinManager());

@@ -1,12 +1,15 @@
 // Wide captions and hints of class library controls, and hints shown in the wide hint window.
+#include "classlib/actnlist/Action.h"
 #include "classlib/extctrls/Panel.h"
 #include "classlib/stdctrls/Edit.h"
 #include "classlib/stdctrls/Label.h"
+#include "platform/ScopeGuard.h"
 #include "platform/display/Surface.h"
 #include "tests/support/Golden.h"
 #include "tests/unicode/UniFormFixture.h"
 #include "unicode/UniControls.h"
 #include "unicode/UniStdCtrls.h"
+#include "unicode/WideShortCut.h"
 
 namespace uni::test {
 namespace {
@@ -16,7 +19,21 @@ using cl::WideString;
 // Outside code page 1252, inside the test font.
 const WideString kGreek = u"\u03A9\u03BC\u03AD\u03B3\u03B1\u0416";
 
-using UniControlsTest = UniFormTest;
+class UniControlsTest : public UniFormTest {
+ protected:
+  // Rests the mouse at a screen point until a hint there would show.
+  void HoverForHint(int x, int y) {
+    screen->MoveMouse(x, y);
+    Pump();
+    clock.Advance(cl::Application->HintPause());
+    Pump();
+  }
+  static WideString WideText(win::HWND window) {
+    char16_t text[32] = {};
+    win::GetWindowTextW(window, text, 32);
+    return text;
+  }
+};
 
 TEST_F(UniControlsTest, AWideCaptionReadsBackUntilTheClassLibraryChangesItsOwn) {
   auto* label = Add<cl::TLabel>(0, 0);
@@ -104,17 +121,12 @@ TEST_F(UniControlsTest, ALayerControlsHintShowsInTheWideHintWindow) {
   plain->SetShowHint(true);
   Pump();
 
-  screen->MoveMouse(125, 125);
-  Pump();
-  clock.Advance(cl::Application->HintPause());
-  Pump();
+  HoverForHint(125, 125);
   const win::HWND hint = win::FindWindowA("TUniCustomHintWindow.UnicodeClass", nullptr);
   ASSERT_NE(hint, nullptr);
   ASSERT_TRUE(win::IsWindowVisible(hint));
   EXPECT_TRUE(win::IsWindowUnicode(hint));
-  char16_t text[32] = {};
-  win::GetWindowTextW(hint, text, 32);
-  EXPECT_EQ(WideString(text), kGreek) << "the short part, unmangled";
+  EXPECT_EQ(WideText(hint), kGreek) << "the short part, unmangled";
   win::Surface* surface = screen->GetSurface(hint);
   ASSERT_NE(surface, nullptr);
   EXPECT_TRUE(vesp::test::MatchesGolden(win::gdi::ViewOf(*surface), "unicode/wide-hint-window.png"));
@@ -122,16 +134,41 @@ TEST_F(UniControlsTest, ALayerControlsHintShowsInTheWideHintWindow) {
   // A plain control's hint goes back to the class library's window.
   screen->MoveMouse(200, 180);
   Pump();
-  screen->MoveMouse(125, 205);
-  Pump();
-  clock.Advance(cl::Application->HintPause());
-  Pump();
+  HoverForHint(125, 205);
   const win::HWND plainHint = win::FindWindowA("THintWindow", nullptr);
   ASSERT_NE(plainHint, nullptr);
   EXPECT_TRUE(win::IsWindowVisible(plainHint));
   char ansi[32] = {};
   win::GetWindowTextA(plainHint, ansi, 32);
   EXPECT_EQ(cl::String(ansi), "Plain hint");
+}
+
+TEST_F(UniControlsTest, TheWideHintNamesTheShortcutOfTheControlsAction) {
+  auto* action = cl::NewComponent<cl::TAction>(form.get());
+  action->SetShortCut(cl::ShortCut('S', cl::ssCtrl));
+  auto* label = Add<TUniLabel>(20, 20);
+  label->SetAction(action);
+  label->SetCaption(u"Save");
+  label->SetHint(kGreek + u"|the long part");
+  label->SetShowHint(true);
+  const win::ScopeGuard restore([] { cl::Application->SetHintShortCuts(true); });
+  // The hint as the wide window shows it, and the window's width.
+  auto shownHint = [&] {
+    screen->MoveMouse(300, 250);
+    Pump();
+    HoverForHint(125, 125);
+    const win::HWND hint = win::FindWindowA("TUniCustomHintWindow.UnicodeClass", nullptr);
+    EXPECT_TRUE(hint && win::IsWindowVisible(hint));
+    win::RECT r{};
+    win::GetWindowRect(hint, &r);
+    return std::pair{WideText(hint), r.right - r.left};
+  };
+  const auto [named, namedWidth] = shownHint();
+  EXPECT_EQ(named, kGreek + u" (" + WideShortCutToText(action->ShortCut()) + u")");
+  cl::Application->SetHintShortCuts(false);
+  const auto [plain, plainWidth] = shownHint();
+  EXPECT_EQ(plain, kGreek);
+  EXPECT_GT(namedWidth, plainWidth) << "the window is sized for the text it shows";
 }
 
 TEST_F(UniControlsTest, TheWideHintWindowSizesItselfToACaptionSetDirectly) {

@@ -116,5 +116,39 @@ TEST_F(UniEditTest, UndoingTheSubclassingGivesTheWindowBackAndARecreatedWindowKe
   EXPECT_NE(edit->Text().find(u'\u0436'), WideString::npos) << "the new window is trapped again";
 }
 
+// An edit that makes its window again from inside its own handling of a typed character, as a
+// control does when a key changes a style that only a new window can take.
+class TRecreatingEdit : public TUniEdit {
+  CL_CLASS(TRecreatingEdit, TUniEdit)
+ public:
+  using TUniEdit::TUniEdit;
+  int recreations = 0;
+
+ protected:
+  void WndProc(cl::TMessage& message) override {
+    TUniEdit::WndProc(message);
+    if (message.Msg != win::WM_CHAR) return;
+    ++recreations;
+    RecreateWnd();
+    HandleNeeded();
+    SetFocus();
+  }
+};
+
+TEST_F(UniEditTest, AWindowMadeAgainInsideItsOwnCharacterHandlingLeavesTheOldTrapBehindUnharmed) {
+  auto* edit = FocusedEdit<TRecreatingEdit>();
+  const win::HWND first = edit->Handle();
+  Type(u"\u0436");
+  EXPECT_EQ(edit->recreations, 1);
+  EXPECT_FALSE(win::IsWindow(first));
+  EXPECT_EQ(edit->Text(), u"\u0436");
+  // The new window is trapped again and goes the same way.
+  Type(u"\u03A9");
+  EXPECT_EQ(edit->recreations, 2);
+  const WideString text = edit->Text();
+  EXPECT_EQ(text.size(), 2u);
+  EXPECT_NE(text.find(u'\u03A9'), WideString::npos);
+}
+
 }  // namespace
 }  // namespace uni::test

@@ -1,8 +1,9 @@
-// dialog-demo: the class library's own dialogs on a real screen, skinned by the stored skin through
-// the skin hook as the program's dialogs are. "dialog-demo message" shows a warning message form,
-// "dialog-demo input" the input box; the answer is printed when it closes.
+// dialog-demo: dialogs on a real screen, skinned by the stored skin through the skin hook as the
+// program's dialogs are. "dialog-demo message" shows the class library's warning message form,
+// "dialog-demo input" its input box, "dialog-demo foreign" a dialog made from a template as another
+// program's would be; the answer is printed when it closes.
 #include <cstdio>
-#include <cstring>
+#include <string_view>
 
 #include "classlib/dialogs/Dialogs.h"
 #include "classlib/forms/Application.h"
@@ -13,11 +14,12 @@
 #include "skin/data/sSkinManager.h"
 #include "skin/forms/SkinHook.h"
 #include "skin/forms/SkinUnit.h"
+#include "tools/dialog-demo/ForeignDialog.h"
 
 int main(int argc, char** argv) {
-  const bool input = argc > 1 && std::strcmp(argv[1], "input") == 0;
-  if (argc > 1 && !input && std::strcmp(argv[1], "message") != 0) {
-    std::fprintf(stderr, "usage: dialog-demo [message|input]\n");
+  const std::string_view mode = argc > 1 ? argv[1] : "message";
+  if (mode != "message" && mode != "input" && mode != "foreign") {
+    std::fprintf(stderr, "usage: dialog-demo [message|input|foreign]\n");
     return 2;
   }
   if (!win::UseX11Display()) {
@@ -36,8 +38,10 @@ int main(int argc, char** argv) {
   skin::AddPulsarSkin(manager->InternalSkins());
   manager->SetSkinName("Pulsar (internal)");
   manager->Loaded();
-  if (input) {
+  if (mode == "input") {
     std::printf("%s\n", cl::InputBox("Write your own link", "Address of the page:", "http://").c_str());
+  } else if (mode == "foreign") {
+    std::printf("%d\n", dialogdemo::RunForeignDialog(nullptr));
   } else {
     std::printf("%d\n", cl::MessageDlg("The feed could not be read.\nTry another address?", cl::mtWarning,
                                        cl::mbYes | cl::mbNo | cl::mbCancel));

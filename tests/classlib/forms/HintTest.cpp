@@ -1,5 +1,6 @@
 // Hints: shown after the pause over a control with ShowHint, gone after the hide pause, on a click
 // or when the mouse leaves; the application's Hint follows the mouse.
+#include "classlib/actnlist/Action.h"
 #include "classlib/forms/Application.h"
 #include "classlib/stdctrls/Button.h"
 #include "classlib/stdctrls/Label.h"
@@ -130,6 +131,34 @@ TEST_F(HintTest, NoHintsWhileTheApplicationsShowHintIsOff) {
   MoveTo(20, 20);
   Wait(1000);
   EXPECT_EQ(ShownHint(), "");
+}
+
+TEST_F(HintTest, TheShortcutOfTheControlsActionFollowsTheHintWhileHintShortCutsIsOn) {
+  auto* action = NewComponent<TAction>(form.get());
+  action->SetCaption("Save");
+  action->SetHint("Save|Saves the feed list");
+  auto* save = AddButton("Save", 10, 50, "");
+  save->SetAction(action);
+  const win::ScopeGuard restore([] { Application->SetHintShortCuts(true); });
+  const struct {
+    TShortCut shortCut;
+    bool hintShortCuts;
+    const char* shown;
+  } cases[] = {
+      {ShortCut('S', ssCtrl), true, "Save (Ctrl+S)"},
+      {ShortCut(win::VK_F1, ssShift), true, "Save (Shift+F1)"},
+      {scNone, true, "Save"},
+      {ShortCut('S', ssCtrl), false, "Save"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    action->SetShortCut(c.shortCut);
+    Application->SetHintShortCuts(c.hintShortCuts);
+    MoveTo(150, 150);
+    MoveTo(20, 60);
+    Wait(Application->HintPause());
+    EXPECT_EQ(ShownHint(), c.shown);
+  }
 }
 
 TEST_F(HintTest, AControlFreedUnderItsHintTakesTheHintWithIt) {

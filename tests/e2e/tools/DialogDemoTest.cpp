@@ -1,6 +1,7 @@
-// The class library's message form and input box on a real screen come up skinned through the skin
-// hook: the skin's frame with cut corners instead of the system's. The screenshots stay in the test
-// output.
+// The class library's message form and input box, and a dialog made from a template as another
+// program's would be, on a real screen come up skinned through the skin hook: the skin's frame with
+// cut corners instead of the system's, and hardly any of the platform's plain face left inside. The
+// screenshots stay in the test output.
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "tests/e2e/support/TrayTest.h"
 #include "tests/support/Golden.h"
 #include "tests/support/SurfacePixel.h"
+#include "tools/gallery/PlainFace.h"
 
 #include <X11/Xutil.h>
 
@@ -30,7 +32,7 @@ TEST_P(DialogDemoTest, ComesUpSkinned) {
   XSync(X().Get(), False);
   const std::string mode = GetParam();
   ChildProcess demo({kDialogDemo, mode}, ChildProcess::Options{.captureOutput = true});
-  const std::string formClass = mode == "message" ? "TMessageForm" : "TForm";
+  const std::string formClass = mode == "message" ? "TMessageForm" : mode == "foreign" ? "#32770" : "TForm";
   // The form's first window may be replaced while it is set up: wait for one that is on the screen.
   Window box = 0;
   XWindowAttributes a{};
@@ -55,10 +57,12 @@ TEST_P(DialogDemoTest, ComesUpSkinned) {
   EXPECT_EQ(SurfacePixel(shot, 0, 0), desktop) << "the skin's frame cuts the corner";
   EXPECT_EQ(SurfacePixel(shot, shot.width - 1, 0), desktop);
   EXPECT_NE(SurfacePixel(shot, shot.width / 2, 3), desktop) << "the caption is there";
+  EXPECT_LT(gallery::PlainFaceShare(win::gdi::ViewOf(shot), {0, 0, shot.width, shot.height}), 0.05)
+      << "the controls are the skin's, not the platform's plain ones";
   Xdotool({"key", "Escape"});
   EXPECT_NE(demo.Wait(10s), -1000) << "Escape closes it";
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, DialogDemoTest, ::testing::Values("message", "input"));
+INSTANTIATE_TEST_SUITE_P(Dialogs, DialogDemoTest, ::testing::Values("message", "input", "foreign"));
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/controls/OwnerDraw.h"
 #include "platform/gdi/Icons.h"
 #include "platform/gdi/SysColors.h"
 #include "tests/platform/controls/ControlTest.h"
@@ -130,6 +131,38 @@ TEST_F(StaticTest, PaintsWithTheParentsColours) {
   ASSERT_TRUE(asked);
   EXPECT_EQ(reinterpret_cast<HDC>(asked->wp), canvas.Dc());
   EXPECT_EQ(reinterpret_cast<HWND>(asked->lp), s);
+}
+
+// An owner-drawn static is its parent's to draw, in the colours the parent answers, and paints
+// nothing of its own.
+TEST_F(StaticTest, OwnerDrawnIsDrawnByItsParent) {
+  constexpr COLORREF kOwners = RGB(230, 126, 34);
+  std::vector<DRAWITEMSTRUCT> asked;
+  const auto colours = log.handler;
+  log.handler = [&](HWND h, UINT msg, WPARAM wp, LPARAM lp) -> std::optional<LRESULT> {
+    if (h != parent || msg != WM_DRAWITEM) return colours(h, msg, wp, lp);
+    const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lp);
+    asked.push_back(item);
+    const HBRUSH brush = CreateSolidBrush(kOwners);
+    const RECT half{0, 0, item.rcItem.right / 2, item.rcItem.bottom};
+    FillRect(item.hDC, &half, brush);
+    DeleteObject(brush);
+    return TRUE;
+  };
+  const HWND s = Make(u"Static", u"Swatch", SS_OWNERDRAW, {5, 5, 45, 25}, 77);
+  TestCanvas canvas(40, 20);
+  SendMessageW(s, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.Dc()), PRF_CLIENT);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].CtlType, ODT_STATIC);
+  EXPECT_EQ(asked[0].CtlID, 77u);
+  EXPECT_EQ(asked[0].itemAction, ODA_DRAWENTIRE);
+  EXPECT_EQ(asked[0].hwndItem, s);
+  EXPECT_EQ(asked[0].hDC, canvas.Dc());
+  EXPECT_EQ(asked[0].rcItem, (RECT{0, 0, 40, 20}));
+  EXPECT_EQ(canvas.At(5, 10), kOwners);
+  EXPECT_EQ(canvas.At(30, 10), RGB(255, 255, 255)) << "the static fills nothing itself";
+  EXPECT_EQ(GetTextColor(canvas.Dc()), kInk) << "the parent's colours are asked first";
+  DestroyWindow(s);
 }
 
 TEST_F(StaticTest, BitmapIsDrawnAtItsOwnSizeInTheTopLeftCorner) {

@@ -51,7 +51,8 @@ TEST_F(GroupBoxWndTest, MessageTable) {
   CheckMessageRows(foreign, Reached(),
                    {
                        {"a dialog's box paints its frame itself", WM_NCPAINT, 1, {}, 1},
-                       {"and leaves its inside to the dialog", WM_PAINT, 0, {WM_PAINT}},
+                       // The platform's box would paint its caption over the skin's on the dialog's plain face.
+                       {"and again on a repaint, never the platform's box", WM_PAINT, 0, {}, 0},
                        {"erasing goes on", WM_ERASEBKGND, 0, {WM_ERASEBKGND}},
                    });
 }

@@ -1,11 +1,14 @@
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "classlib/ComObj.h"
 #include "classlib/StringList.h"
+#include "platform/ScopeGuard.h"
 #include "skin/data/acShellCtrls.h"
 #include "tests/platform/system/ScopedEnvironment.h"
 
@@ -78,6 +81,77 @@ TEST(ItemIdLists, ConcatenationAlwaysEndsTheList) {
     ASSERT_TRUE(joined) << c.what;
     EXPECT_EQ(Contents(joined.get()), c.result) << c.what;
   }
+}
+
+// The shell's allocator with no room left: it hands out nothing and takes back what it gave before.
+class FullAllocator final : public win::IMalloc {
+ public:
+  win::ULONG AddRef() override { return 1; }
+  win::ULONG Release() override { return 1; }
+  void* Alloc(std::size_t) override { return nullptr; }
+  void* Realloc(void*, std::size_t) override { return nullptr; }
+  void Free(void* block) override { Shell().Free(block); }
+  std::size_t GetSize(void* block) override { return Shell().GetSize(block); }
+
+ private:
+  static win::IMalloc& Shell() {
+    win::IMalloc* shell = nullptr;
+    win::SHGetMalloc(&shell);
+    return *shell;
+  }
+};
+
+win::HRESULT FullShellAllocator(win::IMalloc** malloc) {
+  static FullAllocator full;
+  *malloc = &full;
+  return win::S_OK;
+}
+
+win::HRESULT NoShellAllocator(win::IMalloc** malloc) {
+  *malloc = nullptr;
+  return win::E_OUTOFMEMORY;
+}
+
+TEST(ShellFolderHelpers, AnAllocatorWithoutRoomGivesNoLists) {
+  const Bytes a = List({1, 2}), b = List({4});
+  const win::TemporaryChange full(ShellAllocatorCalls().SHGetMalloc, &FullShellAllocator);
+  EXPECT_FALSE(PidlAlloc(16));
+  EXPECT_FALSE(PidlCopy(AsList(a)));
+  EXPECT_FALSE(PidlConcat(AsList(a), AsList(b)));
+  EXPECT_FALSE(PidlConcat(nullptr, nullptr));
+  // A folder below the desktop gives back the desktop's list it could not join to its own.
+  TacShellFolder folder(nullptr, nullptr, AsList(a));
+  EXPECT_EQ(folder.RelativePidl(), nullptr);
+  EXPECT_EQ(folder.AbsolutePidl(), nullptr);
+}
+
+TEST(ShellFolderHelpers, NoAllocatorRaisesTheShellsErrorAndLeavesNothingHeld) {
+  const Bytes a = List({1, 2});
+  TPidl made = PidlCopy(AsList(a));
+  win::ITEMIDLIST* const left = made.get();
+  win::IShellFolder* desktop = nullptr;
+  GetDesktopFolder(desktop);
+  {
+    const win::TemporaryChange none(ShellAllocatorCalls().SHGetMalloc, &NoShellAllocator);
+    const std::function<void()> calls[] = {
+        [] { PidlAlloc(16); },
+        [&] { PidlCopy(AsList(a)); },
+        [&] { PidlConcat(AsList(a), nullptr); },
+        [&] { TacShellFolder(nullptr, desktop, AsList(a)); },
+    };
+    for (std::size_t i = 0; i < std::size(calls); ++i) {
+      try {
+        calls[i]();
+        ADD_FAILURE() << "call " << i << " raised nothing";
+      } catch (const cl::EOleSysError& e) {
+        EXPECT_EQ(e.ErrorCode(), win::E_OUTOFMEMORY) << "call " << i;
+      }
+    }
+    // A list going out of scope raises nothing, even with nowhere to give it back.
+    EXPECT_NO_THROW(made.reset());
+  }
+  PidlFree(left);
+  EXPECT_EQ(desktop->Release(), 0u) << "the folder that failed to come about holds no reference";
 }
 
 class ShellFolderUnit : public ::testing::Test {

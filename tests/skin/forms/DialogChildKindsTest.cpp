@@ -18,21 +18,28 @@ constexpr win::DWORD kChild = 0x50010000;  // WS_CHILD | WS_VISIBLE | WS_TABSTOP
 
 TEST(DialogChildKinds, ChoosesTheAdapterByClassAndType) {
   const Row rows[] = {
-      // Statics by type: text, centred and right-aligned text, frames and etched lines are texts;
-      // icons and bitmaps are pictures; the grey and white rectangles, simple and owner-drawn ones
-      // keep their look.
+      // Statics by type: text of every alignment (and the user item) gets the text adapter; icons,
+      // bitmaps, metafiles and the black frame the picture adapter; the other rectangles, frames and
+      // etched lines, and simple and owner-drawn statics keep their look.
       {"static", kChild | 0, {K::Static, "CHECKBOX"}},
       {"static", kChild | 1, {K::Static, "CHECKBOX"}},
       {"static", kChild | 2, {K::Static, "CHECKBOX"}},
       {"static", kChild | 3, {K::Icon, "CHECKBOX"}},
+      {"static", kChild | 4, {}},
       {"static", kChild | 5, {}},
       {"static", kChild | 6, {}},
-      {"static", kChild | 7, {K::Static, "CHECKBOX"}},  // SS_BLACKFRAME: no picture
+      {"static", kChild | 7, {K::Icon, "CHECKBOX"}},
+      {"static", kChild | 8, {}},
+      {"static", kChild | 9, {}},
+      {"static", kChild | 10, {K::Static, "CHECKBOX"}},
       {"static", kChild | 11, {}},
+      {"static", kChild | 12, {K::Static, "CHECKBOX"}},
       {"static", kChild | 13, {}},
       {"static", kChild | 14, {K::Icon, "CHECKBOX"}},
-      {"static", kChild | 15, {K::Static, "CHECKBOX"}},  // SS_ENHMETAFILE: no icon
-      {"static", kChild | 0x10, {K::Static, "CHECKBOX"}},
+      {"static", kChild | 15, {K::Icon, "CHECKBOX"}},
+      {"static", kChild | 0x10, {}},
+      {"static", kChild | 0x11, {}},
+      {"static", kChild | 0x12, {}},
       // Buttons by type: push and default push buttons, push boxes, split buttons, command links
       // and owner-drawn buttons are buttons; check boxes and radio buttons of every kind are
       // check boxes; the group box is a group box.
