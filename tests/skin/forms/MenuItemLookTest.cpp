@@ -19,12 +19,6 @@ namespace {
 using namespace cl;
 using vesp::test::ProjectSkin;
 
-// The system's language made a right-to-left one for the life of the object.
-class RightToLeftLanguage {
- private:
-  win::test::ScopedEnv m_all{"LC_ALL", "ar_EG.UTF-8"};
-};
-
 class MenuItemLook : public SkinsLookTest {
  protected:
   void Show(const ProjectSkin& skin) {
@@ -84,7 +78,7 @@ TEST_P(MenuItemLookOnEverySkin, CaptionItemInTheCaptionFontAndAnItemWithTheAppli
 // Mirrored for a right-to-left language: pictures, check marks and the window commands' glyphs on
 // the right, the captions right-aligned beside them and the shortcuts at the left.
 TEST_P(MenuItemLookOnEverySkin, RightToLeftPopupAndSystemMenu) {
-  const RightToLeftLanguage arabic;
+  const win::test::ScopedEnv arabic("LC_ALL", "ar_EG.UTF-8");
   Show(GetParam());
   popup->SetBiDiMode(bdRightToLeft);
   auto picture = SquarePicture();
