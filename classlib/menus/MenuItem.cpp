@@ -223,6 +223,8 @@ void TMenuItem::Clear() {
 }
 
 win::HMENU TMenuItem::Handle() {
+  // A menu's root item stands for the menu: its items are the entries that menu shows.
+  if (!m_parent && m_menu) return m_menu->Handle();
   if (m_items.empty()) return nullptr;
   if (!m_handle) {
     m_handle = win::CreatePopupMenu();

@@ -111,7 +111,8 @@ class TMenuItem : public TComponent {
 
   // The number a chosen entry carries back.
   win::UINT Command() const { return m_command; }
-  // The submenu of an item with items (made on demand), else nullptr.
+  // The submenu of an item with items (made on demand), else nullptr; a menu's root item answers
+  // the menu's own handle.
   win::HMENU Handle();
   // The menu this item is in (through its parents), or nullptr.
   TMenu* GetParentMenu() const;

@@ -1,6 +1,7 @@
 #include "platform/mdi/MdiClient.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/controls/ScrollInfo.h"
 #include "platform/mdi/Mdi.h"
@@ -289,6 +290,8 @@ LRESULT RecalcScroll(HWND client) {
   const auto st = StateOf(client);
   if (!st) return 0;
   st->scrollRecalcPosted = false;
+  // A drag holds the mouse on the client; a track message without one blocks nothing.
+  if (st->thumbTracking && GetCapture() == client) return 0;
   const bool maximized = st->active && IsWindow(st->active) && IsZoomed(st->active);
   // Showing one bar narrows the client area and may call for the other: two rounds settle it.
   for (int round = 0; round < 2; ++round) {
@@ -338,7 +341,9 @@ int ScrolledPosition(HWND client, int bar, WPARAM code) {
   }
 }
 
-// Scrolling moves every child by the distance scrolled, then the range follows the new places.
+// Scrolling moves every child by the distance scrolled, then the range follows the new places. While
+// the thumb is dragged the range stays and the position follows the thumb, so that each track message
+// moves the children by what the thumb moved since the last one.
 LRESULT OnScroll(HWND client, int bar, WPARAM code) {
   const auto st = StateOf(client);
   if (!st) return 0;
@@ -347,14 +352,19 @@ LRESULT OnScroll(HWND client, int bar, WPARAM code) {
   const int maxPos = si.nMax - std::max(static_cast<int>(si.nPage) - 1, 0);
   const int target = std::clamp(ScrolledPosition(client, bar, code), si.nMin, std::max(si.nMin, maxPos));
   const int delta = target - si.nPos;
-  if (delta == 0) return 0;
-  for (HWND c : st->children) {
-    if (!IsWindow(c)) continue;
-    const RECT r = PlaceInClient(client, c);
-    const int x = bar == SB_HORZ ? r.left - delta : r.left, y = bar == SB_VERT ? r.top - delta : r.top;
-    SetWindowPos(c, nullptr, x, y, 0, 0, SWP_NOSIZE | kKeepZOrder);
-  }
-  if (LOWORD(code) != SB_THUMBTRACK) RecalcScroll(client);
+  if (delta != 0)
+    for (HWND c : st->children) {
+      if (!IsWindow(c)) continue;
+      const RECT r = PlaceInClient(client, c);
+      const int x = bar == SB_HORZ ? r.left - delta : r.left, y = bar == SB_VERT ? r.top - delta : r.top;
+      SetWindowPos(c, nullptr, x, y, 0, 0, SWP_NOSIZE | kKeepZOrder);
+    }
+  const bool dragging = LOWORD(code) == SB_THUMBTRACK;
+  const bool dragEnds = std::exchange(st->thumbTracking, dragging) && !dragging;
+  if (dragging)
+    SetScrollPos(client, bar, target, FALSE);
+  else if (delta != 0 || si.nPos != 0 || dragEnds)
+    RecalcScroll(client);
   return 0;
 }
 

@@ -21,6 +21,8 @@ struct ClientState {
   HMENU buttonsMenu = nullptr;
   HWND buttonsChild = nullptr;
   bool scrollRecalcPosted = false;
+  // From a thumb's first track message to the end of its drag the range stands still under it.
+  bool thumbTracking = false;
 };
 
 LRESULT MdiClientProc(HWND client, UINT msg, WPARAM wp, LPARAM lp);

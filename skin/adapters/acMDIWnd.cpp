@@ -175,11 +175,16 @@ void TacMDIWnd::AdapterWndProc(cl::TMessage& Message) {
   AfterDefault(Message);
 }
 
-void TacMDIWnd::AfterDefault(const cl::TMessage& Message) {
+void TacMDIWnd::AfterDefault(cl::TMessage& Message) {
   if (Detached) return;
   if (IsSkinCommand(Message.Msg)) {
     switch (SkinCommandCode(Message.WParam)) {
-      case CmdBeforeScroll: win::SendMessageA(Handle, win::WM_SETREDRAW, 0, 0); return;
+      case CmdBeforeScroll:
+        win::SendMessageA(Handle, win::WM_SETREDRAW, 0, 0);
+        // The client moves its children by the thumb's position minus its own: the bars must leave
+        // its position alone and hand the new one over in the scroll message.
+        Message.Result = 1;
+        return;
       case CmdAfterScroll:
         win::SendMessageA(Handle, win::WM_SETREDRAW, 1, 0);
         if (win::LOWORD(static_cast<win::DWORD_PTR>(Message.LParam)) == win::SB_THUMBTRACK) return;

@@ -42,7 +42,7 @@ class TacMDIWnd : public TacBaseWnd {
   void OnEraseBkgnd(cl::TMessage& Message);
   void OnPrint(cl::TMessage& Message);
   void OnArrange(cl::TMessage& Message);
-  void AfterDefault(const cl::TMessage& Message);
+  void AfterDefault(cl::TMessage& Message);
 };
 
 }  // namespace skin

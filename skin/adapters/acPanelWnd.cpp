@@ -48,9 +48,11 @@ const char* PanelSectionForBevels(cl::TPanel& Panel) {
   }
 }
 
-cl::TPanel* TacPanelWnd::Panel() const {
-  return dynamic_cast<cl::TPanel*>(SkinData ? SkinData->OwnerControl : nullptr);
+cl::TWinControl* TacPanelWnd::Owner() const {
+  return dynamic_cast<cl::TWinControl*>(SkinData ? SkinData->OwnerControl : nullptr);
 }
+
+cl::TPanel* TacPanelWnd::Panel() const { return dynamic_cast<cl::TPanel*>(Owner()); }
 
 void TacPanelWnd::Create(const TacCreateParams& Params) {
   TacMainWnd::Create(Params);
@@ -58,8 +60,8 @@ void TacPanelWnd::Create(const TacCreateParams& Params) {
 }
 
 void TacPanelWnd::AdapterWndProc(cl::TMessage& Message) {
-  cl::TPanel* panel = Panel();
-  if (panel && !(panel->ControlStyle() & cl::csAcceptsControls)) return TacMainWnd::AdapterWndProc(Message);
+  cl::TWinControl* owner = Owner();
+  if (owner && !(owner->ControlStyle() & cl::csAcceptsControls)) return TacMainWnd::AdapterWndProc(Message);
   if (IsSkinCommand(Message.Msg)) return OnSkinCommand(Message);
   if (!IsSkinned(SkinData, false)) return TacMainWnd::AdapterWndProc(Message);
   switch (Message.Msg) {
@@ -126,7 +128,7 @@ int TacPanelWnd::FrameWidth() const {
 }
 
 void TacPanelWnd::PaintPanel(win::HDC DC) {
-  cl::TPanel* panel = Panel();
+  cl::TWinControl* panel = Owner();
   if (!panel || (panel->ComponentState() & cl::csDestroying)) return;
   if (panel->Parent() && (panel->Parent()->ControlState() & cl::csCreating)) return;
   GetParentOffset(Handle, ParentWnd, WndRect, ParentPos, WndSize, ParentRect);
@@ -150,7 +152,7 @@ void TacPanelWnd::PaintPanel(win::HDC DC) {
 }
 
 void TacPanelWnd::PrepareCache() {
-  cl::TPanel* panel = Panel();
+  cl::TWinControl* panel = Owner();
   SkinData->PrepareCacheBitmap();
   Cache().SetSize(panel->Width(), panel->Height());
   CacheRef parent;
@@ -162,16 +164,19 @@ void TacPanelWnd::PrepareCache() {
                    &Cache(), false);
   win::RECT client{};
   win::GetClientRect(Handle, &client);
+  // Other containers of the panels list have no bevels: their caption takes the whole client area.
   int inset = 0;
-  if (panel->BevelOuter() != cl::bvNone) inset += panel->BevelWidth();
-  if (panel->BevelInner() != cl::bvNone) inset += panel->BevelWidth();
+  if (cl::TPanel* bevelled = Panel()) {
+    if (bevelled->BevelOuter() != cl::bvNone) inset += bevelled->BevelWidth();
+    if (bevelled->BevelInner() != cl::bvNone) inset += bevelled->BevelWidth();
+  }
   DrawCaption({client.left + inset, client.top + inset, client.right - inset, client.bottom - inset},
               *Cache().Canvas());
   SkinData->BGChanged = false;
 }
 
 void TacPanelWnd::DrawCaption(cl::TRect R, cl::TCanvas& Canvas) {
-  cl::TPanel* panel = Panel();
+  cl::TWinControl* panel = Owner();
   Canvas.SetFont(panel->Font());
   Canvas.Brush()->SetStyle(cl::bsClear);
   const int th = Canvas.TextHeight("W");

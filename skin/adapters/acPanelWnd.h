@@ -1,7 +1,8 @@
 #pragma once
 // TacPanelWnd: a class-library panel of another library drawn from the skin, its section chosen by
-// its bevels; the panel is painted in WM_ERASEBKGND from a cache of the section over the parent's
-// background, with its caption always centred.
+// its bevels (a container of the panels list that is no panel keeps the section it is given); it
+// is painted in WM_ERASEBKGND from a cache of the section over the parent's background, with its
+// caption always centred.
 //
 // Made with CreateAdapter<TacPanelWnd>(Params).
 #include "skin/adapters/acMainWnd.h"
@@ -9,6 +10,7 @@
 namespace cl {
 class TCanvas;
 class TPanel;
+class TWinControl;
 }  // namespace cl
 
 namespace skin {
@@ -24,6 +26,9 @@ class TacPanelWnd : public TacMainWnd {
   void PaintFrame(win::HDC DC);
 
  private:
+  // The control the adapter paints: a panel, or another container of the panels list.
+  cl::TWinControl* Owner() const;
+  // The owner when it is a panel, whose bevels choose its section and inset its caption.
   cl::TPanel* Panel() const;
   void PrepareCache();
   void DrawCaption(cl::TRect R, cl::TCanvas& Canvas);

@@ -30,6 +30,7 @@
 #include "skin/paint/DcFills.h"
 #include "skin/paint/MaskPainting.h"
 #include "skin/paint/PaintBitmaps.h"
+#include "skin/paint/SkinCommandHandling.h"
 #include "skin/paint/SkinCommandSenders.h"
 #include "skin/paint/SkinItems.h"
 #include "skin/paint/SkinStateTests.h"
@@ -251,8 +252,18 @@ void TacToolBarVCLWnd::AdapterWndProc(cl::TMessage& Message) {
     }
     return;
   }
-  if (SkinData && IsSkinned(SkinData, false) && Message.Msg == win::WM_NCPAINT && SkinChangeAnimating()) return;
-  TacToolBarWnd::AdapterWndProc(Message);
+  const bool skinned = SkinData && IsSkinned(SkinData, false);
+  if (skinned && Message.Msg == win::WM_ERASEBKGND) {
+    Message.Result = 1;
+    return;
+  }
+  if (skinned && Message.Msg == win::WM_NCPAINT && SkinChangeAnimating()) return;
+  if (HandleControlMessage(Message, SkinData)) return;
+  // Without the skin the bar paints itself, as it did before it was skinned.
+  if (skinned)
+    TacToolBarWnd::AdapterWndProc(Message);
+  else
+    TacMainWnd::AdapterWndProc(Message);
   if (Message.Msg == win::WM_SIZE && IsSkinned(SkinData, false))
     win::RedrawWindow(Handle, nullptr, nullptr, win::RDW_INVALIDATE);
 }

@@ -5,6 +5,7 @@
 //
 // TacToolBarVCLWnd: the same for a tool bar control of another library; it also answers its
 // children's background queries from the client area and keeps its background from being erased.
+// While its skin is off the bar paints itself.
 //
 // Made with CreateAdapter<TacToolBarWnd>(Params) or CreateAdapter<TacToolBarVCLWnd>(Params).
 #include <string>

@@ -209,7 +209,9 @@ void PngReader::ReadPalette() {
   ReadChunkData();
   if (m_header.ColorType != PngColorType::Indexed) return;
   m_bytesPerPixel = SetupPngColorDepth(PngColorType::Indexed, m_header.BitDepth);
-  m_palette = m_colors.CreateColorPalette(m_rawBuffer.data(), int(m_chunkLength / 3), false);
+  const std::uint8_t* triples = m_rawBuffer.data();
+  m_palette = m_colors.CreateColorPalette(SourceRows(&triples, 1), PaletteDataFormat::Interleaved8Triple,
+                                          int(m_chunkLength / 3), false);
   m_hasPalette = true;
 }
 

@@ -4,6 +4,7 @@
 #include "classlib/forms/Form.h"
 #include "classlib/graphics/Bitmap.h"
 #include "platform/Api.h"
+#include "platform/ScopeGuard.h"
 #include "skin/adapters/MDIFrameLink.h"
 #include "skin/data/LoadedSkin.h"
 #include "skin/data/RectUtils.h"
@@ -325,7 +326,14 @@ void TsSkinProvider::OnMDIChildSysCommand(cl::TMessage& Message) {
   TsSkinProvider* parent = g_mdiSkinProvider;
   const win::WPARAM command = Message.WParam;
   bool parentUpdating = IsMaximized() && command != win::SC_MAXIMIZE;
-  if (parentUpdating && parent) parent->m_skinData->BeginUpdate();
+  const bool holdsParent = parentUpdating && parent;
+  if (holdsParent) parent->m_skinData->BeginUpdate();
+  // Most commands let the parent go as they repaint it; a dropped or unforeseen one must not leave
+  // it holding its painting for good.
+  const win::ScopeGuard letParentGo([&] {
+    if (holdsParent && parent == LiveMDIProvider() && parent->m_skinData->UpdatingFlag())
+      parent->m_skinData->EndUpdate();
+  });
   const bool withMDIForm = parent && parent->m_mdiForm;
   switch (command & 0xFFF0) {
     case win::SC_CLOSE:

@@ -9,7 +9,15 @@
 //
 // Made with CreateAdapter<TacDialogWnd>(Params); the hook calls ReadWindowStyles once the children
 // are adapted.
+//
+// The class is split over files by concern: creation, styles and glyph masks (acDialogWnd.cpp), the
+// frame's measures and button availability (DialogFrameGeometry.cpp), the whole-window image in the
+// cache (DialogFrameCache.cpp), copying it to the screen (DialogFramePainting.cpp), the window region
+// (DialogFrameRegion.cpp), the title buttons' states (DialogFrameButtons.cpp), hit test and mouse
+// (DialogFrameMouse.cpp), the window procedure (DialogFrameWindowProc.cpp) and the skin commands
+// (DialogFrameSkinCommands.cpp).
 #include <memory>
+#include <type_traits>
 
 #include "classlib/Component.h"
 #include "skin/adapters/acScrollWnd.h"
@@ -76,6 +84,7 @@ class TacDialogWnd : public TacScrollWnd {
   const DialogTitleButton& CloseButton() const { return m_closeButton; }
   const DialogTitleButton& MinButton() const { return m_minButton; }
   const DialogTitleButton& MaxButton() const { return m_maxButton; }
+  const DialogTitleButton& HelpButton() const { return m_helpButton; }
   TacSystemMenu* SystemMenu() const { return m_systemMenu.get(); }
 
   TacProvider* Provider = nullptr;
@@ -96,11 +105,19 @@ class TacDialogWnd : public TacScrollWnd {
   void PaintNonClient();
   void PaintBackground(cl::TMessage& Message);
   void ApplyRegion();
+  // Puts back what the skin took from a window that stays: WS_SYSMENU and the region it had.
+  void GiveBackWindow();
+  // The frame's own answer for a point in window coordinates: a title-bar code, HTCAPTION for the rest
+  // of the button band, HTTRANSPARENT in a zoomed dialog's rim; 0 leaves the point to the dialog.
+  win::LRESULT FrameHitAt(win::POINT P) const;
+  // The frame's answer at the point of a client mouse message.
+  int FrameHitAtClientPoint(win::LPARAM Point);
   void OnHitTest(cl::TMessage& Message);
   void OnSkinCommand(cl::TMessage& Message);
   void OnButtonDown(cl::TMessage& Message);
   void OnButtonUp(cl::TMessage& Message, int HitCode);
   void OnDoubleClick(cl::TMessage& Message);
+  void OnDrawItem(cl::TMessage& Message);
   void OnActivate(cl::TMessage& Message);
   void OnColorDialog(cl::TMessage& Message);
   void RepaintWhenVisible(cl::TMessage& Message);
@@ -115,7 +132,25 @@ class TacDialogWnd : public TacScrollWnd {
   void RepaintTitleButton(int Code);
   void DropBrush();
 
+  // A title button was pressed and not yet released or left; shared by all dialogs, as the mouse is.
+  static inline bool DialogButtonDown = false;
+  // A window region is being set: the non-client paint it causes does not build another one.
+  static inline bool DialogRegionBusy = false;
+  static inline int BusyDepth = 0;
+
+  struct RegionDeleter {
+    void operator()(win::HRGN Region) const;
+  };
+  using OwnedRegion = std::unique_ptr<std::remove_pointer_t<win::HRGN>, RegionDeleter>;
+
   TAOR m_regionRuns;
+  // The size the region was made for while the skin's region is on the window.
+  cl::TPoint m_regionSize{};
+  bool m_regionSet = false;
+  // The dialog's region from before the skin's; empty when it had none.
+  OwnedRegion m_ownRegion;
+  // WS_SYSMENU was taken off the window, as the adapter draws the system menu's buttons itself.
+  bool m_haveSysMenu = false;
   int m_hotButton = 0;
   bool m_isActive = true;
   bool m_childrenAdapted = false;

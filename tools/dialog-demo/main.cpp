@@ -15,6 +15,7 @@
 #include "skin/forms/SkinHook.h"
 #include "skin/forms/SkinUnit.h"
 #include "tools/dialog-demo/ForeignDialog.h"
+#include "tools/skinload/SkinLoadReport.h"
 
 int main(int argc, char** argv) {
   const std::string_view mode = argc > 1 ? argv[1] : "message";
@@ -36,8 +37,11 @@ int main(int argc, char** argv) {
   manager->ThirdParty().Texts[skin::ThirdPartyList::ThirdEdits] = " \nTEdit";
   manager->ThirdParty().Texts[skin::ThirdPartyList::ThirdButtons] = " \nTButton";
   skin::AddPulsarSkin(manager->InternalSkins());
-  manager->SetSkinName("Pulsar (internal)");
-  manager->Loaded();
+  if (!tools::LoadSkinOrTell("dialog-demo", skin::PulsarSkinName, [&] {
+        manager->SetSkinName(skin::PulsarSkinName);
+        manager->Loaded();
+      }))
+    return 1;
   if (mode == "input") {
     std::printf("%s\n", cl::InputBox("Write your own link", "Address of the page:", "http://").c_str());
   } else if (mode == "foreign") {

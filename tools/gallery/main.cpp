@@ -7,8 +7,10 @@
 #include "classlib/forms/FormsUnit.h"
 #include "platform/display/x11/X11Display.h"
 #include "platform/gdi/text/FontLibrary.h"
+#include "skin/data/PulsarSkin.h"
 #include "skin/forms/SkinUnit.h"
 #include "tools/gallery/GalleryForm.h"
+#include "tools/skinload/SkinLoadReport.h"
 
 int main(int argc, char** argv) {
   if (!win::UseX11Display()) {
@@ -21,8 +23,10 @@ int main(int argc, char** argv) {
   cl::Application->Initialize();
   cl::Application->SetTitle("Control gallery");
   gallery::TGalleryForm* form = nullptr;
-  cl::Application->CreateForm(form);
-  if (argc > 1) form->ShowSkin(argv[1]);
+  // The gallery comes with the stored skin, then takes the one named.
+  if (!tools::LoadSkinOrTell("control-gallery", skin::PulsarSkinName, [&] { cl::Application->CreateForm(form); }) ||
+      (argc > 1 && !tools::LoadSkinOrTell("control-gallery", argv[1], [&] { form->ShowSkin(argv[1]); })))
+    return 1;
   cl::Application->Run();
   return 0;
 }

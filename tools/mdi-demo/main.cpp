@@ -13,6 +13,7 @@
 #include "skin/forms/SkinHook.h"
 #include "skin/forms/SkinUnit.h"
 #include "tools/mdi-demo/MdiDemoForms.h"
+#include "tools/skinload/SkinLoadReport.h"
 
 namespace {
 
@@ -46,8 +47,11 @@ int main(int argc, char** argv) {
   cl::Application->Initialize();
   cl::Application->SetTitle("MDI demo");
   mdidemo::TMdiFrameForm* frame = nullptr;
-  cl::Application->CreateForm(frame);
-  frame->ShowSkin(skinName);
+  // The frame comes with the first of its skins, then takes the one asked for.
+  if (!tools::LoadSkinOrTell("mdi-demo", mdidemo::TMdiFrameForm::SkinNames().front(),
+                             [&] { cl::Application->CreateForm(frame); }) ||
+      !tools::LoadSkinOrTell("mdi-demo", skinName, [&] { frame->ShowSkin(skinName); }))
+    return 1;
   frame->Show();
   frame->OpenStartDocuments();
   cl::Application->Run();

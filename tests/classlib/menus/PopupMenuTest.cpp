@@ -134,6 +134,7 @@ TEST_F(PopupMenuTest, PlainItemsShowTheirCaptionsAndStates) {
   menu->Items()->Items(2)->SetDefault(true);
   const win::HMENU handle = menu->Handle();
   ASSERT_EQ(win::GetMenuItemCount(handle), 3);
+  EXPECT_EQ(menu->Items()->Handle(), handle) << "the root item's entries are the menu's";
   char text[32];
   win::GetMenuStringA(handle, 0, text, sizeof text, win::MF_BYPOSITION);
   EXPECT_STREQ(text, "Open");

@@ -16,8 +16,11 @@
 #include "classlib/menus/MenuItem.h"
 #include "platform/Api.h"
 #include "platform/gdi/text/FontLibrary.h"
+#include "skin/adapters/ScrollBar.h"
 #include "skin/adapters/ScrollBarGeometry.h"
 #include "skin/adapters/acMDIWnd.h"
+#include "skin/data/PulsarSkin.h"
+#include "skin/data/sSkinManager.h"
 #include "skin/forms/SkinHook.h"
 #include "skin/forms/SkinUnit.h"
 #include "skin/forms/sMDIForm.h"
@@ -237,6 +240,87 @@ TEST_F(MdiDemoOnScreen, ADocumentOutsideTheClientGivesItSkinnedScrollBarsThatScr
   ASSERT_TRUE(PumpUntil([&] { return InClient(log).top < top; }, 5s)) << "the bar scrolled the documents up";
   Save("scrolled");
 }
+
+// The demo on each of the program's skins ("" for the skin taken off): a document dragged below the
+// client, the client's vertical thumb dragged with the mouse moves the documents by the position the
+// thumb stands for, while the button is held and after its release.
+class MdiDemoThumbDrag : public MdiDemoOnScreen, public testing::WithParamInterface<std::string> {
+ protected:
+  void SetUp() override {
+    MdiDemoOnScreen::SetUp();
+    if (SetUpStopped()) return;
+    if (GetParam().empty())
+      frame->Manager->SetActive(false);
+    else
+      frame->ShowSkin(GetParam());
+    ASSERT_TRUE(PumpUntil([&] { return Settled(); }, 10s));
+  }
+  std::string Tag() const { return GetParam().empty() ? "skin-off" : GetParam().substr(0, GetParam().find(' ')); }
+  bool Skinned() const { return !GetParam().empty(); }
+  // The vertical bar's rectangle and its thumb's, both on the screen.
+  std::pair<win::RECT, win::RECT> BarAndThumb() const {
+    if (Skinned()) {
+      const skin::TacMDIWnd& client = *ClientAdapter();
+      const win::RECT bar = skin::GetVertScrollRect(client, frame->ClientHandle());
+      int size = 0, pos = 0;
+      skin::CalcThumbSizePos(*client.VertBar, bar, size, pos);
+      return {bar, {bar.left, pos, bar.right, pos + size}};
+    }
+    win::SCROLLBARINFO info{};
+    EXPECT_TRUE(win::GetScrollBarInfo(frame->ClientHandle(), win::OBJID_VSCROLL, &info));
+    const win::RECT& bar = info.rcScrollBar;
+    return {bar, {bar.left, bar.top + info.xyThumbTop, bar.right, bar.top + info.xyThumbBottom}};
+  }
+  // The position the dragged thumb stands for, as its bar worked it out.
+  int ThumbSays() const {
+    if (Skinned()) return ClientAdapter()->VertBar->ScrollInfo.nTrackPos;
+    win::SCROLLINFO info{sizeof(win::SCROLLINFO), win::SIF_TRACKPOS};
+    win::GetScrollInfo(frame->ClientHandle(), win::SB_VERT, &info);
+    return info.nTrackPos;
+  }
+  bool BarShown() const {
+    if (Skinned()) return ClientAdapter() && ClientAdapter()->VertBar && ClientAdapter()->VertBar->BarVisible;
+    return (win::GetWindowLongA(frame->ClientHandle(), win::GWL_STYLE) & win::WS_VSCROLL) != 0;
+  }
+};
+
+TEST_P(MdiDemoThumbDrag, TheDraggedThumbMovesTheDocumentsByThePositionItStandsFor) {
+  ASSERT_EQ(ClientAdapter() != nullptr, Skinned()) << "the client is skinned exactly while the skin is on";
+  mdidemo::TDocumentForm& log = Document("Status log");
+  win::RECT inside{};
+  win::GetClientRect(frame->ClientHandle(), &inside);
+  log.SetTop(inside.bottom - 60);  // most of it below the client's bottom edge
+  ASSERT_TRUE(PumpUntil([&] { return BarShown(); }, 5s)) << "the client shows its vertical bar";
+  Save("thumb-" + Tag() + "-before");
+  const auto [bar, thumb] = BarAndThumb();
+  ASSERT_GT(thumb.bottom, thumb.top);
+  const int x = (bar.left + bar.right) / 2, grab = (thumb.top + thumb.bottom) / 2;
+  const int top = InClient(log).top, other = InClient(Document("Feeds")).top;
+  Xdotool({"mousemove", std::to_string(x), std::to_string(grab), "mousedown", "1"});
+  std::vector<int> said;
+  for (const int down : {12, 30}) {
+    Xdotool({"mousemove", std::to_string(x), std::to_string(grab + down)});
+    ASSERT_TRUE(PumpUntil([&] { return InClient(log).top < (said.empty() ? top : top - said.back()); }, 5s))
+        << "dragged " << down << " pixels, the documents move";
+    PumpUntil([] { return false; }, 200ms);
+    said.push_back(ThumbSays());
+    EXPECT_EQ(InClient(log).top, top - said.back()) << "dragged " << down << " pixels";
+    EXPECT_EQ(InClient(Document("Feeds")).top, other - said.back()) << "every document moves alike";
+  }
+  Save("thumb-" + Tag() + "-dragging");
+  Xdotool({"mouseup", "1"});
+  PumpUntil([&] { return Settled(); }, 5s);
+  EXPECT_EQ(InClient(log).top, top - said.back()) << "the release leaves the documents where the thumb took them";
+  EXPECT_EQ(InClient(Document("Feeds")).top, other - said.back());
+  Save("thumb-" + Tag() + "-released");
+}
+
+INSTANTIATE_TEST_SUITE_P(EachSkinAndNone, MdiDemoThumbDrag,
+                         testing::Values(std::string(skin::PulsarSkinName), "Umbra", "Linen", ""),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                           return info.param.empty() ? std::string("SkinOff")
+                                                     : info.param.substr(0, info.param.find(' '));
+                         });
 
 TEST_F(MdiDemoOnScreen, TheActiveDocumentsMenuStandsOnTheFramesMenuLineAndOpens) {
   mdidemo::TDocumentForm& notes = Document("Notes");

@@ -373,6 +373,45 @@ TEST_F(Mdi, ChildrenOutsideTheClientGiveItScrollBarsThatMoveTheChildren) {
   EXPECT_EQ(InClient(a).top, 0);
 }
 
+// The client's own thumb dragged with the mouse: each track message moves the children by what the
+// thumb moved since the last one, so a document always stands where the thumb's position says.
+TEST_F(Mdi, DraggingTheClientsThumbMovesTheChildrenByTheThumbsPosition) {
+  const HWND a = NewDocument(u"A", {20, 20, 200, 150});
+  RECT area;
+  GetClientRect(client, &area);
+  SetWindowPos(a, nullptr, 20, area.bottom - 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  Pump();
+  ASSERT_TRUE(GetWindowLongW(client, GWL_STYLE) & WS_VSCROLL);
+  const int top = InClient(a).top;
+  SCROLLBARINFO bar;
+  ASSERT_TRUE(GetScrollBarInfo(client, OBJID_VSCROLL, &bar));
+  const int x = (bar.rcScrollBar.left + bar.rcScrollBar.right) / 2;
+  const int grab = bar.rcScrollBar.top + (bar.xyThumbTop + bar.xyThumbBottom) / 2;
+  const auto trackPos = [&] {
+    SCROLLINFO si{sizeof(SCROLLINFO), SIF_TRACKPOS};
+    GetScrollInfo(client, SB_VERT, &si);
+    return si.nTrackPos;
+  };
+  screen->Press(InputEvent::Button::Left, x, grab);
+  Pump();
+  std::vector<int> tracked;
+  for (const int down : {10, 20}) {
+    screen->MoveMouse(x, grab + down);
+    Pump();
+    tracked.push_back(trackPos());
+    EXPECT_EQ(InClient(a).top, top - tracked.back()) << "dragged " << down << " pixels";
+  }
+  ASSERT_GT(tracked[1], tracked[0]);
+  ASSERT_GT(tracked[0], 0);
+  screen->Release(InputEvent::Button::Left, x, grab + 20);
+  Pump();
+  EXPECT_EQ(InClient(a).top, top - tracked.back()) << "the release leaves the document where the drag took it";
+  SCROLLINFO si{sizeof(SCROLLINFO), SIF_ALL};
+  GetScrollInfo(client, SB_VERT, &si);
+  EXPECT_EQ(si.nPos, 0) << "the range follows the children's new places again";
+  EXPECT_EQ(si.nMax, InClient(a).bottom - 1);
+}
+
 TEST_F(Mdi, SetMenuMovesTheListAndTheButtonsToTheNewMenus) {
   const HWND a = NewDocument(u"A");
   SendMessageW(client, WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(a), 0);

@@ -5,6 +5,8 @@
 #include "classlib/graphics/Bitmap.h"
 #include "classlib/graphics/Canvas.h"
 #include "skin/adapters/MDIFrameLink.h"
+#include "skin/adapters/ScrollBar.h"
+#include "skin/adapters/ScrollBarGeometry.h"
 #include "skin/adapters/acMDIWnd.h"
 #include "skin/paint/SkinnedForms.h"
 #include "skin/paint/sCommonData.h"
@@ -188,6 +190,44 @@ TEST_F(MDIWnd, SkinnedBarsHoldTheClientsDrawingWhileTheyScroll) {
   SendCommand(mdi->ClientHandle(), CmdBeforeScroll);
   SendCommand(mdi->ClientHandle(), CmdAfterScroll, win::SB_LINEDOWN);
   EXPECT_TRUE(ClientStyle() & win::WS_VISIBLE);
+}
+
+// A child below the client gives it the skinned vertical bar; its thumb dragged with the mouse
+// moves the children by the position it stands for, during the drag and after the release.
+TEST_F(MDIWnd, TheThumbDraggedMovesTheChildrenByThePositionItStandsFor) {
+  cl::TForm& child = *children.front();
+  win::RECT area{};
+  win::GetClientRect(mdi->ClientHandle(), &area);
+  child.SetTop(area.bottom - 30);
+  Pump();
+  ASSERT_TRUE(adapter->VertBar && adapter->VertBar->BarVisible);
+  const auto top = [&] {
+    win::RECT r{};
+    win::GetWindowRect(child.Handle(), &r);
+    win::MapWindowPoints(nullptr, mdi->ClientHandle(), reinterpret_cast<win::POINT*>(&r), 2);
+    return r.top;
+  };
+  const int before = top();
+  const win::RECT bar = GetVertScrollRect(*adapter, mdi->ClientHandle());
+  int thumbSize = 0, thumbPos = 0;
+  CalcThumbSizePos(*adapter->VertBar, bar, thumbSize, thumbPos);
+  const int x = (bar.left + bar.right) / 2, grab = thumbPos + thumbSize / 2;
+  screen->MoveMouse(x, grab);
+  screen->Press(win::InputEvent::Button::Left, x, grab);
+  Pump();
+  std::vector<int> said;
+  for (const int down : {10, 20}) {
+    screen->MoveMouse(x, grab + down);
+    Pump();
+    said.push_back(adapter->VertBar->ScrollInfo.nTrackPos);
+    EXPECT_EQ(top(), before - said.back()) << "dragged " << down << " pixels";
+  }
+  ASSERT_GT(said[0], 0);
+  ASSERT_GT(said[1], said[0]);
+  screen->Release(win::InputEvent::Button::Left, x, grab + 20);
+  Pump();
+  EXPECT_EQ(top(), before - said.back()) << "the release leaves the children where the drag took them";
+  EXPECT_TRUE(ClientStyle() & win::WS_VISIBLE) << "the client draws again";
 }
 
 TEST_F(MDIWnd, TheBackgroundComesFromTheFormImageUnlessAChildIsMaximized) {

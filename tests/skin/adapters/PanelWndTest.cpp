@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "classlib/controls/CustomControl.h"
 #include "classlib/extctrls/Image.h"
 #include "classlib/extctrls/Panel.h"
 #include "classlib/forms/Application.h"
@@ -84,6 +85,32 @@ TEST_P(PanelLook, GoldenBevelsAndAPanelOverAPicture) {
   // The panel's left edge, below its caption, across two bands of the picture: their colours show.
   EXPECT_NE(PixelOf(*shown, 34, 100), PixelOf(*shown, 44, 100)) << "the picture shows through the panel";
   EXPECT_TRUE(vesp::test::MatchesGolden(shown->Handle(), Golden("skin/adapters/panels.png")));
+}
+
+// A container of another class in the panels list: it has no bevels, and is painted as a panel of
+// the section it was given.
+class TBox : public cl::TCustomControl {
+  CL_CLASS(TBox, cl::TCustomControl)
+ public:
+  explicit TBox(cl::TComponent* owner) : TCustomControl(owner) {
+    SetControlStyle(ControlStyle() | cl::csAcceptsControls);
+  }
+};
+
+TEST_P(PanelLook, AContainerThatIsNoPanelIsPaintedAsAPanelOfItsSection) {
+  Skin(*MakePanel({8, 8, 138, 58}, cl::bvLowered, cl::bvNone, "Box"));
+  auto* box = cl::NewComponent<TBox>(form.get());
+  box->SetCaption("Box");
+  box->SetParent(form.get());
+  box->SetBounds(150, 8, 130, 50);
+  box->HandleNeeded();
+  adapters.push_back(Hang<TacPanelWnd>(box, "PANEL_LOW"));
+  states.push_back(std::move(itemData));
+  EXPECT_EQ(adapters.back()->SkinData->SkinSection(), "PANEL_LOW");
+  win::RedrawWindow(box->Handle(), nullptr, nullptr, win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_UPDATENOW);
+  const auto panel = Shot({8, 8, 138, 58}), shown = Shot({150, 8, 280, 58});
+  EXPECT_TRUE(SamePixels(*shown, *panel)) << "the box looks as a lowered panel of the same size and caption";
+  EXPECT_TRUE(vesp::test::MatchesGolden(shown->Handle(), Golden("skin/adapters/panel-of-another-class.png")));
 }
 
 TEST_F(PanelWnd, ADialogPanelWithoutAnApplicationControlIsGuarded) {

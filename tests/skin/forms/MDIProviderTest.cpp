@@ -240,6 +240,7 @@ TEST_F(MDIProvider, ARestoreWhileAChildIsMadeMaximizedIsDropped) {
   SysCommand(child, win::SC_RESTORE);
   EXPECT_EQ(child->WindowState(), cl::wsMaximized);
   SetMDIChildMaxAtCreate(false);
+  EXPECT_FALSE(provider->SkinData()->UpdatingFlag()) << "the dropped command let the MDI form paint again";
   SysCommand(child, win::SC_RESTORE);
   EXPECT_EQ(child->WindowState(), cl::wsNormal);
 }

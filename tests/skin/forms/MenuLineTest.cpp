@@ -179,6 +179,28 @@ TEST_F(MenuLine, HookingOneItemKeepsTheApplicationsHandlers) {
   }
 }
 
+// The skin taken off, the bar is the system's again: its items are drawn with their captions by the
+// system, not left to the skin's painter that no longer paints.
+TEST_F(MenuLine, TakingTheSkinOffGivesTheBarBackToTheSystem) {
+  MakeForm(vesp::test::ProjectSkinNamed("Pulsar (internal)"));
+  AddMenu({"&File", "&Edit"});
+  ShowActive();
+  ASSERT_TRUE(menu->OwnerDraw());
+  form->Manager->SetActive(false);
+  Pump();
+  EXPECT_FALSE(menu->OwnerDraw());
+  for (int position = 0; position < 2; ++position) {
+    win::MENUITEMINFOA info{};
+    info.cbSize = sizeof info;
+    info.fMask = win::MIIM_FTYPE;
+    ASSERT_TRUE(win::GetMenuItemInfoA(form->MenuHandle(), static_cast<win::UINT>(position), win::TRUE, &info));
+    EXPECT_FALSE(info.fType & win::MFT_OWNERDRAW) << position;
+    const std::vector<win::COLORREF> shown = Pixels(ItemRect(position));
+    EXPECT_NE(std::count(shown.begin(), shown.end(), shown.front()), static_cast<long>(shown.size()))
+        << "the caption of item " << position << " is drawn";
+  }
+}
+
 // A form too narrow for its bar: the items that do not fit go to a second row, the menu line is two
 // rows high and the client area starts below it.
 TEST_F(MenuLine, ANarrowFormShowsItsMenuLineInTwoRows) {

@@ -108,6 +108,36 @@ TEST_P(PopupPreparation, APopupPreparedLaterIsCutAtItsOwnSize) {
   win::DeleteObject(later);
 }
 
+// An item of the popup's own top level names that popup too: prepared again through the application
+// window, its window is cut as when it was first drawn.
+TEST_P(PopupPreparation, AnItemOfThePopupsTopLevelFindsItsWindow) {
+  MakeForm(GetParam());
+  ShowActive();
+  SeeThroughRightCorners(form->Manager->Skin());
+  TsSkinableMenus& skinner = SkinableMenusOf(*form->Manager);
+  TPopupMenu* shown = Popup({"&Open", "&Close"});
+  skinner.HookPopupMenu(*shown, true);
+  win::HWND popup = nullptr;
+  bool cutFirst = false, cutLater = false;
+  const win::HRGN scratch = win::CreateRectRgn(0, 0, 0, 0);
+  const auto cut = [&] { return win::GetWindowRgn(popup, scratch) != win::ERROR; };
+  MenuScript script;
+  script.steps = {[&] {
+                    const std::vector<win::HWND> open = MenuScript::OpenPopups();
+                    ASSERT_EQ(open.size(), 1u);
+                    popup = open.front();
+                    cutFirst = cut();
+                    win::SetWindowRgn(popup, nullptr, win::TRUE);
+                    win::PostMessageA(Application->Handle(), PreparePopupByItemMessage, 0,
+                                      static_cast<win::LPARAM>(shown->Items()->Items(1)->Command()));
+                  },
+                  [&] { cutLater = cut(); }};
+  shown->Popup(form->Left() + 20, form->Top() + 40);
+  EXPECT_TRUE(cutFirst);
+  EXPECT_TRUE(cutLater) << "prepared again";
+  win::DeleteObject(scratch);
+}
+
 INSTANTIATE_TEST_SUITE_P(AllSkins, PopupPreparation, ::testing::ValuesIn(vesp::test::ProjectSkins()),
                          vesp::test::SkinTestName);
 
