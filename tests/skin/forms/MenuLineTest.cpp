@@ -320,18 +320,16 @@ TEST_F(MenuLine, UnderlinesFollowThePlatformsKeyboardCues) {
   const win::RECT file = ItemRect(0);
   const int width = file.right - file.left;
   const auto hidden = Pixels(file);
-  // A region change the paint closes may hand the painting to a paint that comes later.
+  // A region change the paint closes may hand the painting to a paint that comes later: both pump.
+  auto copyImage = [&] {
+    win::SendMessageA(form->Handle(), win::WM_NCPAINT, 1, 0);
+    Pump();
+  };
   auto paintAnew = [&] {
     form->Provider->RepaintCaption();
     Pump();
   };
-  const std::vector<std::pair<const char*, std::function<void()>>> repaints{{"copied",
-                                                                             [&] {
-                                                                               win::SendMessageA(form->Handle(),
-                                                                                                 win::WM_NCPAINT, 1, 0);
-                                                                               Pump();
-                                                                             }},
-                                                                            {"painted anew", paintAnew}};
+  const std::pair<const char*, std::function<void()>> repaints[] = {{"copied", copyImage}, {"painted anew", paintAnew}};
 
   screen->KeyDown(win::VK_MENU);
   Pump();
