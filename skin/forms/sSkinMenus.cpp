@@ -31,7 +31,11 @@ int RoundHalfEven(double V) { return static_cast<int>(std::nearbyint(V)); }
 TsSkinableMenus::TsSkinableMenus(TsSkinManager* Manager)
     : m_manager(Manager), m_captionFont(std::make_unique<cl::TFont>()), m_hooks(*this) {}
 
-TsSkinableMenus::~TsSkinableMenus() = default;
+TsSkinableMenus::~TsSkinableMenus() {
+  // A measurement that no popup window followed left the flag set: the next popup, of anyone's, would
+  // be framed in the skin that is going.
+  SkinnedMenuFlag() = false;
+}
 
 void TsSkinableMenus::SetCaptionFont(const cl::TFont* Value) { m_captionFont->Assign(Value); }
 
@@ -64,6 +68,7 @@ void TsSkinableMenus::SkinRemoved() {
   m_hooks.GiveBackAll();
   m_skinBorderWidth = -1;
   ClearMenuCache();
+  SkinnedMenuFlag() = false;
 }
 
 void TsSkinableMenus::UpdateMenuSkinning(bool SkinApplied) { SetMenusActive(SkinApplied); }
