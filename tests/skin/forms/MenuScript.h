@@ -3,11 +3,15 @@
 // sends the menu's owner (the popup list's window, or the form whose bar opened the menu), so a test
 // looks at the open popups and moves the mouse while the loop runs. When the steps have run out the
 // loop finds no input and dismisses the menu.
+#include <algorithm>
 #include <deque>
 #include <functional>
+#include <vector>
 
 #include "classlib/menus/PopupList.h"
 #include "platform/Api.h"
+#include "platform/display/Surface.h"
+#include "platform/display/headless/HeadlessDisplay.h"
 #include "platform/menus/MenuTypes.h"
 
 namespace skin::test {
@@ -40,6 +44,14 @@ class MenuScript {
         },
         reinterpret_cast<win::LPARAM>(&found));
     return found;
+  }
+  // What the open popups show on the screen, the tallest (the first popup of a menu) first.
+  static std::vector<win::Surface> OpenPopupPictures(win::HeadlessDisplay& screen) {
+    std::vector<win::Surface> shown;
+    for (win::HWND w : OpenPopups())
+      if (const win::Surface* s = screen.GetSurface(w)) shown.push_back(*s);
+    std::sort(shown.begin(), shown.end(), [](auto& a, auto& b) { return a.height > b.height; });
+    return shown;
   }
 
  private:
