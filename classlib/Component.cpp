@@ -12,6 +12,7 @@ namespace cl {
 
 void TComponentDeleter::operator()(TComponent* component) const {
   component->BeforeDestruction();
+  component->AnnounceDestruction();
   std::default_delete<TComponent>()(component);
 }
 
@@ -129,6 +130,30 @@ void TComponent::SetDesigning(bool designing, bool setChildren) {
     m_state &= ~csDesigning;
   if (setChildren)
     for (const auto& component : m_components) component->SetDesigning(designing, true);
+}
+
+void TComponent::AnnounceDestruction() {
+  AnnounceDestructionTo(*this);
+  const std::vector<TComponent*> others = m_freeNotifies;
+  for (TComponent* other : others) {
+    // One of its own has heard it already; one that let go meanwhile hears nothing.
+    if (std::find(m_freeNotifies.begin(), m_freeNotifies.end(), other) == m_freeNotifies.end()) continue;
+    bool own = false;
+    for (const TComponent* owner = other->m_owner; owner && !own; owner = owner->m_owner) own = owner == this;
+    if (!own) other->BeforeComponentDestruction(this);
+  }
+}
+
+void TComponent::AnnounceDestructionTo(const TComponent& owner) {
+  // The lists may shrink while the news goes round.
+  for (int i = owner.ComponentCount() - 1; i >= 0; --i) {
+    if (i >= owner.ComponentCount()) i = owner.ComponentCount() - 1;
+    if (i < 0) break;
+    TComponent* component = owner.m_components[static_cast<std::size_t>(i)].get();
+    component->BeforeComponentDestruction(this);
+    if (i < owner.ComponentCount() && owner.m_components[static_cast<std::size_t>(i)].get() == component)
+      AnnounceDestructionTo(*component);
+  }
 }
 
 void TComponent::Destroying() {

@@ -3,6 +3,12 @@
 // reverse order of creation; a component that goes tells its owner (which tells the owner's other
 // components) and every component that asked for free notification.
 //
+// Freeing runs BeforeDestruction, then tells every component the going one owns, directly or
+// deeper, and every other component that asked for its free notification that it goes
+// (BeforeComponentDestruction), while it is still whole; only then do the destructors run. A component that hooked into
+// another (its window method, say) lets go of it there: by the time its Notification(opRemove) comes, or it is freed
+// with its owner, only the TComponent part of the other is left.
+//
 // Making components: NewComponent<T>(owner, ...) for a component its owner frees (the pointer
 // returned does not own), MakeComponent<T>(...) for one without owner (a TOwned, whose deleter runs
 // BeforeDestruction first). Both call AfterConstruction once the object is complete. Every component
@@ -55,6 +61,10 @@ class TComponent : public TPersistent {
   virtual void AfterConstruction() {}
   // Runs before the destructor of the most derived class; marks the component as going.
   virtual void BeforeDestruction() { Destroying(); }
+  // component (an owner of this one, directly or further up, or one this one asked free
+  // notification of) goes: its BeforeDestruction has run and none of its destructors yet. What this
+  // one holds of it that needs more than its TComponent part is given back here.
+  virtual void BeforeComponentDestruction(TComponent* component) { (void)component; }
 
   TComponent* Owner() const { return m_owner; }
   int ComponentCount() const { return static_cast<int>(m_components.size()); }
@@ -105,6 +115,12 @@ class TComponent : public TPersistent {
   TPersistent* GetOwner() const override { return m_owner; }
 
  private:
+  friend struct TComponentDeleter;
+  // Tells the owned components, the last first and each before its own, and then the other
+  // components that asked for free notification that this one goes (BeforeComponentDestruction).
+  void AnnounceDestruction();
+  // Tells owner's components, and theirs, that this one goes.
+  void AnnounceDestructionTo(const TComponent& owner);
   void ValidateRename(const TComponent* component, const String& currentName, const String& newName) const;
   void Adopt(TOwned<TComponent> component);
   // Forgets an owned component without freeing it or telling anyone.

@@ -6,6 +6,7 @@
 #include "classlib/SysUtils.h"
 #include "classlib/controls/ObjectInstance.h"
 #include "platform/ScopeGuard.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/system/CodePage.h"
 #include "platform/system/Modules.h"
 #include "platform/window/DefWindowProc.h"
@@ -37,6 +38,14 @@ constexpr win::WPARAM kPlaceholderChar = 255;
 
 bool IsTextMessage(win::UINT msg) {
   return msg == win::WM_SETTEXT || msg == win::WM_GETTEXT || msg == win::WM_GETTEXTLENGTH;
+}
+
+// Whether window is the one of the control being created. A child asks its parent from its
+// WM_CREATE what its notifications should carry, before a Unicode child has its trap and while an
+// 8-bit one cannot say it is ours: both are answered wide.
+bool IsWindowBeingCreated(win::HWND window) {
+  cl::TWinControl* const control = cl::CreationControl();
+  return control && control->HandleAllocated() && control->Handle() == window;
 }
 
 // One subclassed window. It hangs off its window and goes with it; WM_DESTROY undoes it first.
@@ -80,8 +89,8 @@ class TWinControlTrap {
   // The window's wide procedure.
   void WideWndProc(cl::TMessage& message) {
     if (message.Msg == win::WM_NOTIFYFORMAT) {
-      message.Result =
-          win::IsWindowUnicode(reinterpret_cast<win::HWND>(message.WParam)) ? win::NFR_UNICODE : win::NFR_ANSI;
+      const auto asking = reinterpret_cast<win::HWND>(message.WParam);
+      message.Result = win::IsWindowUnicode(asking) || IsWindowBeingCreated(asking) ? win::NFR_UNICODE : win::NFR_ANSI;
       return;
     }
     if (message.Msg == win::WM_IME_CHAR) {
@@ -168,10 +177,10 @@ win::LRESULT UnicodeStartProc(win::HWND window, win::UINT msg, win::WPARAM wp, w
   return cl::ClassLibWindowProc(window, msg, wp, lp);
 }
 
-void RegisterUnicodeClass(const cl::TCreateParams& params, const cl::WideString& name) {
+void RegisterUnicodeClass(const cl::TCreateParams& params, const cl::WideString& name, win::WNDPROC proc) {
   win::WNDCLASSW existing;
   if (win::GetClassInfoW(nullptr, name.c_str(), &existing)) {
-    if (existing.lpfnWndProc == &UnicodeStartProc) return;
+    if (existing.lpfnWndProc == proc) return;
     win::UnregisterClassW(name.c_str(), nullptr);
   }
   const win::WNDCLASSA& from = params.WindowClass;
@@ -188,7 +197,7 @@ void RegisterUnicodeClass(const cl::TCreateParams& params, const cl::WideString&
   wc.lpszMenuName =
       win::IS_INTRESOURCE(from.lpszMenuName) ? reinterpret_cast<win::LPCWSTR>(from.lpszMenuName) : menuName.c_str();
   wc.lpszClassName = name.c_str();
-  wc.lpfnWndProc = &UnicodeStartProc;
+  wc.lpfnWndProc = proc;
   if (!win::RegisterClassW(&wc)) cl::RaiseLastOSError();
 }
 
@@ -196,24 +205,27 @@ void RegisterUnicodeClass(const cl::TCreateParams& params, const cl::WideString&
 
 cl::WideString UnicodeClassName(const cl::String& className) { return win::AnsiToWide(className) + u".UnicodeClass"; }
 
-void CreateUnicodeWindowHandle(cl::TWinControl& control, const cl::TCreateParams& params,
-                               const char16_t* subClassName) {
+void CreateUnicodeWindowHandle(cl::TWinControl& control, const cl::TCreateParams& params, const char16_t* subClassName,
+                               bool dialogStyle) {
   win::WNDCLASSW subClass;
-  control.SetDefWndProc(subClassName && win::GetClassInfoW(nullptr, subClassName, &subClass) ? subClass.lpfnWndProc
-                                                                                             : win::DefWindowProcW);
+  if (subClassName && win::GetClassInfoW(nullptr, subClassName, &subClass))
+    control.SetDefWndProc(subClass.lpfnWndProc);
+  else
+    control.SetDefWndProc(dialogStyle ? win::DefDlgProcW : win::DefWindowProcW);
   const cl::WideString className = UnicodeClassName(params.WinClassName);
-  RegisterUnicodeClass(params, className);
+  RegisterUnicodeClass(params, className, dialogStyle ? &cl::ClassLibDialogProc : &UnicodeStartProc);
   // A window made again shows the wide text its trap kept.
   TWideControlHelper* helper = FindWideControlHelper(&control, false);
   const cl::WideString caption =
       helper ? SyncWideString(helper->WideCaption, params.Caption) : win::AnsiToWide(params.Caption);
 
-  cl::TWinControl* const outer = std::exchange(cl::CreationControl(), &control);
+  const cl::TCreationScope creating(control);
   const win::HWND window =
       win::CreateWindowExW(params.ExStyle, className.c_str(), caption.c_str(), params.Style, params.X, params.Y,
                            params.Width, params.Height, params.WndParent, params.Menu, nullptr, params.Param);
-  if (cl::CreationControl() == &control) cl::CreationControl() = outer;
   if (!window) cl::RaiseLastOSError();
+  // A dialog window carries its procedure in the form 8-bit code reads and puts back.
+  if (dialogStyle) win::SetWindowLongPtrW(window, win::GWLP_WNDPROC, win::GetWindowLongPtrA(window, win::GWLP_WNDPROC));
   win::AttachToWindow(window, std::make_shared<TWinControlTrap>(control, window))->Subclass();
 }
 

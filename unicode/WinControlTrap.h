@@ -15,8 +15,10 @@ void RegisterTrapMessages();
 cl::WideString UnicodeClassName(const cl::String& className);
 
 // In a control's CreateWindowHandle: the control's window made Unicode. subClassName names the
-// standard class whose wide procedure gets what the control leaves (nullptr: DefWindowProcW).
-// EOSError when the window cannot be made.
-void CreateUnicodeWindowHandle(cl::TWinControl& control, const cl::TCreateParams& params, const char16_t* subClassName);
+// standard class whose wide procedure gets what the control leaves (nullptr: DefWindowProcW, or
+// DefDlgProcW for a dialog-style window, whose class procedure is the class library's dialog
+// procedure). EOSError when the window cannot be made.
+void CreateUnicodeWindowHandle(cl::TWinControl& control, const cl::TCreateParams& params, const char16_t* subClassName,
+                               bool dialogStyle = false);
 
 }  // namespace uni

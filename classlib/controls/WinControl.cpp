@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "classlib/Exceptions.h"
 #include "classlib/Format.h"
@@ -82,12 +83,18 @@ TControl* FindDragTarget(TPoint pos, bool allowDisabled) {
   return window;
 }
 
-win::LRESULT ClassLibWindowProc(win::HWND hwnd, win::UINT msg, win::WPARAM wp, win::LPARAM lp) {
+TCreationScope::TCreationScope(TWinControl& control) : m_outer(std::exchange(CreationControl(), &control)) {}
+
+TCreationScope::~TCreationScope() { CreationControl() = m_outer; }
+
+win::LRESULT TWinControl::ReceiveMessage(win::HWND hwnd, win::UINT msg, win::WPARAM wp, win::LPARAM lp,
+                                         win::WNDPROC withoutControl) {
   TWinControl* control = FindControl(hwnd);
   if (!control) {
-    if (!CreationControl()) return win::DefWindowProcA(hwnd, msg, wp, lp);
     control = CreationControl();
-    CreationControl() = nullptr;
+    // Other windows made while the control's own exists already (by a hook, or from its
+    // WM_CREATE) belong to no control.
+    if (!control || control->m_handle) return withoutControl(hwnd, msg, wp, lp);
     control->m_handle = hwnd;
     win::AttachToWindow(hwnd, std::make_shared<BoundControl>(BoundControl{control}));
   }
@@ -95,6 +102,14 @@ win::LRESULT ClassLibWindowProc(win::HWND hwnd, win::UINT msg, win::WPARAM wp, w
   // The control may be freed while it handles the message (a released form): touch it no more.
   control->MainWndProc(message);
   return message.Result;
+}
+
+win::LRESULT ClassLibWindowProc(win::HWND hwnd, win::UINT msg, win::WPARAM wp, win::LPARAM lp) {
+  return TWinControl::ReceiveMessage(hwnd, msg, wp, lp, win::DefWindowProcA);
+}
+
+win::LRESULT ClassLibDialogProc(win::HWND hwnd, win::UINT msg, win::WPARAM wp, win::LPARAM lp) {
+  return TWinControl::ReceiveMessage(hwnd, msg, wp, lp, win::DefDlgProcA);
 }
 
 TWinControl::TWinControl(TComponent* owner) : TControl(owner), m_brush(std::make_unique<TBrush>()) {
@@ -192,12 +207,8 @@ void TWinControl::CreateWnd() {
 }
 
 void TWinControl::CreateWindowHandle(const TCreateParams& params) {
-  // A hook may make another window while this one is created; each creation binds its own.
-  TWinControl* const outer = CreationControl();
-  CreationControl() = this;
-  const win::HWND hwnd = MakeWindow(params);
-  if (CreationControl() == this) CreationControl() = outer;
-  if (!hwnd) m_handle = nullptr;
+  const TCreationScope creating(*this);
+  if (!MakeWindow(params)) m_handle = nullptr;
 }
 
 win::HWND TWinControl::MakeWindow(const TCreateParams& params) {

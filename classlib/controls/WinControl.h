@@ -95,6 +95,7 @@ class TWinControl : public TControl {
  protected:
   friend class TControl;
   friend win::LRESULT ClassLibWindowProc(win::HWND, win::UINT, win::WPARAM, win::LPARAM);
+  friend win::LRESULT ClassLibDialogProc(win::HWND, win::UINT, win::WPARAM, win::LPARAM);
 
   virtual void CreateParams(TCreateParams& params);
   // Takes a standard window class (such as "BUTTON") as the one this control's class copies.
@@ -134,6 +135,10 @@ class TWinControl : public TControl {
   void SetDefWndProc(win::WNDPROC proc) { m_defWndProc = proc; }
 
  private:
+  // The class procedures' common part: the message goes to the control bound to the window (the
+  // control being created binds a window without one); withoutControl answers when there is none.
+  static win::LRESULT ReceiveMessage(win::HWND hwnd, win::UINT msg, win::WPARAM wp, win::LPARAM lp,
+                                     win::WNDPROC withoutControl);
   void MainWndProc(TMessage& message);
   bool IsControlMouseMsg(TMessage& message);
   // WM_SETCURSOR over the client area: shows the cursor of the screen or of the control under the
@@ -188,11 +193,27 @@ class TWinControl : public TControl {
 // The control whose window this is (a window made by the class library), or nullptr.
 TWinControl* FindControl(win::HWND hwnd);
 // The class library's window procedure, of every window of a class the library registers: it
-// hands the message to the control bound to the window. A window that speaks to it first while
-// CreationControl is set is bound to that control (which then sets it back to null); a control
-// that makes its window itself sets it around the creation.
+// hands the message to the control bound to the window. The first window that speaks to it while
+// CreationControl has no window yet is bound to that control.
 win::LRESULT ClassLibWindowProc(win::HWND hwnd, win::UINT msg, win::WPARAM wp, win::LPARAM lp);
+// The same for dialog windows: what reaches a dialog window without a control gets the dialog
+// handling.
+win::LRESULT ClassLibDialogProc(win::HWND hwnd, win::UINT msg, win::WPARAM wp, win::LPARAM lp);
+// The control whose window is being made, from before its window exists until its creation ends.
 TWinControl*& CreationControl();
+
+// Names a control as the one being created while it lives. A window made from inside another's
+// creation names its own control, and the outer one is named again afterwards.
+class TCreationScope {
+ public:
+  explicit TCreationScope(TWinControl& control);
+  ~TCreationScope();
+  TCreationScope(const TCreationScope&) = delete;
+  TCreationScope& operator=(const TCreationScope&) = delete;
+
+ private:
+  TWinControl* m_outer;
+};
 // The control under a screen point: a graphic child of the class-library window there (disabled
 // ones too when allowDisabled), else that window; nullptr over windows that are not ours.
 TControl* FindDragTarget(TPoint pos, bool allowDisabled);

@@ -58,18 +58,29 @@ TsSkinProvider::TsSkinProvider(cl::TComponent* AOwner)
 TsSkinProvider::~TsSkinProvider() {
   // The bars' hook sits over the provider's: it goes first.
   m_scrollWnd.reset();
-  if (!HasState(cl::csDesigning) && m_form) {
-    UnregisterSkinnedForm(m_form);
-    // A form that frees its components is past its control part; its window method goes with it.
-    if (!FormGoing()) m_form->SetWindowProc(m_savedWndProc);
-    // A child's menu leaves the MDI form's menu line.
-    if (IsMDIChild() && m_form->Menu()) MarkMDIParentStale(true);
-    if (MDISkinProvider() == this) {
-      m_mdiForm.reset();
-      ForgetMDISkinProvider();
-    }
-  }
+  if (!HasState(cl::csDesigning) && m_form) LetGoOfForm();
   if (LastActiveProvider() == this) ForgetLastActiveProvider();
+}
+
+void TsSkinProvider::BeforeComponentDestruction(cl::TComponent* AComponent) {
+  TComponent::BeforeComponentDestruction(AComponent);
+  // The form has run its BeforeDestruction (hidden, OnDestroy, an MDI child's window gone) with the
+  // provider still in front of its window method; its destructors come next, and the rest of its
+  // window's end is none of the provider's business.
+  if (AComponent == m_formComponent && m_form && !HasState(cl::csDesigning)) LetGoOfForm();
+}
+
+void TsSkinProvider::LetGoOfForm() {
+  m_scrollWnd.reset();  // its hook sits over the provider's
+  UnregisterSkinnedForm(m_form);
+  m_form->SetWindowProc(m_savedWndProc);
+  // A child's menu leaves the MDI form's menu line.
+  if (IsMDIChild() && m_form->Menu()) MarkMDIParentStale(true);
+  if (MDISkinProvider() == this) {
+    m_mdiForm.reset();
+    ForgetMDISkinProvider();
+  }
+  m_form = nullptr;
 }
 
 void TsSkinProvider::AfterConstruction() {

@@ -65,6 +65,8 @@ class TsSkinProvider : public cl::TComponent,
   void AfterConstruction() override;
   void Loaded() override;
   void Notification(cl::TComponent* AComponent, cl::TOperation Operation) override;
+  // The form goes: the provider lets go of it while it is still whole.
+  void BeforeComponentDestruction(cl::TComponent* AComponent) override;
 
   // Published properties.
   cl::TAlignment CaptionAlignment() const { return m_captionAlignment; }
@@ -393,6 +395,9 @@ class TsSkinProvider : public cl::TComponent,
   bool IsMDIChild() const;
   bool FormBeingCreated() const;
   bool FormGoing() const;
+  // Gives the form back its window method and its place in the skinned-forms list, and forgets it:
+  // nothing of the form is read afterwards.
+  void LetGoOfForm();
   bool FormShowing() const;
   bool FormHasExStyle(win::DWORD ExStyle) const;
 
@@ -433,7 +438,7 @@ class TsSkinProvider : public cl::TComponent,
   cl::TWndMethod m_savedWndProc;
   bool m_formActive = true;
   cl::TCustomForm* m_form = nullptr;
-  // The same form as a component, whose state can still be read while the form frees its components.
+  // The same form as a component, whose state can be read while the form goes.
   cl::TComponent* m_formComponent = nullptr;
   int m_menuLineCount = -1;
   cl::TOwned<TsSystemMenu> m_systemMenu;

@@ -35,6 +35,9 @@ class TProbe : public TComponent {
 
   static inline bool failAfterConstruction = false;
 
+ protected:
+  Log& Journal() { return m_log; }
+
  private:
   Log& m_log;
 };
@@ -43,6 +46,18 @@ class TSpecialProbe : public TProbe {
   CL_CLASS(TSpecialProbe, TProbe)
  public:
   using TProbe::TProbe;
+};
+
+// A probe that also notes the going of the components it hears of.
+class TListener : public TProbe {
+  CL_CLASS(TListener, TProbe)
+ public:
+  using TProbe::TProbe;
+  void BeforeComponentDestruction(TComponent* component) override {
+    TProbe::BeforeComponentDestruction(component);
+    Journal().push_back(Name() + " hears " + component->Name() + " go" +
+                        (component->HasState(csDestroying) ? " (destroying)" : ""));
+  }
 };
 
 TEST(Component, OwnerFreesItsComponentsLastFirst) {
@@ -137,6 +152,32 @@ TEST(Component, OwnerAnnouncesOnlyComponentsThatAskedForFreeNotification) {
               : Log{"Form destroyed (destroying)", "Last destroyed (destroying)", "First destroyed (destroying)"};
     EXPECT_EQ(log, expected);
   }
+}
+
+// A component that goes tells the components it owns, the last first and deeper ones too, and those
+// that asked for its free notification, each once, after its BeforeDestruction and before any of its
+// destructors.
+TEST(Component, AGoingComponentIsAnnouncedWhileStillWhole) {
+  Log log;
+  auto form = MakeComponent<TProbe>(log, "Form");
+  auto elsewhere = MakeComponent<TProbe>(log, "Elsewhere");
+  auto* first = NewComponent<TListener>(form.get(), log, "First");
+  auto* last = NewComponent<TListener>(form.get(), log, "Last");
+  NewComponent<TListener>(last, log, "Deeper");
+  auto* watcher = NewComponent<TListener>(elsewhere.get(), log, "Watcher");
+  auto* quitter = NewComponent<TListener>(elsewhere.get(), log, "Quitter");
+  watcher->FreeNotification(form.get());
+  quitter->FreeNotification(form.get());
+  first->FreeNotification(form.get());  // owned as well: told once
+  quitter->RemoveFreeNotification(form.get());
+  log.clear();
+  form.reset();
+  // Quitter no longer asks.
+  EXPECT_EQ(
+      log, (Log{"Last hears Form go (destroying)", "Deeper hears Form go (destroying)",
+                "First hears Form go (destroying)", "Watcher hears Form go (destroying)", "Form destroyed (destroying)",
+                "First -Form", "Watcher -Form", "Deeper hears Last go (destroying)", "Last destroyed (destroying)",
+                "Deeper destroyed (destroying)", "First destroyed (destroying)"}));
 }
 
 TEST(Component, NamesAreIdentifiersUniqueWithinTheOwner) {

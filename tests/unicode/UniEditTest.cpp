@@ -1,6 +1,5 @@
 // A windowed control of the layer: its Unicode window takes typed characters beyond the system code
 // page through the class library's 8-bit handling and gives them back unmangled.
-#include <memory>
 
 #include "classlib/stdctrls/Edit.h"
 #include "platform/system/CodePage.h"
@@ -9,7 +8,6 @@
 #include "platform/window/WindowClass.h"
 #include "tests/unicode/UniFormFixture.h"
 #include "unicode/UniEdit.h"
-#include "unicode/UnicodeUnit.h"
 #include "unicode/WinControlTrap.h"
 
 namespace uni::test {
@@ -17,16 +15,8 @@ namespace {
 
 using cl::WideString;
 
-class UniEditTest : public UniFormTest {
+class UniEditTest : public UniUnitFormTest {
  protected:
-  void SetUp() override {
-    UniFormTest::SetUp();
-    unit = std::make_unique<TUnicodeUnit>();
-  }
-  void TearDown() override {
-    unit.reset();
-    UniFormTest::TearDown();
-  }
   template <class T>
   T* FocusedEdit() {
     auto* edit = Add<T>(10, 10);
@@ -39,7 +29,6 @@ class UniEditTest : public UniFormTest {
     for (char16_t c : text) screen->TypeChar(c);
     Pump();
   }
-  std::unique_ptr<TUnicodeUnit> unit;
 };
 
 constexpr win::LPARAM kNotifyQuery = 3;  // NF_QUERY

@@ -1,6 +1,9 @@
 #pragma once
 // A shown form to put the layer's controls on.
+#include <memory>
+
 #include "tests/classlib/controls/ControlFixture.h"
+#include "unicode/UnicodeUnit.h"
 
 namespace uni::test {
 
@@ -15,6 +18,20 @@ class UniFormTest : public cl::test::ShownFormTest {
     control->SetParent(parent ? parent : form.get());
     return control;
   }
+};
+
+// The same with the layer's unit running, for its windowed controls.
+class UniUnitFormTest : public UniFormTest {
+ protected:
+  void SetUp() override {
+    UniFormTest::SetUp();
+    unit = std::make_unique<TUnicodeUnit>();
+  }
+  void TearDown() override {
+    unit.reset();
+    UniFormTest::TearDown();
+  }
+  std::unique_ptr<TUnicodeUnit> unit;
 };
 
 }  // namespace uni::test

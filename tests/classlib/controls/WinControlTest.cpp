@@ -104,6 +104,47 @@ TEST_F(WinControl, AChildWithoutParentWindowCannotMakeItsHandle) {
   EXPECT_FALSE(orphan->HandleAllocated());
 }
 
+// From its WM_CREATE it makes a bare window of its own class and the window of a child control.
+class TCreatingPanel : public TTestPanel {
+  CL_CLASS(TCreatingPanel, TTestPanel)
+ public:
+  using TTestPanel::TTestPanel;
+  TTestPanel* child = nullptr;
+  win::HWND bare = nullptr;
+  TWinControl* namedBefore = nullptr;
+  TWinControl* namedAfter = nullptr;
+
+ protected:
+  void WndProc(TMessage& message) override {
+    TTestPanel::WndProc(message);
+    if (message.Msg != win::WM_CREATE) return;
+    namedBefore = CreationControl();
+    bare =
+        win::CreateWindowExA(0, "TCreatingPanel", "", win::WS_CHILD, 0, 0, 5, 5, Handle(), nullptr, nullptr, nullptr);
+    child->HandleNeeded();
+    namedAfter = CreationControl();
+  }
+};
+
+TEST_F(WinControl, TheControlBeingCreatedIsNamedUntilItsCreationEndsAndBindsOnlyItsOwnWindow) {
+  auto form = MakeShownForm();
+  auto* panel = NewComponent<TCreatingPanel>(form.get());
+  panel->child = NewComponent<TTestPanel>(form.get());
+  panel->child->SetParent(panel);
+  panel->SetParent(form.get());
+  panel->HandleNeeded();
+
+  EXPECT_EQ(panel->namedBefore, panel);
+  EXPECT_EQ(panel->namedAfter, panel) << "named again after the child's creation";
+  EXPECT_EQ(CreationControl(), nullptr);
+  ASSERT_TRUE(win::IsWindow(panel->bare));
+  EXPECT_EQ(FindControl(panel->bare), nullptr);
+  EXPECT_NE(panel->Handle(), panel->bare);
+  EXPECT_EQ(FindControl(panel->Handle()), panel);
+  EXPECT_EQ(FindControl(panel->child->Handle()), panel->child);
+  EXPECT_EQ(win::GetParent(panel->child->Handle()), panel->Handle());
+}
+
 TEST_F(WinControl, NotificationsOfChildWindowsAreReflectedBackToThem) {
   RegisterStandardThing();
   auto form = MakeShownForm();

@@ -54,6 +54,68 @@ TEST_F(ProviderTest, DestroyingTheProviderGivesTheFormItsOwnWindowProcedureBack)
   EXPECT_EQ(f.ownSkinCommands, std::vector<int>{999});
 }
 
+// Freed with a form, once the form's own part is gone: it notes what the provider then holds of the form.
+class TFormEndProbe : public TComponent {
+  CL_CLASS(TFormEndProbe, TComponent)
+ public:
+  struct Seen {
+    bool freed = false;
+    TCustomForm* providerForm = nullptr;
+    bool formStillSkinned = false;
+  };
+  TFormEndProbe(TComponent* owner, const TsSkinProvider* provider, const TComponent* form, Seen& seen)
+      : TComponent(owner), m_provider(provider), m_form(form), m_seen(seen) {}
+  ~TFormEndProbe() override {
+    m_seen.freed = true;
+    m_seen.providerForm = m_provider->Form();
+    for (TCustomForm* skinned : SkinnedForms())
+      if (static_cast<const void*>(skinned) == static_cast<const void*>(m_form)) m_seen.formStillSkinned = true;
+  }
+
+ private:
+  const TsSkinProvider* m_provider;
+  const TComponent* m_form;
+  Seen& m_seen;
+};
+
+// A form that goes runs its BeforeDestruction with the provider in front of its window method; then
+// the provider gives the window method back and lets go of the form, before the form's own part goes:
+// the end of the form's window, in the control's destructor, no longer reaches the provider, and
+// nothing of the form is read once only its component part is left.
+TEST_F(ProviderTest, AFormThatGoesIsLetGoOfBeforeItsOwnPartGoes) {
+  TSkinnedTestForm& f = ShowForm();
+  TFormEndProbe::Seen seen;
+  NewComponent<TFormEndProbe>(&f, f.Provider, &f, seen);  // freed before the provider, made before it
+  const TsSkinProvider* provider = f.Provider;
+  bool skinnedOnDestroy = false;
+  f.OnDestroy = [&](TObject*) {
+    skinnedOnDestroy = provider->Form() == &f && SkinnedForms() == std::vector<TCustomForm*>{&f};
+  };
+  Application->RemoveComponent(&f);  // frees it
+  EXPECT_TRUE(skinnedOnDestroy) << "the provider lets go only after the form's OnDestroy";
+  ASSERT_TRUE(seen.freed);
+  EXPECT_EQ(seen.providerForm, nullptr);
+  EXPECT_FALSE(seen.formStillSkinned);
+  EXPECT_TRUE(SkinnedForms().empty());
+}
+
+// The same for a provider placed on a component of the form rather than on the form itself.
+TEST_F(ProviderTest, AProviderDeeperInTheFormLetsGoOfItToo) {
+  TSkinnedTestForm& f = ShowForm();
+  f.RemoveComponent(f.Provider);  // frees it
+  auto* holder = NewComponent<TComponent>(&f);
+  auto* provider = NewComponent<TsSkinProvider>(holder);
+  ASSERT_EQ(provider->Form(), &f);
+  ASSERT_EQ(SkinnedForms(), std::vector<TCustomForm*>{&f});
+  TFormEndProbe::Seen seen;
+  NewComponent<TFormEndProbe>(&f, provider, &f, seen);
+  Application->RemoveComponent(&f);  // frees it
+  ASSERT_TRUE(seen.freed);
+  EXPECT_EQ(seen.providerForm, nullptr);
+  EXPECT_FALSE(seen.formStillSkinned);
+  EXPECT_TRUE(SkinnedForms().empty());
+}
+
 TEST_F(ProviderTest, ASecondProviderOnTheFormStaysInert) {
   TSkinnedTestForm& f = ShowForm();
   auto* second = NewComponent<TsSkinProvider>(&f);
