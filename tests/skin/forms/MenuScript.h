@@ -7,7 +7,10 @@
 #include <functional>
 
 #include "classlib/menus/PopupList.h"
+#include "classlib/menus/PopupMenu.h"
 #include "platform/Api.h"
+#include "platform/display/DisplayBackend.h"
+#include "platform/display/Surface.h"
 #include "platform/menus/MenuTypes.h"
 
 namespace skin::test {
@@ -60,5 +63,22 @@ class MenuScript {
   win::HWND m_window;
   win::LONG_PTR m_saved = 0;
 };
+
+// The picture of Menu's popup window while it is open at (150, 150); empty when none showed.
+inline win::Surface ShownPopupPicture(cl::TPopupMenu& Menu, win::DisplayBackend& Screen) {
+  win::Surface shown;
+  MenuScript script;
+  script.steps = {[&] {
+    const std::vector<win::HWND> open = MenuScript::OpenPopups();
+    if (open.size() == 1)
+      if (const win::Surface* s = Screen.GetSurface(open[0])) shown = *s;
+  }};
+  Menu.Popup(150, 150);
+  return shown;
+}
+
+inline bool SamePicture(const win::Surface& A, const win::Surface& B) {
+  return A.width == B.width && A.height == B.height && A.pixels == B.pixels;
+}
 
 }  // namespace skin::test

@@ -18,21 +18,10 @@ using namespace cl;
 
 class MenusOnSkinChange : public ProviderTest {
  protected:
-  // The picture of the popup's window while it is open.
   win::Surface Shown(TPopupMenu& Menu) {
-    win::Surface shown;
-    MenuScript script;
-    script.steps = {[&] {
-      const std::vector<win::HWND> open = MenuScript::OpenPopups();
-      if (open.size() == 1)
-        if (const win::Surface* s = screen->GetSurface(open[0])) shown = *s;
-    }};
-    Menu.Popup(150, 150);
+    win::Surface shown = ShownPopupPicture(Menu, *screen);
     Pump();
     return shown;
-  }
-  static bool Same(const win::Surface& A, const win::Surface& B) {
-    return A.width == B.width && A.height == B.height && A.pixels == B.pixels;
   }
 };
 
@@ -66,7 +55,7 @@ TEST_F(MenusOnSkinChange, AFormLeftWithoutSkinShowsItsPopupSkinnedOnceALaterMana
   EXPECT_TRUE(SkinableMenusOf(*form->Manager).IsOwnDraw(popup->Items()->Items(0)->OnAdvancedDrawItem));
   const win::Surface skinned = Shown(*popup);
   ASSERT_GT(skinned.width, 0);
-  EXPECT_FALSE(Same(skinned, plain));
+  EXPECT_FALSE(SamePicture(skinned, plain));
 }
 
 // A popup of the bar, opened by the mouse, is open when the skin is removed from within the menu
@@ -95,9 +84,6 @@ class PopupOpenOnSkinRemoval : public SkinsLookTest, public ::testing::WithParam
   win::Surface SurfaceOf(win::HWND Wnd) {
     const win::Surface* s = screen->GetSurface(Wnd);
     return s ? *s : win::Surface{};
-  }
-  static bool Same(const win::Surface& A, const win::Surface& B) {
-    return A.width == B.width && A.height == B.height && A.pixels == B.pixels;
   }
   static bool HasRegion(win::HWND Wnd) {
     const win::HRGN region = win::CreateRectRgn(0, 0, 0, 0);
@@ -138,8 +124,8 @@ TEST_P(PopupOpenOnSkinRemoval, TakesThePlatformsOwnLookWhileItStaysOpen) {
   OpenFileMenu({[&](win::HWND popup) { own = SurfaceOf(popup); }});
 
   ASSERT_GT(own.width, 0);
-  EXPECT_FALSE(Same(skinned, own)) << "skinned while the skin was there";
-  EXPECT_TRUE(Same(afterRemoval, own));
+  EXPECT_FALSE(SamePicture(skinned, own)) << "skinned while the skin was there";
+  EXPECT_TRUE(SamePicture(afterRemoval, own));
   EXPECT_FALSE(regionAfterRemoval);
   EXPECT_FALSE(handledAfterRemoval) << "the adapter went";
 }
