@@ -14,6 +14,10 @@ namespace cl {
 
 class TCustomImageList;
 
+// The reading order of a menu's text. It takes effect only where the system's language is written
+// right to left (SM_MIDEASTENABLED); owner drawing reads it to mirror its items.
+enum TBiDiMode { bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly };
+
 class TMenu : public TComponent {
   CL_CLASS(TMenu, TComponent)
  public:
@@ -26,6 +30,8 @@ class TMenu : public TComponent {
   // The images the items' ImageIndex points into.
   TCustomImageList* Images() const { return m_images; }
   void SetImages(TCustomImageList* value);
+  TBiDiMode BiDiMode() const { return m_biDiMode; }
+  void SetBiDiMode(TBiDiMode value) { m_biDiMode = value; }
   void Notification(TComponent* component, TOperation operation) override;
   win::HMENU Handle();
   // The item a chosen command stands for, among this menu's items; nullptr when it is not one.
@@ -66,6 +72,7 @@ class TMenu : public TComponent {
   win::HMENU m_handle = nullptr;
   bool m_ownerDraw = false;
   TCustomImageList* m_images = nullptr;
+  TBiDiMode m_biDiMode = bdLeftToRight;
 };
 
 }  // namespace cl

@@ -347,6 +347,11 @@ void ShowMenuBarCues(HWND hwnd, bool shown) {
     if (m->items[i].IsOwnerDraw()) RedrawBarItem(hwnd, static_cast<int>(i));
 }
 
+bool MenuBarCuesShown(HWND hwnd) {
+  const auto bar = FindWindowOwned<MenuBarState>(hwnd);
+  return bar && bar->cues;
+}
+
 }  // namespace menus
 
 HMENU GetMenu(HWND hwnd) {

@@ -34,6 +34,8 @@ void KeyMenuBar(HWND hwnd, char16_t key);
 // The keyboard cues of the bar: owner-drawn items are drawn with their underlines while Alt is
 // held and while a menu entered from the keyboard is open, else without (ODS_NOACCEL).
 void ShowMenuBarCues(HWND hwnd, bool shown);
+// Whether the bar's keyboard cues are shown now, for a window that draws its bar itself.
+bool MenuBarCuesShown(HWND hwnd);
 }  // namespace menus
 
 }  // namespace win

@@ -1,6 +1,7 @@
 #include "platform/window/Metrics.h"
 
 #include "platform/display/DisplayBackend.h"
+#include "platform/system/SystemLocale.h"
 #include "platform/window/NonClient.h"
 
 namespace win {
@@ -67,6 +68,7 @@ int GetSystemMetrics(int index) {
     case SM_MOUSEPRESENT:
     case SM_MOUSEWHEELPRESENT:
     case SM_CMONITORS: return 1;
+    case SM_MIDEASTENABLED: return IsRightToLeftLocale() ? 1 : 0;
     case SM_SWAPBUTTON:
     case SM_MENUDROPALIGNMENT: return 0;
   }

@@ -1,6 +1,7 @@
 #pragma once
 // One fixed table of system metrics (a classic 96 dpi desktop); only the screen size comes from the
-// display back end. The default non-client layout is computed from these numbers.
+// display back end, and SM_MIDEASTENABLED from the system's language. The default non-client
+// layout is computed from these numbers.
 #include "platform/Types.h"
 
 namespace win {
@@ -64,6 +65,7 @@ inline constexpr int SM_CXDRAG = 68;
 inline constexpr int SM_CYDRAG = 69;
 inline constexpr int SM_CXMENUCHECK = 71;
 inline constexpr int SM_CYMENUCHECK = 72;
+inline constexpr int SM_MIDEASTENABLED = 74;
 inline constexpr int SM_MOUSEWHEELPRESENT = 75;
 inline constexpr int SM_XVIRTUALSCREEN = 76;
 inline constexpr int SM_YVIRTUALSCREEN = 77;

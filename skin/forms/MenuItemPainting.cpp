@@ -158,22 +158,24 @@ void TsSkinableMenus::DrawItemFace(cl::TMenuItem* Item, const TItemFace& Face, c
     PaintSkinItem(section, "MENUITEM", MakeCacheRef(bg, BorderWidth, BorderWidth), true, hot ? 1 : 0, {0, 0, w, h},
                   {R.left + ExtraW, R.top}, bmp.get(), m_manager);
 
-  // Check mark of an item without a picture of its own.
+  // Check mark of an item without a picture of its own, in the glyph column.
+  const bool rightToLeft = IsRightToLeft(Face.Menu);
   if ((State & cl::odChecked) && !Face.HasPicture) {
     int mask = skin->FindGlobalMaskIndex(Face.Radio ? "RADIOCHECKED" : "CHECK");
     if (mask < 0) mask = skin->FindGlobalMaskIndex("BOXCHECKED");
     if (const TsMaskData* m = skin->MaskAt(mask)) {
-      const int mh = (m->R.bottom - m->R.top) / (m->MaskType + 1);
-      DrawMaskImage(bmp.get(), {Margin, (h - mh) / 2}, hot ? 1 : 0, 1, *m, EmptyCacheRef);
+      const int x = rightToLeft ? w - Margin - MaskImageWidth(*m) : Margin;
+      DrawMaskImage(bmp.get(), {x, (h - MaskImageHeight(*m)) / 2}, hot ? 1 : 0, 1, *m, EmptyCacheRef);
     }
   }
   if (Item) DrawItemGlyph(*Item, *bmp, State);
 
-  // Caption and shortcut.
+  // Caption and shortcut, on the other side of the glyph column.
   cl::TCanvas& c = *bmp->Canvas();
   SetMenuFont(c, Face.Menu, (State & cl::odDefault) != 0);
   cl::String caption = Face.Caption;
-  cl::TRect text{Face.GlyphWidth + 2 * Margin + Spacing, 0, w, h};
+  const int glyphColumn = Face.GlyphWidth + 2 * Margin + Spacing;
+  const cl::TRect text = rightToLeft ? cl::TRect{0, 0, w - glyphColumn, h} : cl::TRect{glyphColumn, 0, w, h};
   unsigned flags = win::DT_EXPANDTABS | win::DT_SINGLELINE | win::DT_VCENTER | win::DT_NOCLIP;
   if (!caption.empty() && caption.front() == '\b') {
     caption = caption.substr(1) + "      ";
@@ -181,6 +183,7 @@ void TsSkinableMenus::DrawItemFace(cl::TMenuItem* Item, const TItemFace& Face, c
   } else {
     flags |= AlignmentFlag(Alignment);
   }
+  if (rightToLeft) flags |= win::DT_RIGHT;
   if (State & cl::odNoAccel) flags |= win::DT_HIDEPREFIX;
   const bool hotText = Face.Enabled && (State & (cl::odSelected | cl::odHotLight));
   DrawSkinText(&c, caption.c_str(), true, text, flags, section, hotText, m_manager);
@@ -188,10 +191,12 @@ void TsSkinableMenus::DrawItemFace(cl::TMenuItem* Item, const TItemFace& Face, c
     cl::TRect measure{0, 0, 1, 0};
     win::DrawTextA(c.Handle(), Face.ShortCut.c_str(), static_cast<int>(Face.ShortCut.size()), &measure,
                    win::DT_CALCRECT | win::DT_SINGLELINE | win::DT_EXPANDTABS);
-    const cl::TRect at{w - (measure.right - measure.left) - 8, 0, w - 8, h};
+    // Mirrored, it stands at the item's far left.
+    const cl::TRect at{rightToLeft ? 6 : w - (measure.right - measure.left) - 8, 0, w - 8, h};
     DrawSkinText(&c, Face.ShortCut.c_str(), true, at, win::DT_SINGLELINE | win::DT_VCENTER, section, hotText,
                  m_manager);
   }
+  if (Item && OnDrawItem) OnDrawItem(Item, &c, {0, 0, w, h}, State, smNormal);
   // A disabled item fades into the background under it.
   if (!Face.Enabled) {
     auto under = NewBitmap24(w, h);
@@ -204,8 +209,14 @@ void TsSkinableMenus::DrawItemFace(cl::TMenuItem* Item, const TItemFace& Face, c
 
 void TsSkinableMenus::DrawItemGlyph(cl::TMenuItem& Item, cl::TBitmap& Bmp, cl::TOwnerDrawState State) {
   const TsLoadedSkin* skin = LoadedSkinOf(m_manager);
-  const int h = Bmp.Height();
+  const int w = Bmp.Width(), h = Bmp.Height();
   cl::TMenu* menu = Item.GetParentMenu();
+  const bool rightToLeft = IsRightToLeft(menu);
+  // A picture of that size, as far from the item's side as from its top.
+  auto glyphRect = [&](cl::TPoint size) {
+    const int top = (h - size.y) / 2, left = rightToLeft ? w - top - size.x : top;
+    return cl::TRect{left, top, left + size.x, top + size.y};
+  };
   auto pressedFrame = [&](const cl::TRect& r) {
     if (!(State & cl::odChecked)) return;
     const int s = skin->FindSectionIndex("SPEEDBUTTON_SMALL");
@@ -216,8 +227,7 @@ void TsSkinableMenus::DrawItemGlyph(cl::TMenuItem& Item, cl::TBitmap& Bmp, cl::T
   if (Item.HasBitmap() && !Item.Bitmap()->Empty()) {
     cl::TBitmap& picture = *Item.Bitmap();
     const cl::TPoint size = MenuGlyphSize(Item, false);
-    const int top = (h - size.y) / 2;
-    const cl::TRect r{top, top, top + size.x, top + size.y};
+    const cl::TRect r = glyphRect(size);
     pressedFrame(r);
     if (picture.PixelFormat() == cl::pf32bit)
       CopyMaskedImageRect(r, {0, 0, size.x, size.y}, &Bmp, &picture, EmptyCacheRef, false);
@@ -227,10 +237,9 @@ void TsSkinableMenus::DrawItemGlyph(cl::TMenuItem& Item, cl::TBitmap& Bmp, cl::T
   }
   if (menu && menu->Images() && Item.ImageIndex() >= 0) {
     cl::TCustomImageList& images = *menu->Images();
-    const cl::TPoint size{images.Width(), images.Height()};
-    const int top = (h - size.y) / 2;
-    pressedFrame({top, top, top + size.x, top + size.y});
-    images.Draw(Bmp.Canvas(), top, top, Item.ImageIndex(), true);
+    const cl::TRect r = glyphRect({images.Width(), images.Height()});
+    pressedFrame(r);
+    images.Draw(Bmp.Canvas(), r.left, r.top, Item.ImageIndex(), true);
     return;
   }
   // The window commands of a skinned form's own system menu.
@@ -240,8 +249,8 @@ void TsSkinableMenus::DrawItemGlyph(cl::TMenuItem& Item, cl::TBitmap& Bmp, cl::T
   c.Font()->SetName("Webdings");
   c.Font()->SetSize(10);
   c.Font()->SetStyle(0u);
-  const int th = c.TextHeight(glyph);
-  const cl::TRect r{4, (h - th) / 2, 4 + th + 10, (h - th) / 2 + th};
+  const int th = c.TextHeight(glyph), top = (h - th) / 2, left = rightToLeft ? w - top - 16 : 4;
+  const cl::TRect r{left, top, left + th + 10, top + th};
   const bool hot = Item.Enabled() && (State & (cl::odSelected | cl::odHotLight));
   DrawSkinText(&c, glyph, true, r, win::DT_SINGLELINE | win::DT_NOPREFIX, skin->FindSectionIndex("MENUITEM"), hot,
                m_manager);
@@ -280,8 +289,8 @@ void TsSkinableMenus::DrawCaptionItem(cl::TMenuItem& Item, cl::TCanvas& Canvas, 
     PaintSkinItem(section, "TOOLBAR", MakeCacheRef(bmp.get(), 0, 0), true, 0, {ExtraW + 1, 1, w - 1, h - 1}, {0, 0},
                   bmp.get(), m_manager);
   cl::TCanvas& c = *bmp->Canvas();
-  if (cl::Screen) c.Font()->Assign(cl::Screen->MenuFont());
-  const std::string word = ExtractWordAt(1, Item.Caption(), {'-'});
+  c.Font()->Assign(m_captionFont.get());
+  const std::string word = ExtractWordAt(1, Item.Caption(), CharSet("-"));
   DrawSkinText(&c, word.c_str(), true, {ExtraW, 0, w, h},
                win::DT_CENTER | win::DT_VCENTER | win::DT_SINGLELINE | win::DT_HIDEPREFIX, section, false, m_manager);
   Blit(Canvas.Handle(), R.left, R.top, w, h, *bmp, 0, 0);
@@ -337,22 +346,27 @@ void TsSkinableMenus::DrawMenuLineItem(cl::TMenuItem& Item, cl::TCanvas& Canvas,
                   m_manager);
 
   cl::TCanvas& c = *bmp->Canvas();
-  int glyphWidth = 0;
   cl::TMenu* menu = Item.GetParentMenu();
-  if (Item.HasBitmap() && !Item.Bitmap()->Empty()) {
-    cl::TBitmap& picture = *Item.Bitmap();
-    glyphWidth = picture.Width();
-    c.Draw(3, (h - picture.Height()) / 2, &picture);
-  } else if (menu && menu->Images() && Item.ImageIndex() >= 0) {
-    glyphWidth = menu->Images()->Width();
-    menu->Images()->Draw(&c, 3, (h - menu->Images()->Height()) / 2, Item.ImageIndex(), true);
-  }
-  SetMenuFont(c, Item.GetParentMenu(), (State & cl::odDefault) != 0);
+  cl::TBitmap* picture = Item.HasBitmap() && !Item.Bitmap()->Empty() ? Item.Bitmap() : nullptr;
+  cl::TCustomImageList* images = !picture && menu && Item.ImageIndex() >= 0 ? menu->Images() : nullptr;
+  const cl::TPoint size = picture  ? cl::TPoint{picture->Width(), picture->Height()}
+                          : images ? cl::TPoint{images->Width(), images->Height()}
+                                   : cl::TPoint{0, 0};
+  // The glyph 3 pixels in from the item's leading side, and the text beside it.
+  const bool rightToLeft = IsRightToLeft(menu);
+  const int glyphLeft = rightToLeft ? w - 3 - size.x : 3, glyphTop = (h - size.y) / 2;
+  const cl::TRect glyph{glyphLeft, glyphTop, glyphLeft + size.x, glyphTop + size.y};
+  if (picture) c.Draw(glyph.left, glyph.top, picture);
+  if (images) images->Draw(&c, glyph.left, glyph.top, Item.ImageIndex(), true);
+  SetMenuFont(c, menu, (State & cl::odDefault) != 0);
   unsigned flags = win::DT_CENTER | win::DT_VCENTER | win::DT_SINGLELINE | win::DT_EXPANDTABS | win::DT_NOCLIP |
                    AlignmentFlag(Alignment);
   if (State & cl::odNoAccel) flags |= win::DT_HIDEPREFIX;
-  DrawSkinText(&c, Item.Caption().c_str(), true, {Margin + glyphWidth, 0, w - Margin, h}, flags,
-               skin->FindSectionIndex(provider->MenuLineSection()), hot, m_manager);
+  const cl::TRect text =
+      rightToLeft ? cl::TRect{Margin, 0, w - Margin - size.x, h} : cl::TRect{Margin + size.x, 0, w - Margin, h};
+  DrawSkinText(&c, Item.Caption().c_str(), true, text, flags, skin->FindSectionIndex(provider->MenuLineSection()), hot,
+               m_manager);
+  if (OnDrawItem) OnDrawItem(&Item, &c, glyph, State, smTopLine);
   // A disabled item fades into the menu line under it.
   if (!Item.Enabled()) {
     auto under = NewBitmap24(w, h);

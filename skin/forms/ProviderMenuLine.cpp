@@ -20,10 +20,17 @@ namespace skin {
 
 namespace {
 
-// The state the window image's bar items are drawn in: no accelerators, and bit 10 of the image.
-constexpr cl::TOwnerDrawState ImageItemState = 0x0500;
+// Bit 10 marks the bar items drawn into the window image.
+constexpr cl::TOwnerDrawState ImageItemState = 0x0400;
 
 }  // namespace
+
+bool TsSkinProvider::MenuLineCuesShown() const { return win::menus::MenuBarCuesShown(m_form->Handle()); }
+
+cl::TOwnerDrawState TsSkinProvider::MenuLineItemState() const {
+  // Underlined only while the platform shows the bar's keyboard cues, as on a plain bar.
+  return ImageItemState | (MenuLineCuesShown() ? 0u : cl::odNoAccel);
+}
 
 int TsSkinProvider::MenuLineTop() const { return CaptionHeight() + SysBorderHeight(); }
 
@@ -88,11 +95,22 @@ void TsSkinProvider::PaintMenuLine(cl::TBitmap& Cache) {
                 {0, top}, m_menuLineBmp.get(), m_skinData->SkinManager());
   CopyBitmapArea(&Cache, {0, top}, m_menuLineBmp.get(), {0, 0, Cache.Width(), height});
   PaintMDIChildIcon();
+  DrawMenuLineItems(Cache);
+}
+
+void TsSkinProvider::DrawMenuLineItems(cl::TBitmap& Cache) {
   cl::TCanvas& canvas = *Cache.Canvas();
+  const cl::TOwnerDrawState state = MenuLineItemState();
   for (const TMenuLineItem& i : MenuLineItems()) {
     const win::DcStateSaver saved(canvas.Handle());
-    i.Item->OnAdvancedDrawItem(i.Item, &canvas, i.Rect, ImageItemState);
+    i.Item->OnAdvancedDrawItem(i.Item, &canvas, i.Rect, state);
   }
+  m_menuLineCues = MenuLineCuesShown();
+}
+
+void TsSkinProvider::FollowMenuLineCues(cl::TBitmap& Cache) {
+  // The platform drew the items on the window as its cues changed; the image catches up here.
+  if (m_menuLineBmp && HasVisibleMenu() && m_menuLineCues != MenuLineCuesShown()) DrawMenuLineItems(Cache);
 }
 
 void TsSkinProvider::PaintOpenedMenuItem(win::HDC DC) {
@@ -102,7 +120,7 @@ void TsSkinProvider::PaintOpenedMenuItem(win::HDC DC) {
     cl::TCanvas canvas;
     const cl::TCanvasDCScope onWindow(canvas, DC);
     const win::DcStateSaver saved(DC);
-    i.Item->OnAdvancedDrawItem(i.Item, &canvas, i.Rect, ImageItemState | cl::odSelected);
+    i.Item->OnAdvancedDrawItem(i.Item, &canvas, i.Rect, MenuLineItemState() | cl::odSelected);
   }
 }
 

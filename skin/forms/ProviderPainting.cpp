@@ -52,6 +52,7 @@ void TsSkinProvider::PaintFormNonClient(win::HDC DC) {
   }
   cl::TBitmap* cache = m_skinData->CacheBitmap.get();
   if (!cache || cache->Empty()) return;
+  FollowMenuLineCues(*cache);
   const win::HDC source = cache->Canvas()->Handle();
   const int width = m_form->Width(), height = m_form->Height();
   const int top = NonClientTopHeight(), side = SysBorderWidth(), bottom = FrameThickness();

@@ -8,10 +8,12 @@
 #include "classlib/forms/Screen.h"
 #include "classlib/graphics/Bitmap.h"
 #include "classlib/graphics/Canvas.h"
+#include "classlib/graphics/Font.h"
 #include "classlib/graphics/ImageList.h"
 #include "classlib/menus/MainMenu.h"
 #include "classlib/menus/PopupMenu.h"
 #include "platform/gdi/text/Text.h"
+#include "platform/window/Metrics.h"
 #include "skin/data/LoadedSkin.h"
 #include "skin/data/sSkinManager.h"
 #include "skin/paint/ControlTree.h"
@@ -26,9 +28,16 @@ int RoundHalfEven(double V) { return static_cast<int>(std::nearbyint(V)); }
 
 }  // namespace
 
-TsSkinableMenus::TsSkinableMenus(TsSkinManager* Manager) : m_manager(Manager), m_hooks(*this) {}
+TsSkinableMenus::TsSkinableMenus(TsSkinManager* Manager)
+    : m_manager(Manager), m_captionFont(std::make_unique<cl::TFont>()), m_hooks(*this) {}
 
-TsSkinableMenus::~TsSkinableMenus() = default;
+TsSkinableMenus::~TsSkinableMenus() {
+  // A measurement that no popup window followed left the flag set: the next popup, of anyone's, would
+  // be framed in the skin that is going.
+  SkinnedMenuFlag() = false;
+}
+
+void TsSkinableMenus::SetCaptionFont(const cl::TFont* Value) { m_captionFont->Assign(Value); }
 
 TsSkinableMenus& SkinableMenusOf(TsSkinManager& Manager) {
   if (auto* skinner = dynamic_cast<TsSkinableMenus*>(Manager.MenuSkinner())) return *skinner;
@@ -61,6 +70,7 @@ void TsSkinableMenus::SkinRemoved() {
   m_hooks.GiveBackAll();
   m_skinBorderWidth = -1;
   ClearMenuCache();
+  SkinnedMenuFlag() = false;
 }
 
 void TsSkinableMenus::UpdateMenuSkinning(bool SkinApplied) { SetMenusActive(SkinApplied); }
@@ -166,6 +176,10 @@ bool TsSkinableMenus::IsCaptionItem(const cl::TMenuItem& Item) {
 bool TsSkinableMenus::IsTopLevelMainMenuItem(const cl::TMenuItem& Item) {
   auto* menu = dynamic_cast<cl::TMainMenu*>(Item.GetParentMenu());
   return menu && Item.Parent() == menu->Items();
+}
+
+bool TsSkinableMenus::IsRightToLeft(const cl::TMenu* Menu) {
+  return Menu && Menu->BiDiMode() == cl::bdRightToLeft && win::GetSystemMetrics(win::SM_MIDEASTENABLED) != 0;
 }
 
 int TsSkinableMenus::MenuItemHeight(cl::TCanvas& Canvas, cl::TMenuItem& Item) const {

@@ -19,6 +19,7 @@
 namespace cl {
 class TBitmap;
 class TCanvas;
+class TFont;
 class TMainMenu;
 class TPopupMenu;
 }  // namespace cl
@@ -26,6 +27,12 @@ class TPopupMenu;
 namespace skin {
 
 class TsSkinManager;
+
+// The kind of item an OnDrawItem handler is called for.
+enum TsMenuItemType { smCaption, smDivider, smNormal, smTopLine };
+// Called after the skin drew an item, to paint over it: ACanvas and ARect are where the item was drawn.
+using TsMenuManagerDrawItemEvent = cl::TEvent<void(cl::TObject* Sender, cl::TCanvas* ACanvas, cl::TRect ARect,
+                                                   cl::TOwnerDrawState State, TsMenuItemType ItemType)>;
 
 class TsSkinableMenus : public cl::TPersistent, public TsMenuSkinner {
   CL_CLASS(TsSkinableMenus, cl::TPersistent)
@@ -39,6 +46,14 @@ class TsSkinableMenus : public cl::TPersistent, public TsMenuSkinner {
   int Spacing = 6;
   int BorderWidth = 3;
   cl::TAlignment Alignment = cl::taLeftJustify;
+  // Kept for the application; the drawing does not use it.
+  int BevelWidth = 0;
+  // The font of caption items ("-Word-"); a font set is copied, not shared.
+  cl::TFont* CaptionFont() const { return m_captionFont.get(); }
+  void SetCaptionFont(const cl::TFont* Value);
+  // Called after a popup item (smNormal, with the item bitmap's canvas and its whole rectangle) or a
+  // bar item (smTopLine, with the rectangle of its glyph) has been drawn from the skin.
+  TsMenuManagerDrawItemEvent OnDrawItem;
 
   // The width of the MAINMENU border (3 when the mask gives none, 0 without the mask), looked up
   // when not known; -1 makes it unknown.
@@ -87,6 +102,8 @@ class TsSkinableMenus : public cl::TPersistent, public TsMenuSkinner {
                         cl::TOwnerDrawState State);
   static bool IsCaptionItem(const cl::TMenuItem& Item);
   static bool IsTopLevelMainMenuItem(const cl::TMenuItem& Item);
+  // Items of Menu are mirrored: its BiDiMode is right to left and the system's language is too.
+  static bool IsRightToLeft(const cl::TMenu* Menu);
 
   // The background of one popup window, keyed by the first item of its item list.
   struct PopupBackgroundRec {
@@ -148,6 +165,7 @@ class TsSkinableMenus : public cl::TPersistent, public TsMenuSkinner {
   void DrawItemGlyph(cl::TMenuItem& Item, cl::TBitmap& Bmp, cl::TOwnerDrawState State);
 
   TsSkinManager* m_manager;
+  std::unique_ptr<cl::TFont> m_captionFont;
   int m_skinBorderWidth = -1;
   bool m_menusActive = false;
   bool m_popupsActive = false;

@@ -16,6 +16,7 @@
 
 #include "classlib/Component.h"
 #include "classlib/controls/Messages.h"
+#include "classlib/menus/MenuItem.h"
 #include "classlib/stdctrls/Label.h"
 #include "skin/adapters/MDIFrameLink.h"
 #include "skin/adapters/acScrollWnd.h"
@@ -236,6 +237,12 @@ class TsSkinProvider : public cl::TComponent,
   std::vector<TMenuLineItem> MenuLineItems() const;
   // The menu line's section and its items into the window image, the strip kept in MenuLineBmp.
   void PaintMenuLine(cl::TBitmap& Cache);
+  // The bar items over the menu line of the window image, with the keyboard cues as shown now.
+  void DrawMenuLineItems(cl::TBitmap& Cache);
+  // Draws them again when the cues changed since.
+  void FollowMenuLineCues(cl::TBitmap& Cache);
+  bool MenuLineCuesShown() const;
+  cl::TOwnerDrawState MenuLineItemState() const;
   // The bar item whose popup is open, drawn so over the window image just copied to DC.
   void PaintOpenedMenuItem(win::HDC DC);
   bool RegionChanging() const { return m_regionChanging; }
@@ -424,6 +431,7 @@ class TsSkinProvider : public cl::TComponent,
   bool m_firstPaintDone = false;
   int m_titleButtonMask = -1;
   bool m_menuBarRefreshed = false;
+  bool m_menuLineCues = false;  // the window image's bar items show their underlines
   TsCaptionButton m_minButton, m_maxButton, m_closeButton, m_helpButton;
   TsCaptionButton m_mdiMinButton, m_mdiMaxButton, m_mdiCloseButton;
   cl::TRect m_lastClientRect{};

@@ -175,6 +175,22 @@ TEST_F(MenuLifetime, ASkinnerThatGoesGivesBackTheHandlersItSetAndOnlyThose) {
   EXPECT_EQ(appDraws, 1);
 }
 
+// A popup item measured with no popup window after it (the application asking for its size) marks
+// the next popup as a skinned one: once the skinner goes, a popup it never hooked keeps its own look.
+TEST_F(MenuLifetime, AMeasurementNoPopupFollowedSkinsNothingOnceTheSkinnerGoes) {
+  auto twin = Twin();
+  const win::Surface own = Shown(*twin);
+  auto going = std::make_unique<TsSkinableMenus>(form->Manager);
+  auto measured = Twin();
+  going->HookPopupMenu(*measured, true);
+  TScreenCanvas sc;
+  int width = 0, height = 0;
+  TMenuItem* item = measured->Items()->Items(0);
+  item->OnMeasureItem(item, &sc.Canvas(), width, height);
+  going.reset();
+  EXPECT_TRUE(SamePicture(Shown(*twin), own));
+}
+
 // Removing the skin gives a hooked popup the platform's own look at once, a form's popup and one of
 // the application alike, and applying it again skins both, on every skin.
 using MenuLifetimeOnEverySkin = MenuLifetimeOf<SkinHookOnEverySkin>;

@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "classlib/graphics/Bitmap.h"
+#include "classlib/graphics/ImageList.h"
 #include "classlib/graphics/ScreenCanvas.h"
 #include "classlib/menus/MainMenu.h"
 #include "classlib/menus/MenuItem.h"
 #include "skin/forms/sSkinMenus.h"
+#include "tests/platform/system/ScopedEnvironment.h"
+#include "tests/skin/forms/MenuItemMaking.h"
 #include "tests/skin/forms/MenuScript.h"
 #include "tests/skin/forms/SkinsLookFixture.h"
 #include "tests/support/SurfacePixel.h"
@@ -19,12 +22,7 @@ using vesp::test::ProjectSkin;
 
 class MenuLine : public SkinsLookTest {
  protected:
-  TMenuItem* Add(TMenuItem* parent, const String& caption) {
-    auto* item = NewComponent<TMenuItem>(form);
-    item->SetCaption(caption);
-    parent->Add(item);
-    return item;
-  }
+  TMenuItem* Add(TMenuItem* parent, const String& caption) { return AddMenuItem(form, parent, caption); }
   // A main menu on the form, not shown yet: items with a submenu, and a disabled one without.
   TMainMenu* AddMenu(std::initializer_list<const char*> captions) {
     menu = NewComponent<TMainMenu>(form);
@@ -81,6 +79,21 @@ TEST_P(MenuLineOnEverySkin, NormalHotAndOpened) {
   EXPECT_TRUE(ShownMatches(opened, "skin/forms/menu-line-opened.png", GetParam()));
 }
 
+// While Alt is held the platform shows the keyboard cues: the bar's items show their underlines.
+TEST_P(MenuLineOnEverySkin, KeyboardCuesShown) {
+  MakeForm(GetParam());
+  AddMenu({"&File", "&Edit", "&View", "&Help"});
+  menu->Items()->Items(3)->SetEnabled(false);
+  ShowActive();
+  screen->KeyDown(win::VK_MENU);
+  Pump();
+  form->Provider->RepaintCaption();
+  Pump();
+  EXPECT_TRUE(WindowMatches("skin/forms/menu-line-cues.png", GetParam()));
+  screen->KeyUp(win::VK_MENU);
+  Pump();
+}
+
 INSTANTIATE_TEST_SUITE_P(AllSkins, MenuLineOnEverySkin, ::testing::ValuesIn(vesp::test::ProjectSkins()),
                          vesp::test::SkinTestName);
 
@@ -105,10 +118,7 @@ TEST_P(MenuLineOnEverySkin, ItemsAddedAfterSkinningAreDrawnFromTheSkin) {
   std::vector<win::Surface> shown;
   {
     MenuScript script(form->Handle());
-    script.steps.push_back([&] {
-      for (win::HWND w : MenuScript::OpenPopups())
-        if (const win::Surface* s = screen->GetSurface(w)) shown.push_back(*s);
-    });
+    script.steps.push_back([&] { shown = MenuScript::OpenPopupPictures(*screen); });
     PressBarItem(0);
   }
   EXPECT_TRUE(skinner.IsOwnMeasure(latePopupItem->OnMeasureItem));
@@ -287,6 +297,147 @@ TEST_F(MenuLine, TheHotAndTheOpenedItemFollowTheMouse) {
   EXPECT_EQ(editWhileOpen, plainEdit);
   MoveMouse({Centre(file).x, file.bottom + 20});
   EXPECT_EQ(Pixels(file), plainFile) << "plain once the popup closed";
+}
+
+// The rows of a picture, each width pixels long, where two pictures differ.
+std::vector<int> DifferingRows(const std::vector<win::COLORREF>& a, const std::vector<win::COLORREF>& b, int width) {
+  std::vector<int> rows;
+  for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+    const int row = static_cast<int>(i) / width;
+    if (a[i] != b[i] && (rows.empty() || rows.back() != row)) rows.push_back(row);
+  }
+  return rows;
+}
+
+// The skinned menu line shows its underlines as the platform's keyboard cues go, through real keys,
+// as a plain bar does: hidden at first, shown while Alt is held and hidden when it comes up, and kept
+// so by the window image whether it is copied again or painted anew; a menu entered with Alt and a
+// letter shows them on its opened item while it is open, one opened with the mouse does not.
+TEST_F(MenuLine, UnderlinesFollowThePlatformsKeyboardCues) {
+  MakeForm(vesp::test::ProjectSkinNamed("Pulsar (internal)"));
+  AddMenu({"&File", "&Edit"});
+  ShowActive();
+  const win::RECT file = ItemRect(0);
+  const int width = file.right - file.left;
+  const auto hidden = Pixels(file);
+  // A region change the paint closes may hand the painting to a paint that comes later: both pump.
+  auto copyImage = [&] {
+    win::SendMessageA(form->Handle(), win::WM_NCPAINT, 1, 0);
+    Pump();
+  };
+  auto paintAnew = [&] {
+    form->Provider->RepaintCaption();
+    Pump();
+  };
+  const std::pair<const char*, std::function<void()>> repaints[] = {{"copied", copyImage}, {"painted anew", paintAnew}};
+
+  screen->KeyDown(win::VK_MENU);
+  Pump();
+  const auto shown = Pixels(file);
+  const std::vector<int> underline = DifferingRows(hidden, shown, width);
+  ASSERT_FALSE(underline.empty()) << "Alt down shows the underline";
+  EXPECT_LE(underline.size(), 2u) << "only the underline changed";
+  EXPECT_GT(underline.front(), (file.bottom - file.top) / 2) << "below the middle of the text";
+  for (const auto& [what, repaint] : repaints) {
+    SCOPED_TRACE(what);
+    repaint();
+    EXPECT_EQ(Pixels(file), shown);
+  }
+  screen->KeyUp(win::VK_MENU);
+  Pump();
+  EXPECT_EQ(Pixels(file), hidden) << "Alt up hides it again";
+  for (const auto& [what, repaint] : repaints) {
+    SCOPED_TRACE(what);
+    repaint();
+    EXPECT_EQ(Pixels(file), hidden);
+  }
+
+  // The opened item, as the window image is painted anew while its popup is open, after the steps.
+  auto opened = [&](const std::function<void()>& open, std::vector<std::function<void()>> steps) {
+    std::vector<win::COLORREF> seen;
+    MenuScript script(form->Handle());
+    for (auto& s : steps) script.steps.push_back(std::move(s));
+    script.steps.push_back([&] { form->Provider->RepaintCaption(); });
+    script.steps.push_back([&] { seen = Pixels(file); });
+    open();
+    Pump();
+    return seen;
+  };
+  const auto byMouse = opened([&] { PressBarItem(0); }, {});
+  MoveMouse({Centre(file).x, file.bottom + 20});
+  const auto byKey = opened(
+      [&] {
+        screen->KeyDown(win::VK_MENU);
+        screen->KeyDown('F', u'f');
+      },
+      {[&] {
+        screen->KeyUp('F');
+        screen->KeyUp(win::VK_MENU);
+      }});
+  ASSERT_FALSE(byMouse.empty());
+  ASSERT_FALSE(byKey.empty()) << "Alt and F opened the menu";
+  EXPECT_NE(byMouse, hidden);
+  EXPECT_EQ(DifferingRows(byMouse, byKey, width), underline);
+  EXPECT_EQ(Pixels(file), hidden) << "hidden once the menu closed";
+}
+
+// OnDrawItem is called after the skin drew a bar item, with the item's picture rectangle and
+// smTopLine; the picture stands 3 pixels in from the item's left end, or from its right end where
+// both the menu and the system's language read right to left.
+TEST_F(MenuLine, TheGlyphAndOnDrawItemFollowTheReadingOrder) {
+  MakeForm(vesp::test::ProjectSkinNamed("Pulsar (internal)"));
+  AddMenu({"&File", "&Edit"});
+  auto* images = NewComponent<TImageList>(form);
+  images->Add(SquarePicture().get(), nullptr);
+  menu->SetImages(images);
+  TMenuItem* fileItem = menu->Items()->Items(0);
+  fileItem->SetImageIndex(0);
+  struct Call {
+    TObject* sender;
+    TRect rect;
+    TsMenuItemType type;
+  };
+  std::vector<Call> calls;
+  TsSkinableMenus& skinner = SkinableMenusOf(*form->Manager);
+  skinner.OnDrawItem = [&](TObject* sender, TCanvas*, TRect r, TOwnerDrawState, TsMenuItemType type) {
+    calls.push_back({sender, r, type});
+  };
+  ShowActive();
+  struct Case {
+    const char* what;
+    TBiDiMode mode;
+    const char* language;
+    bool mirrored;
+  } cases[] = {
+      {"left to right", bdLeftToRight, "en_GB.UTF-8", false},
+      {"a right-to-left language, a left-to-right menu", bdLeftToRight, "he_IL.UTF-8", false},
+      {"a right-to-left menu, a left-to-right language", bdRightToLeft, "en_GB.UTF-8", false},
+      {"both right to left", bdRightToLeft, "he_IL.UTF-8", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const win::test::ScopedEnv language("LC_ALL", c.language);
+    menu->SetBiDiMode(c.mode);
+    calls.clear();
+    form->Provider->RepaintCaption();
+    Pump();
+    const win::RECT item = ItemRect(0);
+    const int w = item.right - item.left, h = item.bottom - item.top;
+    ASSERT_EQ(calls.size(), 2u) << "one call per bar item";
+    EXPECT_EQ(calls[0].sender, fileItem);
+    EXPECT_EQ(calls[0].type, smTopLine);
+    const int left = c.mirrored ? w - 3 - 16 : 3;
+    EXPECT_EQ(calls[0].rect, (TRect{left, (h - 16) / 2, left + 16, (h - 16) / 2 + 16}));
+    EXPECT_EQ(calls[1].rect.right - calls[1].rect.left, 0) << "Edit has no picture";
+    const win::RECT glyph{item.left + left, item.top + (h - 16) / 2, item.left + left + 16,
+                          item.top + (h - 16) / 2 + 16};
+    const auto onWindow = Pixels(glyph);
+    EXPECT_EQ(std::count(onWindow.begin(), onWindow.end(), SquarePictureFrame), 16 * 16 - 8 * 8)
+        << "the picture is there";
+    const int other = c.mirrored ? 3 : w - 3 - 16;
+    const auto otherSide = Pixels({item.left + other, glyph.top, item.left + other + 16, glyph.bottom});
+    EXPECT_EQ(std::count(otherSide.begin(), otherSide.end(), SquarePictureFrame), 0) << "and not at the other end";
+  }
 }
 
 }  // namespace

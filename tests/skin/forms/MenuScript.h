@@ -3,14 +3,16 @@
 // sends the menu's owner (the popup list's window, or the form whose bar opened the menu), so a test
 // looks at the open popups and moves the mouse while the loop runs. When the steps have run out the
 // loop finds no input and dismisses the menu.
+#include <algorithm>
 #include <deque>
 #include <functional>
+#include <vector>
 
 #include "classlib/menus/PopupList.h"
 #include "classlib/menus/PopupMenu.h"
 #include "platform/Api.h"
-#include "platform/display/DisplayBackend.h"
 #include "platform/display/Surface.h"
+#include "platform/display/headless/HeadlessDisplay.h"
 #include "platform/menus/MenuTypes.h"
 
 namespace skin::test {
@@ -44,6 +46,14 @@ class MenuScript {
         reinterpret_cast<win::LPARAM>(&found));
     return found;
   }
+  // What the open popups show on the screen, the tallest (the first popup of a menu) first.
+  static std::vector<win::Surface> OpenPopupPictures(win::HeadlessDisplay& screen) {
+    std::vector<win::Surface> shown;
+    for (win::HWND w : OpenPopups())
+      if (const win::Surface* s = screen.GetSurface(w)) shown.push_back(*s);
+    std::sort(shown.begin(), shown.end(), [](auto& a, auto& b) { return a.height > b.height; });
+    return shown;
+  }
 
  private:
   static MenuScript*& Current() {
@@ -65,13 +75,12 @@ class MenuScript {
 };
 
 // The picture of Menu's popup window while it is open at (150, 150); empty when none showed.
-inline win::Surface ShownPopupPicture(cl::TPopupMenu& Menu, win::DisplayBackend& Screen) {
+inline win::Surface ShownPopupPicture(cl::TPopupMenu& Menu, win::HeadlessDisplay& Screen) {
   win::Surface shown;
   MenuScript script;
   script.steps = {[&] {
-    const std::vector<win::HWND> open = MenuScript::OpenPopups();
-    if (open.size() == 1)
-      if (const win::Surface* s = Screen.GetSurface(open[0])) shown = *s;
+    std::vector<win::Surface> open = MenuScript::OpenPopupPictures(Screen);
+    if (open.size() == 1) shown = std::move(open[0]);
   }};
   Menu.Popup(150, 150);
   return shown;

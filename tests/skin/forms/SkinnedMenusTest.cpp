@@ -17,6 +17,7 @@
 #include "skin/forms/SystemMenu.h"
 #include "skin/forms/sSkinMenus.h"
 #include "skin/paint/SkinCommandSenders.h"
+#include "tests/skin/forms/MenuItemMaking.h"
 #include "tests/skin/forms/MenuScript.h"
 #include "tests/skin/forms/ProviderFixture.h"
 #include "tests/skin/forms/SkinsLookFixture.h"
@@ -37,12 +38,7 @@ class SkinnedMenus : public ProviderTest {
     menus = &SkinableMenusOf(*form->Manager);
     popup = NewComponent<TPopupMenu>(form);
   }
-  TMenuItem* Add(TMenuItem* parent, const String& caption) {
-    auto* item = NewComponent<TMenuItem>(form);
-    item->SetCaption(caption);
-    parent->Add(item);
-    return item;
-  }
+  TMenuItem* Add(TMenuItem* parent, const String& caption) { return AddMenuItem(form, parent, caption); }
   int TextWidth(TCanvas& c, const String& text) {
     c.Font()->Assign(cl::Screen->MenuFont());
     return c.TextWidth(text);
@@ -340,11 +336,7 @@ class SkinnedSystemMenu : public SkinnedMenus {
     std::vector<win::Surface> shown;
     MenuScript script;
     for (auto& s : steps) script.steps.push_back(std::move(s));
-    script.steps.push_back([&] {
-      for (win::HWND w : MenuScript::OpenPopups())
-        if (const win::Surface* s = screen->GetSurface(w)) shown.push_back(*s);
-      std::sort(shown.begin(), shown.end(), [](auto& a, auto& b) { return a.height > b.height; });
-    });
+    script.steps.push_back([&] { shown = MenuScript::OpenPopupPictures(*screen); });
     form->Provider->SystemMenu()->DropSystemMenu(form->Left() + 4, form->Top() + 24);
     return shown;
   }
@@ -461,13 +453,7 @@ TEST_F(SkinnedSystemMenu, PopupAdaptersFollowTheirWindowsAndTheLastOneEndsTheSki
 TEST_P(SkinnedMenusOnEverySkin, PopupWithSubmenuGolden) {
   TMenuItem* open = Add(popup->Items(), "&Open");
   open->SetShortCut(ShortCut('O', ssCtrl));
-  auto picture = std::make_unique<TBitmap>();
-  picture->SetSize(16, 16);
-  picture->Canvas()->Brush()->SetColor(0x2080E0);
-  picture->Canvas()->FillRect({0, 0, 16, 16});
-  picture->Canvas()->Brush()->SetColor(0xFFFFFF);
-  picture->Canvas()->FillRect({4, 4, 12, 12});
-  open->SetBitmap(picture.get());
+  open->SetBitmap(SquarePicture().get());
   TMenuItem* recent = Add(popup->Items(), "&Recent");
   Add(recent, "First feed");
   Add(recent, "Second feed")->SetChecked(true);
@@ -487,11 +473,7 @@ TEST_P(SkinnedMenusOnEverySkin, PopupWithSubmenuGolden) {
                     screen->KeyDown(win::VK_DOWN);
                     screen->KeyDown(win::VK_RIGHT);
                   },
-                  [&] {
-                    for (win::HWND w : MenuScript::OpenPopups())
-                      if (const win::Surface* s = screen->GetSurface(w)) shown.push_back(*s);
-                    std::sort(shown.begin(), shown.end(), [](auto& a, auto& b) { return a.height > b.height; });
-                  }};
+                  [&] { shown = MenuScript::OpenPopupPictures(*screen); }};
   popup->Popup(form->Left() + 20, form->Top() + 40);
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_TRUE(vesp::test::MatchesGolden(win::gdi::ViewOf(shown[0]), Golden("skin/forms/popup-menu.png")));
