@@ -158,7 +158,7 @@ void TCustomForm::SetIcon(win::HICON icon) {
 }
 
 void TCustomForm::SetMenuHandle(win::HMENU menu) {
-  if (menu == m_menu) return;
+  // The same handle again was filled anew: the bar shows it again as well.
   m_menu = menu;
   // An MDI child has no menu bar: its menu shows in the MDI form's while it is active.
   if (m_formStyle == fsMDIChild || !HandleAllocated()) return;

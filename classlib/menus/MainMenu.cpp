@@ -9,7 +9,11 @@ namespace cl {
 
 TMainMenu::TMainMenu(TComponent* owner) : TMenu(owner) {}
 
-TMainMenu::~TMainMenu() { Detach(); }
+TMainMenu::~TMainMenu() {
+  if (m_merged) m_merged->m_mergedInto = nullptr;
+  if (m_mergedInto) m_mergedInto->Unmerge(this);
+  Detach();
+}
 
 win::HMENU TMainMenu::CreateMenuHandle() { return win::CreateMenu(); }
 
@@ -39,6 +43,8 @@ void TMainMenu::Detach() {
 void TMainMenu::MenuChanged() {
   if (HasState(csDestroying)) return;
   TMenu::MenuChanged();
+  // The bar that shows these items holds their popups, which went with the handle.
+  if (m_mergedInto) m_mergedInto->MenuChanged();
   if (!m_form) return;
   m_form->SetMenuHandle(Handle());
   if (m_form->HandleAllocated()) m_form->Perform(CM_MENUCHANGED, 0, 0);
@@ -46,9 +52,16 @@ void TMainMenu::MenuChanged() {
 
 void TMainMenu::Merge(TMainMenu* menu) {
   if (menu == m_merged || menu == this) return;
-  if (m_merged) m_merged->RemoveFreeNotification(this);
+  if (m_merged) {
+    m_merged->m_mergedInto = nullptr;
+    m_merged->RemoveFreeNotification(this);
+  }
+  if (menu && menu->m_mergedInto) menu->m_mergedInto->Unmerge(menu);
   m_merged = menu;
-  if (m_merged) m_merged->FreeNotification(this);
+  if (m_merged) {
+    m_merged->m_mergedInto = this;
+    m_merged->FreeNotification(this);
+  }
   MenuChanged();
 }
 
@@ -93,6 +106,7 @@ void TMainMenu::Notification(TComponent* component, TOperation operation) {
     m_form = nullptr;  // its window method goes with it
   }
   if (operation == opRemove && component == m_merged) Merge(nullptr);
+  if (operation == opRemove && component == m_mergedInto) m_mergedInto = nullptr;
 }
 
 }  // namespace cl

@@ -20,7 +20,8 @@ class TMainMenu : public TMenu {
   TCustomForm* Form() const { return m_form; }
 
   // Shows another menu's items among this one's by GroupIndex (an MDI form takes in the menu of its
-  // active child); Unmerge takes them out again. Commands of merged items reach their own items.
+  // active child), on one bar at a time; Unmerge takes them out again. Commands of merged items reach
+  // their own items, and a change of the merged menu shows on this bar at once.
   void Merge(TMainMenu* menu);
   void Unmerge(TMainMenu* menu);
   TMainMenu* Merged() const { return m_merged; }
@@ -40,6 +41,8 @@ class TMainMenu : public TMenu {
 
   TCustomForm* m_form = nullptr;
   TMainMenu* m_merged = nullptr;
+  // The menu whose bar shows this one's items.
+  TMainMenu* m_mergedInto = nullptr;
 };
 
 }  // namespace cl

@@ -50,13 +50,17 @@ void TMenu::FillHandle(win::HMENU menu) { m_items->AppendItemsTo(menu, m_ownerDr
 void TMenu::FreeHandle() {
   m_items->FreeHandle();
   if (!m_handle) return;
-  while (win::GetMenuItemCount(m_handle) > 0) win::RemoveMenu(m_handle, 0, win::MF_BYPOSITION);
+  EmptyMenuHandle(m_handle);
   win::DestroyMenu(m_handle);
   m_handle = nullptr;
 }
 
 void TMenu::MenuChanged() {
-  if (!HasState(csDestroying)) FreeHandle();
+  if (HasState(csDestroying)) return;
+  m_items->RefillHandles();
+  if (!m_handle) return;
+  EmptyMenuHandle(m_handle);
+  FillHandle(m_handle);
 }
 
 TMenuItem* TMenu::FindItem(win::UINT command) const {

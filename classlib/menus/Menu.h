@@ -51,7 +51,7 @@ class TMenu : public TComponent {
   // Puts the entries into a new platform menu: the visible items of Items.
   virtual void FillHandle(win::HMENU menu);
   static void AppendEntry(win::HMENU menu, TMenuItem* item, bool ownerDraw) { item->AppendTo(menu, ownerDraw); }
-  // The items changed: the platform menu is made again when next needed.
+  // The items changed: the platform menus made so far are filled again, keeping their handles.
   virtual void MenuChanged();
   void FreeHandle();
 

@@ -269,13 +269,25 @@ void TMenuItem::AppendTo(win::HMENU menu, bool ownerDraw) {
   EntryCreated(menu);
 }
 
+void EmptyMenuHandle(win::HMENU menu) {
+  while (win::GetMenuItemCount(menu) > 0) win::RemoveMenu(menu, 0, win::MF_BYPOSITION);
+}
+
 void TMenuItem::FreeHandle() {
   for (TMenuItem* item : m_items) item->FreeHandle();
   if (!m_handle) return;
-  // Taking the submenus out first keeps DestroyMenu from freeing them twice.
-  while (win::GetMenuItemCount(m_handle) > 0) win::RemoveMenu(m_handle, 0, win::MF_BYPOSITION);
+  EmptyMenuHandle(m_handle);
   win::DestroyMenu(m_handle);
   m_handle = nullptr;
+}
+
+void TMenuItem::RefillHandles() {
+  for (TMenuItem* item : m_items) item->RefillHandles();
+  if (!m_handle) return;
+  if (m_items.empty()) return FreeHandle();
+  EmptyMenuHandle(m_handle);
+  const TMenu* menu = GetParentMenu();
+  AppendItemsTo(m_handle, menu && menu->OwnerDraw());
 }
 
 TMenu* TMenuItem::GetParentMenu() const {

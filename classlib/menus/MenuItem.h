@@ -20,6 +20,9 @@ class TCustomImageList;
 class TMenu;
 class TMenuActionLink;
 
+// Takes every entry out of a platform menu; the submenus stay, they are their items' own.
+void EmptyMenuHandle(win::HMENU menu);
+
 // An item that starts a new column of its menu, with (mbBarBreak) or without a dividing line.
 enum TMenuBreak { mbNone, mbBreak, mbBarBreak };
 
@@ -147,6 +150,9 @@ class TMenuItem : public TComponent {
   // Appends this item's entry to menu.
   void AppendTo(win::HMENU menu, bool ownerDraw);
   void FreeHandle();
+  // The submenus made so far, this item's and those below it, filled again in place: a menu shown
+  // at the moment shows the change.
+  void RefillHandles();
   void Changed();
 
   String m_caption;

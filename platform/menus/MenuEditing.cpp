@@ -56,13 +56,16 @@ bool Insert(HMENU handle, UINT position, bool byPosition, MenuItem item) {
     if (!before) {
       if (position != 0xFFFFFFFF) return false;
       menu->items.push_back(std::move(item));
+      ++menu->revision;
       return true;
     }
     before.menu->items.insert(before.menu->items.begin() + static_cast<std::ptrdiff_t>(before.index), std::move(item));
+    ++before.menu->revision;
     return true;
   }
   const std::size_t at = position < menu->items.size() ? position : menu->items.size();
   menu->items.insert(menu->items.begin() + static_cast<std::ptrdiff_t>(at), std::move(item));
+  ++menu->revision;
   return true;
 }
 
@@ -71,6 +74,7 @@ bool Modify(HMENU handle, UINT position, UINT flags, MenuItem item) {
   if (!ref || item.subMenu == ref.handle) return false;
   const HMENU old = ref.item()->subMenu;
   *ref.item() = std::move(item);
+  ++ref.menu->revision;
   // A submenu that the item no longer opens has no other owner.
   if (old && old != ref.item()->subMenu) DestroyMenu(old);
   return true;
@@ -81,6 +85,7 @@ bool Take(HMENU handle, UINT position, UINT flags, bool destroySubMenu) {
   if (!ref) return false;
   const HMENU sub = ref.item()->subMenu;
   ref.menu->items.erase(ref.menu->items.begin() + static_cast<std::ptrdiff_t>(ref.index));
+  ++ref.menu->revision;
   if (destroySubMenu && sub) DestroyMenu(sub);
   return true;
 }

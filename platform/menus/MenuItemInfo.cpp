@@ -117,6 +117,7 @@ BOOL SetWith(HMENU menu, UINT position, BOOL byPosition, const Info* info) {
   MenuItem changed = *ref.item();
   if (!Apply(changed, ref.handle, *info)) return FALSE;
   *ref.item() = std::move(changed);
+  ++ref.menu->revision;
   return TRUE;
 }
 

@@ -27,6 +27,8 @@ struct MenuItem {
 
 struct Menu {
   std::vector<MenuItem> items;
+  // Counts the changes of the items, for a popup that shows them while they change.
+  unsigned revision = 0;
   bool popup = false;          // made by CreatePopupMenu
   HWND systemOwner = nullptr;  // the window whose system menu this is
 };

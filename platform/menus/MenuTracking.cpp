@@ -35,6 +35,11 @@ bool IsMouseMessage(UINT msg) {
 
 bool IsKeyMessage(UINT msg) { return msg >= WM_KEYDOWN && msg <= WM_SYSDEADCHAR; }
 
+// The popup window around its laid-out items.
+SIZE WindowSizeOf(const PopupLayout& layout) {
+  return {layout.client.cx + 2 * kPopupFrame, layout.client.cy + 2 * kPopupFrame};
+}
+
 // The client message of a mouse message (non-client ones are 0x160 lower).
 UINT ClientMouseMessage(UINT msg) { return msg >= WM_MOUSEMOVE ? msg : msg + (WM_MOUSEMOVE - WM_NCMOUSEMOVE); }
 
@@ -78,6 +83,8 @@ class Tracker {
   }
   bool Open(HMENU menu, int positionInParent, POINT at, const RECT* exclude);
   void CloseFrom(std::size_t level);
+  // Popups whose menus changed since they were laid out are laid out again where they are.
+  void FollowChangedMenus();
   void Select(std::size_t level, int index, bool byMouse);
   void OpenSubmenu(std::size_t level, bool selectFirst);
   bool SubmenuOpenFrom(std::size_t level) const;
@@ -145,11 +152,25 @@ bool Tracker::Open(HMENU menu, int positionInParent, POINT at, const RECT* exclu
     return false;
   }
   raw->layout = LayoutPopup(menu, m_owner);
-  const SIZE size{raw->layout.client.cx + 2 * kPopupFrame, raw->layout.client.cy + 2 * kPopupFrame};
+  if (const Menu* m = FindMenu(menu)) raw->revision = m->revision;
+  const SIZE size = WindowSizeOf(raw->layout);
   const POINT p = positionInParent >= 0 ? PlaceSubmenu(size, at, *exclude) : PlacePopup(size, at, m_flags, exclude);
   SetWindowPos(window, HWND_TOPMOST, p.x, p.y, size.cx, size.cy, SWP_SHOWWINDOW | SWP_NOACTIVATE);
   UpdateWindow(window);
   return IsWindow(window) != FALSE;
+}
+
+void Tracker::FollowChangedMenus() {
+  for (const auto& p : m_levels) {
+    const Menu* menu = FindMenu(p->menu);
+    if (!menu || menu->revision == p->revision || !p->window) continue;
+    p->revision = menu->revision;
+    p->layout = LayoutPopup(p->menu, m_owner);
+    if (p->selected >= static_cast<int>(p->layout.items.size())) p->selected = -1;
+    const SIZE size = WindowSizeOf(p->layout);
+    SetWindowPos(p->window, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RedrawWindow(p->window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
+  }
 }
 
 void Tracker::CloseFrom(std::size_t level) {
@@ -390,6 +411,7 @@ BOOL Tracker::Run(POINT at, const TPMPARAMS* params) {
   bool idleSent = false;
   while (shown && !m_done) {
     if (!IsWindow(m_owner) || !IsMenu(m_root) || m_levels.empty() || !IsWindow(m_levels.front()->window)) break;
+    FollowChangedMenus();
     MSG msg;
     if (!PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
       if (!idleSent) {

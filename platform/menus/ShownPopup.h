@@ -12,6 +12,7 @@ struct ShownPopup {
   HWND window = nullptr;
   int selected = -1;
   PopupLayout layout;
+  unsigned revision = 0;  // the revision of the menu that layout was made of
   bool system = false;
 };
 

@@ -167,6 +167,19 @@ void TsSkinableMenus::PreparePopupWindow(win::HWND Wnd, const PopupBackgroundRec
   if (cl::Application) cl::Application->ProcessMessages();
 }
 
+void TsSkinableMenus::ReleasePopupWindows() {
+  win::EnumWindows(
+      [](win::HWND Wnd, win::LPARAM) -> win::BOOL {
+        if (win::GetWindowLongPtrA(Wnd, win::GWL_WNDPROC) != reinterpret_cast<win::LONG_PTR>(&PopupMenuWndProc))
+          return win::TRUE;
+        win::SetWindowLongPtrA(Wnd, win::GWL_WNDPROC, win::GetWindowLongPtrA(Wnd, win::GWL_USERDATA));
+        win::SetWindowRgn(Wnd, nullptr, win::TRUE);
+        win::RedrawWindow(Wnd, nullptr, nullptr, win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_FRAME);
+        return win::TRUE;
+      },
+      0);
+}
+
 void TsSkinableMenus::PreparePopup(cl::TMenuItem* Item, win::HWND Wnd) {
   if (PopupBackgroundRec* rec = FindPopupBackground(Item, 0, Wnd, 0); rec && rec->Background)
     PreparePopupWindow(Wnd, *rec);

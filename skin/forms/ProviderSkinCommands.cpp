@@ -115,6 +115,8 @@ void TsSkinProvider::ApplyNewSkinUnskinned(cl::TMessage& Message) {
   if (cl::TCustomForm* child = m_form->FormStyle() == cl::fsMDIForm ? m_form->ActiveMDIChild() : nullptr;
       child && cl::Screen && cl::Screen->ActiveForm() == child)
     m_formActive = true;
+  // The manager's own switch reaches only the menus of the application's components.
+  if (!manager->HasState(cl::csLoading)) UpdateMenus(true);
   m_skinData->BGChanged = true;
   m_menuLineCount = -1;
   if (m_form->FormStyle() == cl::fsMDIForm && !m_mdiForm) SetupMDIForm(true);

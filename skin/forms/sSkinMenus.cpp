@@ -63,6 +63,8 @@ void TsSkinableMenus::SkinAnnounced() {
 }
 
 void TsSkinableMenus::SkinRemoved() {
+  // A popup open at the moment shows its items in the platform's own look as they change below.
+  ReleasePopupWindows();
   SetMenusActive(false);
   // Menus hooked by a form or a dialog of their own go back to their own look as well.
   m_hooks.GiveBackAll();

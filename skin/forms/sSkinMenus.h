@@ -120,6 +120,8 @@ class TsSkinableMenus : public cl::TPersistent, public TsMenuSkinner {
   // Subclasses the popup window (its frame and background come from the items' painting) and cuts
   // its region to the border mask.
   void PreparePopupWindow(win::HWND Wnd, const PopupBackgroundRec& Rec);
+  // Every popup window prepared so far gets its own procedure back and loses its region.
+  static void ReleasePopupWindows();
   // The extra line's width on a popup with that background.
   int ExtraLineWidthOf(const PopupBackgroundRec* Rec) const;
   // The size of a popup's item area from its items, for a popup whose window is unknown.

@@ -85,6 +85,8 @@ std::vector<std::string> TMdiFrameForm::SkinNames() { return {skin::PulsarSkinNa
 
 void TMdiFrameForm::ShowSkin(const std::string& Name) { Manager->SetSkinName(Name); }
 
+void TMdiFrameForm::TakeSkinOff() { Manager->SetActive(false); }
+
 const std::vector<TDocumentLayout>& TMdiFrameForm::StartLayouts() {
   static const std::vector<TDocumentLayout> layouts = {
       {"Feeds", {8, 8, 328, 228}, false},

@@ -48,6 +48,8 @@ class TMdiFrameForm : public cl::TForm {
   // The skins the demo can show, by the names its manager knows them; the first is the stored one.
   static std::vector<std::string> SkinNames();
   void ShowSkin(const std::string& Name);
+  // Every form and menu of the demo back in the platform's own look.
+  void TakeSkinOff();
 
   // The three documents of the demo, the one with the menu made last so that it starts active.
   static const std::vector<TDocumentLayout>& StartLayouts();

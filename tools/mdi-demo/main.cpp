@@ -1,6 +1,7 @@
 // mdi-demo: the MDI demo's frame and its three documents on the X display, skinned with the skin
-// named on the command line (Pulsar, Umbra or Linen; Pulsar without one). Umbra and Linen are read
-// from the program's skin folder "c:\Skins", as the program reads them.
+// named on the command line (Pulsar, Umbra or Linen; Pulsar without one), or with "Off" skinned
+// first and then given back the platform's own look. Umbra and Linen are read from the program's
+// skin folder "c:\Skins", as the program reads them.
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -17,23 +18,25 @@
 
 namespace {
 
+bool SameWord(const std::string& a, const std::string& b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return std::tolower(x) == std::tolower(y); });
+}
+
 // "Umbra" or "umbra" for the skin of that name; "Pulsar" for the stored one.
-std::string SkinNamed(std::string word) {
-  for (const std::string& name : mdidemo::TMdiFrameForm::SkinNames()) {
-    const std::string first = name.substr(0, name.find(' '));
-    if (first.size() == word.size() && std::equal(first.begin(), first.end(), word.begin(),
-                                                  [](char a, char b) { return std::tolower(a) == std::tolower(b); }))
-      return name;
-  }
+std::string SkinNamed(const std::string& word) {
+  for (const std::string& name : mdidemo::TMdiFrameForm::SkinNames())
+    if (SameWord(name.substr(0, name.find(' ')), word)) return name;
   return {};
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string skinName = argc > 1 ? SkinNamed(argv[1]) : mdidemo::TMdiFrameForm::SkinNames().front();
+  const bool skinOff = argc > 1 && SameWord(argv[1], "off");
+  const std::string skinName = argc > 1 && !skinOff ? SkinNamed(argv[1]) : mdidemo::TMdiFrameForm::SkinNames().front();
   if (argc > 2 || skinName.empty()) {
-    std::fprintf(stderr, "usage: mdi-demo [Pulsar|Umbra|Linen]\n");
+    std::fprintf(stderr, "usage: mdi-demo [Pulsar|Umbra|Linen|Off]\n");
     return 2;
   }
   if (!win::UseX11Display()) {
@@ -54,6 +57,7 @@ int main(int argc, char** argv) {
     return 1;
   frame->Show();
   frame->OpenStartDocuments();
+  if (skinOff) frame->TakeSkinOff();
   cl::Application->Run();
   return 0;
 }

@@ -135,7 +135,7 @@ TEST_F(MDIForm, TheActiveChildsMenuIsMergedByGroupIndex) {
     childMenu->Items()->Add(item);
     edit = item;
   }
-  // Items added later show at the child's next activation.
+  // A child without a menu takes the items off the bar; they come back with their child.
   NewChild("Plain");
   EXPECT_EQ(Bar(), (std::vector<std::u16string>{u"&File", u"&Window"}));
   main->Next();
@@ -152,6 +152,41 @@ TEST_F(MDIForm, TheActiveChildsMenuIsMergedByGroupIndex) {
   Application->RemoveComponent(withMenu);
   Pump();
   EXPECT_EQ(Bar(), (std::vector<std::u16string>{u"&File", u"&Window"}));
+}
+
+// The bar of the form shows a change of the active child's merged menu at once: its owner drawing
+// switched (as a skin does), an item renamed, an item added; each bar entry opens the item's popup
+// as it is now.
+TEST_F(MDIForm, AChangeOfTheMergedChildsMenuShowsOnTheBarAtOnce) {
+  TMainMenu* childMenu = nullptr;
+  TForm* child = NewChild("Document", &childMenu);
+  auto add = [&](TMenuItem* parent, const String& caption, int group) {
+    auto* item = NewComponent<TMenuItem>(child);
+    item->SetCaption(caption);
+    item->SetGroupIndex(group);
+    parent->Add(item);
+    return item;
+  };
+  TMenuItem* edit = add(childMenu->Items(), "&Edit", 1);
+  add(edit, "&Copy", 0);
+  ASSERT_EQ(Bar(), (std::vector<std::u16string>{u"&File", u"&Edit", u"&Window"}));
+  // The bar entry of the merged item: whether it is owner-drawn, and whether it opens the item's popup.
+  auto entry = [&] {
+    const win::menus::MenuItem& shown = win::menus::FindMenu(win::GetMenu(main->Handle()))->items[1];
+    return std::pair{shown.IsOwnerDraw(), shown.subMenu == edit->Handle()};
+  };
+  EXPECT_EQ(entry(), (std::pair{false, true}));
+
+  childMenu->SetOwnerDraw(true);
+  EXPECT_EQ(entry(), (std::pair{true, true}));
+  childMenu->SetOwnerDraw(false);
+  EXPECT_EQ(entry(), (std::pair{false, true}));
+  EXPECT_EQ(Bar(), (std::vector<std::u16string>{u"&File", u"&Edit", u"&Window"}));
+
+  edit->SetCaption("&Change");
+  add(childMenu->Items(), "&View", 2);
+  EXPECT_EQ(Bar(), (std::vector<std::u16string>{u"&File", u"&Change", u"&View", u"&Window"}));
+  EXPECT_EQ(entry(), (std::pair{false, true}));
 }
 
 TEST_F(MDIForm, CtrlF6AndCtrlF4ReachTheChildrenThroughTheMessageLoop) {

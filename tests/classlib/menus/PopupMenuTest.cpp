@@ -128,6 +128,36 @@ TEST_F(PopupMenuTest, AMouseClickOnAnItemChoosesIt) {
   EXPECT_EQ(log.back(), "click Exit");
 }
 
+// The menu changes while its popup is open: the popup goes on with the same menu, now plain and with
+// the item added, and choosing that item clicks it.
+TEST_F(PopupMenuTest, AChangeWhileThePopupIsOpenShowsInItAndItsNewItemCanBeChosen) {
+  menu->SetOwnerDraw(true);
+  win::HMENU shown = nullptr;
+  int entries = 0;
+  bool firstOwnerDrawn = true;
+  script = {[&] {
+              shown = menu->Handle();
+              menu->SetOwnerDraw(false);
+              auto* late = NewComponent<TMenuItem>(owner.get());
+              late->SetCaption("Late");
+              late->OnClick = [this](TObject*) { log.push_back("click Late"); };
+              menu->Items()->Add(late);
+            },
+            [&] {
+              entries = win::GetMenuItemCount(shown);
+              firstOwnerDrawn = (win::GetMenuState(shown, 0, win::MF_BYPOSITION) & win::MF_OWNERDRAW) != 0;
+              Key(win::VK_UP);  // wraps round to the last item
+            },
+            [&] { Key(win::VK_RETURN); }};
+  menu->Popup(300, 200);
+  Pump();
+  EXPECT_EQ(menu->Handle(), shown);
+  EXPECT_EQ(entries, 4);
+  EXPECT_FALSE(firstOwnerDrawn);
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back(), "click Late");
+}
+
 TEST_F(PopupMenuTest, PlainItemsShowTheirCaptionsAndStates) {
   menu->Items()->Items(0)->SetChecked(true);
   menu->Items()->Items(2)->SetEnabled(false);

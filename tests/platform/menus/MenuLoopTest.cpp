@@ -401,6 +401,30 @@ TEST_F(MenuLoop, ThePopupWindowHasAThreePixelFrameNeverTakesActivationAndSitsOnI
   EXPECT_FALSE(GetMenuItemRect(nullptr, m.root, 0, &item)) << "no popup shows the menu any more";
 }
 
+// A menu changed while its popup is open: the popup is laid out again where it is, at the size the
+// changed menu opens with afresh.
+TEST_F(MenuLoop, APopupWhoseMenuChangesWhileOpenIsLaidOutAgainInPlace) {
+  SampleMenu m;
+  RECT before{}, after{}, fresh{}, added{};
+  script = {[&] {
+              GetWindowRect(PopupOf(m.root), &before);
+              AppendMenuW(m.root, MF_STRING, 4, u"A far longer item than the others");
+            },
+            [&] {
+              GetWindowRect(PopupOf(m.root), &after);
+              GetMenuItemRect(nullptr, m.root, 4, &added);
+            }};
+  Track(m.root, TPM_RETURNCMD);
+  script = {[&] { GetWindowRect(PopupOf(m.root), &fresh); }};
+  Track(m.root, TPM_RETURNCMD);
+  EXPECT_EQ(after.left, before.left);
+  EXPECT_EQ(after.top, before.top);
+  EXPECT_GT(after.right, before.right);
+  EXPECT_GT(after.bottom, before.bottom);
+  EXPECT_EQ(after, fresh);
+  EXPECT_EQ(added.bottom, after.bottom - 3) << "the new last item ends at the bottom frame";
+}
+
 // Where the popup goes for each alignment flag, and at the screen's edges.
 struct PlaceCase {
   std::string name;

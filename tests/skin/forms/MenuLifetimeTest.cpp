@@ -52,19 +52,9 @@ class MenuLifetimeOf : public Hooked {
   }
   // The picture of the popup's window, shown at one place.
   win::Surface Shown(TPopupMenu& Menu) {
-    win::Surface shown;
-    MenuScript script;
-    script.steps = {[&] {
-      const std::vector<win::HWND> open = MenuScript::OpenPopups();
-      if (open.size() == 1)
-        if (const win::Surface* s = this->screen->GetSurface(open[0])) shown = *s;
-    }};
-    Menu.Popup(150, 150);
+    win::Surface shown = ShownPopupPicture(Menu, *this->screen);
     this->Pump();
     return shown;
-  }
-  static bool Same(const win::Surface& A, const win::Surface& B) {
-    return A.width == B.width && A.height == B.height && A.pixels == B.pixels;
   }
   // A popup of the application, and one of a plain form that the hook skins.
   TPopupMenu* ApplicationPopup() {
@@ -198,7 +188,7 @@ TEST_F(MenuLifetime, AMeasurementNoPopupFollowedSkinsNothingOnceTheSkinnerGoes) 
   TMenuItem* item = measured->Items()->Items(0);
   item->OnMeasureItem(item, &sc.Canvas(), width, height);
   going.reset();
-  EXPECT_TRUE(Same(Shown(*twin), own));
+  EXPECT_TRUE(SamePicture(Shown(*twin), own));
 }
 
 // Removing the skin gives a hooked popup the platform's own look at once, a form's popup and one of
@@ -215,21 +205,21 @@ TEST_P(MenuLifetimeOnEverySkin, RemovingTheSkinGivesEveryPopupThePlatformsOwnLoo
   skinner->SetMenusActive(true);
   for (TPopupMenu* popup : {formPopup, appPopup}) {
     ASSERT_TRUE(PopupItemsHooked(*skinner, *popup->Items(), true));
-    EXPECT_FALSE(Same(Shown(*popup), own)) << "skinned";
+    EXPECT_FALSE(SamePicture(Shown(*popup), own)) << "skinned";
   }
   form->Manager->SetActive(false);
   Pump();
   for (TPopupMenu* popup : {formPopup, appPopup}) {
     SCOPED_TRACE(popup == formPopup ? "the form's popup" : "the application's popup");
     EXPECT_FALSE(popup->OwnerDraw());
-    EXPECT_TRUE(Same(Shown(*popup), own));
+    EXPECT_TRUE(SamePicture(Shown(*popup), own));
   }
   form->Manager->SetActive(true);
   Pump();
   for (TPopupMenu* popup : {formPopup, appPopup}) {
     SCOPED_TRACE(popup == formPopup ? "the form's popup, skinned again" : "the application's popup, skinned again");
     EXPECT_TRUE(PopupItemsHooked(*skinner, *popup->Items(), true));
-    EXPECT_FALSE(Same(Shown(*popup), own));
+    EXPECT_FALSE(SamePicture(Shown(*popup), own));
   }
 }
 
@@ -266,7 +256,7 @@ TEST_F(MenuLifetime, PopupsThatOutliveTheManagerMeasureAndShowAsThePlatformsOwn)
     SCOPED_TRACE(popup == formPopup ? "the form's popup" : "the application's popup");
     for (int i = 0; i < popup->Items()->Count(); ++i)
       EXPECT_EQ(measure(*popup->Items()->Items(i)), measure(*twin->Items()->Items(i)));
-    EXPECT_TRUE(Same(Shown(*popup), own));
+    EXPECT_TRUE(SamePicture(Shown(*popup), own));
   }
   EXPECT_FALSE(appDrawn->OnMeasureItem);
   ASSERT_TRUE(appDrawn->OnAdvancedDrawItem) << "the application's handler stays";

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "classlib/menus/PopupList.h"
+#include "classlib/menus/PopupMenu.h"
 #include "platform/Api.h"
 #include "platform/display/Surface.h"
 #include "platform/display/headless/HeadlessDisplay.h"
@@ -72,5 +73,21 @@ class MenuScript {
   win::HWND m_window;
   win::LONG_PTR m_saved = 0;
 };
+
+// The picture of Menu's popup window while it is open at (150, 150); empty when none showed.
+inline win::Surface ShownPopupPicture(cl::TPopupMenu& Menu, win::HeadlessDisplay& Screen) {
+  win::Surface shown;
+  MenuScript script;
+  script.steps = {[&] {
+    std::vector<win::Surface> open = MenuScript::OpenPopupPictures(Screen);
+    if (open.size() == 1) shown = std::move(open[0]);
+  }};
+  Menu.Popup(150, 150);
+  return shown;
+}
+
+inline bool SamePicture(const win::Surface& A, const win::Surface& B) {
+  return A.width == B.width && A.height == B.height && A.pixels == B.pixels;
+}
 
 }  // namespace skin::test
