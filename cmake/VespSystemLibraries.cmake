@@ -3,12 +3,13 @@
 # archives of those named below instead: every shared object the loader maps, relocates and searches
 # costs the start about a millisecond, and these brought twenty of them.
 # harfbuzz has no archive here, so it, the freetype it hands faces to (one copy for both) and what they
-# bring (zlib, libpng, glib) stay shared.
+# bring (zlib, libpng, glib) stay shared. The X libraries stay shared too: Xlib loads the cursor library
+# at run time, which brings the shared Xlib and xcb, and two copies of them in one process part on
+# whose error handler runs (the display going away then ended the program without its own handler).
 find_package(PkgConfig REQUIRED)
 
 set(VESP_STATIC_ARCHIVES
-    xml2 icui18n icuuc icudata lzma sqlite3 pixman-1 jpeg fontconfig expat
-    X11 xcb Xau Xdmcp Xext Xrandr Xrender Xinerama)
+    xml2 icui18n icuuc icudata lzma sqlite3 pixman-1 jpeg fontconfig expat)
 
 # Defines the interface target <name> for the pkg-config module <module>.
 function(vesp_system_library name module)
