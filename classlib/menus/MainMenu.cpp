@@ -57,6 +57,13 @@ void TMainMenu::Merge(TMainMenu* menu) {
     m_merged->RemoveFreeNotification(this);
   }
   if (menu && menu->m_mergedInto) menu->m_mergedInto->Unmerge(menu);
+  // A bar that shows, however far up, this one's items is not shown on this one's bar in turn: the
+  // ring would pass each change round for ever. This one leaves the bar it is on instead.
+  for (const TMainMenu* up = m_mergedInto; menu && up; up = up->m_mergedInto)
+    if (up == menu) {
+      m_mergedInto->Unmerge(this);
+      break;
+    }
   m_merged = menu;
   if (m_merged) {
     m_merged->m_mergedInto = this;

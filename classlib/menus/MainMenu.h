@@ -20,8 +20,9 @@ class TMainMenu : public TMenu {
   TCustomForm* Form() const { return m_form; }
 
   // Shows another menu's items among this one's by GroupIndex (an MDI form takes in the menu of its
-  // active child), on one bar at a time; Unmerge takes them out again. Commands of merged items reach
-  // their own items, and a change of the merged menu shows on this bar at once.
+  // active child), on one bar at a time and never on a bar whose items this one shows (this one
+  // leaves that bar); Unmerge takes them out again. Commands of merged items reach their own items,
+  // and a change of the merged menu shows on this bar at once.
   void Merge(TMainMenu* menu);
   void Unmerge(TMainMenu* menu);
   TMainMenu* Merged() const { return m_merged; }

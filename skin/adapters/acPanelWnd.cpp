@@ -13,6 +13,7 @@
 #include "skin/adapters/AdapterDc.h"
 #include "skin/adapters/AdapterGeometry.h"
 #include "skin/adapters/AdapterHelpers.h"
+#include "skin/adapters/WindowState.h"
 #include "skin/data/RectUtils.h"
 #include "skin/data/SkinCommands.h"
 #include "skin/paint/CacheBlits.h"
@@ -113,10 +114,11 @@ void TacPanelWnd::OnSkinCommand(cl::TMessage& Message) {
 
 void TacPanelWnd::OnSetText(cl::TMessage& Message) {
   if (!win::IsWindowVisible(Handle)) return TacMainWnd::AdapterWndProc(Message);
-  // The old caption must not flash before the new one is drawn.
-  win::SendMessageA(Handle, win::WM_SETREDRAW, 0, 0);
-  TacMainWnd::AdapterWndProc(Message);
-  win::SendMessageA(Handle, win::WM_SETREDRAW, 1, 0);
+  {
+    // The old caption must not flash before the new one is drawn.
+    const TRedrawHold held(Handle);
+    TacMainWnd::AdapterWndProc(Message);
+  }
   SkinData->BGChanged = true;
   win::SendMessageA(Handle, win::WM_PAINT, 0, 0);
 }

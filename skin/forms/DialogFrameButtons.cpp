@@ -24,17 +24,17 @@ DialogTitleButton* TacDialogWnd::ButtonOfCode(int Code) {
   return nullptr;
 }
 
-void TacDialogWnd::SetHotButton(int Code, bool Repaint) {
+void TacDialogWnd::SetHotButton(int Code) {
   if (Code == m_hotButton) return;
   if (DialogTitleButton* previous = ButtonOfCode(m_hotButton)) {
     previous->State = 0;
-    if (Repaint) RepaintTitleButton(m_hotButton);
+    RepaintTitleButton(m_hotButton);
   }
   m_hotButton = Code;
   DialogButtonDown = false;
   if (DialogTitleButton* hot = ButtonOfCode(Code)) {
     hot->State = 1;
-    if (Repaint) RepaintTitleButton(Code);
+    RepaintTitleButton(Code);
   }
 }
 

@@ -28,6 +28,9 @@ int TacDialogWnd::CaptionHeight() const {
 
 namespace {
 
+// The side of a title button whose skin has no glyph for it.
+constexpr int kGlyphlessButtonSize = 21;
+
 win::SIZE WindowAndClientDifference(win::HWND Wnd) {
   win::RECT window{}, client{};
   win::GetWindowRect(Wnd, &window);
@@ -58,7 +61,7 @@ int TacDialogWnd::TopStripHeight() const {
 int TacDialogWnd::ButtonWidth(const DialogTitleButton& Button) const {
   const TsLoadedSkin* skin = LoadedSkin();
   const TsMaskData* mask = skin ? skin->MaskAt(Button.MaskIndex) : nullptr;
-  if (!mask) return 21;
+  if (!mask) return kGlyphlessButtonSize;
   const int count = std::max<int>(mask->ImageCount, 1);
   return (mask->Bmp ? mask->Bmp->Width() : mask->R.right - mask->R.left) / count;
 }
@@ -66,7 +69,7 @@ int TacDialogWnd::ButtonWidth(const DialogTitleButton& Button) const {
 int TacDialogWnd::ButtonHeight(int MaskIndex) const {
   const TsLoadedSkin* skin = LoadedSkin();
   const TsMaskData* mask = skin ? skin->MaskAt(MaskIndex) : nullptr;
-  if (!mask) return 21;
+  if (!mask) return kGlyphlessButtonSize;
   return mask->Bmp ? mask->Bmp->Height() / 2 : (mask->R.bottom - mask->R.top) / (mask->MaskType + 1);
 }
 

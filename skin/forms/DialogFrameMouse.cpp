@@ -71,7 +71,8 @@ void TacDialogWnd::OnButtonDown(cl::TMessage& Message) {
     case win::HTCLOSE:
     case win::HTHELP: PressButton(code); return;
   }
-  if (win::IsIconic(Handle)) return SendSysCommand(0xF012);
+  // An iconic dialog is moved by a press anywhere on it, as by its caption.
+  if (win::IsIconic(Handle)) return SendSysCommand(win::SC_MOVE | static_cast<win::WPARAM>(win::HTCAPTION));
   SetHotButton(0);
   if (win::IsZoomed(Handle)) {
     win::POINT cursor{};

@@ -8,6 +8,7 @@
 #include "platform/window/Painting.h"
 #include "platform/window/Styles.h"
 #include "platform/window/WindowPos.h"
+#include "skin/adapters/WindowState.h"
 #include "skin/data/SkinColors.h"
 #include "skin/data/SkinCommands.h"
 #include "skin/data/sSkinManager.h"
@@ -37,12 +38,15 @@ void TacDialogWnd::OnSysCommand(cl::TMessage& Message) {
 }
 
 void TacDialogWnd::OnActivate(cl::TMessage& Message) {
-  win::SendMessageA(Handle, win::WM_SETREDRAW, 0, 0);
-  PassOn(Message);
-  const win::LRESULT answer = Message.Result;
-  m_isActive = win::LOWORD(Message.WParam) != 0;
-  if (!m_isActive) ClearGlows();  // as a form's: nothing else takes the glow of a button left under the pointer
-  win::SendMessageA(Handle, win::WM_SETREDRAW, 1, 0);
+  win::LRESULT answer = 0;
+  {
+    // The dialog's own painting of the change stays off the screen; the skinned frame follows.
+    const TRedrawHold held(Handle);
+    PassOn(Message);
+    answer = Message.Result;
+    m_isActive = win::LOWORD(Message.WParam) != 0;
+    if (!m_isActive) ClearGlows();  // as a form's: nothing else takes the glow of a button left under the pointer
+  }
   SkinData->BGChanged = true;
   win::RedrawWindow(Handle, nullptr, nullptr, win::RDW_INVALIDATE | win::RDW_ALLCHILDREN | win::RDW_FRAME);
   Message.Result = answer;

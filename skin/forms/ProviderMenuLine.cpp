@@ -4,7 +4,6 @@
 #include "classlib/graphics/Bitmap.h"
 #include "classlib/graphics/CanvasDCScope.h"
 #include "classlib/menus/MainMenu.h"
-#include "classlib/menus/PopupMenu.h"
 #include "platform/Api.h"
 #include "platform/controls/OwnerDraw.h"
 #include "platform/gdi/DcStateSaver.h"
@@ -161,20 +160,7 @@ void TsSkinProvider::UpdateMenus(bool Skinned) {
   TsSkinableMenus& skinner = SkinableMenusOf(*manager);
   const bool popups = Skinned && manager->SkinnedPopups();
   VisitFormComponents(*m_formComponent, [&](cl::TComponent& c) {
-    if (auto* main = dynamic_cast<cl::TMainMenu*>(&c)) {
-      skinner.HookMainMenu(*main, Skinned && m_drawNonClientArea);
-      for (int i = 0; i < main->Items()->Count(); ++i) skinner.HookMenuItems(*main->Items()->Items(i), popups);
-      return true;
-    }
-    if (auto* popup = dynamic_cast<cl::TPopupMenu*>(&c)) {
-      skinner.HookPopupMenu(*popup, popups);
-      return true;
-    }
-    if (auto* item = dynamic_cast<cl::TMenuItem*>(&c)) {
-      if (!dynamic_cast<cl::TMainMenu*>(item->GetParentMenu())) skinner.HookMenuItems(*item, popups);
-      return true;
-    }
-    return false;
+    return skinner.HookMenuComponent(c, Skinned && m_drawNonClientArea, popups);
   });
 }
 

@@ -127,7 +127,7 @@ class TacDialogWnd : public TacScrollWnd {
   void DropSystemMenuBelowIcon();
   DialogTitleButton* ButtonOfCode(int Code);
   int RestoreGlyph() const;
-  void SetHotButton(int Code, bool Repaint = true);
+  void SetHotButton(int Code);
   void PressButton(int Code);
   void RepaintTitleButton(int Code);
   void DropBrush();

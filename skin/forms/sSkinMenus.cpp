@@ -96,16 +96,24 @@ void TsSkinableMenus::SetMenusActive(bool Value) {
   m_menusActive = Value;
   m_popupsActive = popups;
   if (m_manager->HasState(cl::csDesigning) || !cl::Application) return;
-  VisitComponents(*cl::Application, [&](cl::TComponent& c) {
-    if (auto* main = dynamic_cast<cl::TMainMenu*>(&c)) {
-      HookMainMenu(*main, Value);
-      for (int i = 0; i < main->Items()->Count(); ++i) HookMenuItems(*main->Items()->Items(i), popups);
-    } else if (auto* popup = dynamic_cast<cl::TPopupMenu*>(&c)) {
-      HookPopupMenu(*popup, popups);
-    } else if (auto* item = dynamic_cast<cl::TMenuItem*>(&c)) {
-      if (!dynamic_cast<cl::TMainMenu*>(item->GetParentMenu())) HookMenuItems(*item, popups);
-    }
-  });
+  VisitComponents(*cl::Application, [&](cl::TComponent& c) { HookMenuComponent(c, Value, popups); });
+}
+
+bool TsSkinableMenus::HookMenuComponent(cl::TComponent& C, bool MenuLine, bool Popups) {
+  if (auto* main = dynamic_cast<cl::TMainMenu*>(&C)) {
+    HookMainMenu(*main, MenuLine);
+    for (int i = 0; i < main->Items()->Count(); ++i) HookMenuItems(*main->Items()->Items(i), Popups);
+    return true;
+  }
+  if (auto* popup = dynamic_cast<cl::TPopupMenu*>(&C)) {
+    HookPopupMenu(*popup, Popups);
+    return true;
+  }
+  if (auto* item = dynamic_cast<cl::TMenuItem*>(&C)) {
+    if (!dynamic_cast<cl::TMainMenu*>(item->GetParentMenu())) HookMenuItems(*item, Popups);
+    return true;
+  }
+  return false;
 }
 
 void TsSkinableMenus::HookMainMenu(cl::TMainMenu& Menu, bool Skinned) {

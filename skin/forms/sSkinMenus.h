@@ -79,6 +79,10 @@ class TsSkinableMenus : public cl::TPersistent, public TsMenuSkinner {
   // line's handlers, any other the popup handlers (with skinned popups), each only where empty.
   // Unskinned, only this skinner's popup handlers go.
   void HookMainMenuItem(cl::TMenuItem& Item, bool Skinned);
+  // One component of a form or of the application: a main menu (its bar as MenuLine says, its
+  // popups as Popups says), a popup menu, or an item outside main menus with the items below it.
+  // False for a component that is none of these.
+  bool HookMenuComponent(cl::TComponent& C, bool MenuLine, bool Popups);
   // A skinner's own handlers, told apart from the application's.
   bool IsOwnMeasure(const cl::TMenuMeasureItemEvent& Event) const;
   bool IsOwnDraw(const cl::TAdvancedMenuDrawItemEvent& Event) const;

@@ -69,8 +69,6 @@ class TemplateWriter {
   win::WORD m_count = 0;
 };
 
-constexpr win::DWORD kStaticOwnerDraw = win::SS_OWNERDRAW;
-
 TemplateWriter& Template() {
   static TemplateWriter t = [] {
     TemplateWriter w(win::WS_POPUP | win::WS_CAPTION | win::WS_SYSMENU | win::DS_MODALFRAME | win::DS_CENTER, 250, 160,
@@ -78,7 +76,7 @@ TemplateWriter& Template() {
     w.Item("ToolbarWindow32", "", win::CCS_TOP | win::TBSTYLE_TOOLTIPS, 0, 0, 250, 14, IdToolBar);
     w.Item("#32770", "", win::WS_CLIPSIBLINGS, 6, 30, 116, 60, IdNested);
     w.Item(ForeignPanelClass, "", win::WS_BORDER, 128, 30, 116, 96, IdPanel);
-    w.Item("Static", "", kStaticOwnerDraw, 6, 98, 30, 28, IdSwatch);
+    w.Item("Static", "", win::SS_OWNERDRAW, 6, 98, 30, 28, IdSwatch);
     w.Item("Static", "Every", win::SS_LEFT, 42, 100, 22, 10, IdIntervalLabel);
     w.Item("Edit", "30", win::WS_BORDER | win::WS_TABSTOP, 66, 98, 56, 13, IdInterval);
     w.Item("msctls_updown32", "", win::UDS_ALIGNRIGHT | win::UDS_SETBUDDYINT | win::UDS_AUTOBUDDY | win::UDS_ARROWKEYS,

@@ -189,6 +189,29 @@ TEST_F(MDIForm, AChangeOfTheMergedChildsMenuShowsOnTheBarAtOnce) {
   EXPECT_EQ(entry(), (std::pair{false, true}));
 }
 
+// A menu shows on one bar at a time, and never on a bar of its own items: a menu merged into the one
+// it takes in leaves that one's bar first, and a change of either shows on the other's bar alone.
+TEST_F(MDIForm, MenusMergedIntoEachOtherLeaveNoLoop) {
+  auto first = MakeComponent<TMainMenu>();
+  auto second = MakeComponent<TMainMenu>();
+  first->Merge(second.get());
+  second->Merge(first.get());
+  EXPECT_EQ(second->Merged(), first.get());
+  EXPECT_EQ(first->Merged(), nullptr);
+  auto* item = NewComponent<TMenuItem>(first.get());
+  item->SetCaption("&Item");
+  first->Items()->Add(item);
+  EXPECT_EQ(second->BarItems(), (std::vector<TMenuItem*>{item}));
+  // A third closing a longer ring leaves it open as well.
+  auto third = MakeComponent<TMainMenu>();
+  third->Merge(second.get());
+  first->Merge(third.get());
+  EXPECT_EQ(first->Merged(), third.get());
+  EXPECT_EQ(third->Merged(), second.get());
+  EXPECT_EQ(second->Merged(), nullptr);
+  item->SetCaption("&Renamed");
+}
+
 TEST_F(MDIForm, CtrlF6AndCtrlF4ReachTheChildrenThroughTheMessageLoop) {
   TForm* a = NewChild("A");
   TForm* b = NewChild("B");

@@ -182,7 +182,7 @@ TEST_F(VesperineDesktopTest, TheInputBoxIsModalAboveTheWindowAndEnterAnswersIt) 
 }
 
 // Closing writes "feeds.txt"; a folder in its place fails that, and the error comes in a message box
-// above the window, active; Enter closes it and the window stays.
+// above the window, active; Enter closes it and the closing goes on: the program ends.
 TEST_F(VesperineDesktopTest, AMessageBoxComesUpActiveAboveTheWindowAndEnterClosesIt) {
   const Window form = StartedAndActive();
   ASSERT_NE(form, 0u) << "the main window never appeared";
@@ -203,10 +203,7 @@ TEST_F(VesperineDesktopTest, AMessageBoxComesUpActiveAboveTheWindowAndEnterClose
   Save(shot, "e2e/desktop/message-box.png");
 
   Xdotool({"key", "Return"});
-  EXPECT_TRUE(Eventually([&] { return m_desktop.ClientsOf(Program().Pid()) == Windows{form}; }))
-      << "Enter closes the box and the window stays";
-  EXPECT_TRUE(Eventually([&] { return m_desktop.ActiveWindow() == form; }));
-  Program().Stop();
+  EXPECT_EQ(Program().Wait(std::chrono::seconds(15)), 0) << "Enter closes the box and the program ends";
 }
 
 }  // namespace

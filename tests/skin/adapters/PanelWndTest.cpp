@@ -1,5 +1,6 @@
 // The container adapters: panels by their bevels, a panel over a picture, the dialog panel with and
 // without a control of the application, and the transparent panel.
+#include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -111,6 +112,36 @@ TEST_P(PanelLook, AContainerThatIsNoPanelIsPaintedAsAPanelOfItsSection) {
   const auto panel = Shot({8, 8, 138, 58}), shown = Shot({150, 8, 280, 58});
   EXPECT_TRUE(SamePixels(*shown, *panel)) << "the box looks as a lowered panel of the same size and caption";
   EXPECT_TRUE(vesp::test::MatchesGolden(shown->Handle(), Golden("skin/adapters/panel-of-another-class.png")));
+}
+
+// A panel whose own handling of a new caption raises.
+class TFailingCaptionPanel : public cl::TPanel {
+  CL_CLASS(TFailingCaptionPanel, cl::TPanel)
+ public:
+  using TPanel::TPanel;
+  bool Fails = false;
+
+ protected:
+  void WndProc(cl::TMessage& m) override {
+    if (m.Msg == win::WM_SETTEXT && Fails) throw std::runtime_error("no caption");
+    TPanel::WndProc(m);
+  }
+};
+
+// The adapter holds the panel's redrawing while the panel takes a new caption; a panel that raises
+// there (the window procedure hands the error to the application) stays shown all the same.
+TEST_F(PanelWnd, APanelThatFailsToTakeACaptionStaysShown) {
+  auto* panel = cl::NewComponent<TFailingCaptionPanel>(form.get());
+  panel->SetParent(form.get());
+  panel->SetBounds(10, 10, 100, 40);
+  panel->HandleNeeded();
+  adapters.push_back(Hang<TacPanelWnd>(panel, "PANEL"));
+  states.push_back(std::move(itemData));
+  ASSERT_TRUE(win::IsWindowVisible(panel->Handle()));
+  panel->Fails = true;
+  win::SendMessageA(panel->Handle(), win::WM_SETTEXT, 0, reinterpret_cast<win::LPARAM>("New"));
+  panel->Fails = false;
+  EXPECT_TRUE(win::IsWindowVisible(panel->Handle()));
 }
 
 TEST_F(PanelWnd, ADialogPanelWithoutAnApplicationControlIsGuarded) {

@@ -1,6 +1,8 @@
 // The frame of a skinned foreign dialog under the mouse of the headless screen: what its title bar
 // answers, what presses, releases and double clicks do, and what the dialog has back when the skin
 // lets it go.
+#include <stdexcept>
+
 #include "platform/controls/OwnerDraw.h"
 #include "platform/controls/Static.h"
 #include "platform/display/InputEvent.h"
@@ -32,6 +34,7 @@ struct Received {
   int leftReleases = 0;
   std::vector<int> ownerDrawModes;  // the background mode of each owner-drawn static's DC
   bool keepsRegion = false;         // answers the skin's region question with "keep mine"
+  bool failsActivation = false;     // raises from WM_NCACTIVATE
 };
 Received g_received;
 win::WNDPROC g_dialogClassProc = nullptr;
@@ -49,6 +52,9 @@ win::LRESULT RecordingDialogProc(win::HWND wnd, win::UINT msg, win::WPARAM wp, w
       win::DrawTextA(item.hDC, "Drawn by the dialog", -1, &r, win::DT_SINGLELINE | win::DT_VCENTER);
       return win::TRUE;
     }
+    case win::WM_NCACTIVATE:
+      if (g_received.failsActivation) throw std::runtime_error("activation failed");
+      break;
     case KeepRegionQuery:
       if (g_received.keepsRegion && wp == KeepRegionAnswer) return KeepRegionAnswer;
       break;
@@ -417,6 +423,18 @@ TEST_F(DialogFrame, TheDialogKeepsItsOwnRegionWhenItSaysSo) {
     EXPECT_EQ(vesp::test::ShownByWindow(dialog, 0, 0), false) << "a corner";
     win::DestroyWindow(dialog);
   }
+}
+
+// The adapter holds the dialog's redrawing while the dialog's own procedure takes a change of activation;
+// a procedure that raises (the window procedure hands the error to the application) leaves the dialog
+// shown all the same.
+TEST_F(DialogFrame, ADialogThatFailsItsActivationStaysShown) {
+  const win::HWND dialog = Dialog(kModalFrame);
+  ASSERT_TRUE(FindProviderOfWindow(dialog));
+  g_received.failsActivation = true;
+  win::SendMessageA(dialog, win::WM_NCACTIVATE, win::FALSE, 0);
+  g_received.failsActivation = false;
+  EXPECT_TRUE(win::IsWindowVisible(dialog));
 }
 
 // The skin turned off gives the dialog back its system menu and its region; turned on again, the
