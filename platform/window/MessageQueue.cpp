@@ -148,11 +148,9 @@ LRESULT SendTo(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, bool unicode) {
     }
     return 0;
   }
-  const Window* w = Find(hwnd);
   // A window of another process answers within a bound, or counts as having answered 0.
-  if (hwnd && !w) return CurrentDisplay().SendForeign(hwnd, msg, wp, lp).value_or(0);
-  if (!w || w->isDesktop) return 0;
-  return CallProc(w->proc, w->unicode, hwnd, msg, wp, lp, unicode);
+  if (hwnd && !Find(hwnd)) return CurrentDisplay().SendForeign(hwnd, msg, wp, lp).value_or(0);
+  return Send(hwnd, msg, wp, lp, unicode);
 }
 
 LRESULT Dispatch(const MSG* msg, bool unicode) {
@@ -163,7 +161,7 @@ LRESULT Dispatch(const MSG* msg, bool unicode) {
     return 0;
   }
   if (!msg->hwnd) return 0;
-  return Send(msg->hwnd, msg->message, msg->wParam, msg->lParam, unicode);
+  return Deliver(msg->hwnd, msg->message, msg->wParam, msg->lParam, unicode);
 }
 
 UINT Register(const std::u16string& name) {

@@ -101,6 +101,8 @@ bool IsVisibleChain(const Window& w);  // the window and all its ancestors have 
 // Calls a window procedure, converting text between the caller's and the procedure's character set.
 LRESULT CallProc(WNDPROC proc, bool procUnicode, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, bool callerUnicode);
 void ForEachWindow(const std::function<void(Window&)>& fn);
+// A posted message reaches the procedure alone; a sent one is then shown to the WH_CALLWNDPROCRET hooks.
+LRESULT Deliver(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, bool unicode = true);
 LRESULT Send(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, bool unicode = true);
 
 }  // namespace win::wm

@@ -329,10 +329,19 @@ bool IsVisibleChain(const Window& w) {
   return true;
 }
 
-LRESULT Send(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, bool unicode) {
+LRESULT Deliver(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, bool unicode) {
   const Window* w = Find(hwnd);
   if (!w || w->isDesktop) return 0;
   return CallProc(w->proc, w->unicode, hwnd, msg, wp, lp, unicode);
+}
+
+LRESULT Send(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, bool unicode) {
+  const LRESULT result = Deliver(hwnd, msg, wp, lp, unicode);
+  if (HasHooks(WH_CALLWNDPROCRET)) {
+    CWPRETSTRUCT sent{result, lp, wp, msg, hwnd};
+    CallHooks(WH_CALLWNDPROCRET, HC_ACTION, TRUE, reinterpret_cast<LPARAM>(&sent));
+  }
+  return result;
 }
 
 std::size_t CountWindows() {

@@ -196,6 +196,15 @@ struct CBTACTIVATESTRUCT {
   HWND hWndActive = nullptr;
 };
 
+// What a WH_CALLWNDPROCRET hook is told of a sent message once its window procedure has answered.
+struct CWPRETSTRUCT {
+  LRESULT lResult = 0;
+  LPARAM lParam = 0;
+  WPARAM wParam = 0;
+  UINT message = 0;
+  HWND hwnd = nullptr;
+};
+
 inline constexpr int WH_MSGFILTER = -1;
 inline constexpr int WH_JOURNALRECORD = 0;
 inline constexpr int WH_JOURNALPLAYBACK = 1;

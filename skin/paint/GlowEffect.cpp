@@ -1,5 +1,6 @@
 #include "skin/paint/GlowEffect.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "skin/data/LoadedSkin.h"
 #include "skin/data/RectUtils.h"
 #include "skin/paint/CacheRef.h"
+#include "skin/paint/GlowCover.h"
 #include "skin/paint/GlowLink.h"
 #include "skin/paint/LayeredWindows.h"
 #include "skin/paint/ManagerLink.h"
@@ -67,6 +69,7 @@ TacGlowEffect::~TacGlowEffect() {
 void TacGlowEffect::Show(const cl::TRect& R, const cl::TRect& VisibleR, win::HWND OwnerWnd) {
   const TsLoadedSkin* skin = LoadedSkinOf(Manager);
   if (GlowForm || !skin || !skin->IsValidImgIndex(MaskIndex)) return;
+  this->OwnerWnd = OwnerWnd;
   GlowForm = cl::MakeComponent<cl::TForm>();
   SavedWndMethod = GlowForm->WindowProc();
   GlowForm->SetWindowProc([this](cl::TMessage& Message) { GlowWndProc(Message); });
@@ -131,11 +134,25 @@ TGlowHandle ShowGlow(const cl::TRect& R, const cl::TRect& VisibleR, const std::s
   TacGlowEffect& shown = *g_glows.emplace_back(std::move(glow));
   const TGlowHandle handle{static_cast<int>(g_glows.size()) - 1, g_generation};
   shown.Show(R, VisibleR, OwnerWnd);
+  WatchForCoveredGlows(true);
   return handle;
 }
 
 void HideGlow(TGlowHandle Handle) {
-  if (Current(Handle)) g_glows[static_cast<std::size_t>(Handle.Index)].reset();
+  if (!Current(Handle)) return;
+  g_glows[static_cast<std::size_t>(Handle.Index)].reset();
+  if (std::ranges::none_of(g_glows, [](const auto& glow) { return glow != nullptr; })) WatchForCoveredGlows(false);
+}
+
+void HideCoveredGlows() {
+  // By slot and handle: a glow's window sends messages as it goes, and the list may change meanwhile.
+  const std::uint32_t generation = g_generation;
+  for (std::size_t i = 0; i < g_glows.size(); ++i) {
+    const TacGlowEffect* glow = g_glows[i].get();
+    if (glow && glow->GlowForm && glow->GlowForm->HandleAllocated() &&
+        GlowCoveredAtPointer(glow->GlowForm->Handle(), glow->OwnerWnd))
+      HideGlow({static_cast<int>(i), generation});
+  }
 }
 
 void ClearGlows() {
@@ -143,6 +160,7 @@ void ClearGlows() {
   auto glows = std::move(g_glows);
   g_glows.clear();
   ++g_generation;
+  WatchForCoveredGlows(false);
 }
 
 TacGlowEffect* FindGlow(TGlowHandle Handle) {

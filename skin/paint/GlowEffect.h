@@ -37,6 +37,8 @@ class TacGlowEffect {
   void Show(const cl::TRect& R, const cl::TRect& VisibleR, win::HWND OwnerWnd);
 
   TsSkinManager* Manager;
+  // The top-level window of the glowing control: the glow goes when another window covers it.
+  win::HWND OwnerWnd = nullptr;
   int MaskIndex = -1;
   int Margin = 0;
   cl::TOwned<cl::TForm> GlowForm;
@@ -67,6 +69,8 @@ TGlowHandle ShowGlow(const cl::TRect& R, const cl::TRect& VisibleR, const std::s
 void HideGlow(TGlowHandle Handle);
 // Frees every glow and starts a new generation of handles; also run at exit.
 void ClearGlows();
+// Frees every glow whose control another window now covers under the pointer.
+void HideCoveredGlows();
 // The glow of a handle; nil when it is hidden or stale.
 TacGlowEffect* FindGlow(TGlowHandle Handle);
 

@@ -308,6 +308,40 @@ TEST_F(Loop, HooksChainNewestFirstAndMayUnhookInsideTheirCall) {
   EXPECT_TRUE(g_hookCalls.empty());
 }
 
+// What a WH_CALLWNDPROCRET hook was shown: window, message and the procedure's answer.
+struct Answered {
+  HWND hwnd;
+  UINT message;
+  LRESULT result;
+  bool operator==(const Answered&) const = default;
+};
+std::vector<Answered> g_answered;
+HHOOK g_callWndProcRet = nullptr;
+LRESULT CallWndProcRetHook(int code, WPARAM wp, LPARAM lp) {
+  const auto* sent = reinterpret_cast<const CWPRETSTRUCT*>(lp);
+  if (sent->message >= WM_USER || sent->message == WM_WINDOWPOSCHANGED)
+    g_answered.push_back({sent->hwnd, sent->message, sent->lResult});
+  return CallNextHookEx(g_callWndProcRet, code, wp, lp);
+}
+
+TEST_F(Loop, CallWndProcRetHookSeesSentMessagesWithTheirAnswerButNotPostedOnes) {
+  const HWND hwnd = MakeTop(WS_POPUP);
+  log.handler = [](HWND, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (msg == WM_USER + 1) return 7;
+    return std::nullopt;
+  };
+  g_answered.clear();
+  g_callWndProcRet = SetWindowsHookExW(WH_CALLWNDPROCRET, CallWndProcRetHook, nullptr, 0);
+  PostMessageW(hwnd, WM_USER + 2, 0, 0);
+  Pump();
+  EXPECT_EQ(SendMessageW(hwnd, WM_USER + 1, 0, 0), 7);
+  // Sent by the system as well as by the program.
+  SetWindowPos(hwnd, nullptr, 10, 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  UnhookWindowsHookEx(g_callWndProcRet);
+  SendMessageW(hwnd, WM_USER + 1, 0, 0);
+  EXPECT_EQ(g_answered, (std::vector<Answered>{{hwnd, WM_USER + 1, 7}, {hwnd, WM_WINDOWPOSCHANGED, 0}}));
+}
+
 // The CBT hook sees a window that already takes messages and can be subclassed.
 WNDPROC g_beforeHook = nullptr;
 HHOOK g_cbt = nullptr;
