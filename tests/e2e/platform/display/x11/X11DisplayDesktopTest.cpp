@@ -146,6 +146,8 @@ TEST_F(X11DisplayDesktopTest, TheAnimationOverlayAndGlowWindowsAreNeverManaged) 
   ShowProgram();
   const Window main = XOf(m_main);
   ASSERT_TRUE(PumpUntil([&] { return m_desktop.ClientsOf(m_pid) == Windows{main}; }, std::chrono::seconds(15)));
+  // The manager's activation of the main window comes on its own time: the windows below come after it.
+  ASSERT_TRUE(PumpUntil([&] { return m_desktop.ActiveWindow() == main; }, std::chrono::seconds(15)));
   WNDCLASSW overlay{};
   overlay.lpfnWndProc = DefWindowProcW;
   overlay.lpszClassName = u"TOutputWindow";
