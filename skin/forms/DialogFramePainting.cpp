@@ -47,7 +47,6 @@ void TacDialogWnd::PaintNonClient() {
     }
   }
   SkinData->SetUpdating(false);
-  DialogRegionBusy = false;
 }
 
 void TacDialogWnd::PaintBackground(cl::TMessage& Message) {
