@@ -163,8 +163,4 @@ constexpr std::uint16_t MulDiv16(std::uint32_t a, std::uint32_t b, std::uint32_t
   return static_cast<std::uint16_t>(a * b / c);
 }
 
-constexpr std::uint8_t ClampComponent(int value) {
-  return static_cast<std::uint8_t>(value < 0 ? 0 : value > 255 ? 255 : value);
-}
-
 }  // namespace skin

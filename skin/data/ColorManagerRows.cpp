@@ -5,6 +5,7 @@
 
 #include "skin/data/ColorManager.h"
 #include "skin/data/ColorRowRules.h"
+#include "skin/data/RectUtils.h"
 
 namespace skin {
 
@@ -149,7 +150,7 @@ void ComputedColourRow(const TColorManager& manager, const SourcePixels& in, std
 
 Rgb CmykToRgb(std::uint32_t cyan, std::uint32_t magenta, std::uint32_t yellow, std::uint32_t black) {
   auto subtract = [black](std::uint32_t x) -> std::uint32_t {
-    return ClampComponent(255 - (int(x) - int(MulDiv16(x, black, 255)) + int(black)));
+    return ClampByte(255 - (int(x) - int(MulDiv16(x, black, 255)) + int(black)));
   };
   return {subtract(cyan), subtract(magenta), subtract(yellow)};
 }
@@ -182,8 +183,9 @@ void CopySamples16(const SourcePixels& in, std::uint8_t* target, int count, std:
 
 // YCbCr and PhotoYCC differ only in their tables.
 Rgb YCbCrToRgb(int luma, int cb, int cr, const YCbCrTables& tables) {
-  return {ClampComponent(luma + tables.CrToRed[cr]), ClampComponent(luma + tables.CbToGreen[cb] + tables.CrToGreen[cr]),
-          ClampComponent(luma + tables.CbToBlue[cb])};
+  auto component = [](int value) { return std::uint32_t(ClampByte(value)); };
+  return {component(luma + tables.CrToRed[cr]), component(luma + tables.CbToGreen[cb] + tables.CrToGreen[cr]),
+          component(luma + tables.CbToBlue[cb])};
 }
 
 }  // namespace
