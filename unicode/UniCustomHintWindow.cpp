@@ -1,5 +1,6 @@
 #include "unicode/UniCustomHintWindow.h"
 
+#include "classlib/forms/Application.h"
 #include "platform/system/CodePage.h"
 #include "platform/window/Metrics.h"
 #include "platform/window/Window.h"
@@ -33,7 +34,7 @@ cl::WideString TUniCustomHintWindow::TextOf(const cl::String& hint, void* data) 
   if (data != &WideHintRecord()) return win::AnsiToWide(hint);
   const TWideHintRecord& record = WideHintRecord();
   if (record.ShortCut == cl::scNone) return record.WideHint;
-  return record.WideHint + u" (" + WideShortCutToText(record.ShortCut) + u")";
+  return cl::HintWithShortCut(record.WideHint, WideShortCutToText(record.ShortCut));
 }
 
 void TUniCustomHintWindow::SetCaption(const cl::WideString& caption) {

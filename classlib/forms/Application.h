@@ -198,6 +198,13 @@ String GetLongHint(const String& hint);
 // The shortcut that the control's hint names: its action's while the application's HintShortCuts
 // is on; scNone otherwise.
 TShortCut HintShortCut(const TControl* control);
+// A short hint with the text of the shortcut it names after it; the plain and the wide hint
+// window both word it so.
+template <class Text>
+Text HintWithShortCut(const Text& hint, const Text& shortCutText) {
+  using Char = typename Text::value_type;
+  return hint + Char(' ') + Char('(') + shortCutText + Char(')');
+}
 
 extern TApplication* Application;
 

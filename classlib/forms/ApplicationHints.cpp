@@ -2,7 +2,6 @@
 // window after the pause and takes it down again.
 #include <algorithm>
 
-#include "classlib/Format.h"
 #include "classlib/actnlist/Action.h"
 #include "classlib/forms/Application.h"
 #include "classlib/forms/Screen.h"
@@ -137,8 +136,7 @@ void TApplication::ActivateHint(TPoint cursorPos) {
   info.CursorRect = ScreenRectOf(control);
   info.CursorPos = cursorPos;
   info.HintStr = hint;
-  if (const TShortCut shortCut = HintShortCut(control))
-    info.HintStr = Format("%s (%s)", {hint, ShortCutToText(shortCut)});
+  if (const TShortCut shortCut = HintShortCut(control)) info.HintStr = HintWithShortCut(hint, ShortCutToText(shortCut));
   if (control->Perform(CM_HINTSHOW, 0, reinterpret_cast<win::LPARAM>(&info)) != 0) {
     CancelHint();
     return;
