@@ -108,13 +108,12 @@ void ColourRow(const TColorManager& manager, const SourcePixels& in, std::uint8_
                 return decode(source, s, std::integral_constant<int, kSourceBytes>{}, settings.Swap);
               };
               // Only the RGB family, which pictures use, gets a loop of its own for interleaved rows.
-              if constexpr (kComputed)
-                ColourLoop<Shape, kReversed>(in, settings, target, count, mask, read);
-              else if (in.Planar)
-                ColourLoop<Shape, kReversed>(in, settings, target, count, mask, read);
-              else
-                ColourLoop<Shape, kReversed>(InterleavedPixels<kSourceBytes, 3 + kSourceAlpha>{in.Sample[0]}, settings,
-                                             target, count, mask, read);
+              if constexpr (!kComputed) {
+                if (!in.Planar)
+                  return ColourLoop<Shape, kReversed>(InterleavedPixels<kSourceBytes, 3 + kSourceAlpha>{in.Sample[0]},
+                                                      settings, target, count, mask, read);
+              }
+              ColourLoop<Shape, kReversed>(in, settings, target, count, mask, read);
             }
           });
         });
