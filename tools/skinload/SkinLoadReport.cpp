@@ -1,6 +1,7 @@
 #include "tools/skinload/SkinLoadReport.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "classlib/Exceptions.h"
 #include "platform/system/Paths.h"
@@ -17,13 +18,11 @@ std::string BothPaths(const std::string& Path) {
   return host && *host != Path ? Path + " (" + *host + ")" : Path;
 }
 
-}  // namespace
-
-std::optional<std::string> DamagedSkinSentence(const std::string& SkinName, const std::string& SkinDirectory,
-                                               std::string Reason) {
+// The sentence for the skin SkinName that failed to load with Reason; none when the name leads to
+// no file of the skin folder (a stored skin).
+std::optional<std::string> DamagedSkinSentence(const std::string& SkinName, std::string Reason) {
   if (Reason.empty() || Reason.back() != '.') Reason += '.';
   skin::TsSkinRequest request;
-  request.SkinDirectory = SkinDirectory;
   request.SkinName = SkinName;
   request.ApplicationPath = skin::GetApplicationPath();
   const skin::TsSkinSource source = skin::FindSkinSource(request);
@@ -36,13 +35,14 @@ std::optional<std::string> DamagedSkinSentence(const std::string& SkinName, cons
   }
 }
 
-bool LoadSkinOrTell(const std::string& Program, const std::string& SkinName, const std::function<void()>& Load,
-                    const std::string& SkinDirectory) {
+}  // namespace
+
+bool LoadSkinOrTell(const std::string& Program, const std::string& SkinName, const std::function<void()>& Load) {
   try {
     Load();
     return true;
   } catch (const cl::Exception& e) {
-    const std::optional<std::string> sentence = DamagedSkinSentence(SkinName, SkinDirectory, e.Message());
+    const std::optional<std::string> sentence = DamagedSkinSentence(SkinName, e.Message());
     if (!sentence) throw;
     std::fprintf(stderr, "%s: %s\n", Program.c_str(), sentence->c_str());
     return false;
