@@ -27,6 +27,9 @@ namespace dialogdemo {
 
 namespace {
 
+constexpr const char* ForeignDialogTitle = "Feed settings";
+constexpr const char* ForeignPanelClass = "TPanel";
+
 // An in-memory dialog template: no menu, the dialog class, a title and a font; items by class name.
 class TemplateWriter {
  public:

@@ -7,9 +7,6 @@
 
 namespace dialogdemo {
 
-inline constexpr const char* ForeignDialogTitle = "Feed settings";
-inline constexpr const char* ForeignPanelClass = "TPanel";
-
 // Control identifiers of the dialog.
 enum ForeignItem : int {
   IdToolBar = 100,
@@ -18,9 +15,7 @@ enum ForeignItem : int {
   IdSwatch,
   IdInterval,
   IdSpin,
-  IdFeeds,
   IdIntervalLabel,
-  IdFeedsLabel,
 };
 
 // Shown without waiting, as a program's modeless dialog: its window, or null.
