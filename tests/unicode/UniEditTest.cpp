@@ -31,8 +31,6 @@ class UniEditTest : public UniUnitFormTest {
   }
 };
 
-constexpr win::LPARAM kNotifyQuery = 3;  // NF_QUERY
-
 const WideString kTyped = u"a\u00E9\u20AC\u03A9\u0436\u0E01";  // a é € Ω ж ก
 
 TEST_F(UniEditTest, TypedCharactersBeyondTheCodePageComeBackUnmangled) {

@@ -7,6 +7,9 @@
 
 namespace uni::test {
 
+// The lParam of WM_NOTIFYFORMAT with which a child asks its parent (NF_QUERY).
+inline constexpr win::LPARAM kNotifyQuery = 3;
+
 class UniFormTest : public cl::test::ShownFormTest {
  protected:
   // A control of the form at x, y, on parent or on the form itself.

@@ -11,8 +11,6 @@
 namespace uni::test {
 namespace {
 
-constexpr win::LPARAM kNotifyQuery = 3;  // NF_QUERY
-
 // A container on a Unicode window.
 class TWidePanel : public cl::test::TTestPanel {
   CL_CLASS(TWidePanel, cl::test::TTestPanel)
