@@ -1,5 +1,4 @@
 // The dialog's window region: its rectangle less the see-through corners of the skin's borders.
-#include "platform/ScopeGuard.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/region/RegionApi.h"
 #include "platform/window/MessageQueue.h"
@@ -30,7 +29,6 @@ void TacDialogWnd::ApplyRegion() {
   m_regionRuns = std::move(runs);
   m_regionSize = size;
   m_regionSet = true;
-  const win::TemporaryChange busy(DialogRegionBusy, true);
   win::SetWindowRgn(Handle, RegionFromRects(m_regionRuns, m_dlgWidth, m_dlgHeight, 0, 0), win::TRUE);
 }
 

@@ -134,8 +134,6 @@ class TacDialogWnd : public TacScrollWnd {
 
   // A title button was pressed and not yet released or left; shared by all dialogs, as the mouse is.
   static inline bool DialogButtonDown = false;
-  // A window region is being set: a non-client paint it causes does not build another one.
-  static inline bool DialogRegionBusy = false;
   static inline int BusyDepth = 0;
 
   struct RegionDeleter {
