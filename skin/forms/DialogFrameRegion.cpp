@@ -10,8 +10,6 @@
 
 namespace skin {
 
-void TacDialogWnd::RegionDeleter::operator()(win::HRGN Region) const { win::DeleteObject(Region); }
-
 void TacDialogWnd::ApplyRegion() {
   const TsLoadedSkin* skin = LoadedSkin();
   if (!skin) return;
@@ -23,8 +21,8 @@ void TacDialogWnd::ApplyRegion() {
     return;
   if (!m_regionSet) {
     // The dialog's own region, given back when the skin lets the dialog go.
-    m_ownRegion.reset(win::CreateRectRgn(0, 0, 0, 0));
-    if (win::GetWindowRgn(Handle, m_ownRegion.get()) == win::ERROR) m_ownRegion.reset();
+    m_ownRegion = cl::TGdiHandle<win::HRGN>(win::CreateRectRgn(0, 0, 0, 0), true);
+    if (win::GetWindowRgn(Handle, m_ownRegion.Get()) == win::ERROR) m_ownRegion.Reset();
   }
   m_regionRuns = std::move(runs);
   m_regionSize = size;
