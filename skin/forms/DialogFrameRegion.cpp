@@ -12,13 +12,12 @@ namespace skin {
 
 void TacDialogWnd::ApplyRegion() {
   const TsLoadedSkin* skin = LoadedSkin();
-  if (!skin) return;
+  if (!skin || m_borderKind == bkPopup) return;
   TAOR runs = BorderRegionRects(*skin, SkinData->SkinIndex, "FORMTITLE", m_dlgWidth, m_dlgHeight);
   const cl::TPoint size{m_dlgWidth, m_dlgHeight};
   // Setting a region repaints the frame and every child: the same shape is not set again.
   if (m_regionSet && size == m_regionSize && runs == m_regionRuns) return;
-  if (m_borderKind == bkPopup || win::SendMessageA(Handle, KeepRegionQuery, KeepRegionAnswer, 0) == KeepRegionAnswer)
-    return;
+  if (win::SendMessageA(Handle, KeepRegionQuery, KeepRegionAnswer, 0) == KeepRegionAnswer) return;
   if (!m_regionSet) {
     // The dialog's own region, given back when the skin lets the dialog go.
     m_ownRegion = cl::TGdiHandle<win::HRGN>(win::CreateRectRgn(0, 0, 0, 0), true);
