@@ -19,7 +19,7 @@ void TacDialogWnd::PaintNonClient() {
   RefreshGeometry();
   WndText = GetWindowCaption(Handle);
   if (Provider) InitDialogChildren(*Provider, Handle);
-  if (!DialogRegionBusy && m_regionChanged && !(m_borderKind == bkPopup && (m_wndStyle & win::WS_THICKFRAME))) {
+  if (m_regionChanged && !(m_borderKind == bkPopup && (m_wndStyle & win::WS_THICKFRAME))) {
     m_regionChanged = false;
     ApplyRegion();
   }

@@ -1,5 +1,4 @@
 // The dialog's window region: its rectangle less the see-through corners of the skin's borders.
-#include "platform/ScopeGuard.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/region/RegionApi.h"
 #include "platform/window/MessageQueue.h"
@@ -11,26 +10,22 @@
 
 namespace skin {
 
-void TacDialogWnd::RegionDeleter::operator()(win::HRGN Region) const { win::DeleteObject(Region); }
-
 void TacDialogWnd::ApplyRegion() {
   const TsLoadedSkin* skin = LoadedSkin();
-  if (!skin) return;
+  if (!skin || m_borderKind == bkPopup) return;
   TAOR runs = BorderRegionRects(*skin, SkinData->SkinIndex, "FORMTITLE", m_dlgWidth, m_dlgHeight);
   const cl::TPoint size{m_dlgWidth, m_dlgHeight};
   // Setting a region repaints the frame and every child: the same shape is not set again.
   if (m_regionSet && size == m_regionSize && runs == m_regionRuns) return;
-  if (m_borderKind == bkPopup || win::SendMessageA(Handle, KeepRegionQuery, KeepRegionAnswer, 0) == KeepRegionAnswer)
-    return;
+  if (win::SendMessageA(Handle, KeepRegionQuery, KeepRegionAnswer, 0) == KeepRegionAnswer) return;
   if (!m_regionSet) {
     // The dialog's own region, given back when the skin lets the dialog go.
-    m_ownRegion.reset(win::CreateRectRgn(0, 0, 0, 0));
-    if (win::GetWindowRgn(Handle, m_ownRegion.get()) == win::ERROR) m_ownRegion.reset();
+    m_ownRegion = cl::TGdiHandle<win::HRGN>(win::CreateRectRgn(0, 0, 0, 0), true);
+    if (win::GetWindowRgn(Handle, m_ownRegion.Get()) == win::ERROR) m_ownRegion.Reset();
   }
   m_regionRuns = std::move(runs);
   m_regionSize = size;
   m_regionSet = true;
-  const win::TemporaryChange busy(DialogRegionBusy, true);
   win::SetWindowRgn(Handle, RegionFromRects(m_regionRuns, m_dlgWidth, m_dlgHeight, 0, 0), win::TRUE);
 }
 

@@ -50,7 +50,7 @@ void TacDialogWnd::GiveBackWindow() {
   if (Detached || !win::IsWindow(Handle)) return;
   if (std::exchange(m_haveSysMenu, false))
     win::SetWindowLongA(Handle, win::GWL_STYLE, win::GetWindowLongA(Handle, win::GWL_STYLE) | win::WS_SYSMENU);
-  if (std::exchange(m_regionSet, false)) win::SetWindowRgn(Handle, m_ownRegion.release(), win::TRUE);
+  if (std::exchange(m_regionSet, false)) win::SetWindowRgn(Handle, m_ownRegion.Release(), win::TRUE);
 }
 
 void TacDialogWnd::DropBrush() {

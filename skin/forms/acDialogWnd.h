@@ -17,9 +17,9 @@
 // (DialogFrameMouse.cpp), the window procedure (DialogFrameWindowProc.cpp) and the skin commands
 // (DialogFrameSkinCommands.cpp).
 #include <memory>
-#include <type_traits>
 
 #include "classlib/Component.h"
+#include "classlib/graphics/GdiHandle.h"
 #include "skin/adapters/acScrollWnd.h"
 #include "skin/data/sMaskData.h"
 #include "skin/paint/GlowHandle.h"
@@ -134,21 +134,14 @@ class TacDialogWnd : public TacScrollWnd {
 
   // A title button was pressed and not yet released or left; shared by all dialogs, as the mouse is.
   static inline bool DialogButtonDown = false;
-  // A window region is being set: a non-client paint it causes does not build another one.
-  static inline bool DialogRegionBusy = false;
   static inline int BusyDepth = 0;
-
-  struct RegionDeleter {
-    void operator()(win::HRGN Region) const;
-  };
-  using OwnedRegion = std::unique_ptr<std::remove_pointer_t<win::HRGN>, RegionDeleter>;
 
   TAOR m_regionRuns;
   // The size the region was made for while the skin's region is on the window.
   cl::TPoint m_regionSize{};
   bool m_regionSet = false;
   // The dialog's region from before the skin's; empty when it had none.
-  OwnedRegion m_ownRegion;
+  cl::TGdiHandle<win::HRGN> m_ownRegion;
   // WS_SYSMENU was taken off the window, as the adapter draws the system menu's buttons itself.
   bool m_haveSysMenu = false;
   int m_hotButton = 0;
