@@ -145,10 +145,8 @@ void TComponent::AnnounceDestruction() {
 }
 
 void TComponent::AnnounceDestructionTo(const TComponent& owner) {
-  // The lists may shrink while the news goes round.
-  for (int i = owner.ComponentCount() - 1; i >= 0; --i) {
-    if (i >= owner.ComponentCount()) i = owner.ComponentCount() - 1;
-    if (i < 0) break;
+  // The lists may shrink while the news goes round: each step goes on below the end they have then.
+  for (int i = owner.ComponentCount() - 1; i >= 0; i = std::min(i, owner.ComponentCount()) - 1) {
     TComponent* component = owner.m_components[static_cast<std::size_t>(i)].get();
     component->BeforeComponentDestruction(this);
     if (i < owner.ComponentCount() && owner.m_components[static_cast<std::size_t>(i)].get() == component)
@@ -182,12 +180,9 @@ void TComponent::RemoveFreeNotification(TComponent* component) {
 
 void TComponent::Notification(TComponent* component, TOperation operation) {
   if (operation == opRemove && component) RemoveFreeNotification(component);
-  // The list may shrink while the news goes round.
-  for (int i = ComponentCount() - 1; i >= 0; --i) {
-    if (i >= ComponentCount()) i = ComponentCount() - 1;
-    if (i < 0) break;
+  // The list may shrink while the news goes round: each step goes on below the end it has then.
+  for (int i = ComponentCount() - 1; i >= 0; i = std::min(i, ComponentCount()) - 1)
     m_components[static_cast<std::size_t>(i)]->Notification(component, operation);
-  }
 }
 
 }  // namespace cl

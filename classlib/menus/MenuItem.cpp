@@ -297,7 +297,8 @@ TMenu* TMenuItem::GetParentMenu() const {
 }
 
 void TMenuItem::Changed() {
-  // Menus are small: the whole menu is made again when it is next needed.
+  // A menu fills the platform menus it made again in place, so that one shown now follows; items in
+  // no menu make theirs again when next needed.
   const TMenuItem* root = this;
   while (root->m_parent) root = root->m_parent;
   if (root->m_menu)

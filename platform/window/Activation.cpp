@@ -1,9 +1,8 @@
 #include "platform/window/Activation.h"
 
-#include <vector>
-
 #include "platform/display/DisplayBackend.h"
 #include "platform/window/Hooks.h"
+#include "platform/window/MessageQueue.h"
 #include "platform/window/Messages.h"
 #include "platform/window/MousePipeline.h"
 #include "platform/window/Styles.h"
@@ -48,11 +47,7 @@ bool IsTopOfBand(HWND hwnd) {
 
 WPARAM ActivateParam(WORD state, HWND hwnd) { return MAKEWPARAM(state, IsIconic(hwnd) ? 1 : 0); }
 
-void TellTopLevels(BOOL active) {
-  const std::vector<HWND> tops = Desktop().children;  // a handler may create or destroy windows
-  for (HWND h : tops)
-    if (const Window* w = Find(h); w && !w->messageOnly) Send(h, WM_ACTIVATEAPP, active, 0);
-}
+void TellTopLevels(BOOL active) { SendMessageW(HWND_BROADCAST, WM_ACTIVATEAPP, active, 0); }
 
 void LeaveProgram() {
   auto& s = State();

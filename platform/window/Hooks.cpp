@@ -1,6 +1,7 @@
 #include "platform/window/Hooks.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "platform/HandleTable.h"
@@ -19,6 +20,13 @@ struct Hooks {
   HandleTable<HHOOK, Hook> table;
   std::vector<HHOOK> chain;  // all kinds, newest first; removed entries are dropped when no hook runs
   int running = 0;
+  // The hooks not removed, by kind from WH_MSGFILTER on: every sent message asks whether there are any.
+  std::array<int, WH_CALLWNDPROCRET - WH_MSGFILTER + 1> live{};
+
+  int* Live(int kind) {
+    return kind >= WH_MSGFILTER && kind <= WH_CALLWNDPROCRET ? &live[static_cast<std::size_t>(kind - WH_MSGFILTER)]
+                                                             : nullptr;
+  }
 
   void Purge() {
     if (running > 0) return;
@@ -65,12 +73,16 @@ HHOOK Install(int kind, HOOKPROC proc) {
   auto& s = State();
   const HHOOK handle = s.table.Add(std::make_unique<Hook>(Hook{kind, proc}));
   s.chain.insert(s.chain.begin(), handle);
+  ++*s.Live(kind);
   return handle;
 }
 
 }  // namespace
 
-bool HasHooks(int kind) { return NextLive(kind, 0) != nullptr; }
+bool HasHooks(int kind) {
+  const int* live = State().Live(kind);
+  return live && *live > 0;
+}
 
 LRESULT CallHooks(int kind, int code, WPARAM wp, LPARAM lp) {
   const HHOOK first = NextLive(kind, 0);
@@ -87,6 +99,7 @@ BOOL UnhookWindowsHookEx(HHOOK hook) {
   wm::Hook* entry = s.table.Find(hook);
   if (!entry || entry->removed) return FALSE;
   entry->removed = true;
+  --*s.Live(entry->kind);
   s.Purge();
   return TRUE;
 }
