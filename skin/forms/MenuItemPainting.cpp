@@ -39,6 +39,11 @@ void Blit(win::HDC Dst, int X, int Y, int W, int H, cl::TBitmap& Src, int SX, in
   win::BitBlt(Dst, X, Y, W, H, Src.Canvas()->Handle(), SX, SY, win::SRCCOPY);
 }
 
+// R of an item Width wide, taken over to the item's other side when the item is mirrored.
+cl::TRect Mirrored(const cl::TRect& R, int Width, bool RightToLeft) {
+  return RightToLeft ? cl::TRect{Width - R.right, R.top, Width - R.left, R.bottom} : R;
+}
+
 // True while no item of Item's list up to Item starts a new column.
 bool InFirstColumn(cl::TMenuItem& Item) {
   cl::TMenuItem* parent = Item.Parent();
@@ -164,8 +169,9 @@ void TsSkinableMenus::DrawItemFace(cl::TMenuItem* Item, const TItemFace& Face, c
     int mask = skin->FindGlobalMaskIndex(Face.Radio ? "RADIOCHECKED" : "CHECK");
     if (mask < 0) mask = skin->FindGlobalMaskIndex("BOXCHECKED");
     if (const TsMaskData* m = skin->MaskAt(mask)) {
-      const int x = rightToLeft ? w - Margin - MaskImageWidth(*m) : Margin;
-      DrawMaskImage(bmp.get(), {x, (h - MaskImageHeight(*m)) / 2}, hot ? 1 : 0, 1, *m, EmptyCacheRef);
+      const int mh = MaskImageHeight(*m), top = (h - mh) / 2;
+      const cl::TRect mark = Mirrored({Margin, top, Margin + MaskImageWidth(*m), top + mh}, w, rightToLeft);
+      DrawMaskImage(bmp.get(), {mark.left, mark.top}, hot ? 1 : 0, 1, *m, EmptyCacheRef);
     }
   }
   if (Item) DrawItemGlyph(*Item, *bmp, State);
@@ -175,7 +181,7 @@ void TsSkinableMenus::DrawItemFace(cl::TMenuItem* Item, const TItemFace& Face, c
   SetMenuFont(c, Face.Menu, (State & cl::odDefault) != 0);
   cl::String caption = Face.Caption;
   const int glyphColumn = Face.GlyphWidth + 2 * Margin + Spacing;
-  const cl::TRect text = rightToLeft ? cl::TRect{0, 0, w - glyphColumn, h} : cl::TRect{glyphColumn, 0, w, h};
+  const cl::TRect text = Mirrored({glyphColumn, 0, w, h}, w, rightToLeft);
   unsigned flags = win::DT_EXPANDTABS | win::DT_SINGLELINE | win::DT_VCENTER | win::DT_NOCLIP;
   if (!caption.empty() && caption.front() == '\b') {
     caption = caption.substr(1) + "      ";
@@ -214,8 +220,8 @@ void TsSkinableMenus::DrawItemGlyph(cl::TMenuItem& Item, cl::TBitmap& Bmp, cl::T
   const bool rightToLeft = IsRightToLeft(menu);
   // A picture of that size, as far from the item's side as from its top.
   auto glyphRect = [&](cl::TPoint size) {
-    const int top = (h - size.y) / 2, left = rightToLeft ? w - top - size.x : top;
-    return cl::TRect{left, top, left + size.x, top + size.y};
+    const int top = (h - size.y) / 2;
+    return Mirrored({top, top, top + size.x, top + size.y}, w, rightToLeft);
   };
   auto pressedFrame = [&](const cl::TRect& r) {
     if (!(State & cl::odChecked)) return;
@@ -354,16 +360,15 @@ void TsSkinableMenus::DrawMenuLineItem(cl::TMenuItem& Item, cl::TCanvas& Canvas,
                                    : cl::TPoint{0, 0};
   // The glyph 3 pixels in from the item's leading side, and the text beside it.
   const bool rightToLeft = IsRightToLeft(menu);
-  const int glyphLeft = rightToLeft ? w - 3 - size.x : 3, glyphTop = (h - size.y) / 2;
-  const cl::TRect glyph{glyphLeft, glyphTop, glyphLeft + size.x, glyphTop + size.y};
+  const int glyphTop = (h - size.y) / 2;
+  const cl::TRect glyph = Mirrored({3, glyphTop, 3 + size.x, glyphTop + size.y}, w, rightToLeft);
   if (picture) c.Draw(glyph.left, glyph.top, picture);
   if (images) images->Draw(&c, glyph.left, glyph.top, Item.ImageIndex(), true);
   SetMenuFont(c, menu, (State & cl::odDefault) != 0);
   unsigned flags = win::DT_CENTER | win::DT_VCENTER | win::DT_SINGLELINE | win::DT_EXPANDTABS | win::DT_NOCLIP |
                    AlignmentFlag(Alignment);
   if (State & cl::odNoAccel) flags |= win::DT_HIDEPREFIX;
-  const cl::TRect text =
-      rightToLeft ? cl::TRect{Margin, 0, w - Margin - size.x, h} : cl::TRect{Margin + size.x, 0, w - Margin, h};
+  const cl::TRect text = Mirrored({Margin + size.x, 0, w - Margin, h}, w, rightToLeft);
   DrawSkinText(&c, Item.Caption().c_str(), true, text, flags, skin->FindSectionIndex(provider->MenuLineSection()), hot,
                m_manager);
   if (OnDrawItem) OnDrawItem(&Item, &c, glyph, State, smTopLine);

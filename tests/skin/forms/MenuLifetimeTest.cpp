@@ -8,6 +8,7 @@
 #include "skin/adapters/acMnuWnd.h"
 #include "skin/forms/sSkinMenus.h"
 #include "tests/skin/forms/HookFixture.h"
+#include "tests/skin/forms/MenuItemMaking.h"
 #include "tests/skin/forms/MenuScript.h"
 
 namespace skin::test {
@@ -15,20 +16,12 @@ namespace {
 
 using namespace cl;
 
-// A new item of Menu at the end of Parent's list.
-TMenuItem* AddItem(TMenu& Menu, TMenuItem* Parent, const String& Caption) {
-  auto* item = NewComponent<TMenuItem>(&Menu);
-  item->SetCaption(Caption);
-  Parent->Add(item);
-  return item;
-}
-
 // A popup's items: text with a shortcut, a divider, a checked item and a submenu.
 void FillPopup(TPopupMenu& Menu) {
-  AddItem(Menu, Menu.Items(), "&Open")->SetShortCut(ShortCut('O', ssCtrl));
-  AddItem(Menu, Menu.Items(), "-");
-  AddItem(Menu, Menu.Items(), "&Word wrap")->SetChecked(true);
-  AddItem(Menu, AddItem(Menu, Menu.Items(), "&Recent"), "First feed");
+  AddMenuItem(&Menu, Menu.Items(), "&Open")->SetShortCut(ShortCut('O', ssCtrl));
+  AddMenuItem(&Menu, Menu.Items(), "-");
+  AddMenuItem(&Menu, Menu.Items(), "&Word wrap")->SetChecked(true);
+  AddMenuItem(&Menu, AddMenuItem(&Menu, Menu.Items(), "&Recent"), "First feed");
 }
 
 // Whether every item below Item carries the skinner's popup handlers (All), or none does (!All).
@@ -91,8 +84,8 @@ TEST_F(MenuLifetime, SwitchingMenusOnAndOffFollowsSkinnedPopups) {
   int appMeasures = 0;
   appItem->OnMeasureItem = [&](TObject*, TCanvas*, int&, int&) { ++appMeasures; };
   auto* main = NewComponent<TMainMenu>(Application);
-  TMenuItem* bar = AddItem(*main, main->Items(), "&File");
-  TMenuItem* barChild = AddItem(*main, bar, "&Quit");
+  TMenuItem* bar = AddMenuItem(main, main->Items(), "&File");
+  TMenuItem* barChild = AddMenuItem(main, bar, "&Quit");
   const struct {
     const char* name;
     std::function<void(bool)> Switch;
@@ -147,7 +140,7 @@ TEST_F(MenuLifetime, ASkinnerThatGoesGivesBackTheHandlersItSetAndOnlyThose) {
   appDrawn->SetOwnerDraw(true);
   auto freedFirst = Twin();
   auto main = MakeComponent<TMainMenu>();
-  TMenuItem* bar = AddItem(*main, main->Items(), "&File");
+  TMenuItem* bar = AddMenuItem(main.get(), main->Items(), "&File");
   int appDraws = 0;
   TMenuItem* appItem = popup->Items()->Items(0);
   appItem->OnAdvancedDrawItem = [&](TObject*, TCanvas*, TRect, TOwnerDrawState) { ++appDraws; };

@@ -7,6 +7,7 @@
 #include "skin/data/sSkinManager.h"
 #include "skin/forms/sSkinMenus.h"
 #include "skin/paint/SkinCommandSenders.h"
+#include "tests/skin/forms/MenuItemMaking.h"
 #include "tests/skin/forms/MenuScript.h"
 #include "tests/skin/forms/ProviderFixture.h"
 #include "tests/skin/forms/SkinsLookFixture.h"
@@ -34,11 +35,7 @@ TEST_F(MenusOnSkinChange, AFormLeftWithoutSkinShowsItsPopupSkinnedOnceALaterMana
   lone->SetBounds(300, 300, 220, 140);
   NewComponent<TsSkinProvider>(lone.get());
   auto* popup = NewComponent<TPopupMenu>(lone.get());
-  for (const char* caption : {"&Open", "-", "&Quit"}) {
-    auto* item = NewComponent<TMenuItem>(lone.get());
-    item->SetCaption(caption);
-    popup->Items()->Add(item);
-  }
+  for (const char* caption : {"&Open", "-", "&Quit"}) AddMenuItem(lone.get(), popup->Items(), caption);
   lone->Show();
   Pump();
   first.reset();
@@ -96,12 +93,7 @@ class PopupOpenOnSkinRemoval : public SkinsLookTest, public ::testing::WithParam
 TEST_P(PopupOpenOnSkinRemoval, TakesThePlatformsOwnLookWhileItStaysOpen) {
   MakeForm(GetParam());
   auto* menu = NewComponent<TMainMenu>(form);
-  auto add = [&](TMenuItem* parent, const String& caption) {
-    auto* item = NewComponent<TMenuItem>(form);
-    item->SetCaption(caption);
-    parent->Add(item);
-    return item;
-  };
+  auto add = [&](TMenuItem* parent, const String& caption) { return AddMenuItem(form, parent, caption); };
   TMenuItem* file = add(menu->Items(), "&File");
   add(file, "&Open")->SetShortCut(ShortCut('O', ssCtrl));
   add(file, "-");

@@ -11,6 +11,7 @@
 #include "skin/data/MenuSkinner.h"
 #include "skin/data/RectUtils.h"
 #include "skin/forms/sSkinMenus.h"
+#include "tests/skin/forms/MenuItemMaking.h"
 #include "tests/skin/forms/MenuScript.h"
 #include "tests/skin/forms/SkinsLookFixture.h"
 
@@ -36,11 +37,7 @@ class PopupPreparation : public SkinsLookTest, public ::testing::WithParamInterf
  protected:
   TPopupMenu* Popup(std::initializer_list<const char*> Captions) {
     auto* menu = NewComponent<TPopupMenu>(form);
-    for (const char* caption : Captions) {
-      auto* item = NewComponent<TMenuItem>(form);
-      item->SetCaption(caption);
-      menu->Items()->Add(item);
-    }
+    for (const char* caption : Captions) AddMenuItem(form, menu->Items(), caption);
     return menu;
   }
 };
@@ -55,11 +52,7 @@ TEST_P(PopupPreparation, APopupPreparedLaterIsCutAtItsOwnSize) {
   TsSkinableMenus& skinner = SkinableMenusOf(*form->Manager);
   TPopupMenu* shown = Popup({"&Open", "&Recent"});
   TMenuItem* recent = shown->Items()->Items(1);
-  for (const char* caption : {"First feed", "Second feed"}) {
-    auto* item = NewComponent<TMenuItem>(form);
-    item->SetCaption(caption);
-    recent->Add(item);
-  }
+  for (const char* caption : {"First feed", "Second feed"}) AddMenuItem(form, recent, caption);
   TPopupMenu* other = Popup({"A much longer caption than the others", "Two", "Three", "Four"});
   skinner.HookPopupMenu(*shown, true);
   const win::HRGN first = win::CreateRectRgn(0, 0, 0, 0), later = win::CreateRectRgn(0, 0, 0, 0);
